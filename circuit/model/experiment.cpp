@@ -2,6 +2,14 @@
 
 namespace circuit {
 
+bool operator==(const Experiment& a, const Experiment& b) {
+    return a.components == b.components && a.double_throw_switches == b.double_throw_switches && a.relays == b.relays &&
+           a.rheostats == b.rheostats && a.voltmeters == b.voltmeters && a.ammeters == b.ammeters &&
+           a.wires == b.wires && a.black_boxes == b.black_boxes && a.notes == b.notes && a.curves == b.curves &&
+           a.pictures == b.pictures && a.node_id_counter == b.node_id_counter &&
+           a.variables.records() == b.variables.records() && a.programs.programs() == b.programs.programs();
+}
+
 void reset_experiment(Experiment& experiment) { experiment = Experiment{}; }
 
 ConnectionId take_id(Experiment& experiment) { return ++experiment.node_id_counter; }

@@ -54,6 +54,9 @@ struct Experiment {
 
     script::VariableTable variables;
     script::ProgramTable programs;
+
+    /// Same objects, ids, variables and programs, record by record.
+    friend bool operator==(const Experiment& a, const Experiment& b);
 };
 
 /// A new, empty experiment: no objects, ids from 1 again, only the time variable "t", one empty

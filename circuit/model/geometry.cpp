@@ -82,6 +82,20 @@ Point half_size(const Component& component) {
     return {f.right, f.bottom};
 }
 
+ListedGeometry listed_geometry(const Component& component) {
+    const bool by_polarity = kind_info(component.kind).turning == Turning::polarity;
+    ListedGeometry listed;
+    for (int slot = 0; slot < 8; ++slot) {
+        Component turned = component;
+        if (!by_polarity) turned.orientation = slot - slot % 2 + 1;
+        const View view = slot % 2 == 1 ? View::symbol : View::picture;
+        listed.terminal_offset[0][slot] = terminal_offset(turned, 0, view);
+        listed.terminal_offset[1][slot] = terminal_offset(turned, 1, view);
+        listed.half_size[slot] = half_size(turned);
+    }
+    return listed;
+}
+
 std::array<Terminal, 2> terminals(const Component& component, View view) {
     return {{{component.terminal_id[0], component.position + terminal_offset(component, 0, view)},
              {component.terminal_id[1], component.position + terminal_offset(component, 1, view)}}};

@@ -35,6 +35,15 @@ Rect frame_offsets(const Component& component);
 /// Half width and half height of that rectangle.
 Point half_size(const Component& component);
 
+/// The geometry of a component as the clipboard text and files list it: terminal offsets for the
+/// eight view slots (slot = orientation − 1 + view; meters with a polarity show it in every
+/// slot), and half sizes for the eight orientation slots (slot = orientation − 1).
+struct ListedGeometry {
+    std::array<std::array<Point, 8>, 2> terminal_offset{};
+    std::array<Point, 8> half_size{};
+};
+ListedGeometry listed_geometry(const Component& component);
+
 // Terminals in record order at their canvas positions, and the canvas rectangle of the picture.
 std::array<Terminal, 2> terminals(const Component& component, View view);
 std::array<Terminal, 3> terminals(const DoubleThrowSwitch& sw, View view);

@@ -145,13 +145,13 @@ struct KindInfo {
     Turning turning;
     Reading reading;
     std::span<const BoundVariable> variables;
-    KindGeometry geometry;
-    ComponentDefaults defaults;
     /// Artwork identifier of the picture view; variants (states, colours, polarity) are the
     /// drawing's. The picture is `geometry.frame` in size.
     std::string_view artwork;
     /// The symbol view draws a circuit symbol; otherwise the picture serves both views.
     bool has_symbol;
+    KindGeometry geometry;
+    ComponentDefaults defaults;
 };
 
 /// Every kind, in the order of the component box, then note, black box, curve and picture.

@@ -48,10 +48,7 @@ TEST(Experiment, ResetEmptiesEverything) {
 
     reset_experiment(e);
 
-    for (Table table :
-         {Table::components, Table::double_throw_switches, Table::relays, Table::rheostats, Table::voltmeters,
-          Table::ammeters, Table::wires, Table::black_boxes, Table::notes, Table::curves, Table::pictures})
-        EXPECT_EQ(table_size(e, table), 0);
+    EXPECT_TRUE(e == Experiment{});
     EXPECT_EQ(e.node_id_counter, 0);
     EXPECT_EQ(take_id(e), 1); // ids start from 1 again
     ASSERT_EQ(e.variables.count(), 1);

@@ -214,6 +214,21 @@ TEST(TerminalGeometry, CompoundComponents) {
     EXPECT_EQ(relay_terminals[3], (Terminal{5, {39, 12}}));
 }
 
+// The listing follows the slot rule: slot 2j is orientation 2j + 1 in the picture view, 2j + 1
+// the same orientation in the symbol view.
+TEST(TerminalGeometry, ListedSlotsOfAPowerSupply) {
+    const ListedGeometry listed = listed_geometry(placed(Kind::power_supply, 5));
+    const Point terminal0[] = {{-31, -34}, {-25, 0}, {-34, 31}, {0, 25}, {31, 34}, {25, 0}, {34, -31}, {0, -25}};
+    const Point halves[] = {{41, 36}, {41, 36}, {36, 41}, {36, 41}, {41, 36}, {41, 36}, {36, 41}, {36, 41}};
+    for (int slot = 0; slot < 8; ++slot) {
+        EXPECT_EQ(listed.terminal_offset[0][slot], terminal0[slot]) << slot;
+        EXPECT_EQ(listed.half_size[slot], halves[slot]) << slot;
+    }
+    const ListedGeometry meter = listed_geometry(placed(Kind::digital_voltmeter, polarity::forward));
+    EXPECT_EQ(meter.terminal_offset[0][1], (Point{18, 30}));
+    EXPECT_EQ(meter.terminal_offset[1][2], (Point{-16, 30}));
+}
+
 TEST(TerminalGeometry, TurnCommandSteps) {
     EXPECT_EQ(turned_orientation(Kind::resistor, 1), 3);
     EXPECT_EQ(turned_orientation(Kind::resistor, 7), 1);
