@@ -28,10 +28,9 @@ inline constexpr std::int32_t forward = 2;
 /// terminal 0 to terminal 1; its current is positive in that direction and its electromotive force
 /// raises the potential from terminal 0 to terminal 1.
 ///
-/// `kind_param[0..4]` are the five kind parameters, param1 .. param5 in older wording. The named
-/// accessors below say what each slot holds for the kinds that use it; a slot a kind does not name
-/// has no meaning for it. Terminal offsets and picture half sizes follow from `kind` and
-/// `orientation` (geometry.h) and are not stored.
+/// `kind_param[0..4]` are the kind's parameters 1 to 5. The named accessors below say what each
+/// slot holds for the kinds that use it; a slot a kind does not name has no meaning for it. Terminal offsets and
+/// picture half sizes follow from `kind` and `orientation` (geometry.h) and are not stored.
 struct Component {
     std::string name; // unique among all component names
     Kind kind = Kind::resistor;

@@ -79,7 +79,7 @@ std::string_view box_group_caption(BoxGroup group); // "电源", "电阻", ...
 enum class Turning {
     quarter_turns, // the turn command steps 1 → 3 → 5 → 7 → 1
     mirror,        // accumulators: the turn command toggles 1 ↔ 3, a left-right mirror
-    polarity,      // digital meters and galvanometer: orientation holds the polarity 1 or 2
+    polarity,      // meters: `orientation` (a pointer meter's `polarity`) holds the polarity 1 or 2
     fixed,         // never turned; stays 1
 };
 
