@@ -26,15 +26,15 @@ struct AuxPoint {
     VectorMode vector_mode = VectorMode::cartesian;
     std::int32_t vector_shown = 0;
     std::int32_t trail_shown = 0;
-    std::int32_t label_width = 0; // px, as last drawn
-    base::FontRecord label_font;  // its name is the fifth text
+    std::int32_t label_width = 0;  // px, as last drawn
+    base::FontRecord label_font{}; // its name is the fifth text
     std::uint8_t reserved_flag_1 = 0;
     std::uint8_t reserved_flag_2 = 0;
 
-    std::string name;
+    std::string name{};
     std::string vector_x_variable = "0"; // "0" when unbound; renaming the variable renames these
     std::string vector_y_variable = "0";
-    std::string label; // variable names in braces show live values
+    std::string label{}; // variable names in braces show live values
 
     friend bool operator==(const AuxPoint&, const AuxPoint&) = default;
 };

@@ -135,15 +135,15 @@ struct Body {
     std::int32_t picture_left = 0, picture_top = 0, picture_right = 0, picture_bottom = 0;
     base::Colour transparent_colour{};
     std::int32_t transparent = 0;
-    StrobeSettings strobe;
+    StrobeSettings strobe{};
     std::array<std::uint8_t, body_vector_count> vector_flags{}; // vectors drawn every frame
 
-    std::string name; // unique among bodies; empty in a free slot
-    std::string picture_file;
+    std::string name{}; // unique among bodies; empty in a free slot
+    std::string picture_file{};
 
     // Not part of the stored image.
-    PictureBytes display_bitmap;         // BMP file of the display bitmap, when `picture_mode` is 1
-    PictureBytes animation;              // GIF file of the animated picture, when `picture_file` ends in "gif"
+    PictureBytes display_bitmap{};       // BMP file of the display bitmap, when `picture_mode` is 1
+    PictureBytes animation{};            // GIF file of the animated picture, when `picture_file` ends in "gif"
     std::int32_t animation_frame = 0;    // frame of the animation now shown
     std::int32_t animation_clock_ms = 0; // clock of the last frame change
 

@@ -37,6 +37,8 @@ struct CanvasMapping {
         const auto dy = static_cast<double>(std::int64_t{origin_y} - p.y);
         return {dx * metres_per_pixel, dy * metres_per_pixel};
     }
+
+    friend bool operator==(const CanvasMapping&, const CanvasMapping&) = default;
 };
 
 } // namespace mechanics

@@ -30,10 +30,10 @@ struct DisplayEntry {
     /// Further per-kind drawing parameters as 14 words; the first is an electric field's fourth colour.
     /// Files carry words 4 to 9 as three doubles, so they are kept as raw words here.
     std::array<std::int32_t, 14> parameters{};
-    base::FontRecord label_font;
-    std::vector<std::string> lines;
-    std::string name;
-    std::array<std::string, 3> texts;
+    base::FontRecord label_font{};
+    std::vector<std::string> lines{};
+    std::string name{};
+    std::array<std::string, 3> texts{};
 
     friend bool operator==(const DisplayEntry&, const DisplayEntry&) = default;
 };

@@ -68,34 +68,34 @@ struct NameCounters {
 };
 
 struct Experiment {
-    Settings settings;
-    KeptSettings kept_settings;
-    RunClock clock;
+    Settings settings{};
+    KeptSettings kept_settings{};
+    RunClock clock{};
 
-    std::vector<Body> bodies;
-    std::vector<AuxPoint> aux_points;
-    std::vector<Measurement> measurements;
-    std::vector<LineNote> line_notes;
-    std::vector<ParagraphNote> paragraph_notes;
-    std::vector<Nail> nails;
-    std::vector<Pulley> pulleys;
-    std::vector<FunctionGraph> function_graphs;
+    std::vector<Body> bodies{};
+    std::vector<AuxPoint> aux_points{};
+    std::vector<Measurement> measurements{};
+    std::vector<LineNote> line_notes{};
+    std::vector<ParagraphNote> paragraph_notes{};
+    std::vector<Nail> nails{};
+    std::vector<Pulley> pulleys{};
+    std::vector<FunctionGraph> function_graphs{};
 
-    FieldTables fields; // the thirteen field kinds: charges, fields, springs, tracks, strings, rods
+    FieldTables fields{}; // the thirteen field kinds: charges, fields, springs, tracks, strings, rods
 
-    std::vector<DisplayEntry> display_entries; // in order of creation, at most `display_entry_capacity`
-    NameCounters name_counters;
+    std::vector<DisplayEntry> display_entries{}; // in order of creation, at most `display_entry_capacity`
+    NameCounters name_counters{};
 
-    script::VariableTable variables;
-    script::ProgramTable programs; // program 0 runs every frame, program i + 1 is line note i's
+    script::VariableTable variables{};
+    script::ProgramTable programs{}; // program 0 runs every frame, program i + 1 is line note i's
 
-    PictureBytes background_picture; // JPEG file of the background, when `background_mode` is not 0
-    RecordingState recording;
-    DataCurveSettings data_curve;
+    PictureBytes background_picture{}; // JPEG file of the background, when `background_mode` is not 0
+    RecordingState recording{};
+    DataCurveSettings data_curve{};
 
     /// The measurements as the last refresh of the variables left them; the write-back compares
     /// against it. Never stored.
-    std::vector<Measurement> measure_snapshot;
+    std::vector<Measurement> measure_snapshot{};
     /// Forces of the last integration step, one per body slot, for the vectors and strobe stamps.
     std::vector<ForceBreakdown> force_breakdown = std::vector<ForceBreakdown>(body_capacity);
 };

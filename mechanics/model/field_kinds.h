@@ -19,7 +19,7 @@ inline constexpr int field_kind_capacity = 20;
 
 /// Drag inside a rectangle (tool 7).
 struct DampingMedium {
-    std::string name;
+    std::string name{};
     double left = 0, bottom = 0, right = 0, top = 0; // m
     double coefficient = 0;                          // N
     double exponent = 0;                             // K, the power of the speed
@@ -33,7 +33,7 @@ struct DampingMedium {
 
 /// A fixed mass that attracts every body (tool 6).
 struct GravityCentre {
-    std::string name;
+    std::string name{};
     double x = 0, y = 0; // m
     double mass = 0;     // kg
 
@@ -43,7 +43,7 @@ struct GravityCentre {
 
 /// A fixed point charge (tool 2).
 struct PointCharge {
-    std::string name;
+    std::string name{};
     double x = 0, y = 0; // m
     double q = 0;        // C
 
@@ -53,7 +53,7 @@ struct PointCharge {
 
 /// A uniform electric field in a closed rectangle (tool 3).
 struct EField {
-    std::string name;
+    std::string name{};
     double left = 0, bottom = 0, right = 0, top = 0; // m
     double direction = 0;                            // rad
     double strength = 0;                             // N/C
@@ -65,7 +65,7 @@ struct EField {
 
 /// A uniform magnetic field in a rectangle, or in the circle inscribed in it (tool 5).
 struct BField {
-    std::string name;
+    std::string name{};
     double left = 0, bottom = 0, right = 0, top = 0; // m, the bounding box
     /// ±1 rectangle, ±10 circle; positive points out of the canvas toward the viewer.
     double region = 0;
@@ -85,7 +85,7 @@ enum class SpringAction : int {
 
 /// A spring from a fixed point to one body (tool 12).
 struct HangingSpring {
-    std::string name;
+    std::string name{};
     double anchor_x = 0, anchor_y = 0; // m, the suspension point
     double natural_length = 0;         // m
     double stiffness = 0;              // N/m
@@ -100,7 +100,7 @@ struct HangingSpring {
 
 /// A spring between two bodies (tool 13).
 struct ConnectingSpring {
-    std::string name;
+    std::string name{};
     double body_a = 0, body_b = 0; // slots
     double natural_length = 0;     // m
     double stiffness = 0;          // N/m
@@ -115,7 +115,7 @@ struct ConnectingSpring {
 /// A fixed straight segment (tool 14). The line form x + b·y + c = 0 (a = 1), its norm and angle
 /// follow from the end points (`update_track_line`); a row is in use while a or b is not 0.
 struct StraightTrack {
-    std::string name;
+    std::string name{};
     double a = 0, b = 0, c = 0;
     double norm = 0;                       // sqrt(a² + b²)
     double angle = 0;                      // rad, atan(−a / b), in (−π/2, π/2)
@@ -139,7 +139,7 @@ struct StraightTrack {
 
 /// A fixed circular arc from `start_angle` to `end_angle` (tool 15); in use while `radius` is not 0.
 struct ArcTrack {
-    std::string name;
+    std::string name{};
     double centre_x = 0, centre_y = 0; // m
     double start_angle = 0;            // rad; the dialog keeps both in [−2π, 2π] with end > start
     double end_angle = 0;              // rad
@@ -156,13 +156,13 @@ struct ArcTrack {
 /// A light inextensible string from a fixed point to one body, winding on nails (tool 16). Scans of
 /// the physics end at the first row whose `in_use` is 0.
 struct HangingString {
-    std::string name;
+    std::string name{};
     double anchor_x = 0, anchor_y = 0; // m, the suspension point
     double length = 0;                 // m, set from the scene at Run
     double in_use = 0;                 // 1 once the lengths were set at Run
     double reserved_flag = 0;          // 1 once stored by the dialog; nothing reads it
     double body_slot = 0;
-    HangingStringWraps wraps; // moves with the row; not part of the run snapshot
+    HangingStringWraps wraps{}; // moves with the row; not part of the run snapshot
 
     static constexpr std::array columns{&HangingString::anchor_x,      &HangingString::anchor_y,
                                         &HangingString::length,        &HangingString::in_use,
@@ -172,12 +172,12 @@ struct HangingString {
 
 /// A light inextensible string between two bodies, directly or over pulleys (tool 17).
 struct ConnectingString {
-    std::string name;
+    std::string name{};
     double body_a = 0, body_b = 0; // slots
     double length = 0;             // m, set from the scene at Run
     double in_use = 0;             // 1 while the string exists
     double reserved_flag = 0;
-    PulleyRoute route; // moves with the row; not part of the run snapshot
+    PulleyRoute route{}; // moves with the row; not part of the run snapshot
 
     static constexpr std::array columns{&ConnectingString::body_a, &ConnectingString::body_b, &ConnectingString::length,
                                         &ConnectingString::in_use, &ConnectingString::reserved_flag};
@@ -186,7 +186,7 @@ struct ConnectingString {
 
 /// A light rigid rod from a fixed point to one body (tool 18).
 struct HangingRod {
-    std::string name;
+    std::string name{};
     double anchor_x = 0, anchor_y = 0; // m
     double length = 0;                 // m, set from the scene at Run
     double in_use = 0;
@@ -200,7 +200,7 @@ struct HangingRod {
 
 /// A light rigid rod between two bodies (tool 19).
 struct ConnectingRod {
-    std::string name;
+    std::string name{};
     double body_a = 0, body_b = 0; // slots
     double length = 0;             // m, set from the scene at Run
     double in_use = 0;
@@ -213,19 +213,19 @@ struct ConnectingRod {
 
 /// The thirteen field-kind tables, each the occupied rows in slot order, in their stored order.
 struct FieldTables {
-    std::vector<DampingMedium> damping_media;
-    std::vector<GravityCentre> gravity_centres;
-    std::vector<PointCharge> point_charges;
-    std::vector<EField> e_fields;
-    std::vector<BField> b_fields;
-    std::vector<HangingSpring> hanging_springs;
-    std::vector<ConnectingSpring> connecting_springs;
-    std::vector<StraightTrack> straight_tracks;
-    std::vector<ArcTrack> arc_tracks;
-    std::vector<HangingString> hanging_strings;
-    std::vector<ConnectingString> connecting_strings;
-    std::vector<HangingRod> hanging_rods;
-    std::vector<ConnectingRod> connecting_rods;
+    std::vector<DampingMedium> damping_media{};
+    std::vector<GravityCentre> gravity_centres{};
+    std::vector<PointCharge> point_charges{};
+    std::vector<EField> e_fields{};
+    std::vector<BField> b_fields{};
+    std::vector<HangingSpring> hanging_springs{};
+    std::vector<ConnectingSpring> connecting_springs{};
+    std::vector<StraightTrack> straight_tracks{};
+    std::vector<ArcTrack> arc_tracks{};
+    std::vector<HangingString> hanging_strings{};
+    std::vector<ConnectingString> connecting_strings{};
+    std::vector<HangingRod> hanging_rods{};
+    std::vector<ConnectingRod> connecting_rods{};
 
     friend bool operator==(const FieldTables&, const FieldTables&) = default;
 };

@@ -32,8 +32,8 @@ struct FunctionGraph {
     std::array<std::int32_t, graph_curve_count> reserved_y_words{};
     std::array<double, graph_curve_count> previous_y{};
     std::array<double, graph_curve_count> current_y{};
-    std::array<std::string, graph_curve_count> x_names; // variables plotted; "数值0" or empty: curve off
-    std::array<std::string, graph_curve_count> y_names;
+    std::array<std::string, graph_curve_count> x_names{}; // variables plotted; "数值0" or empty: curve off
+    std::array<std::string, graph_curve_count> y_names{};
 
     // Kept beside the record in files.
     std::int32_t picture_width = 240; // px, size of the pane's picture

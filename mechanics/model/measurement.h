@@ -48,7 +48,7 @@ enum class Quantity : std::int32_t {
 /// One of the up to three objects a measurement refers to, by type and name.
 struct MeasuredObject {
     MeasuredType type = MeasuredType::none;
-    std::string name;
+    std::string name{};
 
     friend bool operator==(const MeasuredObject&, const MeasuredObject&) = default;
 };
@@ -62,14 +62,14 @@ struct Measurement {
     base::Colour colour{};                          // label and guide lines
     std::int32_t label_width = 0, label_height = 0; // px, as last drawn
     double value = 0;                               // m for distances, degrees for angles and directions
-    std::array<MeasuredObject, 3> objects;
+    std::array<MeasuredObject, 3> objects{};
     Quantity quantity = Quantity{0}; // kinds 1 and −1
     std::int32_t reserved_word_2 = 0;
     std::int32_t reserved_word_3 = 0;
 
-    std::string variable_name; // the variable it feeds, empty for none
-    std::string caption;       // written before the value (the dialogs call it the description)
-    std::string value_text;
+    std::string variable_name{}; // the variable it feeds, empty for none
+    std::string caption{};       // written before the value (the dialogs call it the description)
+    std::string value_text{};
 
     friend bool operator==(const Measurement&, const Measurement&) = default;
 };

@@ -12,7 +12,7 @@ inline constexpr int pulley_capacity = 20;
 struct Nail {
     std::int32_t used = 0; // set to 1 by the nail dialog's OK
     double x = 0, y = 0;   // m
-    std::string name;
+    std::string name{};
 
     friend bool operator==(const Nail&, const Nail&) = default;
 };
@@ -22,8 +22,8 @@ struct Pulley {
     std::int32_t used = 0; // set to 1 by the pulley dialog's OK
     double x = 0, y = 0;   // m
     std::int32_t reserved_word = 0;
-    std::string name;
-    std::string reserved_text;
+    std::string name{};
+    std::string reserved_text{};
 
     friend bool operator==(const Pulley&, const Pulley&) = default;
 };

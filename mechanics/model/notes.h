@@ -24,10 +24,10 @@ struct LineNote {
     std::int32_t x = 0, y = 0;   // px, top-left of the text
     std::int32_t text_width = 0; // px, as last drawn; with the font height it bounds the clickable area
     std::int32_t reserved_word = 0;
-    base::FontRecord font; // its name is the note's second text
+    base::FontRecord font{}; // its name is the note's second text
     LineNoteLook look = LineNoteLook::free;
-    std::string text; // variable names in braces show live values
-    std::string name; // not stored in files
+    std::string text{}; // variable names in braces show live values
+    std::string name{}; // not stored in files
 
     friend bool operator==(const LineNote&, const LineNote&) = default;
 };
@@ -39,9 +39,9 @@ struct ParagraphNote {
     std::int32_t kind = 0;              // 0 free (ends the table), 1 used
     std::int32_t x = 0, y = 0;          // px, top-left
     std::int32_t width = 0, height = 0; // px, the selection frame
-    base::FontRecord font;
-    std::vector<std::string> lines;
-    std::string name; // not stored in files
+    base::FontRecord font{};
+    std::vector<std::string> lines{};
+    std::string name{}; // not stored in files
 
     friend bool operator==(const ParagraphNote&, const ParagraphNote&) = default;
 };

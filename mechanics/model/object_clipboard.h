@@ -18,8 +18,8 @@ using ClippedObject = std::variant<std::monostate, Body, PointCharge, EField, BF
 struct ObjectClipboard {
     KindCode kind = KindCode::none; // the selection when Copy ran; none: empty
     std::int32_t source_slot = 0;   // kept, never used by Paste
-    ClippedObject object;
-    std::optional<DisplayEntry> display_entry; // the kinds that have one
+    ClippedObject object{};
+    std::optional<DisplayEntry> display_entry{}; // the kinds that have one
 
     bool empty() const { return kind == KindCode::none; }
     friend bool operator==(const ObjectClipboard&, const ObjectClipboard&) = default;

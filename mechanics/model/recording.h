@@ -18,10 +18,10 @@ inline constexpr int sample_ring_size = 1000;
 
 /// One column of the recording table.
 struct DataSource {
-    std::string kind;        // "变量", "传感器", "自定义" or "表达式"; empty ends the list
-    std::string name;        // unique; the column title and its name in expressions
-    std::string association; // variable name, channel "通道1".."通道8" or expression text
-    std::string sensor_kind; // sensors only: "力", "温度", ...
+    std::string kind{};        // "变量", "传感器", "自定义" or "表达式"; empty ends the list
+    std::string name{};        // unique; the column title and its name in expressions
+    std::string association{}; // variable name, channel "通道1".."通道8" or expression text
+    std::string sensor_kind{}; // sensors only: "力", "温度", ...
     friend bool operator==(const DataSource&, const DataSource&) = default;
 };
 
@@ -33,14 +33,14 @@ struct SensorCurve {
     std::string x_kind = "(空)";    // sensor kind of a channel source
     std::string y_kind = "(空)";
     std::string draw_mode = "画点"; // or "连线"; kept, read by no drawing
-    std::string last_x;             // last drawn point as text, empty before the first
-    std::string last_y;
+    std::string last_x{};           // last drawn point as text, empty before the first
+    std::string last_y{};
     friend bool operator==(const SensorCurve&, const SensorCurve&) = default;
 };
 
 /// The sensor-curve page of the function graph in the same slot.
 struct SensorCurvePage {
-    std::array<SensorCurve, sensor_curve_count> curves;
+    std::array<SensorCurve, sensor_curve_count> curves{};
     double last_time = 0; // s on the run's high-resolution clock, up to which samples are drawn
     friend bool operator==(const SensorCurvePage&, const SensorCurvePage&) = default;
 };
@@ -86,7 +86,7 @@ struct DataCurveSettings {
 
 /// What an experiment holds for recording and sensors.
 struct RecordingState {
-    std::vector<DataSource> data_sources;   // at most `max_data_sources`, none with an empty kind
+    std::vector<DataSource> data_sources{}; // at most `max_data_sources`, none with an empty kind
     std::int32_t acquisition_mode = 0;      // automatic acquisition
     std::int32_t acquisition_time_base = 0; // 1 simulated time, 0 real time
     double acquisition_period = 1;          // s
@@ -94,7 +94,7 @@ struct RecordingState {
     double next_sample_time = 0; // s
     double graph_sample_period = 0.002;
     std::array<double, sensor_offset_count> sensor_offsets{}; // zero offsets; not stored in files
-    SampleRing samples;
+    SampleRing samples{};
     std::array<SensorCurvePage, function_graph_capacity> sensor_pages{}; // page i belongs to graph slot i
     friend bool operator==(const RecordingState&, const RecordingState&) = default;
 };

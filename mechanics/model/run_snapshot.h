@@ -18,10 +18,10 @@ struct DisplaySwitches {
 /// else: measurements, notes, nails, pulleys, graphs, name counters, variables, string windings and
 /// pulley routes keep whatever the run made of them.
 struct RunSnapshot {
-    std::vector<Body> bodies;
-    std::vector<AuxPoint> aux_points;
-    FieldTables fields;
-    std::vector<DisplaySwitches> display_switches; // by display-entry index
+    std::vector<Body> bodies{};
+    std::vector<AuxPoint> aux_points{};
+    FieldTables fields{};
+    std::vector<DisplaySwitches> display_switches{}; // by display-entry index
 
     friend bool operator==(const RunSnapshot&, const RunSnapshot&) = default;
 };

@@ -42,18 +42,18 @@ struct PhysicalConstants {
 
 /// The experiment-wide settings that a new experiment starts from; stored in files.
 struct Settings {
-    CanvasMapping canvas;
+    CanvasMapping canvas{};
     double time_step = 0.0005; // s, one integration sub-step
     std::int32_t steps_per_frame = 100;
     double pause_time = 0;             // s: the run pauses at every multiple of it; 0 never
     std::int32_t output_precision = 3; // n > 0: n significant digits; n < 0: |n| decimals
-    PhysicalConstants constants;
+    PhysicalConstants constants{};
     std::uint8_t show_axes = 1;
     base::Colour axes_colour{0xFFFFFF}; // axes, grids and axis labels
     std::int32_t line_width = 1;        // px: 1 normal, 2 thick (trails too)
     base::Colour background_colour{};
     std::uint8_t background_mode = 0; // 0 no picture, 1 top-left, 2 centred, 3 stretched
-    std::string background_picture_file;
+    std::string background_picture_file{};
     std::int32_t data_output_object = -1; // body slot shown in the real-time data window, −1 none
     std::array<std::uint8_t, kernel_switch_count> kernel_switches{};
 
@@ -119,12 +119,12 @@ struct FieldLineSettings {
 /// Settings that a new experiment takes over from the one before (or from program start) instead
 /// of resetting them. The vector display and grid flags are also stored in files.
 struct KeptSettings {
-    VectorDisplay vectors;
-    std::uint8_t show_grid = 1;          // 100-px grid
-    std::uint8_t show_fine_grid = 0;     // 10-px grid
-    double coulomb_divisor = 1;          // divides every Coulomb force; nothing changes it
-    EquipotentialSettings equipotential; // the reset clears `confirmed`
-    FieldLineSettings field_lines;       // the reset clears `confirmed`
+    VectorDisplay vectors{};
+    std::uint8_t show_grid = 1;            // 100-px grid
+    std::uint8_t show_fine_grid = 0;       // 10-px grid
+    double coulomb_divisor = 1;            // divides every Coulomb force; nothing changes it
+    EquipotentialSettings equipotential{}; // the reset clears `confirmed`
+    FieldLineSettings field_lines{};       // the reset clears `confirmed`
     friend bool operator==(const KeptSettings&, const KeptSettings&) = default;
 };
 
