@@ -3,8 +3,8 @@
 #include "common/base/font_record.h"
 #include "mechanics/model/body.h"
 #include "mechanics/model/display_entry.h"
-#include "mechanics/model/experiment.h"
 #include "mechanics/model/kind_code.h"
+#include "mechanics/model/name_counters.h"
 
 #include <array>
 #include <cstdint>
@@ -17,11 +17,11 @@ namespace mechanics {
 
 /// One script variable an object of a kind offers: the variable is the object's name + "." + suffix.
 struct BoundProperty {
-    std::string_view suffix;      // "x", "enable", ...
-    std::string_view description; // column 0 of the dialog's variable grid, "坐标x"
+    std::string_view suffix{};      // "x", "enable", ...
+    std::string_view description{}; // column 0 of the dialog's variable grid, "坐标x"
     /// The field-kind column it binds, counted from 1 in stored order (`columns[column − 1]`); 0 when
-    /// the property is not one column: enable, visible, the body's and the nail's own fields, derived
-    /// values such as a circular field's centre.
+    /// the property is not one column: enable, visible, the fields of bodies, nails and pulleys, and
+    /// values derived from several columns such as a circular field's centre.
     int column = 0;
 };
 
@@ -36,17 +36,17 @@ struct DisplayDefaults {
 /// the clipboard, delete and the files read it from here.
 struct KindInfo {
     KindCode code = KindCode::none;
-    std::string_view word;               // default names: word + counter ("点电荷1"); empty when none is formed
-    int capacity = 0;                    // slots of its table; 0 for tools that make no object
-    int creation_limit = 0;              // the editor fills at most this many slots
-    int paste_limit = 0;                 // Paste fills at most this many slots; 0 when the kind is not pasted
-    std::string_view full_message;       // a creation refused for a full table
-    std::string_view paste_full_message; // a Paste refused for a full table
-    std::string_view delete_question;    // asked before deleting (OK/Cancel, "提示"); empty: none
-    std::span<const BoundProperty> properties;
-    std::span<const BoundProperty> circle_properties; // magnetic fields shaped as a circle
-    std::string_view artwork;                         // the picture of its tool
-    std::optional<DisplayDefaults> display;           // kinds drawn through a display entry
+    std::string_view word{};               // default names: word + counter ("点电荷1"); empty when none is formed
+    int capacity = 0;                      // slots of its table; 0 for tools that make no object
+    int creation_limit = 0;                // the editor fills at most this many slots
+    int paste_limit = 0;                   // Paste fills at most this many; 0 when the kind is not pasted
+    std::string_view full_message{};       // a creation refused for a full table
+    std::string_view paste_full_message{}; // a Paste refused for a full table
+    std::string_view delete_question{};    // asked before deleting (OK/Cancel, "提示"); empty: none
+    std::span<const BoundProperty> properties{};        // in the order of the dialog's variable grid
+    std::span<const BoundProperty> circle_properties{}; // magnetic fields shaped as a circle
+    std::string_view artwork{};                         // the picture of its tool
+    std::optional<DisplayDefaults> display{};           // kinds drawn through a display entry
     std::int32_t NameCounters::*name_counter = nullptr;
 };
 
@@ -56,7 +56,7 @@ std::span<const KindInfo> kinds();
 /// The kind of `code`, or null for a code no kind or tool has (selections such as the origin cross).
 const KindInfo* find_kind(KindCode code);
 
-/// The kind of a code that has one; a code without one is a programming error.
+/// The kind of a code that has one; asking for another code is a programming error.
 const KindInfo& kind_info(KindCode code);
 
 /// The word of a body's default name: "运动对象", "滑块", "平板" or "斜面" (one counter for all four).
@@ -75,25 +75,5 @@ inline constexpr std::string_view too_many_objects_message = "您已经创建了
 inline constexpr std::string_view variable_overflow_message = "变量数量溢出。";
 /// Shown when a slider is placed on an incline that already carries one.
 inline constexpr std::string_view one_slider_per_incline_message = "斜面上只能放一个滑块。";
-
-/// One tool of the creation palette or of the menu, in palette order.
-struct ToolEntry {
-    KindCode code = KindCode::none;
-    int body_kind = 0; // tool 1: 1 ball, 2 slider, 3 plank, 4 incline
-    bool on_palette = false;
-    std::string_view hint;    // the palette button's hint
-    std::string_view artwork; // the palette button's picture
-    /// Status-bar prompt when armed from the palette; nullopt leaves the status bar as it is.
-    std::optional<std::string_view> prompt;
-    bool palette_clears_selection = true;
-    bool on_menu = false; // a menu item arms it too
-    /// Prompt and selection rule of that menu item.
-    std::optional<std::string_view> menu_prompt;
-    bool menu_clears_selection = true;
-    bool separator_before = false; // a line above its button
-};
-
-/// The creation palette from top to bottom, select first, then the menu-only tools.
-std::span<const ToolEntry> tools();
 
 } // namespace mechanics

@@ -1,4 +1,6 @@
+#include "mechanics/model/field_kinds.h"
 #include "mechanics/model/kinds.h"
+#include "mechanics/model/tools.h"
 
 #include <gtest/gtest.h>
 
