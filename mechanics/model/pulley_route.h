@@ -15,5 +15,6 @@ struct PulleyRoute {
 
     friend bool operator==(const PulleyRoute&, const PulleyRoute&) = default;
 };
+static_assert(sizeof(PulleyRoute) == 120, "the fields mirror the stored record");
 
 } // namespace mechanics

@@ -26,5 +26,6 @@ struct HangingStringWraps {
 
     friend bool operator==(const HangingStringWraps&, const HangingStringWraps&) = default;
 };
+static_assert(sizeof(HangingStringWraps) == 1864, "the fields mirror the stored record");
 
 } // namespace mechanics
