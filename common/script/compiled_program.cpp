@@ -115,9 +115,9 @@ CompiledProgram compile_program(const Program& program, Dialect dialect) {
         const int index = static_cast<int>(i);
         if (kind != Statement::Kind::comment && code_page_length(program.lines[i]) > max_line_length) {
             const bool header = kind == Statement::Kind::block_header || kind == Statement::Kind::loop_header;
-            compiled.statements.push_back(invalid(
-                !header ? error_statement
-                        : kind == Statement::Kind::block_header ? error_block_condition : error_loop_condition));
+            compiled.statements.push_back(invalid(!header                                 ? error_statement
+                                                  : kind == Statement::Kind::block_header ? error_block_condition
+                                                                                          : error_loop_condition));
             continue;
         }
         Statement statement;

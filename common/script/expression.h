@@ -33,7 +33,22 @@ public:
     std::optional<double> evaluate(const VariableTable& variables, ExpressionHost& host) const;
 
     enum class Function {
-        clock, geta, cos, sin, tan, acos, asin, atan, exp, abs, ln, log10, sqrt, pow, random, signum
+        clock,
+        geta,
+        cos,
+        sin,
+        tan,
+        acos,
+        asin,
+        atan,
+        exp,
+        abs,
+        ln,
+        log10,
+        sqrt,
+        pow,
+        random,
+        signum
     };
 
 private:

@@ -45,8 +45,7 @@ std::optional<double> Expression::evaluate(const VariableTable& variables, Expre
     return evaluate_node(0, variables, host);
 }
 
-std::optional<double> Expression::evaluate_node(int index, const VariableTable& variables,
-                                                ExpressionHost& host) const {
+std::optional<double> Expression::evaluate_node(int index, const VariableTable& variables, ExpressionHost& host) const {
     const Node& node = nodes_[static_cast<std::size_t>(index)];
     switch (node.kind) {
     case Kind::number: return node.number;

@@ -16,8 +16,17 @@ struct Lexeme {
 
 bool is_delimiter(char c) {
     switch (c) {
-    case '(': case ')': case ',': case '+': case '-': case '*': case '/': case '<': case '>': case '=': case ' ':
-        return true;
+    case '(':
+    case ')':
+    case ',':
+    case '+':
+    case '-':
+    case '*':
+    case '/':
+    case '<':
+    case '>':
+    case '=':
+    case ' ': return true;
     default: return false;
     }
 }
@@ -58,7 +67,9 @@ std::vector<Lexeme> tokenize(std::string_view text) {
         case '-': token = Token::minus; break;
         case '*': token = Token::times; break;
         case '/': token = Token::divide; break;
-        case '<': case '>': case '=': break;
+        case '<':
+        case '>':
+        case '=': break;
         default:
             if (is_digit(c) || c == '.') {
                 end = scan_number(text, at);
@@ -99,8 +110,8 @@ constexpr std::array<BuiltIn, 22> built_ins{{
 const BuiltIn* find_built_in(std::string_view name, Dialect dialect) {
     for (const BuiltIn& built_in : built_ins) {
         if (built_in.name != name) continue;
-        const bool lab_only = built_in.function == Expression::Function::clock ||
-                              built_in.function == Expression::Function::geta;
+        const bool lab_only =
+            built_in.function == Expression::Function::clock || built_in.function == Expression::Function::geta;
         return lab_only && dialect != Dialect::mechanics ? nullptr : &built_in;
     }
     return nullptr;
@@ -250,8 +261,7 @@ private:
     bool parse_call(int index, std::string_view name, std::size_t begin, std::size_t end, int depth) {
         const BuiltIn* built_in = find_built_in(name, dialect_);
         if (!built_in) return false;
-        const auto commas =
-            split_points(begin, end, [&](std::size_t i) { return lexemes_[i].token == Token::comma; });
+        const auto commas = split_points(begin, end, [&](std::size_t i) { return lexemes_[i].token == Token::comma; });
         if (built_in->arguments == 0) {
             if (begin != end) return false;
             set_children(index, Expression::Kind::call, {});

@@ -12,10 +12,10 @@ namespace {
 // Documents a lesson opens beside an experiment. Deliberately a list of viewer types: anything
 // that a desktop would run (programs, scripts, shortcuts, installers, compiled help) is missing.
 constexpr std::array<std::string_view, 40> document_types{
-    ".txt", ".rtf", ".pdf", ".doc", ".docx", ".xls", ".xlsx", ".ppt", ".pptx", ".pps",
-    ".ppsx", ".odt", ".ods", ".odp", ".csv", ".htm", ".html", ".jpg", ".jpeg", ".png",
-    ".bmp", ".gif", ".tif", ".tiff", ".svg", ".wav", ".mp3", ".wma", ".ogg", ".mid",
-    ".midi", ".mp4", ".avi", ".wmv", ".mpg", ".mpeg", ".mov", ".mkv", ".webm", ".flac",
+    ".txt",  ".rtf", ".pdf", ".doc",  ".docx", ".xls",  ".xlsx", ".ppt", ".pptx", ".pps",
+    ".ppsx", ".odt", ".ods", ".odp",  ".csv",  ".htm",  ".html", ".jpg", ".jpeg", ".png",
+    ".bmp",  ".gif", ".tif", ".tiff", ".svg",  ".wav",  ".mp3",  ".wma", ".ogg",  ".mid",
+    ".midi", ".mp4", ".avi", ".wmv",  ".mpg",  ".mpeg", ".mov",  ".mkv", ".webm", ".flac",
 };
 
 bool is_address(std::string_view target) {
@@ -68,8 +68,8 @@ OpenTarget classify_open_target(std::string_view target, std::string_view base_f
     if (is_address(target)) return {OpenTarget::Kind::address, std::string(target)};
 
     // Experiment files of this lab end in .exp; older programs name them with the ending "cem".
-    const bool experiment =
-        dialect == Dialect::mechanics && (ends_with_ignoring_case(target, "cem") || ends_with_ignoring_case(target, ".exp"));
+    const bool experiment = dialect == Dialect::mechanics &&
+                            (ends_with_ignoring_case(target, "cem") || ends_with_ignoring_case(target, ".exp"));
     if (!experiment && !is_document_type(target)) return {};
     if (base_folder.empty()) return {OpenTarget::Kind::needs_saved_experiment, {}};
     auto path = resolve_inside_folder(base_folder, target);

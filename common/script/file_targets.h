@@ -10,11 +10,11 @@ namespace script {
 /// What an 打开 target turns out to be, once checked.
 struct OpenTarget {
     enum class Kind {
-        address,         ///< an http, https or mailto address, in `location` as written
-        document,        ///< a document inside the base folder, full path in `location`
-        experiment,      ///< an experiment file inside the base folder (mechanics), full path
+        address,                ///< an http, https or mailto address, in `location` as written
+        document,               ///< a document inside the base folder, full path in `location`
+        experiment,             ///< an experiment file inside the base folder (mechanics), full path
         needs_saved_experiment, ///< a file, but the experiment was never saved: there is no folder
-        refused,         ///< a program, a script, a path outside the base folder, or garbage
+        refused,                ///< a program, a script, a path outside the base folder, or garbage
     };
     Kind kind = Kind::refused;
     std::string location;

@@ -64,8 +64,7 @@ RunStatus Interpreter::execute(const CompiledProgram& program, int index, Variab
             case Statement::Kind::loop_header: {
                 const bool block = statement.kind == Statement::Kind::block_header;
                 const Truth truth = statement.condition.evaluate(variables, host_);
-                if (truth == Truth::error)
-                    return fail(block ? error_block_condition : error_loop_condition, index, n);
+                if (truth == Truth::error) return fail(block ? error_block_condition : error_loop_condition, index, n);
                 if (truth == Truth::true_) {
                     ++n;
                 } else if (statement.jump < 0) {
@@ -128,8 +127,8 @@ bool Interpreter::open(const std::string& target, int program, RunTrigger trigge
     const std::string key = resolved.kind == OpenTarget::Kind::needs_saved_experiment
                                 ? std::string(save_first_key)
                                 : std::to_string(static_cast<int>(resolved.kind)) + resolved.location;
-    const bool reached_before = opened_this_run_.contains(key) ||
-                                (trigger == RunTrigger::tick && opened_last_tick_[program].contains(key));
+    const bool reached_before =
+        opened_this_run_.contains(key) || (trigger == RunTrigger::tick && opened_last_tick_[program].contains(key));
     opened_this_run_.insert(key);
     if (reached_before) return true;
 

@@ -46,8 +46,7 @@ bool ends_with_ignoring_case(std::string_view text, std::string_view suffix) {
 
 bool starts_with_ignoring_case(std::string_view text, std::string_view prefix) {
     if (prefix.size() > text.size()) return false;
-    return std::equal(prefix.begin(), prefix.end(), text.begin(),
-                      [](char a, char b) { return lower(a) == lower(b); });
+    return std::equal(prefix.begin(), prefix.end(), text.begin(), [](char a, char b) { return lower(a) == lower(b); });
 }
 
 std::string_view cut_to_code_page_length(std::string_view text, int limit) {

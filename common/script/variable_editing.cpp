@@ -57,7 +57,8 @@ VariableEditResult modify_variable(VariableTable& variables, int index, const Va
         if (!detail::parse_number(draft.initial_value)) return refuse(bad_value, VariableField::value);
         if (name_used_by_other(variables, draft.name, index)) return refuse(name_taken, VariableField::name);
     } else {
-        if (is_time_variable(variables, index, dialect)) return refuse("此变量是系统变量，不能修改！", VariableField::none);
+        if (is_time_variable(variables, index, dialect))
+            return refuse("此变量是系统变量，不能修改！", VariableField::none);
         if (draft.name.empty()) return refuse(ask_name, VariableField::name);
         if (draft.name != variables[index].name && name_used_by_other(variables, draft.name, index))
             return refuse("此变量名已使用，请更名！", VariableField::name);
