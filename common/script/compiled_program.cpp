@@ -2,6 +2,7 @@
 
 #include "common/script/text.h"
 
+#include <algorithm>
 #include <array>
 
 namespace script {

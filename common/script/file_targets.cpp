@@ -2,7 +2,6 @@
 
 #include "common/script/text.h"
 
-#include <array>
 #include <vector>
 
 namespace script {
@@ -11,7 +10,7 @@ namespace {
 
 // Documents a lesson opens beside an experiment. Deliberately a list of viewer types: anything
 // that a desktop would run (programs, scripts, shortcuts, installers, compiled help) is missing.
-constexpr std::array<std::string_view, 40> document_types{
+constexpr std::string_view document_types[] = {
     ".txt",  ".rtf", ".pdf", ".doc",  ".docx", ".xls",  ".xlsx", ".ppt", ".pptx", ".pps",
     ".ppsx", ".odt", ".ods", ".odp",  ".csv",  ".htm",  ".html", ".jpg", ".jpeg", ".png",
     ".bmp",  ".gif", ".tif", ".tiff", ".svg",  ".wav",  ".mp3",  ".wma", ".ogg",  ".mid",

@@ -44,7 +44,8 @@ class BothLabs : public testing::TestWithParam<Dialect> {};
 
 } // namespace
 
-INSTANTIATE_TEST_SUITE_P(Dialects, BothLabs, testing::Values(Dialect::mechanics, Dialect::circuit));
+INSTANTIATE_TEST_SUITE_P(Dialects, BothLabs, testing::Values(Dialect::mechanics, Dialect::circuit),
+                         [](const auto& info) { return info.param == Dialect::mechanics ? "mechanics" : "circuit"; });
 
 TEST_P(BothLabs, SumsOneToAHundredInALoop) {
     Lab lab(GetParam());
@@ -145,6 +146,8 @@ TEST(Interpreter, EndsAnEndlessLoopWithinItsBudget) {
     lab.define("x", "0");
     lab.interpreter.set_line_budget(1000);
     EXPECT_EQ(lab.failure({"x=0", "循环1:当(x>=0)成立", "x=x+1", "结束循环1"}), (std::pair{40, 1}));
+    // Three lines a turn: the run ended within the budget's thousand lines.
+    EXPECT_EQ(lab.value("x"), "334");
     // The default budget is generous: ten thousand turns of a loop pass.
     lab.interpreter.set_line_budget(Interpreter::default_line_budget);
     EXPECT_EQ(lab.run({"x=0", "循环1:当(x<10000)成立", "x=x+1", "结束循环1"}), RunStatus::finished);
