@@ -1,5 +1,6 @@
 #include "common/script/compiled_program.h"
 
+#include "common/base/gb18030.h"
 #include "common/script/text.h"
 
 #include <algorithm>
@@ -114,7 +115,8 @@ CompiledProgram compile_program(const Program& program, Dialect dialect) {
         const std::string_view line = stripped[i];
         const auto [kind, keyword_length] = classify(line, dialect);
         const int index = static_cast<int>(i);
-        if (kind != Statement::Kind::comment && code_page_length(program.lines[i]) > max_line_length) {
+        if (kind != Statement::Kind::comment &&
+            base::gbk_length(program.lines[i]) > static_cast<std::size_t>(max_line_length)) {
             const bool header = kind == Statement::Kind::block_header || kind == Statement::Kind::loop_header;
             compiled.statements.push_back(invalid(!header                                 ? error_statement
                                                   : kind == Statement::Kind::block_header ? error_block_condition

@@ -1,6 +1,6 @@
 #include "common/script/condition.h"
 
-#include "common/script/detail/number_text.h"
+#include "common/base/number_text.h"
 
 #include <array>
 #include <cmath>
@@ -175,7 +175,7 @@ bool Assignment::execute(VariableTable& variables, ExpressionHost& host) const {
     if (target < 0) return false;
     const auto value = expression_.evaluate(variables, host);
     if (!value) return false;
-    variables.set_value(target, detail::format_number(*value));
+    variables.set_value(target, base::format_number(*value));
     return true;
 }
 

@@ -1,4 +1,4 @@
-#include "common/script/detail/number_text.h"
+#include "common/base/number_text.h"
 #include "common/script/expression.h"
 
 #include <algorithm>
@@ -53,7 +53,7 @@ std::optional<double> Expression::evaluate_node(int index, const VariableTable& 
     case Kind::variable: {
         const int found = variables_[static_cast<std::size_t>(node.reference)].resolve(variables);
         if (found < 0) return std::nullopt;
-        const auto value = detail::parse_number(variables[found].value);
+        const auto value = base::parse_number(variables[found].value);
         if (!value) return std::nullopt;
         // A negative value has always entered as the group (0 − value), rounded like any group.
         return *value < 0 ? round_to_value_text(*value) : *value;

@@ -1,4 +1,4 @@
-#include "common/script/detail/number_text.h"
+#include "common/base/number_text.h"
 #include "common/script/expression.h"
 
 #include <array>
@@ -208,7 +208,7 @@ private:
         Expression::Node& node = out_.nodes_[static_cast<std::size_t>(index)];
         switch (lexeme.token) {
         case Token::number: {
-            const auto value = detail::parse_number(lexeme.text);
+            const auto value = base::parse_number(lexeme.text);
             if (!value) return false;
             node.kind = Expression::Kind::number;
             node.number = *value;

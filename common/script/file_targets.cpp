@@ -1,8 +1,7 @@
 #include "common/script/file_targets.h"
 
+#include "common/base/safe_path.h"
 #include "common/script/text.h"
-
-#include <vector>
 
 namespace script {
 
@@ -36,30 +35,11 @@ bool is_document_type(std::string_view file_name) {
     return false;
 }
 
-std::optional<std::string> resolve_inside_folder(std::string_view base_folder, std::string_view relative) {
-    if (base_folder.empty() || relative.empty() || has_control_character(relative)) return std::nullopt;
-    if (relative.find(':') != std::string_view::npos) return std::nullopt;
-    if (relative.front() == '/' || relative.front() == '\\') return std::nullopt;
-
-    std::vector<std::string_view> segments;
-    std::size_t from = 0;
-    while (from <= relative.size()) {
-        std::size_t to = relative.find_first_of("/\\", from);
-        if (to == std::string_view::npos) to = relative.size();
-        const std::string_view segment = relative.substr(from, to - from);
-        if (segment == "..") return std::nullopt;
-        if (!segment.empty() && segment != ".") segments.push_back(segment);
-        from = to + 1;
-    }
-    if (segments.empty()) return std::nullopt;
-
-    std::string path(base_folder);
-    while (path.size() > 1 && (path.back() == '/' || path.back() == '\\')) path.pop_back();
-    for (std::string_view segment : segments) {
-        if (path.back() != '/' && path.back() != '\\') path += '/';
-        path += segment;
-    }
-    return path;
+std::optional<std::string> find_inside_folder(std::string_view base_folder, std::string_view name) {
+    if (base_folder.empty() || has_control_character(name)) return std::nullopt;
+    base::FoundPath found = base::find_in_folder(base_folder, name);
+    if (!found) return std::nullopt;
+    return std::move(found.path);
 }
 
 OpenTarget classify_open_target(std::string_view target, std::string_view base_folder, Dialect dialect) {
@@ -71,9 +51,15 @@ OpenTarget classify_open_target(std::string_view target, std::string_view base_f
                             (ends_with_ignoring_case(target, "cem") || ends_with_ignoring_case(target, ".exp"));
     if (!experiment && !is_document_type(target)) return {};
     if (base_folder.empty()) return {OpenTarget::Kind::needs_saved_experiment, {}};
-    auto path = resolve_inside_folder(base_folder, target);
-    if (!path) return {};
-    return {experiment ? OpenTarget::Kind::experiment : OpenTarget::Kind::document, std::move(*path)};
+    const base::FoundPath found = base::find_in_folder(base_folder, target);
+    if (found) return {experiment ? OpenTarget::Kind::experiment : OpenTarget::Kind::document, found.path};
+    // A missing experiment goes to the lab all the same, which says that it cannot be opened.
+    if (experiment && found.problem == base::NameProblem::not_found) {
+        std::string path(base_folder);
+        if (path.back() != '/' && path.back() != '\\') path += '/';
+        return {OpenTarget::Kind::experiment, path + std::string(target)};
+    }
+    return {};
 }
 
 } // namespace script

@@ -20,13 +20,12 @@ struct OpenTarget {
     std::string location;
 };
 
-/// The path `relative` names inside `base_folder`, or nothing when it is empty, absolute, carries
-/// a drive or stream (":"), climbs out with "..", or holds a control character. Both separators
-/// are accepted; the result uses "/".
-std::optional<std::string> resolve_inside_folder(std::string_view base_folder, std::string_view relative);
+/// The file `name` names inside `base_folder` (either separator; a step not found as written is
+/// looked for without regard to case), or nothing when there is none or the name could lead out.
+std::optional<std::string> find_inside_folder(std::string_view base_folder, std::string_view name);
 
-/// Sorts out the target of an 打开 statement. Only documents of the listed viewer types are
-/// opened, so no program, script or launcher can be started from an experiment file.
+/// Sorts out the target of an 打开 statement. Only existing documents of the listed viewer types
+/// are opened, so no program, script or launcher can be started from an experiment file.
 OpenTarget classify_open_target(std::string_view target, std::string_view base_folder, Dialect dialect);
 
 /// True for the file endings that 打开 hands to a viewer.

@@ -115,7 +115,7 @@ RunStatus Interpreter::execute(const CompiledProgram& program, int index, Variab
 
 void Interpreter::play_sound(const std::string& name) {
     // A sound outside the base folder is not played, like any sound that cannot be.
-    if (auto path = resolve_inside_folder(host_.base_folder(), name)) host_.play_sound(*path);
+    if (auto path = find_inside_folder(host_.base_folder(), name)) host_.play_sound(*path);
 }
 
 bool Interpreter::open(const std::string& target, int program, RunTrigger trigger) {

@@ -1,16 +1,13 @@
 #include "common/script/live_text.h"
 
-#include "common/script/detail/number_text.h"
-#include "common/script/text.h"
-
-#include <algorithm>
-#include <charconv>
+#include "common/base/gb18030.h"
+#include "common/base/number_text.h"
 
 namespace script {
 
 namespace {
 
-constexpr int max_live_text_length = 999;
+constexpr std::size_t max_live_text_length = 999;
 
 struct Marker {
     std::size_t open = 0;
@@ -32,16 +29,9 @@ bool next_marker(std::string_view text, std::size_t from, Marker& marker) {
 
 std::string format_live_value(std::string_view value_text, int output_precision) {
     if (output_precision == 0) return std::string(value_text);
-    const auto value = detail::parse_number(value_text);
+    const auto value = base::parse_number(value_text);
     if (!value) return std::string(value_text);
-    char buffer[400];
-    const auto written =
-        output_precision > 0
-            ? std::to_chars(buffer, buffer + sizeof buffer, *value, std::chars_format::general, output_precision)
-            : std::to_chars(buffer, buffer + sizeof buffer, *value, std::chars_format::fixed,
-                            std::min(-output_precision, 10));
-    if (written.ec != std::errc{}) return std::string(value_text);
-    return std::string(buffer, written.ptr);
+    return base::format_with_precision(*value, output_precision);
 }
 
 std::string expand_live_text(std::string_view text, const VariableTable& variables, int output_precision) {
@@ -56,7 +46,7 @@ std::string expand_live_text(std::string_view text, const VariableTable& variabl
         from = marker.close + 1;
     }
     out.append(text.substr(from));
-    return std::string(cut_to_code_page_length(out, max_live_text_length));
+    return std::string(base::gbk_prefix(out, max_live_text_length));
 }
 
 CircuitLiveText expand_circuit_live_text(std::string_view text, const VariableTable& variables) {

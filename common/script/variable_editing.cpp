@@ -1,6 +1,6 @@
 #include "common/script/variable_editing.h"
 
-#include "common/script/detail/number_text.h"
+#include "common/base/number_text.h"
 
 namespace script {
 
@@ -32,7 +32,7 @@ bool name_used_by_other(const VariableTable& variables, std::string_view name, i
 
 VariableEditResult add_user_variable(VariableTable& variables, const VariableDraft& draft, Dialect dialect) {
     if (draft.name.empty()) return refuse(ask_name, VariableField::name);
-    if (!detail::parse_number(draft.initial_value)) return refuse(bad_value, VariableField::value);
+    if (!base::parse_number(draft.initial_value)) return refuse(bad_value, VariableField::value);
     if (variables.find_variable(draft.name) >= 0) return refuse(name_taken, VariableField::name);
     if (variables.full()) return refuse(table_full, VariableField::name);
 
@@ -54,7 +54,7 @@ VariableEditResult modify_variable(VariableTable& variables, int index, const Va
         if (draft.name.empty()) return refuse(ask_name, VariableField::name);
         if (draft.initial_value.empty()) return refuse("请输入值", VariableField::value);
         // Checked as "添加" does: a value that is no number would fail every reader after it.
-        if (!detail::parse_number(draft.initial_value)) return refuse(bad_value, VariableField::value);
+        if (!base::parse_number(draft.initial_value)) return refuse(bad_value, VariableField::value);
         if (name_used_by_other(variables, draft.name, index)) return refuse(name_taken, VariableField::name);
     } else {
         if (is_time_variable(variables, index, dialect))
@@ -62,7 +62,7 @@ VariableEditResult modify_variable(VariableTable& variables, int index, const Va
         if (draft.name.empty()) return refuse(ask_name, VariableField::name);
         if (draft.name != variables[index].name && name_used_by_other(variables, draft.name, index))
             return refuse("此变量名已使用，请更名！", VariableField::name);
-        if (!detail::parse_number(draft.initial_value)) return refuse("请输入实数！", VariableField::value);
+        if (!base::parse_number(draft.initial_value)) return refuse("请输入实数！", VariableField::value);
     }
 
     VariableEditResult result{true, {}, VariableField::none, variables[index].name};
@@ -73,7 +73,7 @@ VariableEditResult modify_variable(VariableTable& variables, int index, const Va
         variable.initial_value = draft.initial_value;
         variable.value = draft.initial_value;
     } else {
-        variable.initial_value = detail::format_number(*detail::parse_number(draft.initial_value));
+        variable.initial_value = base::format_number(*base::parse_number(draft.initial_value));
     }
     return result;
 }
