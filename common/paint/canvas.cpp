@@ -4,7 +4,9 @@
 
 #include <QPainter>
 #include <algorithm>
+#include <atomic>
 #include <cmath>
+#include <cstring>
 
 namespace paint {
 
@@ -21,6 +23,12 @@ int device_length(int logical, double ratio) {
 
 QColor qt_colour(base::Colour colour) { return QColor(colour.red(), colour.green(), colour.blue()); }
 
+// Tells canvases apart when one remembers what it last copied from another.
+std::uint64_t next_canvas_id() {
+    static std::atomic<std::uint64_t> last{0};
+    return ++last;
+}
+
 } // namespace
 
 std::size_t Canvas::TextKeyHash::operator()(const TextKey& key) const noexcept {
@@ -28,13 +36,14 @@ std::size_t Canvas::TextKeyHash::operator()(const TextKey& key) const noexcept {
 }
 
 Canvas::Canvas(int width, int height, double pixel_ratio, Rendering rendering, base::Colour fill)
-    : ratio_(pixel_ratio > 0 && std::isfinite(pixel_ratio) ? pixel_ratio : 1.0), rendering_(rendering) {
+    : id_(next_canvas_id()), ratio_(pixel_ratio > 0 && std::isfinite(pixel_ratio) ? pixel_ratio : 1.0),
+      rendering_(rendering) {
     resize(width, height, fill);
 }
 
 Canvas::~Canvas() { end_painting(); }
 
-Canvas::Canvas(Canvas&& other) noexcept { *this = std::move(other); }
+Canvas::Canvas(Canvas&& other) noexcept : id_(next_canvas_id()) { *this = std::move(other); }
 
 Canvas& Canvas::operator=(Canvas&& other) noexcept {
     if (this == &other) return *this;
@@ -60,6 +69,16 @@ Canvas& Canvas::operator=(Canvas&& other) noexcept {
     clip_right_ = other.clip_right_;
     clip_bottom_ = other.clip_bottom_;
     other.resolved_ = nullptr;
+    // The pixels keep their name and history; what is left behind starts a new one.
+    id_ = other.id_;
+    generation_ = other.generation_;
+    tiles_x_ = other.tiles_x_;
+    tiles_y_ = other.tiles_y_;
+    tile_changes_ = std::move(other.tile_changes_);
+    mirror_ = other.mirror_;
+    other.id_ = next_canvas_id();
+    other.tiles_x_ = other.tiles_y_ = 0;
+    other.mirror_ = {};
     return *this;
 }
 
@@ -72,6 +91,11 @@ void Canvas::resize(int width, int height, base::Colour fill) {
                     QImage::Format_ARGB32_Premultiplied);
     image_.setDevicePixelRatio(ratio_);
     image_.fill(raster::device_colour(fill));
+    tiles_x_ = (width_ + tile - 1) / tile;
+    tiles_y_ = (height_ + tile - 1) / tile;
+    tile_changes_.assign(static_cast<std::size_t>(tiles_x_) * tiles_y_, 0);
+    mirror_ = {};
+    mark_all();
 }
 
 void Canvas::assign(const Canvas& other) {
@@ -84,6 +108,70 @@ void Canvas::assign(const Canvas& other) {
     image_ = other.image_; // shared until either side paints again
     texts_.clear();
     painter_font_ = nullptr;
+    tiles_x_ = other.tiles_x_;
+    tiles_y_ = other.tiles_y_;
+    tile_changes_.assign(other.tile_changes_.size(), 0);
+    mark_all();
+    mirror_ = {other.id_, other.generation_, generation_}; // a copy of `other` as it is now
+}
+
+void Canvas::mark(long left, long top, long right, long bottom) {
+    left = std::max(left, 0L);
+    top = std::max(top, 0L);
+    right = std::min(right, long(width_));
+    bottom = std::min(bottom, long(height_));
+    if (right <= left || bottom <= top) return;
+    ++generation_;
+    for (long ty = top / tile; ty <= (bottom - 1) / tile; ++ty)
+        for (long tx = left / tile; tx <= (right - 1) / tile; ++tx)
+            tile_changes_[static_cast<std::size_t>(ty * tiles_x_ + tx)] = generation_;
+}
+
+void Canvas::mark_all() {
+    ++generation_;
+    std::fill(tile_changes_.begin(), tile_changes_.end(), generation_);
+}
+
+bool Canvas::copy_changed_tiles(const Canvas& source) {
+    if (&source == this || mirror_.source != source.id_ || source.width_ != width_ || source.height_ != height_ ||
+        source.ratio_ != ratio_ || source.image_.size() != image_.size() || source.tiles_x_ != tiles_x_ ||
+        source.tile_changes_.size() != tile_changes_.size())
+        return false;
+    // The raster engine paints at once, so both images hold every pixel drawn; an active painter keeps
+    // the target unshared, so writing it directly is seen by the painter too.
+    const auto* from = reinterpret_cast<const QRgb*>(source.image_.constBits());
+    auto* to = reinterpret_cast<QRgb*>(image_.bits());
+    const qsizetype from_stride = source.image_.bytesPerLine() / 4, to_stride = image_.bytesPerLine() / 4;
+    const std::uint64_t copied = generation_ + 1;
+    const auto device = [this](long v, int limit) {
+        return std::min(limit, static_cast<int>(std::lround(v * ratio_)));
+    };
+    for (int ty = 0; ty < tiles_y_; ++ty) {
+        for (int tx = 0; tx < tiles_x_;) {
+            const auto changed = [&](int x) {
+                const std::size_t i = static_cast<std::size_t>(ty) * tiles_x_ + x;
+                return source.tile_changes_[i] > mirror_.source_generation || tile_changes_[i] > mirror_.own_generation;
+            };
+            if (!changed(tx)) {
+                ++tx;
+                continue;
+            }
+            const int run = tx;
+            while (tx < tiles_x_ && changed(tx)) {
+                tile_changes_[static_cast<std::size_t>(ty) * tiles_x_ + tx] = copied;
+                ++tx;
+            }
+            const int left = device(long(run) * tile, image_.width()), right = device(long(tx) * tile, image_.width());
+            const int top = device(long(ty) * tile, image_.height());
+            const int bottom = device(long(ty + 1) * tile, image_.height());
+            for (int y = top; y < bottom; ++y)
+                std::memcpy(to + y * to_stride + left, from + y * from_stride + left,
+                            static_cast<std::size_t>(right - left) * sizeof(QRgb));
+        }
+    }
+    generation_ = copied;
+    mirror_ = {source.id_, source.generation_, generation_};
+    return true;
 }
 
 const QImage& Canvas::image() const {
@@ -93,6 +181,7 @@ const QImage& Canvas::image() const {
 
 QImage& Canvas::image_for_writing() {
     end_painting();
+    mark_all(); // whatever the caller writes
     return image_;
 }
 
@@ -141,7 +230,7 @@ geometry::Box Canvas::guard(double margin) const {
     return visible.grown(margin);
 }
 
-void Canvas::fill_box(long left, long top, long right, long bottom, base::Colour colour) {
+void Canvas::fill_box(long left, long top, long right, long bottom, base::Colour colour, bool marked) {
     if (right <= left || bottom <= top) return;
     // Clamped first, so that the device arithmetic stays small whatever came in.
     const long w = width_ + 1, h = height_ + 1;
@@ -149,6 +238,7 @@ void Canvas::fill_box(long left, long top, long right, long bottom, base::Colour
     right = std::clamp(right, -1L, w);
     top = std::clamp(top, -1L, h);
     bottom = std::clamp(bottom, -1L, h);
+    if (marked) mark(left, top, right, bottom);
     const auto device = [this](long v) { return static_cast<int>(std::lround(v * ratio_)); };
     raster::fill_rect(image_, device_clip(), device(left), device(top), device(right), device(bottom),
                       raster::device_colour(colour));
@@ -157,6 +247,7 @@ void Canvas::fill_box(long left, long top, long right, long bottom, base::Colour
 void Canvas::fill(base::Colour colour) {
     end_painting();
     image_.fill(raster::device_colour(colour));
+    mark_all();
 }
 
 base::Colour Canvas::pixel(int x, int y) const {
@@ -222,6 +313,9 @@ void Canvas::text_out(int x, int y, const QString& text) {
     if (brush_.style == BrushStyle::solid)
         fill_box(x, y, long(x) + laid.width, long(y) + font.cell_height(), brush_.colour);
 
+    // Italic and accented glyphs may reach beyond the cell.
+    const long reach = font.cell_height() / 2 + 2;
+    mark(x - reach, y - reach, long(x) + laid.width + reach, long(y) + font.cell_height() + reach);
     QPainter& p = painter();
     if (painter_font_ != &font) {
         p.setFont(font.font);
@@ -238,6 +332,7 @@ void Canvas::draw_image(int x, int y, const QImage& image, double opacity) {
     const geometry::Box visible = guard(1);
     if (x > visible.right || y > visible.bottom || x + size.width() < visible.left || y + size.height() < visible.top)
         return;
+    mark(x - 1L, y - 1L, long(x + std::ceil(size.width())) + 1, long(y + std::ceil(size.height())) + 1);
     QPainter& p = painter();
     // Whole-number enlargements copy pixels, so that sprites keep their hard edges and exact colours.
     const double scale = ratio_ / image.devicePixelRatio();
@@ -261,6 +356,7 @@ void Canvas::stretch_image(int left, int top, int right, int bottom, const QImag
     // The part of the source that lands on the visible part of the box.
     const double sx = image.width() / (r - l), sy = image.height() / (b - t);
     const QRectF source((vl - l) * sx, (vt - t) * sy, (vr - vl) * sx, (vb - vt) * sy);
+    mark(long(vl) - 1, long(vt) - 1, long(std::ceil(vr)) + 1, long(std::ceil(vb)) + 1);
     QPainter& p = painter();
     p.setRenderHint(QPainter::SmoothPixmapTransform, rendering_ == Rendering::smooth);
     p.drawImage(QRectF(vl, vt, vr - vl, vb - vt), image, source);
@@ -270,7 +366,12 @@ void Canvas::copy_from(const Canvas& source, int left, int top, int right, int b
     copy_rect(source, left, top, right, bottom, std::min(left, right), std::min(top, bottom));
 }
 
-void Canvas::copy_from(const Canvas& source) { copy_rect(source, 0, 0, source.width_, source.height_, 0, 0); }
+void Canvas::copy_from(const Canvas& source) {
+    if (&source == this || copy_changed_tiles(source)) return;
+    copy_rect(source, 0, 0, source.width_, source.height_, 0, 0);
+    if (source.width_ == width_ && source.height_ == height_ && source.ratio_ == ratio_)
+        mirror_ = {source.id_, source.generation_, generation_};
+}
 
 void Canvas::copy_rect(const Canvas& source, int left, int top, int right, int bottom, int x, int y) {
     long l = std::min(left, right), r = std::max(left, right);
@@ -285,6 +386,7 @@ void Canvas::copy_rect(const Canvas& source, int left, int top, int right, int b
     const double sr = source.ratio_;
     const QRectF from(cl * sr, ct * sr, (cr - cl) * sr, (cb - ct) * sr);
     const QRectF to(tx, ty, cr - cl, cb - ct);
+    mark(tx, ty, tx + (cr - cl), ty + (cb - ct));
     QImage copy;
     if (&source == this) copy = image().copy(from.toAlignedRect());
     const QImage& pixels = &source == this ? copy : source.image();

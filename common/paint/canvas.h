@@ -11,10 +11,12 @@
 #include <QSize>
 #include <QStaticText>
 #include <QString>
+#include <cstdint>
 #include <memory>
 #include <span>
 #include <string_view>
 #include <unordered_map>
+#include <vector>
 
 class QPainter;
 
@@ -158,13 +160,29 @@ private:
     geometry::Box guard(double margin) const;
     int pen_pixels() const { return pen_.width < 1 ? 1 : pen_.width; }
     bool pen_dotted() const { return pen_.style == PenStyle::dotted && pen_pixels() == 1; }
-    void fill_box(long left, long top, long right, long bottom, base::Colour colour);
+    void fill_box(long left, long top, long right, long bottom, base::Colour colour, bool marked = true);
     void stroke_polyline(std::span<const QPoint> points, bool closed, double& phase);
     void stroke_exact_segment(QPoint a, QPoint b, long& step);
     void stroke_curve(const QPolygonF& points, bool closed);
     void prepare_qt_pen_and_brush(bool with_pen, bool with_brush, bool antialias);
     void elliptic(int kind, int left, int top, int right, int bottom, int start_x, int start_y, int end_x, int end_y);
     void fill_qt_polygon(const QPolygonF& polygon, base::Colour colour, bool antialias);
+
+    // What changed when, in tiles of `tile` logical pixels, so that copying the still layer onto a frame
+    // again copies only the tiles that either of them changed since the last copy.
+    static constexpr int tile = 32;
+    void mark(long left, long top, long right, long bottom);
+    void mark_box(const geometry::Box& box);
+    void mark_points(std::span<const QPoint> points);
+    void mark_all();
+    bool copy_changed_tiles(const Canvas& source);
+    std::uint64_t id_ = 0;
+    std::uint64_t generation_ = 0;
+    int tiles_x_ = 0, tiles_y_ = 0;
+    std::vector<std::uint64_t> tile_changes_;
+    struct Mirror {
+        std::uint64_t source = 0, source_generation = 0, own_generation = 0;
+    } mirror_;
 
     int width_ = 0, height_ = 0;
     double ratio_ = 1.0;

@@ -22,6 +22,11 @@ constexpr int dot_period = 6;
 
 QColor qt_colour(base::Colour colour) { return QColor(colour.red(), colour.green(), colour.blue()); }
 
+double distance(QPointF a, QPointF b) {
+    const double dx = b.x() - a.x(), dy = b.y() - a.y();
+    return std::sqrt(dx * dx + dy * dy);
+}
+
 // Half a pixel measured along the longer axis of a line, as a length along the line (0.5 to 0.71).
 double major_extension(QPoint from, QPoint to) {
     const double dx = std::abs(to.x() - from.x()), dy = std::abs(to.y() - from.y());
@@ -30,6 +35,25 @@ double major_extension(QPoint from, QPoint to) {
 }
 
 } // namespace
+
+void Canvas::mark_box(const geometry::Box& box) {
+    const double reach = pen_pixels() + 2.0;
+    const auto bound = [](double v) { return static_cast<long>(std::clamp(v, -1e9, 1e9)); };
+    mark(bound(std::floor(box.left - reach)), bound(std::floor(box.top - reach)), bound(std::ceil(box.right + reach)),
+         bound(std::ceil(box.bottom + reach)));
+}
+
+void Canvas::mark_points(std::span<const QPoint> points) {
+    long left = points[0].x(), right = left, top = points[0].y(), bottom = top;
+    for (QPoint p : points) {
+        left = std::min(left, long(p.x()));
+        right = std::max(right, long(p.x()));
+        top = std::min(top, long(p.y()));
+        bottom = std::max(bottom, long(p.y()));
+    }
+    const long reach = pen_pixels() + 2L;
+    mark(left - reach, top - reach, right + reach, bottom + reach);
+}
 
 void Canvas::move_to(int x, int y) {
     position_ = {x, y};
@@ -56,6 +80,7 @@ void Canvas::stroke_polyline(std::span<const QPoint> points, bool closed, double
     if (pen_.style == PenStyle::clear || points.empty()) return;
     const int width = pen_pixels();
     const bool dotted = pen_dotted();
+    mark_points(points);
     const std::size_t count = points.size();
     const std::size_t segments = closed ? count : count - 1;
 
@@ -88,7 +113,7 @@ void Canvas::stroke_polyline(std::span<const QPoint> points, bool closed, double
     for (std::size_t i = 0; i < segments; ++i) {
         const QPoint from = points[i], to = points[(i + 1) % count];
         QPointF a = device(from), b = device(to);
-        const double length = std::hypot(b.x() - a.x(), b.y() - a.y());
+        const double length = distance(a, b);
         if (length == 0 && thin) continue;
         if (thin) {
             // Half a pixel along the longer axis before the first pixel's centre and before the last one,
@@ -103,7 +128,7 @@ void Canvas::stroke_polyline(std::span<const QPoint> points, bool closed, double
         }
         // The pattern is measured from the first pixel's centre, half a pixel on, so that its on and off
         // stretches end between pixel centres.
-        const double stroke_length = std::hypot(b.x() - a.x(), b.y() - a.y());
+        const double stroke_length = distance(a, b);
         const double pattern_start =
             travelled - (thin ? (i == 0 && !closed ? major_extension(from, to) : 0.5) : 0.0) * ratio_;
         double entry = 0;
@@ -131,7 +156,7 @@ void Canvas::stroke_exact_segment(QPoint a, QPoint b, long& step) {
         raster::bresenham(std::lround(from.x()), std::lround(from.y()), std::lround(to.x()), std::lround(to.y()),
                           [&](long x, long y, long k) {
                               if (dotted && (first + k) % dot_period >= dot_on) return;
-                              fill_box(x, y, x + 1, y + 1, colour);
+                              fill_box(x, y, x + 1, y + 1, colour, false);
                           });
     }
     step += length;
@@ -139,6 +164,7 @@ void Canvas::stroke_exact_segment(QPoint a, QPoint b, long& step) {
 
 void Canvas::stroke_curve(const QPolygonF& points, bool closed) {
     if (points.size() < 2 || pen_.style == PenStyle::clear) return;
+    mark_box(geometry::bounding_box(points));
     const double half_width = pen_pixels() * ratio_ / 2.0;
     const raster::Clip clip = device_clip();
     const geometry::Box box =
@@ -150,7 +176,7 @@ void Canvas::stroke_curve(const QPolygonF& points, bool closed) {
     const qsizetype segments = closed ? points.size() : points.size() - 1;
     for (qsizetype i = 0; i < segments; ++i) {
         QPointF a = points[i] * ratio_, b = points[(i + 1) % points.size()] * ratio_;
-        const double length = std::hypot(b.x() - a.x(), b.y() - a.y());
+        const double length = distance(a, b);
         double entry = 0;
         if (geometry::clip_segment(a, b, box, &entry)) {
             raster::Dash dash;
@@ -176,6 +202,7 @@ void Canvas::bezier(std::span<const QPoint> points) {
     }
     QPainterPath path(control[0]);
     for (qsizetype i = 1; i + 2 < control.size(); i += 3) path.cubicTo(control[i], control[i + 1], control[i + 2]);
+    mark_box(bounds);
     prepare_qt_pen_and_brush(true, false, rendering_ == Rendering::smooth);
     painter().drawPath(path);
 }
@@ -241,6 +268,7 @@ void Canvas::prepare_qt_pen_and_brush(bool with_pen, bool with_brush, bool antia
 
 void Canvas::fill_qt_polygon(const QPolygonF& polygon, base::Colour colour, bool antialias) {
     if (polygon.size() < 3) return;
+    mark_box(geometry::bounding_box(polygon));
     QPainter& p = painter();
     p.setRenderHint(QPainter::Antialiasing, antialias);
     p.setPen(Qt::NoPen);
@@ -334,6 +362,7 @@ void Canvas::elliptic(int kind, int left, int top, int right, int bottom, int st
         path.closeSubpath();
         break;
     }
+    mark_box(bounds);
     prepare_qt_pen_and_brush(with_pen, with_brush, antialias);
     painter().drawPath(path);
 }

@@ -28,6 +28,70 @@ inline void put(QRgb* pixel, QRgb colour, double coverage) {
 
 inline double clamp01(double value) { return value <= 0.0 ? 0.0 : (value >= 1.0 ? 1.0 : value); }
 
+// floor and ceil for values well inside the int range (coordinates here are cut to the canvas first);
+// the library calls cost more than the rest of a pixel.
+inline int floor_int(double v) {
+    const int i = static_cast<int>(v);
+    return i - (v < i);
+}
+inline int ceil_int(double v) {
+    const int i = static_cast<int>(v);
+    return i + (v > i);
+}
+
+// The pixels of an image, fetched once: scanLine() checks for sharing on every call.
+struct Pixels {
+    QRgb* bits;
+    qsizetype stride;
+    explicit Pixels(QImage& image)
+        : bits(reinterpret_cast<QRgb*>(image.bits())), stride(image.bytesPerLine() / qsizetype(sizeof(QRgb))) {}
+    QRgb* at(int x, int y) const { return bits + y * stride + x; }
+};
+
+// A one-pixel antialiased stroke with flat ends, stepped along its longer axis (Wu's method): each step
+// shares its ink between the two pixels nearest the line, and the steps at the ends take the part of
+// the pixel the stroke covers.
+void stroke_thin(QImage& image, const Clip& clip, QPointF a, QPointF b, QRgb colour, const Dash& dash) {
+    const bool steep = std::abs(b.y() - a.y()) > std::abs(b.x() - a.x());
+    // Along the longer axis (u) and across it (v).
+    double ua = steep ? a.y() : a.x(), va = steep ? a.x() : a.y();
+    double ub = steep ? b.y() : b.x(), vb = steep ? b.x() : b.y();
+    if (ub < ua) {
+        std::swap(ua, ub);
+        std::swap(va, vb);
+    }
+    const double span = ub - ua;
+    if (span <= 0) return;
+    const double slope = (vb - va) / span;
+    const double stretch = std::sqrt(1.0 + slope * slope); // length along the line per step
+    const bool reversed = steep ? b.y() < a.y() : b.x() < a.x();
+    const double period = dash.on + dash.off;
+    const int u_low = steep ? clip.top : clip.left, u_high = steep ? clip.bottom : clip.right;
+    const int v_low = steep ? clip.left : clip.top, v_high = steep ? clip.right : clip.bottom;
+    const Pixels pixels(image);
+    const int first = std::max(u_low, floor_int((ua)));
+    const int last = std::min(u_high - 1, floor_int((ub)));
+    for (int u = first; u <= last; ++u) {
+        const double centre = u + 0.5;
+        const double end = clamp01(centre - ua + 0.5) * clamp01(ub - centre + 0.5);
+        if (end <= 0) continue;
+        if (dash.active()) {
+            const double along = (reversed ? ub - centre : centre - ua) * stretch;
+            const double position = std::fmod(along + dash.phase, period);
+            if ((position < 0 ? position + period : position) >= dash.on) continue;
+        }
+        const double v = va + (centre - ua) * slope - 0.5;
+        const int row = floor_int((v));
+        const double share = v - row;
+        for (int k = 0; k < 2; ++k) {
+            const int across = row + k;
+            if (across < v_low || across >= v_high) continue;
+            const double coverage = (k == 0 ? 1.0 - share : share) * end;
+            put(steep ? pixels.at(across, u) : pixels.at(u, across), colour, coverage);
+        }
+    }
+}
+
 } // namespace
 
 void fill_rect(QImage& image, const Clip& clip, int left, int top, int right, int bottom, QRgb colour) {
@@ -36,10 +100,8 @@ void fill_rect(QImage& image, const Clip& clip, int left, int top, int right, in
     right = std::min(right, clip.right);
     bottom = std::min(bottom, clip.bottom);
     if (right <= left || bottom <= top) return;
-    for (int y = top; y < bottom; ++y) {
-        QRgb* line = reinterpret_cast<QRgb*>(image.scanLine(y));
-        std::fill(line + left, line + right, colour);
-    }
+    const Pixels pixels(image);
+    for (int y = top; y < bottom; ++y) std::fill(pixels.at(left, y), pixels.at(right, y), colour);
 }
 
 void stroke_segment(QImage& image, const Clip& clip, QPointF a, QPointF b, double half_width, Cap cap, bool antialiased,
@@ -47,9 +109,10 @@ void stroke_segment(QImage& image, const Clip& clip, QPointF a, QPointF b, doubl
     if (clip.empty()) return;
     const double hw = std::max(half_width, 0.5);
     const double dx = b.x() - a.x(), dy = b.y() - a.y();
-    const double length = std::hypot(dx, dy);
+    const double length = std::sqrt(dx * dx + dy * dy);
     const bool round = cap == Cap::round;
     if (length < 1e-9 && !round) return;
+    if (antialiased && !round && half_width <= 0.5 + 1e-9) return stroke_thin(image, clip, a, b, colour, dash);
     const double ux = length < 1e-9 ? 1.0 : dx / length, uy = length < 1e-9 ? 0.0 : dy / length;
     const double nx = -uy, ny = ux;
 
@@ -67,29 +130,45 @@ void stroke_segment(QImage& image, const Clip& clip, QPointF a, QPointF b, doubl
         top = std::min(top, c.y());
         bottom = std::max(bottom, c.y());
     }
-    const int first_row = std::max(clip.top, static_cast<int>(std::ceil(top - 0.5)));
-    const int last_row = std::min(clip.bottom - 1, static_cast<int>(std::floor(bottom - 0.5)));
+    const int first_row = std::max(clip.top, ceil_int((top - 0.5)));
+    const int last_row = std::min(clip.bottom - 1, floor_int((bottom - 0.5)));
     const double period = dash.on + dash.off;
+    const Pixels pixels(image);
+
+    // The box's edges as x = x0 + slope·(y − y0) over their rows, worked out once.
+    struct Edge {
+        double low, high, x0, y0, slope;
+        bool flat;
+    } edges[4];
+    for (int i = 0; i < 4; ++i) {
+        const QPointF p = corners[i], q = corners[(i + 1) % 4];
+        edges[i] = {std::min(p.y(), q.y()),
+                    std::max(p.y(), q.y()),
+                    p.x(),
+                    p.y(),
+                    p.y() == q.y() ? 0.0 : (q.x() - p.x()) / (q.y() - p.y()),
+                    p.y() == q.y()};
+        if (edges[i].flat) edges[i].slope = q.x() - p.x();
+    }
 
     for (int row = first_row; row <= last_row; ++row) {
         const double cy = row + 0.5;
         double from = 1e300, to = -1e300;
-        for (int i = 0; i < 4; ++i) {
-            const QPointF p = corners[i], q = corners[(i + 1) % 4];
-            if (cy < std::min(p.y(), q.y()) || cy > std::max(p.y(), q.y())) continue;
-            if (p.y() == q.y()) {
-                from = std::min({from, p.x(), q.x()});
-                to = std::max({to, p.x(), q.x()});
+        for (const Edge& e : edges) {
+            if (cy < e.low || cy > e.high) continue;
+            if (e.flat) {
+                from = std::min({from, e.x0, e.x0 + e.slope});
+                to = std::max({to, e.x0, e.x0 + e.slope});
             } else {
-                const double x = p.x() + (cy - p.y()) * (q.x() - p.x()) / (q.y() - p.y());
+                const double x = e.x0 + (cy - e.y0) * e.slope;
                 from = std::min(from, x);
                 to = std::max(to, x);
             }
         }
         if (from > to) continue;
-        const int first_column = std::max(clip.left, static_cast<int>(std::ceil(from - 0.5)));
-        const int last_column = std::min(clip.right - 1, static_cast<int>(std::floor(to - 0.5)));
-        QRgb* line = reinterpret_cast<QRgb*>(image.scanLine(row));
+        const int first_column = std::max(clip.left, ceil_int((from - 0.5)));
+        const int last_column = std::min(clip.right - 1, floor_int((to - 0.5)));
+        QRgb* line = pixels.at(0, row);
         for (int column = first_column; column <= last_column; ++column) {
             const double px = column + 0.5 - a.x(), py = cy - a.y();
             const double along = px * ux + py * uy;
