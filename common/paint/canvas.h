@@ -136,9 +136,11 @@ public:
 
     void text_out(int x, int y, const QString& text);
     void text_out(int x, int y, std::string_view utf8);
+    void text_out(int x, int y, const char* utf8) { text_out(x, y, std::string_view(utf8)); }
     /// Width and height of the text's cell in the current font; the height is the cell's even for "".
     QSize text_extent(const QString& text);
     QSize text_extent(std::string_view utf8);
+    QSize text_extent(const char* utf8) { return text_extent(std::string_view(utf8)); }
 
     /// An image with its own ratio, its top-left corner at (x, y), blended by its alpha and `opacity`.
     void draw_image(int x, int y, const QImage& image, double opacity = 1.0);

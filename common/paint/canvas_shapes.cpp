@@ -29,7 +29,7 @@ double distance(QPointF a, QPointF b) {
 
 // Half a pixel measured along the longer axis of a line, as a length along the line (0.5 to 0.71).
 double major_extension(QPoint from, QPoint to) {
-    const double dx = std::abs(to.x() - from.x()), dy = std::abs(to.y() - from.y());
+    const double dx = std::abs(double(to.x()) - from.x()), dy = std::abs(double(to.y()) - from.y());
     const double longer = std::max(dx, dy);
     return longer == 0 ? 0.5 : 0.5 * std::hypot(dx, dy) / longer;
 }
@@ -197,7 +197,7 @@ void Canvas::bezier(std::span<const QPoint> points) {
     const geometry::Box visible = guard(pen_pixels() + 2);
     if (!visible.intersects(bounds)) return;
     if (!visible.grown(qt_safe_margin).contains(bounds)) {
-        stroke_curve(geometry::flatten_beziers(control, 0.25 / ratio_), false);
+        stroke_curve(geometry::flatten_beziers(control, 0.25 / ratio_, visible), false);
         return;
     }
     QPainterPath path(control[0]);
@@ -338,7 +338,7 @@ void Canvas::elliptic(int kind, int left, int top, int right, int bottom, int st
     const bool antialias = rendering_ == Rendering::smooth;
 
     if (!visible.grown(qt_safe_margin).contains(bounds)) {
-        QPolygonF outline = geometry::ellipse_points(centre, rx, ry, start, sweep);
+        QPolygonF outline = geometry::ellipse_points(centre, rx, ry, start, sweep, visible);
         if (kind == 2) outline.prepend(centre);
         if (with_brush) fill_qt_polygon(geometry::clip_polygon(outline, visible), brush_.colour, antialias);
         if (with_pen) stroke_curve(outline, kind != 1);

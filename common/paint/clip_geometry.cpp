@@ -88,40 +88,79 @@ double parametric_angle(double geometric, double rx, double ry) {
     return std::atan2(rx * std::sin(geometric), ry * std::cos(geometric));
 }
 
-QPolygonF ellipse_points(QPointF centre, double rx, double ry, double start, double sweep) {
-    // A chord of angle a on radius r strays r·a²/8 from the curve; a quarter of a pixel needs a = √(2/r).
-    const double radius = std::max({rx, ry, 1.0});
-    const double step = std::sqrt(2.0 / radius);
-    const int segments = static_cast<int>(std::clamp(std::ceil(std::abs(sweep) / step), 4.0, 65536.0));
+namespace {
+
+Box box_of(QPointF a, QPointF b) {
+    return {std::min(a.x(), b.x()), std::min(a.y(), b.y()), std::max(a.x(), b.x()), std::max(a.y(), b.y())};
+}
+
+struct ArcSampler {
+    QPointF centre;
+    double rx, ry, radius;
+    const Box& near;
+    QPolygonF& points;
+
+    QPointF at(double angle) const { return {centre.x() + rx * std::cos(angle), centre.y() - ry * std::sin(angle)}; }
+    // The arc from a to b lies within their box grown by its sagitta.
+    void run(double a, double b, QPointF pa, QPointF pb, int depth) {
+        const double sagitta = radius * (1.0 - std::cos((b - a) / 2.0));
+        if (depth > 60 || sagitta <= 0.25 || !box_of(pa, pb).grown(sagitta).intersects(near)) {
+            points.append(pb);
+            return;
+        }
+        const double middle = (a + b) / 2.0;
+        const QPointF pm = at(middle);
+        run(a, middle, pa, pm, depth + 1);
+        run(middle, b, pm, pb, depth + 1);
+    }
+};
+
+struct CubicSampler {
+    double tolerance;
+    const Box& near;
+    QPolygonF& points;
+
+    void run(QPointF p0, QPointF p1, QPointF p2, QPointF p3, int depth) {
+        const QPointF hull[4] = {p0, p1, p2, p3};
+        // Wang's bound on how far the curve strays from its chord.
+        const double ddx = std::max(std::abs(p0.x() - 2 * p1.x() + p2.x()), std::abs(p1.x() - 2 * p2.x() + p3.x()));
+        const double ddy = std::max(std::abs(p0.y() - 2 * p1.y() + p2.y()), std::abs(p1.y() - 2 * p2.y() + p3.y()));
+        if (depth > 60 || 0.75 * std::sqrt(ddx * ddx + ddy * ddy) <= tolerance ||
+            !bounding_box(hull).intersects(near)) {
+            points.append(p3);
+            return;
+        }
+        const QPointF a = (p0 + p1) / 2, b = (p1 + p2) / 2, c = (p2 + p3) / 2;
+        const QPointF d = (a + b) / 2, e = (b + c) / 2, m = (d + e) / 2;
+        run(p0, a, d, m, depth + 1);
+        run(m, e, c, p3, depth + 1);
+    }
+};
+
+} // namespace
+
+QPolygonF ellipse_points(QPointF centre, double rx, double ry, double start, double sweep, const Box& near) {
     QPolygonF points;
-    points.reserve(segments + 1);
-    for (int i = 0; i <= segments; ++i) {
-        const double angle = start + sweep * i / segments;
-        points.append(QPointF(centre.x() + rx * std::cos(angle), centre.y() - ry * std::sin(angle)));
+    ArcSampler sampler{centre, rx, ry, std::max({rx, ry, 1.0}), near, points};
+    constexpr int pieces = 8; // no piece spans more than a quarter turn
+    QPointF from = sampler.at(start);
+    points.append(from);
+    for (int i = 0; i < pieces; ++i) {
+        const double a = start + sweep * i / pieces, b = start + sweep * (i + 1) / pieces;
+        const QPointF to = sampler.at(b);
+        sampler.run(a, b, from, to, 0);
+        from = to;
     }
     return points;
 }
 
-QPolygonF flatten_beziers(std::span<const QPointF> points, double tolerance) {
+QPolygonF flatten_beziers(std::span<const QPointF> points, double tolerance, const Box& near) {
     QPolygonF result;
     if (points.empty()) return result;
     result.append(points[0]);
-    for (std::size_t i = 0; i + 3 < points.size(); i += 3) {
-        const QPointF p0 = points[i], p1 = points[i + 1], p2 = points[i + 2], p3 = points[i + 3];
-        // The second differences bound how far the curve strays from its chords (Wang's formula).
-        const double ddx = std::max(std::abs(p0.x() - 2 * p1.x() + p2.x()), std::abs(p1.x() - 2 * p2.x() + p3.x()));
-        const double ddy = std::max(std::abs(p0.y() - 2 * p1.y() + p2.y()), std::abs(p1.y() - 2 * p2.y() + p3.y()));
-        const double spread = std::hypot(ddx, ddy);
-        const int segments =
-            static_cast<int>(std::clamp(std::ceil(std::sqrt(0.75 * spread / std::max(tolerance, 1e-3))), 1.0, 65536.0));
-        for (int k = 1; k <= segments; ++k) {
-            const double t = static_cast<double>(k) / segments;
-            const double u = 1.0 - t;
-            const double b0 = u * u * u, b1 = 3 * u * u * t, b2 = 3 * u * t * t, b3 = t * t * t;
-            result.append(QPointF(b0 * p0.x() + b1 * p1.x() + b2 * p2.x() + b3 * p3.x(),
-                                  b0 * p0.y() + b1 * p1.y() + b2 * p2.y() + b3 * p3.y()));
-        }
-    }
+    CubicSampler sampler{std::max(tolerance, 1e-3), near, result};
+    for (std::size_t i = 0; i + 3 < points.size(); i += 3)
+        sampler.run(points[i], points[i + 1], points[i + 2], points[i + 3], 0);
     return result;
 }
 

@@ -37,11 +37,12 @@ QPolygonF clip_polygon(const QPolygonF& polygon, const Box& box);
 double parametric_angle(double geometric, double rx, double ry);
 
 /// Points of an elliptic arc from parametric angle `start` over `sweep` radians (counter-clockwise on the
-/// screen), close enough to the curve for any radius: the count grows with the square root of the radius
-/// and is capped at 65536 segments.
-QPolygonF ellipse_points(QPointF centre, double rx, double ry, double start, double sweep);
+/// screen), within a quarter pixel of the curve near `near`; stretches far from it become single chords
+/// that stay away from it, so a radius of two billion pixels costs a few dozen points.
+QPolygonF ellipse_points(QPointF centre, double rx, double ry, double start, double sweep, const Box& near);
 
-/// Cubic Bézier curves through 3k + 1 control points as a polyline within `tolerance` pixels.
-QPolygonF flatten_beziers(std::span<const QPointF> points, double tolerance);
+/// Cubic Bézier curves through 3k + 1 control points as a polyline within `tolerance` pixels near `near`,
+/// with single chords where a curve stays away from it.
+QPolygonF flatten_beziers(std::span<const QPointF> points, double tolerance, const Box& near);
 
 } // namespace paint::geometry

@@ -3,6 +3,7 @@
 #include <QElapsedTimer>
 #include <climits>
 #include <gtest/gtest.h>
+#include <random>
 #include <tuple>
 
 using namespace paint_test;
@@ -372,4 +373,47 @@ TEST(CanvasRendering, AMovedCanvasKeepsItsPixelsAndDrawsOn) {
     second.line(0, 5, 10, 5);
     EXPECT_EQ(second.pixel(3, 0), red);
     EXPECT_EQ(second.pixel(3, 5), red);
+}
+
+// Every primitive with corners drawn from the edges of the int range and of the canvas, at whole and
+// fractional ratios, clipped and not: nothing may write outside the image (the sanitizer build checks)
+// or take long.
+TEST(CanvasRobustness, ExtremeCornersInEveryPrimitive) {
+    const int values[] = {INT_MIN, INT_MIN + 1, -1000000, -3, 0, 1, 19, 40, 41, 1000000, INT_MAX - 1, INT_MAX};
+    std::mt19937 random(11);
+    std::uniform_int_distribution<std::size_t> pick(0, std::size(values) - 1);
+    const auto v = [&] { return values[pick(random)]; };
+    QElapsedTimer timer;
+    timer.start();
+    for (double ratio : {1.0, 1.5, 2.0}) {
+        for (Rendering rendering : {Rendering::smooth, Rendering::exact}) {
+            Canvas canvas(41, 23, ratio, rendering);
+            QImage sprite(5, 3, QImage::Format_ARGB32_Premultiplied);
+            sprite.fill(Qt::red);
+            for (int round = 0; round < 300; ++round) {
+                canvas.set_pen({black, 1 + round % 5, static_cast<PenStyle>(round % 3)});
+                canvas.set_brush_style(round % 2 ? paint::BrushStyle::solid : paint::BrushStyle::clear);
+                if (round % 7 == 0) canvas.set_clip(v(), v(), v(), v());
+                if (round % 11 == 0) canvas.clear_clip();
+                const QPoint points[] = {{v(), v()}, {v(), v()}, {v(), v()}, {v(), v()}};
+                canvas.line(v(), v(), v(), v());
+                canvas.line_to(v(), v());
+                canvas.polyline(points);
+                canvas.polygon(points);
+                canvas.bezier(points);
+                canvas.rectangle(v(), v(), v(), v());
+                canvas.fill_rect(v(), v(), v(), v());
+                canvas.ellipse(v(), v(), v(), v());
+                canvas.arc(v(), v(), v(), v(), v(), v(), v(), v());
+                canvas.pie(v(), v(), v(), v(), v(), v(), v(), v());
+                canvas.chord(v(), v(), v(), v(), v(), v(), v(), v());
+                canvas.set_pixel(v(), v(), red);
+                canvas.text_out(v(), v(), QStringLiteral("远"));
+                canvas.draw_image(v(), v(), sprite);
+                canvas.stretch_image(v(), v(), v(), v(), sprite);
+                canvas.copy_rect(canvas, v(), v(), v(), v(), v(), v());
+            }
+        }
+    }
+    EXPECT_LT(timer.elapsed(), 5000); // sampling a huge ellipse whole took seconds here
 }
