@@ -104,7 +104,9 @@ void fill_rect(QImage& image, const Clip& clip, int left, int top, int right, in
     for (int y = top; y < bottom; ++y) std::fill(pixels.at(left, y), pixels.at(right, y), colour);
 }
 
-void stroke_segment(QImage& image, const Clip& clip, QPointF a, QPointF b, double half_width, Cap cap, bool antialiased,
+namespace {
+
+void stroke_general(QImage& image, const Clip& clip, QPointF a, QPointF b, double half_width, Cap cap, bool antialiased,
                     QRgb colour, const Dash& dash) {
     if (clip.empty()) return;
     const double hw = std::max(half_width, 0.5);
@@ -112,7 +114,6 @@ void stroke_segment(QImage& image, const Clip& clip, QPointF a, QPointF b, doubl
     const double length = std::sqrt(dx * dx + dy * dy);
     const bool round = cap == Cap::round;
     if (length < 1e-9 && !round) return;
-    if (antialiased && !round && half_width <= 0.5 + 1e-9) return stroke_thin(image, clip, a, b, colour, dash);
     const double ux = length < 1e-9 ? 1.0 : dx / length, uy = length < 1e-9 ? 0.0 : dy / length;
     const double nx = -uy, ny = ux;
 
@@ -181,9 +182,9 @@ void stroke_segment(QImage& image, const Clip& clip, QPointF a, QPointF b, doubl
             if (round) {
                 double distance = across;
                 if (along < 0)
-                    distance = std::hypot(px, py);
+                    distance = std::sqrt(px * px + py * py);
                 else if (along > length)
-                    distance = std::hypot(px - dx, py - dy);
+                    distance = std::sqrt((px - dx) * (px - dx) + (py - dy) * (py - dy));
                 coverage = antialiased ? clamp01(hw + 0.5 - distance) : (distance <= hw ? 1.0 : 0.0);
             } else if (antialiased) {
                 coverage = clamp01(hw + 0.5 - across) * clamp01(along + 0.5) * clamp01(length - along + 0.5);
@@ -193,6 +194,51 @@ void stroke_segment(QImage& image, const Clip& clip, QPointF a, QPointF b, doubl
             put(line + column, colour, coverage);
         }
     }
+}
+
+// A level or upright stroke: its middle has the same coverage all along each row (or column), so it is
+// filled by runs, and only the two ends are worked out pixel by pixel.
+void stroke_axis_aligned(QImage& image, const Clip& clip, QPointF a, QPointF b, double hw, Cap cap, bool antialiased,
+                         QRgb colour) {
+    const bool level = a.y() == b.y();
+    const bool round = cap == Cap::round;
+    const double from_u = level ? std::min(a.x(), b.x()) : std::min(a.y(), b.y());
+    const double to_u = level ? std::max(a.x(), b.x()) : std::max(a.y(), b.y());
+    const double v = level ? a.y() : a.x();
+    const double inset = round ? 0.0 : (antialiased ? 0.5 : 0.0);
+    const int along_low = level ? clip.left : clip.top, along_high = level ? clip.right : clip.bottom;
+    const int across_low = level ? clip.top : clip.left, across_high = level ? clip.bottom : clip.right;
+    const int first = ceil_int(from_u + inset - 0.5), last = floor_int(to_u - inset - 0.5);
+    const double reach = hw + (antialiased ? 0.5 : 0.0);
+    const int low = std::max(across_low, ceil_int(v - reach - 0.5));
+    const int high = std::min(across_high - 1, floor_int(v + reach - 0.5));
+    const int run_first = std::max(first, along_low), run_last = std::min(last, along_high - 1);
+    const Pixels pixels(image);
+    for (int across = low; across <= high && run_first <= run_last; ++across) {
+        const double d = std::abs(across + 0.5 - v);
+        const double coverage = antialiased ? clamp01(hw + 0.5 - d) : (d <= hw ? 1.0 : 0.0);
+        if (coverage <= 0) continue;
+        for (int along = run_first; along <= run_last; ++along)
+            put(level ? pixels.at(along, across) : pixels.at(across, along), colour, coverage);
+    }
+    Clip before = clip, after = clip;
+    (level ? before.right : before.bottom) = std::min(along_high, first);
+    (level ? after.left : after.top) = std::max(along_low, last + 1);
+    stroke_general(image, before, a, b, hw, cap, antialiased, colour, {});
+    stroke_general(image, after, a, b, hw, cap, antialiased, colour, {});
+}
+
+} // namespace
+
+void stroke_segment(QImage& image, const Clip& clip, QPointF a, QPointF b, double half_width, Cap cap, bool antialiased,
+                    QRgb colour, const Dash& dash) {
+    if (clip.empty()) return;
+    const bool round = cap == Cap::round;
+    if (antialiased && !round && half_width <= 0.5 + 1e-9) return stroke_thin(image, clip, a, b, colour, dash);
+    const double length = std::abs(b.x() - a.x()) + std::abs(b.y() - a.y());
+    if (!dash.active() && length >= 2.0 && (a.x() == b.x() || a.y() == b.y()))
+        return stroke_axis_aligned(image, clip, a, b, std::max(half_width, 0.5), cap, antialiased, colour);
+    stroke_general(image, clip, a, b, half_width, cap, antialiased, colour, dash);
 }
 
 } // namespace paint::raster

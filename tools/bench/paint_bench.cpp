@@ -93,5 +93,47 @@ void paint_frame(benchmark::State& state) {
 }
 BENCHMARK(paint_frame)->Name("paint/frame")->Arg(1)->Arg(2)->Unit(benchmark::kMillisecond);
 
+// A whole circuit picture, redrawn as the electricity lab redraws after every solve: the white ground,
+// 60 component pictures with a value text each, and 100 wires of four bends with current arrows.
+void paint_components(benchmark::State& state) {
+    const double ratio = static_cast<double>(state.range(0));
+    paint::Canvas canvas(canvas_width, canvas_height, ratio);
+    QImage picture(QSize(94, 56) * ratio, QImage::Format_ARGB32_Premultiplied);
+    picture.setDevicePixelRatio(ratio);
+    picture.fill(Qt::transparent);
+    {
+        paint::Canvas art(94, 56, ratio, paint::Rendering::smooth, base::colours::white);
+        art.set_brush_colour(base::Colour::from_rgb(180, 150, 90));
+        art.rectangle(4, 10, 90, 46);
+        art.ellipse(10, 20, 26, 36);
+        art.ellipse(68, 20, 84, 36);
+        picture = art.image();
+    }
+    const paint::KeyedBitmap sprite(picture, base::colours::white);
+    const base::FontRecord value_font = paint::pixel_font("宋体", 12, 0, base::colours::blue);
+    for (auto _ : state) {
+        canvas.fill(base::colours::white);
+        canvas.set_font(value_font);
+        canvas.set_brush_style(paint::BrushStyle::clear);
+        for (int i = 0; i < 60; ++i) {
+            const int x = 120 + (i % 10) * 170, y = 120 + (i / 10) * 150;
+            canvas.draw_image(x - 47, y - 28, sprite);
+            canvas.text_out(x - 47, y - 45, QStringLiteral("电阻值: %1 欧姆").arg(10 + i));
+        }
+        canvas.set_pen({base::colours::black, 2, paint::PenStyle::solid});
+        canvas.set_brush_style(paint::BrushStyle::solid);
+        canvas.set_brush_colour(base::colours::red);
+        for (int w = 0; w < 100; ++w) {
+            const int x = 160 + (w % 10) * 170, y = 110 + (w / 10) * 90;
+            const QPoint route[] = {{x, y}, {x + 40, y}, {x + 40, y + 60}, {x + 100, y + 60}, {x + 100, y + 20}};
+            canvas.polyline(route);
+            const QPoint arrow[] = {{x + 20, y}, {x + 12, y - 4}, {x + 12, y + 4}};
+            canvas.polygon(arrow);
+        }
+        benchmark::DoNotOptimize(canvas.image().constBits());
+    }
+}
+BENCHMARK(paint_components)->Name("paint/components")->Arg(1)->Arg(2)->Unit(benchmark::kMillisecond);
+
 } // namespace
 #endif
