@@ -23,7 +23,7 @@ inline void put(QRgb* pixel, QRgb colour, double coverage) {
         *pixel = colour;
         return;
     }
-    *pixel = mix(colour, *pixel, static_cast<unsigned>(coverage * 255.0 + 0.5));
+    *pixel = mix(colour, *pixel, std::min(255u, static_cast<unsigned>(coverage * 256.0)));
 }
 
 inline double clamp01(double value) { return value <= 0.0 ? 0.0 : (value >= 1.0 ? 1.0 : value); }
