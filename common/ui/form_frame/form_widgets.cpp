@@ -170,8 +170,9 @@ QWidget* FormWidgets::make_control(const Row& row, QWidget* parent, FormBinding&
             edit->setInputMethodHints(Qt::ImhFormattedNumbersOnly);
             edit->setMinimumWidth(110);
         }
-        QObject::connect(edit, &QLineEdit::textChanged, edit,
-                         [this, &row](const QString& text) { changed_(row, Draft::Value(to_utf8(text))); });
+        QObject::connect(edit, &QLineEdit::textChanged, edit, [changed = changed_, &row](const QString& text) {
+            changed(row, Draft::Value(to_utf8(text)));
+        });
         binding.show = [edit, key](const Draft& draft) {
             const QString text = to_qstring(draft.text(key));
             if (edit->text() != text) edit->setText(text);
@@ -182,8 +183,9 @@ QWidget* FormWidgets::make_control(const Row& row, QWidget* parent, FormBinding&
         auto* memo = new QPlainTextEdit(parent);
         memo->setLineWrapMode(QPlainTextEdit::NoWrap);
         memo->setTabChangesFocus(true);
-        QObject::connect(memo, &QPlainTextEdit::textChanged, memo,
-                         [this, &row, memo] { changed_(row, Draft::Value(to_utf8(memo->toPlainText()))); });
+        QObject::connect(memo, &QPlainTextEdit::textChanged, memo, [changed = changed_, &row, memo] {
+            changed(row, Draft::Value(to_utf8(memo->toPlainText())));
+        });
         binding.show = [memo, key](const Draft& draft) {
             const QString text = to_qstring(draft.text(key));
             if (memo->toPlainText() != text) memo->setPlainText(text);
@@ -193,7 +195,8 @@ QWidget* FormWidgets::make_control(const Row& row, QWidget* parent, FormBinding&
     case RowKind::check: {
         auto* box = new QCheckBox(to_qstring(row.label), parent);
         if (row.text_first) box->setLayoutDirection(Qt::RightToLeft);
-        QObject::connect(box, &QCheckBox::toggled, box, [this, &row](bool on) { changed_(row, Draft::Value(on)); });
+        QObject::connect(box, &QCheckBox::toggled, box,
+                         [changed = changed_, &row](bool on) { changed(row, Draft::Value(on)); });
         binding.show = [box, key](const Draft& draft) { box->setChecked(draft.flag(key)); };
         return box;
     }
@@ -201,7 +204,7 @@ QWidget* FormWidgets::make_control(const Row& row, QWidget* parent, FormBinding&
         auto* combo = new QComboBox(parent);
         combo->addItems(qt_items(row.items));
         QObject::connect(combo, &QComboBox::currentIndexChanged, combo,
-                         [this, &row](int index) { changed_(row, Draft::Value(index)); });
+                         [changed = changed_, &row](int index) { changed(row, Draft::Value(index)); });
         binding.show = [combo, key, &row](const Draft& draft) {
             const std::vector<std::string>* choices = draft.choices(key);
             const QStringList items = qt_items(choices ? *choices : row.items);
@@ -220,8 +223,9 @@ QWidget* FormWidgets::make_control(const Row& row, QWidget* parent, FormBinding&
         combo->setEditable(true);
         combo->setInsertPolicy(QComboBox::NoInsert);
         combo->addItems(qt_items(row.items));
-        QObject::connect(combo, &QComboBox::currentTextChanged, combo,
-                         [this, &row](const QString& text) { changed_(row, Draft::Value(to_utf8(text))); });
+        QObject::connect(combo, &QComboBox::currentTextChanged, combo, [changed = changed_, &row](const QString& text) {
+            changed(row, Draft::Value(to_utf8(text)));
+        });
         binding.show = [combo, key](const Draft& draft) {
             const QString text = to_qstring(draft.text(key));
             if (combo->currentText() != text) combo->setEditText(text);
@@ -240,7 +244,7 @@ QWidget* FormWidgets::make_control(const Row& row, QWidget* parent, FormBinding&
         }
         if (row.across) layout->addStretch();
         QObject::connect(buttons, &QButtonGroup::idClicked, box,
-                         [this, &row](int id) { changed_(row, Draft::Value(id)); });
+                         [changed = changed_, &row](int id) { changed(row, Draft::Value(id)); });
         binding.show = [buttons, key](const Draft& draft) {
             const int index = draft.index(key);
             if (QAbstractButton* button = buttons->button(index)) {
@@ -266,16 +270,16 @@ QWidget* FormWidgets::make_control(const Row& row, QWidget* parent, FormBinding&
         layout->addWidget(slider, 1);
         layout->addWidget(make_label(row.items.at(1), box));
         QObject::connect(slider, &QSlider::valueChanged, slider,
-                         [this, &row](int value) { changed_(row, Draft::Value(value)); });
+                         [changed = changed_, &row](int value) { changed(row, Draft::Value(value)); });
         binding.show = [slider, key](const Draft& draft) { slider->setValue(draft.index(key)); };
         box->setFocusProxy(slider);
         return box;
     }
     case RowKind::colour: {
         auto* swatch = new ColourSwatch(parent);
-        QObject::connect(swatch, &QToolButton::clicked, swatch, [this, &row, key] {
-            const auto chosen = editor_.prompts().choose_colour(editor_.widget(), editor_.draft().colour(key));
-            if (chosen) changed_(row, Draft::Value(*chosen));
+        QObject::connect(swatch, &QToolButton::clicked, swatch, [changed = changed_, &editor = editor_, &row, key] {
+            const auto chosen = editor.prompts().choose_colour(editor.widget(), editor.draft().colour(key));
+            if (chosen) changed(row, Draft::Value(*chosen));
         });
         binding.show = [swatch, key](const Draft& draft) { swatch->set_colour(draft.colour(key)); };
         return swatch;
@@ -283,9 +287,9 @@ QWidget* FormWidgets::make_control(const Row& row, QWidget* parent, FormBinding&
     case RowKind::font: {
         auto* sample = new QPushButton(to_qstring(row.items.at(0)), parent);
         sample->setCursor(Qt::PointingHandCursor);
-        QObject::connect(sample, &QPushButton::clicked, sample, [this, &row, key] {
-            const auto chosen = editor_.prompts().choose_font(editor_.widget(), editor_.draft().font(key));
-            if (chosen) changed_(row, Draft::Value(*chosen));
+        QObject::connect(sample, &QPushButton::clicked, sample, [changed = changed_, &editor = editor_, &row, key] {
+            const auto chosen = editor.prompts().choose_font(editor.widget(), editor.draft().font(key));
+            if (chosen) changed(row, Draft::Value(*chosen));
         });
         binding.show = [sample, key](const Draft& draft) { show_font_sample(sample, draft.font(key)); };
         return sample;
@@ -311,7 +315,7 @@ QWidget* FormWidgets::make_control(const Row& row, QWidget* parent, FormBinding&
         button->setAutoDefault(false);
         layout->addWidget(button);
         layout->addStretch();
-        QObject::connect(button, &QPushButton::clicked, button, [this, &row] { row.action(editor_); });
+        QObject::connect(button, &QPushButton::clicked, button, [&editor = editor_, &row] { row.action(editor); });
         box->setFocusProxy(button);
         return box;
     }
@@ -347,15 +351,15 @@ QWidget* FormWidgets::make_control(const Row& row, QWidget* parent, FormBinding&
         }
         if (!key.empty()) {
             QObject::connect(tabs, &QTabWidget::currentChanged, tabs,
-                             [this, &row](int index) { changed_(row, Draft::Value(index)); });
+                             [changed = changed_, &row](int index) { changed(row, Draft::Value(index)); });
             binding.show = [tabs, key](const Draft& draft) { tabs->setCurrentIndex(draft.index(key)); };
         }
         return tabs;
     }
     case RowKind::variables: {
         auto* list = new VariableList(row.size, parent);
-        binding.show = [this, list](const Draft& draft) {
-            if (variables_) list->show_rows(variables_(draft));
+        binding.show = [variables = variables_, list](const Draft& draft) {
+            if (variables) list->show_rows(variables(draft));
         };
         return list;
     }
