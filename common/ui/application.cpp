@@ -1,0 +1,82 @@
+#include "common/ui/application.h"
+
+#include <QFont>
+#include <QFontDatabase>
+#include <QLibraryInfo>
+#include <QLocale>
+#include <QSettings>
+#include <QTranslator>
+
+namespace ui {
+
+namespace {
+
+int& prepared(int& argc) {
+    prepare_application();
+    return argc;
+}
+
+/// The first of `families` installed here, or empty.
+QString installed(const QStringList& families) {
+    const QStringList present = QFontDatabase::families();
+    for (const QString& family : families)
+        if (present.contains(family, Qt::CaseInsensitive)) return family;
+    return {};
+}
+
+} // namespace
+
+void prepare_application() {
+    QGuiApplication::setHighDpiScaleFactorRoundingPolicy(Qt::HighDpiScaleFactorRoundingPolicy::PassThrough);
+}
+
+bool install_chinese_translations(QCoreApplication& app) {
+    auto* translator = new QTranslator(&app);
+    if (!translator->load(QLocale(QLocale::Chinese, QLocale::China), QStringLiteral("qtbase"), QStringLiteral("_"),
+                          QLibraryInfo::path(QLibraryInfo::TranslationsPath))) {
+        delete translator;
+        return false;
+    }
+    QCoreApplication::installTranslator(translator);
+    QLocale::setDefault(QLocale(QLocale::Chinese, QLocale::China));
+    return true;
+}
+
+void install_fonts(QApplication& app) {
+    const QString sans = installed({QStringLiteral("Noto Sans CJK SC"), QStringLiteral("WenQuanYi Micro Hei"),
+                                    QStringLiteral("Droid Sans Fallback")});
+    const QString serif = installed({QStringLiteral("Noto Serif CJK SC"), QStringLiteral("AR PL UMing CN")});
+    if (!sans.isEmpty()) {
+        QFont font(sans);
+        font.setPointSize(10);
+        app.setFont(font);
+    }
+    const QString song = serif.isEmpty() ? sans : serif;
+    const QString hei = sans.isEmpty() ? serif : sans;
+    const std::pair<const char*, QString> names[] = {
+        {"宋体", song},   {"新宋体", song},         {"仿宋", song},         {"楷体", song},
+        {"SimSun", song}, {"NSimSun", song},        {"黑体", hei},          {"微软雅黑", hei},
+        {"SimHei", hei},  {"Microsoft YaHei", hei}, {"MS Sans Serif", hei}, {"Tahoma", hei},
+    };
+    for (const auto& [name, family] : names)
+        if (!family.isEmpty()) QFont::insertSubstitution(QString::fromUtf8(name), family);
+}
+
+bool record_program_path(const QString& lab, const QString& program_path) {
+    QSettings settings(settings_organisation, lab);
+    settings.setValue(QStringLiteral("path"), program_path);
+    settings.sync();
+    return settings.status() == QSettings::NoError;
+}
+
+Application::Application(int& argc, char** argv, const LabIdentity& lab)
+    : QApplication(prepared(argc), argv), lab_(lab) {
+    setOrganizationName(settings_organisation);
+    setApplicationName(settings_application);
+    setApplicationDisplayName(lab.title);
+    install_chinese_translations(*this);
+    install_fonts(*this);
+    if (lab.records_program_path) program_path_recorded_ = record_program_path(lab.name, applicationFilePath());
+}
+
+} // namespace ui
