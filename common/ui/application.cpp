@@ -17,6 +17,23 @@ int& prepared(int& argc) {
 }
 
 /// The first of `families` installed here, or empty.
+/// Texts of Qt's file dialog that Qt's Chinese catalogue lacks.
+class MissingChineseTexts final : public QTranslator {
+public:
+    using QTranslator::QTranslator;
+    bool isEmpty() const override { return false; }
+    QString translate(const char* context, const char* source, const char*, int) const override {
+        if (qstrcmp(context, "QAbstractFileIconProvider") != 0) return {};
+        static const std::pair<const char*, const char*> texts[] = {
+            {"Folder", "文件夹"}, {"File Folder", "文件夹"}, {"Drive", "驱动器"},
+            {"File", "文件"},     {"%1 File", "%1 文件"},    {"Alias", "快捷方式"},
+        };
+        for (const auto& [english, chinese] : texts)
+            if (qstrcmp(source, english) == 0) return QString::fromUtf8(chinese);
+        return {};
+    }
+};
+
 QString installed(const QStringList& families) {
     const QStringList present = QFontDatabase::families();
     for (const QString& family : families)
@@ -38,6 +55,7 @@ bool install_chinese_translations(QCoreApplication& app) {
         return false;
     }
     QCoreApplication::installTranslator(translator);
+    QCoreApplication::installTranslator(new MissingChineseTexts(&app));
     QLocale::setDefault(QLocale(QLocale::Chinese, QLocale::China));
     return true;
 }

@@ -6,6 +6,7 @@
 
 #include <QDialogButtonBox>
 #include <QFontDialog>
+#include <QFontInfo>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
@@ -17,8 +18,14 @@ FontColourDialog::FontColourDialog(const base::FontRecord& initial, Prompts& pro
     : QDialog(parent), initial_(initial), prompts_(prompts) {
     setWindowTitle(QStringLiteral("字体"));
 
+    // A stored face this machine lacks (宋体) is shown as the face it resolves to here, and is kept
+    // as stored unless another face is chosen.
+    QFont shown = to_qfont(initial);
+    shown_family_ = QFontInfo(shown).family();
+    shown.setFamily(shown_family_);
+
     // Qt's font dialog embedded as a plain widget, without its own buttons.
-    fonts_ = new QFontDialog(to_qfont(initial), this);
+    fonts_ = new QFontDialog(shown, this);
     fonts_->setOptions(QFontDialog::NoButtons | QFontDialog::DontUseNativeDialog);
     fonts_->setWindowFlags(Qt::Widget);
     fonts_->setSizeGripEnabled(false);
@@ -47,7 +54,9 @@ FontColourDialog::FontColourDialog(const base::FontRecord& initial, Prompts& pro
 }
 
 base::FontRecord FontColourDialog::font_record() const {
-    return to_font_record(fonts_->currentFont(), colour_->colour(), initial_);
+    base::FontRecord record = to_font_record(fonts_->currentFont(), colour_->colour(), initial_);
+    if (fonts_->currentFont().family() == shown_family_) record.name = initial_.name;
+    return record;
 }
 
 } // namespace ui

@@ -22,6 +22,7 @@ public:
 
 private:
     base::FontRecord initial_;
+    QString shown_family_;
     Prompts& prompts_;
     QFontDialog* fonts_;
     ColourSwatch* colour_;

@@ -77,6 +77,7 @@ FormDialog::FormDialog(FormDescription form, Prompts& prompts, QWidget* parent)
         layout->addWidget(widgets.build(form_.pages.front(), this));
     } else if (!form_.pages.empty()) {
         pages_ = new QTabWidget(this);
+        pages_->setUsesScrollButtons(false); // every page caption stays in sight
         for (const Group& page : form_.pages) {
             auto* holder = new QWidget(pages_);
             auto* page_layout = new QVBoxLayout(holder);

@@ -69,6 +69,8 @@ public:
         setEditTriggers(QAbstractItemView::NoEditTriggers);
         setSelectionMode(QAbstractItemView::NoSelection);
         verticalHeader()->setDefaultSectionSize(fontMetrics().height() + 6);
+        setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+        setMinimumWidth(sizeHint().width());
     }
     void show_rows(const std::vector<VariableRow>& rows) {
         setRowCount(static_cast<int>(rows.size()));

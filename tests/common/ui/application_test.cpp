@@ -20,6 +20,9 @@ TEST(Application, StandardButtonsSpeakChineseAndStoredFontsFindCjkFaces) {
     EXPECT_EQ(buttons.button(QDialogButtonBox::Ok)->text().remove(QLatin1Char('&')), QStringLiteral("确定"));
     EXPECT_EQ(buttons.button(QDialogButtonBox::Cancel)->text().remove(QLatin1Char('&')), QStringLiteral("取消"));
     EXPECT_TRUE(buttons.button(QDialogButtonBox::Yes)->text().startsWith(QStringLiteral("是")));
+    // The file dialog's type column, which Qt's catalogue leaves in English.
+    EXPECT_EQ(QCoreApplication::translate("QAbstractFileIconProvider", "Folder", "All other platforms"),
+              QStringLiteral("文件夹"));
 
     if (!QFontDatabase::families().contains(QStringLiteral("Noto Sans CJK SC")))
         GTEST_SKIP() << "no CJK fonts installed";

@@ -56,6 +56,12 @@ protected:
         }
     }
 
+    /// Clicks a check box on its box.
+    static void tick(ui::FormDialog& dialog, const char* key) {
+        QWidget* box = dialog.field(key);
+        QTest::mouseClick(box, Qt::LeftButton, {}, QPoint(6, box->height() / 2));
+    }
+
     static void press_ok(ui::FormDialog& dialog) { QTest::mouseClick(dialog.ok_button(), Qt::LeftButton); }
 
     Scene scene;
@@ -145,7 +151,8 @@ TEST_F(PointChargeDialog, EscapeCloseBoxAndCancelStoreNothing) {
         SCOPED_TRACE(way);
         auto dialog = open(0, ui::FormMode::edit);
         retype(*dialog, "x", "99");
-        QTest::mouseClick(qobject_cast<QCheckBox*>(dialog->field("visible")), Qt::LeftButton);
+        tick(*dialog, "visible");
+        EXPECT_FALSE(dialog->draft().flag("visible"));
         if (way == 0) QTest::keyClick(edit(*dialog, "x"), Qt::Key_Escape);
         if (way == 1) dialog->close();
         if (way == 2) QTest::mouseClick(dialog->cancel_button(), Qt::LeftButton);
@@ -166,6 +173,8 @@ TEST_F(PointChargeDialog, AppearanceReachesTheEntryOnlyThroughOk) {
     QTest::mouseClick(qobject_cast<ui::ColourSwatch*>(dialog->field("edge")), Qt::LeftButton); // cancelled
     qobject_cast<QComboBox*>(dialog->field("border_style"))->setCurrentIndex(3);
     dialog->field("size")->findChild<QSlider*>()->setValue(17);
+    tick(*dialog, "enabled");
+    EXPECT_FALSE(dialog->draft().flag("enabled"));
 
     EXPECT_EQ(prompts.colour_requests(), (std::vector<base::Colour>{{0xEFEDD8}, {0xA00000}}));
     EXPECT_EQ(swatch->colour(), base::Colour{0x123456});
@@ -176,6 +185,7 @@ TEST_F(PointChargeDialog, AppearanceReachesTheEntryOnlyThroughOk) {
     EXPECT_EQ(scene.entries[1].edge, base::Colour{0xA00000});
     EXPECT_EQ(scene.entries[1].border_style, 3);
     EXPECT_EQ(scene.entries[1].size, 17);
+    EXPECT_FALSE(scene.entries[1].enabled);
 }
 
 TEST_F(PointChargeDialog, TheVariablePageFollowsTheTypedName) {
