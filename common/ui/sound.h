@@ -2,11 +2,18 @@
 #include <QHash>
 #include <QString>
 #include <QUrl>
+#include <chrono>
+#include <optional>
 #include <vector>
 
 class QSoundEffect;
 
 namespace ui {
+
+class Clock;
+
+/// How long the PCM wave at `path` (a file or a ":/" resource) plays; nothing when it is no wave.
+std::optional<std::chrono::milliseconds> wave_duration(const QString& path);
 
 /// Sounds of the labs: the beep of "简单发声", sound files of the experiments and the built-in clips
 /// (bell, fuse). Nothing here ever blocks the window: a sound plays while the lab goes on, a sound
@@ -33,6 +40,7 @@ public:
 /// Sound through Qt Multimedia, set up at the first sound so that starting a lab costs nothing.
 class DeviceSound final : public Sound {
 public:
+    explicit DeviceSound(const Clock& clock);
     DeviceSound();
     ~DeviceSound() override;
     DeviceSound(const DeviceSound&) = delete;
@@ -48,9 +56,14 @@ public:
     bool has_device() const { return has_device_; }
 
 private:
-    void play(const QUrl& source, Overlap overlap);
+    void play(const QString& path, const QUrl& source, Overlap overlap);
     QSoundEffect* effect_for(const QUrl& source);
 
+    const Clock& clock_;
+    // Whether a sound plays is judged from its length: the audio back end's own playing state can
+    // stay set after a sound has ended.
+    std::chrono::nanoseconds ends_{0};
+    QHash<QString, std::chrono::milliseconds> durations_;
     bool set_up_ = false;
     bool has_device_ = true;
     QHash<QUrl, QSoundEffect*> effects_;
