@@ -121,7 +121,9 @@ void FormWidgets::add_row(const Row& row, QWidget* parent, QGridLayout* grid, in
     QWidget* control = make_control(row, parent, *binding);
     binding->control = control;
     if (fills_line(row.kind)) {
-        grid->addWidget(control, line, 0, 1, 3);
+        // A check box keeps to the left even with its text before the box.
+        grid->addWidget(control, line, 0, 1, 3,
+                        row.kind == RowKind::check ? Qt::AlignLeft | Qt::AlignAbsolute : Qt::Alignment());
         binding->parts.push_back(control);
     } else {
         if (!row.label.empty()) {
