@@ -160,6 +160,9 @@ struct FormDescription {
     std::vector<Check> checks;
     /// Writes the draft into the record; called only after every check has passed.
     std::function<void(const Draft&)> store;
+    /// Runs when the dialog is cancelled by its button, Esc or the close box: a dialog that changed
+    /// the experiment while open (a live slider) puts it back here.
+    std::function<void()> on_cancel;
     /// The object's variables, named from the draft's current name.
     std::function<std::vector<VariableRow>(const Draft&)> variable_rows;
 

@@ -196,6 +196,11 @@ void FormDialog::reveal(const std::string& field, const std::string& page) {
     if (auto* edit = qobject_cast<QLineEdit*>(control)) edit->selectAll();
 }
 
+void FormDialog::reject() {
+    if (form_.on_cancel) form_.on_cancel();
+    QDialog::reject();
+}
+
 void FormDialog::press_ok() {
     const std::optional<Refusal> refusal = run_checks(form_.checks, draft_, prompts_, this);
     refresh(); // a check may have changed the draft (a field reset to "0")

@@ -39,6 +39,9 @@ public:
     QPushButton* ok_button() const { return ok_; }
     QPushButton* cancel_button() const { return cancel_; }
 
+    /// Cancel, Esc and the close box all end here.
+    void reject() override;
+
 private:
     void press_ok();
     void row_changed(const Row& row, const Draft::Value& value);

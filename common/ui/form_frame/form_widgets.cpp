@@ -70,7 +70,7 @@ public:
         setSelectionMode(QAbstractItemView::NoSelection);
         verticalHeader()->setDefaultSectionSize(fontMetrics().height() + 6);
         setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-        setMinimumWidth(sizeHint().width());
+        setMinimumWidth(full_width());
     }
     void show_rows(const std::vector<VariableRow>& rows) {
         setRowCount(static_cast<int>(rows.size()));
@@ -86,10 +86,13 @@ public:
         }
     }
     QSize sizeHint() const override {
-        const int width = columnWidth(0) + columnWidth(1) + 2 * frameWidth() + 4;
         const int lines = std::max(rowCount(), 5) + 1;
-        return {width, lines * verticalHeader()->defaultSectionSize() + 2 * frameWidth() + 4};
+        return {full_width(), lines * verticalHeader()->defaultSectionSize() + 2 * frameWidth() + 4};
     }
+
+private:
+    /// Both columns at their given widths.
+    int full_width() const { return columnWidth(0) + columnWidth(1) + 2 * frameWidth() + 4; }
 };
 
 } // namespace

@@ -147,9 +147,14 @@ TEST_F(PointChargeDialog, AZeroChargeIsQuestionedOnlyWhileCreating) {
 }
 
 TEST_F(PointChargeDialog, EscapeCloseBoxAndCancelStoreNothing) {
+    int cancels = 0;
     for (int way = 0; way < 3; ++way) {
         SCOPED_TRACE(way);
-        auto dialog = open(0, ui::FormMode::edit);
+        ui::FormDescription form = example::describe_point_charge(scene, 0, ui::FormMode::edit);
+        form.on_cancel = [&cancels] { ++cancels; };
+        auto dialog = std::make_unique<ui::FormDialog>(std::move(form), prompts);
+        dialog->show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(dialog.get()));
         retype(*dialog, "x", "99");
         tick(*dialog, "visible");
         EXPECT_FALSE(dialog->draft().flag("visible"));
@@ -158,6 +163,7 @@ TEST_F(PointChargeDialog, EscapeCloseBoxAndCancelStoreNothing) {
         if (way == 2) QTest::mouseClick(dialog->cancel_button(), Qt::LeftButton);
         EXPECT_FALSE(dialog->isVisible());
         EXPECT_EQ(dialog->result(), QDialog::Rejected);
+        EXPECT_EQ(cancels, way + 1);
     }
     EXPECT_EQ(scene.charges[0].x, 1.5);
     EXPECT_TRUE(scene.entries[1].visible);

@@ -20,15 +20,15 @@ QImage canvas(int width, int height, QColor colour) {
 TEST(PictureExport, KeepsAPictureEndingAndElseAppendsTheChosenTypes) {
     struct Case {
         const char* chosen;
-        int filter;
         const char* written;
+        int filter;
         ui::PictureFormat format;
     };
     using F = ui::PictureFormat;
     const Case cases[] = {
-        {"a.bmp", 1, "a.bmp", F::bmp},      {"A.BMP", 0, "A.BMP", F::bmp},    {"b.jpg", 0, "b.jpg", F::jpeg},
-        {"b.JPG", 0, "b.JPG", F::jpeg},     {"c.jpeg", 0, "c.jpeg", F::jpeg}, {"d.png", 0, "d.png.bmp", F::bmp},
-        {"e.gif", 1, "e.gif.jpg", F::jpeg}, {"课件", 1, "课件.jpg", F::jpeg}, {"f.tif", 0, "f.tif.bmp", F::bmp},
+        {"a.bmp", "a.bmp", 1, F::bmp},      {"A.BMP", "A.BMP", 0, F::bmp},    {"b.jpg", "b.jpg", 0, F::jpeg},
+        {"b.JPG", "b.JPG", 0, F::jpeg},     {"c.jpeg", "c.jpeg", 0, F::jpeg}, {"d.png", "d.png.bmp", 0, F::bmp},
+        {"e.gif", "e.gif.jpg", 1, F::jpeg}, {"课件", "课件.jpg", 1, F::jpeg}, {"f.tif", "f.tif.bmp", 0, F::bmp},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.chosen);
