@@ -12,6 +12,9 @@
 
 class QWidget;
 
+/// A property dialog is described once: its pages and rows, `load` (record to draft), the ordered
+/// checks, `store` (draft to record) and its variable rows. `FormDialog` shows it; `submit` runs the
+/// same checks and store without a window. tests/common/ui/point_charge_form.cpp is a worked example.
 namespace ui {
 
 /// Whether a dialog makes a new object or edits one. Dialogs take it as an argument; nothing guesses
