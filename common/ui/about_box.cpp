@@ -1,9 +1,10 @@
 #include "common/ui/about_box.h"
 
+#include "common/paint/artwork.h"
+
 #include <QLinearGradient>
 #include <QMouseEvent>
 #include <QPainter>
-#include <QSvgRenderer>
 
 namespace ui {
 
@@ -64,16 +65,9 @@ void AboutBox::paintEvent(QPaintEvent*) {
     painter.drawImage(QPoint(0, 0), picture_);
 }
 
-QImage about_picture(const QString& resource, qreal pixel_ratio) {
-    QSvgRenderer renderer(resource);
-    if (!renderer.isValid()) return plain_picture(about_size);
-    QImage image(about_size * pixel_ratio, QImage::Format_ARGB32_Premultiplied);
-    image.fill(Qt::white);
-    QPainter painter(&image);
-    renderer.render(&painter);
-    painter.end();
-    image.setDevicePixelRatio(pixel_ratio);
-    return image;
+QImage about_picture(paint::ArtworkCache& artwork, std::string_view name, qreal pixel_ratio) {
+    if (!artwork.has(name)) return plain_picture(about_size);
+    return artwork.image(name, QSizeF(about_size), pixel_ratio);
 }
 
 } // namespace ui

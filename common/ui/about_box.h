@@ -3,6 +3,11 @@
 #include <QImage>
 #include <QTimer>
 #include <chrono>
+#include <string_view>
+
+namespace paint {
+class ArtworkCache;
+}
 
 namespace ui {
 
@@ -32,8 +37,8 @@ private:
     QTimer timer_;
 };
 
-/// The about picture drawn from the SVG artwork at `resource`, 480 × 360 logical pixels at the
-/// screen's pixel ratio. Missing artwork gives a plain picture with the program's name.
-QImage about_picture(const QString& resource, qreal pixel_ratio = 1.0);
+/// The about picture: the artwork `name` ("kestrom/about", 480 × 360) at the screen's pixel ratio. A name
+/// without artwork gives a plain picture with the program's name, so the box is never empty.
+QImage about_picture(paint::ArtworkCache& artwork, std::string_view name, qreal pixel_ratio = 1.0);
 
 } // namespace ui

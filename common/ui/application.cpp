@@ -1,5 +1,7 @@
 #include "common/ui/application.h"
 
+#include "common/paint/fonts.h"
+
 #include <QFont>
 #include <QFontDatabase>
 #include <QLibraryInfo>
@@ -63,21 +65,15 @@ bool install_chinese_translations(QCoreApplication& app) {
 void install_fonts(QApplication& app) {
     const QString sans = installed({QStringLiteral("Noto Sans CJK SC"), QStringLiteral("WenQuanYi Micro Hei"),
                                     QStringLiteral("Droid Sans Fallback")});
-    const QString serif = installed({QStringLiteral("Noto Serif CJK SC"), QStringLiteral("AR PL UMing CN")});
     if (!sans.isEmpty()) {
         QFont font(sans);
         font.setPointSize(10);
         app.setFont(font);
     }
-    const QString song = serif.isEmpty() ? sans : serif;
-    const QString hei = sans.isEmpty() ? serif : sans;
-    const std::pair<const char*, QString> names[] = {
-        {"宋体", song},   {"新宋体", song},         {"仿宋", song},         {"楷体", song},
-        {"SimSun", song}, {"NSimSun", song},        {"黑体", hei},          {"微软雅黑", hei},
-        {"SimHei", hei},  {"Microsoft YaHei", hei}, {"MS Sans Serif", hei}, {"Tahoma", hei},
-    };
-    for (const auto& [name, family] : names)
-        if (!family.isEmpty()) QFont::insertSubstitution(QString::fromUtf8(name), family);
+    // Widgets that name a stored face (the font dialog, a note's sample) find the face the canvas uses.
+    for (const char* name : {"宋体", "新宋体", "仿宋", "楷体", "黑体", "微软雅黑", "SimSun", "SimHei", "KaiTi",
+                             "Microsoft YaHei", "MS Sans Serif", "Tahoma", "Arial", "Times New Roman", "Courier New"})
+        QFont::insertSubstitutions(QString::fromUtf8(name), paint::choose_face(name).families);
 }
 
 bool record_program_path(const QString& lab, const QString& program_path) {

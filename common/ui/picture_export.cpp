@@ -1,8 +1,7 @@
 #include "common/ui/picture_export.h"
 
-#include <QImageWriter>
-#include <QPainter>
-#include <QSaveFile>
+#include "common/base/files.h"
+#include "common/paint/picture_export.h"
 
 namespace ui {
 
@@ -22,21 +21,12 @@ PictureFormat picture_format(const QString& name) {
 }
 
 bool write_picture(const QImage& picture, const QString& path) {
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly)) return false;
     const bool bmp = picture_format(path) == PictureFormat::bmp;
-    QImageWriter writer(&file, bmp ? "bmp" : "jpg");
-    // JPEG has no alpha; a transparent canvas would turn black, so it is laid on white.
-    QImage opaque = picture.convertToFormat(QImage::Format_RGB32);
-    if (picture.hasAlphaChannel()) {
-        opaque.fill(Qt::white);
-        QPainter(&opaque).drawImage(0, 0, picture);
-    }
-    if (!writer.write(opaque)) {
-        file.cancelWriting();
-        return false;
-    }
-    return file.commit();
+    const paint::EncodedPicture encoded =
+        paint::encode_picture(picture, bmp ? paint::SaveFormat::bmp : paint::SaveFormat::jpeg);
+    if (!encoded.ok()) return false;
+    const std::string_view bytes(encoded.bytes.constData(), static_cast<std::size_t>(encoded.bytes.size()));
+    return base::write_file_atomically(path.toStdString(), bytes).ok();
 }
 
 bool save_picture(const QImage& picture, Prompts& prompts, QWidget* parent) {

@@ -1,15 +1,18 @@
 #include "common/ui/qt_conversions.h"
 
+#include "common/paint/fonts.h"
+
 #include <cmath>
 
 namespace ui {
 
 QFont to_qfont(const base::FontRecord& record) {
-    QFont font(to_qstring(record.name));
+    QFont font;
+    font.setFamilies(paint::choose_face(record.name).families);
     // A cell height includes the internal leading, about a fifth of it in the labs' fonts.
-    const double pixels = record.height < 0 ? -record.height : record.height * 0.8;
-    const double points = record.height != 0 ? pixels * 72.0 / pixels_per_inch : record.size;
-    font.setPointSizeF(points > 0 ? points : 9.0);
+    const int height = paint::effective_height(record);
+    const double pixels = height < 0 ? -height : height * 0.8;
+    font.setPointSizeF(pixels * 72.0 / pixels_per_inch);
     font.setBold(record.style & base::font_bold);
     font.setItalic(record.style & base::font_italic);
     font.setUnderline(record.style & base::font_underline);

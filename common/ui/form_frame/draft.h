@@ -29,8 +29,8 @@ public:
     int index(std::string_view key) const { return get<int>(key); }
     base::Colour colour(std::string_view key) const { return get<base::Colour>(key); }
     const base::FontRecord& font(std::string_view key) const { return get<base::FontRecord>(key); }
-    /// The text of `key` read as a number (blanks around it allowed, "." as the point, an optional
-    /// exponent); nothing for any other text.
+    /// The text of `key` read as the labs read numbers (`base::parse_number`): blanks around it, "." as
+    /// the point, an optional exponent; nothing for any other text ("1,5", "inf").
     std::optional<double> number(std::string_view key) const;
 
     void set_text(std::string key, std::string text) { set(std::move(key), Value(std::move(text))); }
@@ -55,9 +55,5 @@ private:
     std::map<std::string, Value, std::less<>> values_;
     std::map<std::string, std::vector<std::string>, std::less<>> choices_;
 };
-
-/// The number text rule of the labs' dialogs: optional blanks, sign, digits with at most one ".", at
-/// least one digit, an optional exponent, optional blanks. "1,5", "inf", "nan" and hex are refused.
-std::optional<double> parse_form_number(std::string_view text);
 
 } // namespace ui

@@ -1,3 +1,4 @@
+#include "common/paint/artwork.h"
 #include "common/ui/about_box.h"
 #include "common/ui/splash.h"
 
@@ -10,7 +11,8 @@ namespace {
 const QString caption = QStringLiteral("关于Pellinor  V5.0  ");
 
 TEST(AboutBox, TheAboutDialogClosesOnAClickOnItsPictureOrItsCloseBox) {
-    const QImage picture = ui::about_picture(QStringLiteral(PELLINOR_TEST_DATA "/about.svg"));
+    paint::ArtworkCache artwork(QStringLiteral(PELLINOR_TEST_DATA));
+    const QImage picture = ui::about_picture(artwork, "about");
     ASSERT_EQ(picture.size(), QSize(480, 360));
     EXPECT_EQ(picture.pixelColor(240, 180), QColor(0xf0, 0xc0, 0x40));
     for (const bool by_click : {true, false}) {
@@ -25,7 +27,7 @@ TEST(AboutBox, TheAboutDialogClosesOnAClickOnItsPictureOrItsCloseBox) {
             about.close();
         EXPECT_FALSE(about.isVisible());
     }
-    EXPECT_EQ(ui::about_picture(QStringLiteral(":/no/such.svg")).size(), QSize(480, 360));
+    EXPECT_EQ(ui::about_picture(artwork, "no/such").size(), QSize(480, 360));
 }
 
 TEST(AboutBox, TheSplashStandsTwoSecondsWhateverIsClickedAndGoesByItself) {

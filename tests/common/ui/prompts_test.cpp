@@ -49,7 +49,7 @@ TEST(Prompts, TheFontDialogKeepsAStoredFaceAndAddsTheColour) {
 
     QTest::mouseClick(dialog.findChild<ui::ColourSwatch*>(), Qt::LeftButton);
     for (QCheckBox* effect : dialog.findChildren<QCheckBox*>())
-        if (effect->text().contains(QStringLiteral("下划线")))
+        if (effect->text().contains(QStringLiteral("下划线")) || effect->text().contains(QStringLiteral("Underline")))
             QTest::mouseClick(effect, Qt::LeftButton, {}, QPoint(6, effect->height() / 2));
     const base::FontRecord chosen = dialog.font_record();
     EXPECT_EQ(chosen.colour, base::colours::blue);
