@@ -11,6 +11,10 @@ class ArtworkCache;
 
 namespace ui {
 
+/// The captions of the two labs' about boxes, blanks included.
+inline const QString kestrom_about_caption = QStringLiteral("关于Pellinor  V5.0  ");
+inline const QString brenmoor_about_caption = QStringLiteral("关于Pellinor 电学  V5.0 ");
+
 /// The labs' about box: their about picture under a caption ("关于Pellinor  V5.0  "). As the about
 /// dialog it closes on a click on the picture or by its close box; as the start-up splash it has no
 /// border, ignores clicks and keys, and closes itself after two seconds.

@@ -8,7 +8,7 @@
 
 namespace {
 
-const QString caption = QStringLiteral("关于Pellinor  V5.0  ");
+const QString& caption = ui::kestrom_about_caption;
 
 TEST(AboutBox, TheAboutDialogClosesOnAClickOnItsPictureOrItsCloseBox) {
     paint::ArtworkCache artwork(QStringLiteral(PELLINOR_TEST_DATA));
