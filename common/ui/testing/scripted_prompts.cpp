@@ -10,7 +10,11 @@ std::optional<T> take(std::deque<std::optional<T>>& queue, QStringList& unexpect
         unexpected.push_back(what);
         return std::nullopt;
     }
-    std::optional<T> answer = std::move(queue.front());
+    if (!queue.front()) {
+        queue.pop_front();
+        return std::nullopt;
+    }
+    T answer = std::move(*queue.front());
     queue.pop_front();
     return answer;
 }
