@@ -64,26 +64,44 @@ private:
         double resistance = 0;
         double emf = 0; // raises the potential from u to v
     };
-    struct LoopTerm {
+    /// A chain of tree edges between branch points, chord ends and roots: every loop that
+    /// enters it crosses it whole, so the loops see it as one edge, upwards from `low`.
+    struct Segment {
+        int low = 0;
+        double resistance = 0;
+        double emf = 0;      // upwards
+        double emf_size = 0; // sum of the magnitudes
+        int first_term = 0;  // its loops: terms [first_term, last_term)
+        int last_term = 0;
+        int lowest_loop = 0;
+        int highest_loop = 0;
+    };
+    struct ChordEnd {
+        int place = 0; // in the walk
         int loop = 0;
-        int edge = 0;
-        int sign = 0; // +1 where the loop runs along the edge
+        double sign = 0; // +1 at v, −1 at u
     };
 
     void number_nodes(std::span<const Branch> branches);
     int find_node(ConnectionId id) const;
     void make_edges(std::span<const Branch> branches, std::span<const Wire> wires);
-    void grow_tree();
+    void grow_tree(std::size_t branch_count);
     void root_islands(std::span<const Branch> branches);
-    void trace_loops();
+    void make_segments();
+    void find_loop_terms();
     void assemble_loop_matrix();
     void solve_loop_currents();
     void find_edge_currents();
     void find_potentials();
     int find_set(int node);
-    int other_end(int edge, int node) const { return edges_[edge].u == node ? edges_[edge].v : edges_[edge].u; }
+    int other_end(int edge, int node) const {
+        const Edge& e = edges_[static_cast<std::size_t>(edge)];
+        return e.u == node ? e.v : e.u;
+    }
 
-    // Nodes: the sorted distinct terminal ids; an end without an id is a node of its own.
+    // Nodes: by id through a table, or the sorted distinct terminal ids.
+    bool use_id_table_ = false;
+    std::vector<int> id_node_;
     std::vector<ConnectionId> node_ids_;
     std::vector<int> end_node_; // two per branch
     int node_count_ = 0;
@@ -91,29 +109,46 @@ private:
     std::vector<Edge> edges_;    // branches first, in branch order, then the wires that join two nodes
     std::vector<int> wire_edge_; // per wire: its edge, or −1 when skipped
 
+    std::vector<std::pair<double, int>> sorted_branches_;
     std::vector<int> by_resistance_;
     std::vector<int> set_parent_;
     std::vector<char> in_tree_;
+    std::vector<int> chords_; // the edge that closes each loop, in edge order
 
-    // The tree: adjacency in compressed rows, then each node's edge towards its island's root.
+    // The tree, rooted per island and walked depth first: per node its edge and neighbour towards
+    // the root, whether that edge runs from the node up (+1) or down (−1), its place in the walk
+    // and the size of the subtree under it.
     std::vector<int> adjacency_start_;
     std::vector<int> adjacency_;
+    std::vector<int> cursor_; // fill position, then walk position, per node
     std::vector<int> parent_edge_;
-    std::vector<int> depth_;
-    std::vector<int> walk_order_; // every node, parents before children
-    std::vector<int> fill_;       // write positions while compressed rows are filled
+    std::vector<int> parent_;
+    std::vector<int> up_sign_;
+    std::vector<int> preorder_;   // every node, parents before children
+    std::vector<int> walk_index_; // per node, its place in preorder_
+    std::vector<int> subtree_size_;
+    std::vector<int> stack_;
 
-    std::vector<int> chords_; // the edge that closes each loop
-    std::vector<LoopTerm> traced_;
-    std::vector<int> edge_terms_start_;   // per edge, into terms_by_edge_
-    std::vector<LoopTerm> terms_by_edge_; // the tree edges' loop terms, grouped by edge
+    std::vector<char> segment_end_;
+    std::vector<Segment> segments_;
+    std::vector<int> segment_of_; // per node: the segment holding the edge up from it
+
+    // Loop terms, by segment: the loop and whether it runs up (+1) or down (−1) the segment.
+    std::vector<int> term_loop_;
+    std::vector<double> term_sign_;
+    std::vector<ChordEnd> chord_ends_; // both ends of every chord, by place in the walk
+    std::vector<char> ends_under_;     // per loop, while one segment is looked at
     std::vector<double> loop_emf_;
+    std::vector<double> loop_emf_size_;
+    std::vector<double> dense_sign_; // one segment's signs by loop, 0 for the loops it does not carry
 
     std::vector<double> matrix_; // loop matrix, lower triangle, row-major; factored in place
     std::vector<double> pivot_;
+    std::vector<double> inverse_pivot_;
     std::vector<double> scaled_row_;
     std::vector<double> loop_current_;
 
+    std::vector<double> segment_current_; // upwards
     std::vector<double> edge_current_;
     std::vector<double> potential_;
 
