@@ -23,11 +23,13 @@ void collect_bulbs_and_diodes(const Experiment& e, SolverWorkspace& ws) {
         const Component& c = e.components[static_cast<std::size_t>(slot)];
         if (c.kind == Kind::diode) ws.diode_slots.push_back(slot);
         if (c.kind != Kind::bulb) continue;
+        // A dark filament is cold: its resistance is the rated one, whatever the dialog left.
+        const bool dark = !(std::abs(c.current) > 1e-10);
         SolverWorkspace::Bulb bulb;
         bulb.branch = component_branch(e, slot);
-        bulb.entry_resistance = c.resistance;
+        bulb.entry_resistance = dark ? bulb_resistance(c, 0) : c.resistance;
         ws.bulbs.push_back(bulb);
-        ws.bulb_passes.push_back({slot, !(std::abs(c.current) > 1e-10), 0.0});
+        ws.bulb_passes.push_back({slot, dark, 0.0});
     }
 }
 

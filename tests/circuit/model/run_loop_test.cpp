@@ -167,6 +167,12 @@ TEST_F(RunLoop, DarkBulbIsJudgedOnItsColdCurrent) {
     tick(burning.e);
     EXPECT_LT(std::abs(burning.at(burning.load).current), 1e-12);
 
+    Loop edited = bulb_on(6); // the lamp dialog writes the rated values, not the resistance
+    edited.at(edited.load).resistance = 10;
+    request_recompute(state);
+    tick(edited.e);
+    EXPECT_EQ(edited.at(edited.load).open, 1);
+
     Loop dimmed = bulb_on(0.1);
     request_recompute(state);
     tick(dimmed.e);
