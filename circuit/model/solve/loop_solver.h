@@ -8,6 +8,9 @@
 // the chord's own resistance: it is solved without pivoting. The potentials follow by walking the
 // tree from each island's reference node.
 //
+// A chain of tree edges without a branch point or a chord end in between is crossed whole by
+// every loop that enters it, so the loops are traced and summed over such chains (segments).
+//
 // This keeps the 1e-80 ohm wires exact beside 1e14 ohm open contacts: an ideal source shorted by
 // wires shows a current of the order of 1e80 A instead of losing the short in rounding.
 #include "circuit/model/geometry_types.h"
