@@ -205,3 +205,45 @@ TEST(RandomNetworks, ObeyKirchhoffsLaws) {
 
 } // namespace
 } // namespace circuit
+
+namespace circuit {
+namespace {
+
+// What a damaged file can hold: ids shared, missing or spread far apart, resistances and forces
+// that are NaN, infinite, negative or zero, wires to nowhere. The solve must end, and with usable
+// values give finite results.
+TEST(RandomNetworks, SurviveDamagedRecords) {
+    std::mt19937 rng(99);
+    const double odd_values[] = {std::nan(""), INFINITY, -INFINITY, -5, 0, 1e300, -1e-300, 1e-80};
+    for (int trial = 0; trial < 300; ++trial) {
+        Experiment e;
+        const int ids = 1 + pick(rng, 12);
+        const auto any_id = [&] {
+            const int roll = pick(rng, 20);
+            return roll == 0 ? 0 : roll == 1 ? 2000000000 : pick(rng, ids) + 1;
+        };
+        const bool usable = trial % 2 == 0;
+        for (int k = pick(rng, 10); k >= 0; --k) {
+            Component c;
+            c.kind =
+                std::array{Kind::resistor, Kind::power_supply, Kind::bulb, Kind::diode, Kind::multimeter}[pick(rng, 5)];
+            c.terminal_id = {any_id(), any_id()};
+            c.resistance = usable ? uniform(rng, 0, 100) : odd_values[pick(rng, 8)];
+            c.emf = usable ? uniform(rng, -10, 10) : odd_values[pick(rng, 8)];
+            c.kind_param = {uniform(rng, 0, 2), usable ? 1.0 : odd_values[pick(rng, 8)], 3, 10, 0};
+            c.range_position() = usable ? pick(rng, 8) : odd_values[pick(rng, 8)];
+            e.components.push_back(c);
+        }
+        for (int k = pick(rng, 12); k > 0; --k) fixture::wire(e, any_id(), any_id());
+        SolverWorkspace workspace;
+        ASSERT_EQ(solve_circuit(e, workspace), SolveOutcome::solved);
+        if (!usable) continue;
+        for (const Component& c : e.components) {
+            EXPECT_TRUE(std::isfinite(c.current)) << "trial " << trial;
+            EXPECT_TRUE(std::isfinite(c.potential[0]) && std::isfinite(c.potential[1])) << "trial " << trial;
+        }
+    }
+}
+
+} // namespace
+} // namespace circuit
