@@ -228,6 +228,10 @@ TEST(Solve, OpenContacts) {
     multimeter.range_position() = 0; // resistance: its own 1 V behind 148 ohm
     ASSERT_EQ(solve(e), SolveOutcome::solved);
     EXPECT_TRUE(near(multimeter.current, (10.0 + 1.0) / 148, 1e-9));
+    multimeter.range_position() = 2; // current
+    ASSERT_EQ(solve(e), SolveOutcome::solved);
+    EXPECT_EQ(multimeter.resistance, 1e-50);
+    EXPECT_EQ(multimeter.emf, 0);
 }
 
 TEST(Solve, RefusesFiveHundredUnknowns) {
