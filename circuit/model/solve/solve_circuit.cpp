@@ -87,15 +87,21 @@ std::uint64_t diode_state(const Experiment& e, const SolverWorkspace& ws) {
     return hash;
 }
 
-/// Switches the diodes whose current disagrees with their state: all at once, or only the first
-/// one once a setting has come round again. True when any switched.
-bool switch_diodes(Experiment& e, SolverWorkspace& ws, bool one_at_a_time) {
+/// Switches the diodes whose state disagrees with the solve: all at once, or only the first one
+/// once a setting has come round again. True when any switched.
+///
+/// A conducting diode blocks once its current is negative. A blocking diode conducts once its
+/// forward voltage reaches `turn_on` (its leakage current, ≥ 0, is only that voltage over 1e14
+/// ohm): a diode across a conducting one sees nothing but rounding and wire drops, and must not
+/// turn on to take a reverse share of the other's current, or the two switch each other forever.
+bool switch_diodes(Experiment& e, SolverWorkspace& ws, double turn_on, bool one_at_a_time) {
     const auto results = ws.network.branch_results();
     bool switched = false;
     for (int slot : ws.diode_slots) {
         Component& diode = e.components[static_cast<std::size_t>(slot)];
         const auto branch = static_cast<std::size_t>(component_branch(e, slot));
-        const bool conducts = results[branch].current >= 0;
+        const BranchResult& result = results[branch];
+        const bool conducts = blocking(diode) ? result.va - result.vb >= turn_on : result.current >= 0;
         if (conducts != blocking(diode)) continue;
         diode.open = conducts ? 0 : 1;
         ws.branches[branch].resistance = branch_resistance(diode);
@@ -104,6 +110,9 @@ bool switch_diodes(Experiment& e, SolverWorkspace& ws, bool one_at_a_time) {
     }
     return switched;
 }
+
+/// Forward voltages below this share of all the forces in the circuit are rounding.
+constexpr double diode_noise = 1e-12;
 
 } // namespace
 
@@ -119,13 +128,16 @@ SolveOutcome solve_circuit(Experiment& e, SolverWorkspace& ws) {
 
     // Diodes first: a bulb or fuse must not burn on a current that a diode then blocks.
     ws.diode_history.clear();
+    double emf_size = 0;
+    for (const Branch& branch : ws.branches) emf_size += std::isfinite(branch.emf) ? std::abs(branch.emf) : 0;
+    const double turn_on = diode_noise * emf_size;
     const int max_settings = 4 * static_cast<int>(ws.diode_slots.size()) + 8;
     bool one_at_a_time = false;
     for (int setting = 0; setting < max_settings; ++setting) {
         solve_with_steady_bulbs(e, ws);
         if (ws.diode_slots.empty()) break;
         ws.diode_history.push_back(diode_state(e, ws));
-        if (!switch_diodes(e, ws, one_at_a_time)) break;
+        if (!switch_diodes(e, ws, turn_on, one_at_a_time)) break;
         const std::uint64_t next = diode_state(e, ws);
         if (std::find(ws.diode_history.begin(), ws.diode_history.end(), next) != ws.diode_history.end())
             one_at_a_time = true;

@@ -247,3 +247,41 @@ TEST(RandomNetworks, SurviveDamagedRecords) {
 
 } // namespace
 } // namespace circuit
+
+namespace circuit {
+namespace {
+
+// Ideal diodes among ideal sources and resistors, each diode starting either way: every one ends
+// conducting forward or blocking a voltage that is not forward, within a few solves.
+TEST(RandomNetworks, DiodesSettle) {
+    std::mt19937 rng(5);
+    for (int trial = 0; trial < 3000; ++trial) {
+        const auto part = [](std::mt19937& r) -> Part {
+            switch (pick(r, 4)) {
+            case 0: return {{}, Kind::power_supply, pick(r, 2) * 0.5, static_cast<double>(pick(r, 21) - 10), {}, {}};
+            case 1: return {{}, Kind::resistor, 1.0 + pick(r, 100), 0, {}, {}};
+            default: return {{}, Kind::diode, 0, 0, {}, {}};
+            }
+        };
+        fixture::Netlist net = fixture::build(random_network(rng, 2 + pick(rng, 5), pick(rng, 8), part), &rng);
+        double forces = 0;
+        for (Component& c : net.experiment.components) {
+            if (c.kind == Kind::diode) c.open = pick(rng, 2);
+            forces += std::abs(c.emf);
+        }
+        SolverWorkspace workspace;
+        ASSERT_EQ(solve_circuit(net.experiment, workspace), SolveOutcome::solved);
+        EXPECT_LE(workspace.network_solves, 10) << "trial " << trial;
+        for (const Component& c : net.experiment.components) {
+            if (c.kind != Kind::diode) continue;
+            if (c.open == 0)
+                EXPECT_GE(c.current, 0) << "trial " << trial << ": a conducting diode carries current backwards";
+            else
+                EXPECT_LT(c.potential[0] - c.potential[1], 1e-9 * std::max(forces, 1.0))
+                    << "trial " << trial << ": a blocking diode is forward biased";
+        }
+    }
+}
+
+} // namespace
+} // namespace circuit

@@ -264,6 +264,26 @@ TEST(Solve, DiodeConductsForwardAndBlocksBackward) {
     }
 }
 
+// Across a conducting diode the other sees no voltage at all; it must stay blocked rather than
+// take a reverse share of the current, or the two would switch each other for ever.
+TEST(Solve, AntiParallelDiodesSettleFromAnyState) {
+    const std::vector<Part> parts = {{"E", Kind::power_supply, 0, 6, "a", "b"},
+                                     {"D1", Kind::diode, 0, 0, "b", "c"},
+                                     {"D2", Kind::diode, 0, 0, "c", "b"},
+                                     {"R", Kind::resistor, 150, 0, "c", "a"}};
+    for (int start = 0; start < 4; ++start) {
+        fixture::Netlist net = fixture::build(parts);
+        net.experiment.components[static_cast<std::size_t>(net.slot_of["D1"])].open = start & 1;
+        net.experiment.components[static_cast<std::size_t>(net.slot_of["D2"])].open = start >> 1;
+        SolverWorkspace workspace;
+        ASSERT_EQ(solve_circuit(net.experiment, workspace), SolveOutcome::solved);
+        EXPECT_EQ(net["D1"].open, 0);
+        EXPECT_EQ(net["D2"].open, 1);
+        EXPECT_TRUE(near(net["D1"].current, 0.04, 1e-9));
+        EXPECT_LE(workspace.network_solves, 3);
+    }
+}
+
 TEST(Solve, CoilMeterAndRelayResults) {
     Experiment e;
     const int source = fixture::place(e, Kind::power_supply, 0, 2);
