@@ -259,7 +259,8 @@ void LoopSolver::make_segments() {
 // meet and down again to u; the loop runs along the chord, so its current is the chord's. A
 // segment lies on the loop exactly when one of the two ends lies under it: the loop climbs it
 // when that end is v and comes down it when it is u. The chord ends are sorted by their place in
-// the walk, so the ends under a segment are one stretch of them.
+// the walk, so the ends under a segment are one stretch of them; a chord whose other end lies
+// under it too closes its loop below.
 void LoopSolver::find_loop_terms() {
     const std::size_t loops = chords_.size();
     chord_ends_.clear();
@@ -267,30 +268,30 @@ void LoopSolver::find_loop_terms() {
     loop_emf_size_.resize(loops);
     for (std::size_t l = 0; l < loops; ++l) {
         const Edge& chord = edges_[at(chords_[l])];
-        chord_ends_.push_back({walk_index_[at(chord.v)], static_cast<int>(l), 1.0});
-        chord_ends_.push_back({walk_index_[at(chord.u)], static_cast<int>(l), -1.0});
+        const int v = walk_index_[at(chord.v)];
+        const int u = walk_index_[at(chord.u)];
+        chord_ends_.push_back({v, u, static_cast<int>(l), 1.0});
+        chord_ends_.push_back({u, v, static_cast<int>(l), -1.0});
         loop_emf_[l] = chord.emf;
         loop_emf_size_[l] = std::abs(chord.emf);
     }
     std::sort(chord_ends_.begin(), chord_ends_.end(),
               [](const ChordEnd& a, const ChordEnd& b) { return a.place < b.place; });
-    ends_under_.assign(loops, 0);
 
     term_loop_.clear();
     term_sign_.clear();
     const auto before = [](const ChordEnd& end, int place) { return end.place < place; };
     for (Segment& segment : segments_) {
         const int first = walk_index_[at(segment.low)];
+        const auto size = static_cast<unsigned>(subtree_size_[at(segment.low)]);
         const auto begin = std::lower_bound(chord_ends_.begin(), chord_ends_.end(), first, before);
-        const auto end = std::lower_bound(begin, chord_ends_.end(), first + subtree_size_[at(segment.low)], before);
-        for (auto it = begin; it != end; ++it) ends_under_[at(it->loop)] ^= 1;
+        const auto end = std::lower_bound(begin, chord_ends_.end(), first + static_cast<int>(size), before);
         segment.first_term = static_cast<int>(term_loop_.size());
         segment.lowest_loop = static_cast<int>(loops);
         segment.highest_loop = -1;
         for (auto it = begin; it != end; ++it) {
+            if (static_cast<unsigned>(it->other_place - first) < size) continue; // the loop closes below
             const auto loop = at(it->loop);
-            if (!ends_under_[loop]) continue; // both ends under it, or already taken
-            ends_under_[loop] = 0;
             term_loop_.push_back(it->loop);
             term_sign_.push_back(it->sign);
             loop_emf_[loop] += it->sign * segment.emf;
@@ -345,7 +346,12 @@ void LoopSolver::assemble_loop_matrix() {
             double* row = &matrix_[at(loop_of[i]) * loops + at(lowest)];
             const double signed_resistance = sign_of[i] * segment.resistance;
             const int length = loop_of[i] - lowest;
-            for (int m = 0; m < length; ++m) row[m] += sign_from_lowest[m] * signed_resistance;
+            int m = 0;
+            for (; m + 2 <= length; m += 2) {
+                row[m] += sign_from_lowest[m] * signed_resistance;
+                row[m + 1] += sign_from_lowest[m + 1] * signed_resistance;
+            }
+            if (m < length) row[m] += sign_from_lowest[m] * signed_resistance;
         }
         for (int t = segment.first_term; t < segment.last_term; ++t) dense_sign_[at(loop_of[t])] = 0;
     }

@@ -81,6 +81,7 @@ private:
     };
     struct ChordEnd {
         int place = 0; // in the walk
+        int other_place = 0;
         int loop = 0;
         double sign = 0; // +1 at v, −1 at u
     };
@@ -140,7 +141,6 @@ private:
     std::vector<int> term_loop_;
     std::vector<double> term_sign_;
     std::vector<ChordEnd> chord_ends_; // both ends of every chord, by place in the walk
-    std::vector<char> ends_under_;     // per loop, while one segment is looked at
     std::vector<double> loop_emf_;
     std::vector<double> loop_emf_size_;
     std::vector<double> dense_sign_; // one segment's signs by loop, 0 for the loops it does not carry
