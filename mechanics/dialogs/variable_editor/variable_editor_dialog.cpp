@@ -93,6 +93,11 @@ VariableEditorDialog::VariableEditorDialog(Experiment& experiment, ui::Prompts& 
     fields->setColumnStretch(1, 2);
     fields->setColumnStretch(3, 1);
 
+    // Room for a whole value text with its exponent.
+    const int value_width = fontMetrics().horizontalAdvance(QStringLiteral("-1.23456789012345E-300"));
+    new_value_->setMinimumWidth(value_width);
+    value_->setMinimumWidth(value_width);
+
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(top);
     layout->addWidget(list_, 1);
