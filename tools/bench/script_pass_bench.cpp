@@ -48,7 +48,7 @@ void script_pass(benchmark::State& state) {
     mechanics::ScriptHooks hooks;
     mechanics::ExperimentScript script(hooks);
     mechanics::Experiment e = frame_scene(static_cast<int>(state.range(0)));
-    for (auto _ : state) {
+    for ([[maybe_unused]] auto _ : state) {
         // What the physics does between two passes: every ball moves.
         for (mechanics::Body& b : e.bodies) b.x += b.vx * 0.05;
         e.clock.sim_time += 0.05;
