@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <tuple>
 #include <vector>
 
 namespace mechanics {
@@ -68,14 +69,22 @@ TEST_F(Programs, AProgramSteersABallThroughItsVariables) {
     EXPECT_EQ(e.bodies[0].x0, 0); // a running program leaves the initial state alone
 }
 
-TEST_F(Programs, ADivisionByZeroIsError5OnItsLine) {
+TEST_F(Programs, FailuresStopAtTheirLineWithTheirCode) {
     add_variable(e, "x", "0");
-    program({"x=1", "x=1/0"});
-    const ProgramRun run = script.variable_pass(e, false, RunTrigger::tick);
-    ASSERT_TRUE(run.failed());
-    EXPECT_EQ(run.error.code, 5);
-    EXPECT_EQ(run.error.line, 1);
-    EXPECT_EQ(value_of(e, "x"), "1");
+    using Case = std::tuple<std::vector<std::string>, int, int>;
+    const Case cases[] = {
+        {{"x=1", "x=1/0"}, 5, 1},
+        {{"x=2", "播放声音(ding.wav)"}, 100, 1}, // the experiment was never saved
+        {{"判断1:如果(x>5)则执行", "x=3"}, 31, 0},
+    };
+    for (const auto& [lines, code, line] : cases) {
+        program(lines);
+        const ProgramRun run = script.variable_pass(e, false, RunTrigger::automatic);
+        ASSERT_TRUE(run.failed()) << lines[1];
+        EXPECT_EQ(run.error.code, code);
+        EXPECT_EQ(run.error.line, line);
+    }
+    EXPECT_EQ(value_of(e, "x"), "2");
 }
 
 TEST_F(Programs, AProgramThatFailedInAFrameWaitsUntilItIsEdited) {
