@@ -1,6 +1,7 @@
 #include "circuit/files/line_fields.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace circuit::file_io {
 namespace {
@@ -18,6 +19,12 @@ void FieldReader::check(bool holds, std::string_view what) {
 void FieldReader::integer(std::int32_t& value, std::int32_t min, std::int32_t max) {
     const int read = in_->integer();
     if (in_->ok() && (read < min || read > max)) out_of_range();
+    value = in_->ok() ? read : 0;
+}
+
+void FieldReader::number(double& value) {
+    const double read = in_->number();
+    if (in_->ok() && !(std::fabs(read) <= max_magnitude)) out_of_range();
     value = in_->ok() ? read : 0;
 }
 

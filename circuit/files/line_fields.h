@@ -23,6 +23,10 @@ namespace circuit::file_io {
 /// it keeps every sum of a position and an offset inside 32 bits.
 inline constexpr std::int32_t max_coordinate = 1'000'000;
 
+/// Largest magnitude of a stored real. The 15-digit text of a value near the largest double rounds
+/// beyond it and would not read back.
+inline constexpr double max_magnitude = 1e300;
+
 inline constexpr std::int32_t int_min = std::numeric_limits<std::int32_t>::min();
 inline constexpr std::int32_t int_max = std::numeric_limits<std::int32_t>::max();
 
@@ -102,7 +106,7 @@ public:
         coordinate(p.x);
         coordinate(p.y);
     }
-    void number(double& value) { value = in_->number(); }
+    void number(double& value);
     void single(float& value, double min, double max);
     void flag(bool& value);
     void boolean(bool& value);

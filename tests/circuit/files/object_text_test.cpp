@@ -193,6 +193,7 @@ TEST(ObjectText, RefusesBadTexts) {
         {"turned digital voltmeter", with_line(voltmeter, 4, "3")},
         {"resistance not a number", with_line(resistor, 9, "1,5")},
         {"resistance not a number at all", with_line(resistor, 9, "nan")},
+        {"resistance whose text would not read back", with_line(resistor, 9, "1.7976931348623157E308")},
         {"position far off", with_line(resistor, 7, "2000000000")},
         {"offset not an integer", with_line(resistor, 20, "0.5")},
         {"multimeter range", with_line(multimeter, 12, "8")},
