@@ -34,8 +34,9 @@ ArcFrame arc_frame(const ArcTrack& arc, const Body& b) {
     f.phi = heading_angle(d.x, d.y);
     f.tau = f.phi + pi / 2;
     if (f.tau >= 2 * pi) f.tau -= 2 * pi;
-    f.tangent = unit_at(f.tau);
-    f.inward = perpendicular(f.tangent);
+    const Vec2 outward = heading_unit(d); // (cos φ, sin φ)
+    f.tangent = perpendicular(outward);
+    f.inward = -outward;
     return f;
 }
 
@@ -45,8 +46,15 @@ bool within_angles(const ArcTrack& arc, double phi) {
 }
 
 bool touches_arc(const ArcTrack& arc, const Body& b) {
-    const ArcFrame f = arc_frame(arc, b);
-    return std::fabs(arc.radius - f.distance) <= b.radius * (1 + touch_margin) && within_angles(arc, f.phi);
+    const double dx = b.x - arc.centre_x;
+    const double dy = b.y - arc.centre_y;
+    // |R − d| ≤ reach, without the square root for the many balls far from the circle.
+    const double reach = b.radius * (1 + touch_margin);
+    const double d2 = dx * dx + dy * dy;
+    const double outer = arc.radius + reach;
+    const double inner = arc.radius - reach;
+    if (!(d2 <= outer * outer) || (inner > 0 && d2 < inner * inner)) return false;
+    return within_angles(arc, heading_angle(dx, dy));
 }
 
 bool level_tangent(double tau) { return std::fabs(tau) < 1e-20 || std::fabs(tau - pi) < 1e-20; }
@@ -89,7 +97,7 @@ void arc_track_forces(Step& step, int i) {
     const double along = dot(velocity(b), t);
     // The part of the inward force that the circular motion does not take up.
     const double surplus = dot(f0, frame.inward) - b.working_mass * along * along / arc.radius;
-    const Vec2 support = unit_at(frame.phi) * surplus;
+    const Vec2 support = frame.inward * -surplus;
     forces.arc_tracks[static_cast<std::size_t>(row)] = support;
     forces.resultant += support;
     const double f = std::fabs(surplus * arc.friction);

@@ -35,6 +35,7 @@ void ball_ball_collision(Step& step, int a, int b) {
     if (bn > an) {
         // Already separating: b is put just clear of a.
         set_position(bb, position(ba) + normal * ((ba.radius + bb.radius) * 1.001));
+        note_moved(step, b);
         return;
     }
     const double e = std::fabs(restitution(ba) * restitution(bb));

@@ -90,9 +90,11 @@ void routed_string_velocity(Step& step, const ConnectingString& string, double l
 
 bool on_a_track(Step& step, int slot) { return on_straight_track(step, slot) || on_arc_track(step, slot); }
 
-void move_by(Body& b, Vec2 shift) {
+void move_by(Step& step, int slot, Vec2 shift) {
+    Body& b = step.body(slot);
     set_position(b, position(b) + shift);
     release_from_support(b);
+    note_moved(step, slot);
 }
 
 /// Pulls an overstretched string back to its length; lengthenings up to `tolerance` of it are left.
@@ -110,9 +112,9 @@ void string_position(Step& step, int i, double tolerance) {
             if (excess <= 0 || tolerance * string.length >= excess) return;
             const Vec2 toward = heading_unit(span);
             const double total = a.working_mass + c.working_mass;
-            move_by(a, toward * (excess * c.working_mass / total));
+            move_by(step, i, toward * (excess * c.working_mass / total));
             // An end resting on a track stays where it is.
-            if (!on_a_track(step, other)) move_by(c, toward * -(excess * a.working_mass / total));
+            if (!on_a_track(step, other)) move_by(step, other, toward * -(excess * a.working_mass / total));
             return;
         }
         Body& a = step.body(end_a);
@@ -126,11 +128,11 @@ void string_position(Step& step, int i, double tolerance) {
         const Vec2 a_shift = a_toward * (excess * b.working_mass / total);
         const Vec2 b_shift = b_toward * (excess * a.working_mass / total);
         if (end_a == i) {
-            move_by(a, a_shift);
-            if (!on_a_track(step, end_b)) move_by(b, b_shift);
+            move_by(step, end_a, a_shift);
+            if (!on_a_track(step, end_b)) move_by(step, end_b, b_shift);
         } else {
-            move_by(b, b_shift);
-            if (!on_a_track(step, end_a)) move_by(a, a_shift);
+            move_by(step, end_b, b_shift);
+            if (!on_a_track(step, end_a)) move_by(step, end_a, a_shift);
         }
     });
 }

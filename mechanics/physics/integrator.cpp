@@ -2,7 +2,11 @@
 
 #include "mechanics/physics/step.h"
 
+#include <algorithm>
+#include <bit>
 #include <cmath>
+#include <cstdint>
+#include <limits>
 
 namespace mechanics {
 
@@ -126,15 +130,30 @@ void corrector_velocity_rules(Step& step, int i) {
     if (b.kind != BodyKind::ball) return;
     ball_nail_collision(step, i);
     if (step.on(switch_collisions)) {
-        for (const int m : step.scene.balls) {
-            if (m == i) continue;
-            const Body& other = step.body(m);
-            const double reach = other.radius + b.radius;
-            const double dx = other.x - b.x;
-            const double dy = other.y - b.y;
+        // Every other ball whose disc overlaps or touches this one's, in slot order. A bounce moves only
+        // the other ball, so the pairs can be found first (among the balls of the neighbouring grid
+        // cells) and met afterwards.
+        const StepScratch& s = step.scratch;
+        const double x = b.x, y = b.y, r = b.radius;
+        const std::int64_t cx = grid_cell(x, s.cell_size), cy = grid_cell(y, s.cell_size);
+        std::uint64_t near = 0;
+        for (std::int64_t ix = cx - 1; ix <= cx + 1; ++ix) {
+            for (std::int64_t iy = cy - 1; iy <= cy + 1; ++iy) near |= s.bucket_balls[grid_bucket(ix, iy)];
+        }
+        std::uint64_t pairs = 0;
+        for (; near != 0; near &= near - 1) {
+            const int m = std::countr_zero(near);
+            const double reach = s.disc_r[static_cast<std::size_t>(m)] + r;
+            const double dx = s.disc_x[static_cast<std::size_t>(m)] - x;
+            const double dy = s.disc_y[static_cast<std::size_t>(m)] - y;
             if (std::fabs(dx) <= reach && std::fabs(dy) <= reach && dx * dx + dy * dy <= reach * reach) {
-                ball_ball_collision(step, i, m);
+                pairs |= std::uint64_t{1} << m;
             }
+        }
+        pairs &= ~(std::uint64_t{1} << i);
+        while (pairs != 0) {
+            ball_ball_collision(step, i, std::countr_zero(pairs));
+            pairs &= pairs - 1;
         }
     }
     if (step.on(switch_arc_tracks)) arc_track_velocity(step, i);
@@ -203,8 +222,9 @@ void step_body(Step& step, int i) {
     predictor_velocity_rules(step, i);
 
     const bool held = b.kind == BodyKind::slider && b.support_state == SupportState::held;
+    const bool slider = b.kind == BodyKind::slider;
     if (!held) {
-        keep_slider_velocity_on_support(step, i);
+        if (slider) keep_slider_velocity_on_support(step, i);
         if (runs_on_contact(step)) {
             set_position(b, position(b) + velocity(b) * step.dt);
         } else {
@@ -226,7 +246,7 @@ void step_body(Step& step, int i) {
     if (is_mover(b)) corrector_velocity_rules(step, i);
 
     if (is_support(b)) b.vy = 0;
-    keep_slider_velocity_on_support(step, i);
+    if (slider) keep_slider_velocity_on_support(step, i);
     if (runs_on_contact(step) || step.scratch.stopped_by_drag || stopped) {
         set_position(b, position(b) + velocity(b) * step.dt);
     } else {
@@ -234,6 +254,7 @@ void step_body(Step& step, int i) {
     }
     if (is_mover(b)) corrector_position_rules(step, i);
     if (step.running) set_screen_position(step, b);
+    note_moved(step, i);
 }
 
 } // namespace
@@ -271,11 +292,21 @@ void Integrator::unwind_strings(Experiment& experiment) {
 void Integrator::integrate_step(Experiment& experiment, bool running) {
     Step step{experiment, scene_, scratch_, experiment.settings.time_step, running};
     const int n = scene_.body_count;
+    double widest = 0;
+    for (const int i : scene_.balls) widest = std::max(widest, step.body(i).radius);
+    scratch_.cell_size = widest > 0 ? 2 * widest : 1;
+    scratch_.bucket_balls = {};
     for (int i = 0; i < n; ++i) {
         scratch_.incline_normal_force[static_cast<std::size_t>(i)] = 0;
         scratch_.incline_friction_reaction[static_cast<std::size_t>(i)] = 0;
         scratch_.slider_slope_force[static_cast<std::size_t>(i)] = 0;
         clear_forces(step, i);
+        const Body& b = step.body(i);
+        const bool ball = b.kind == BodyKind::ball;
+        scratch_.disc_r[static_cast<std::size_t>(i)] = ball ? b.radius : -std::numeric_limits<double>::infinity();
+        scratch_.ball_bucket[static_cast<std::size_t>(i)] = 0;
+        if (ball) scratch_.bucket_balls[0] |= std::uint64_t{1} << i;
+        note_moved(step, i);
     }
 
     // Windings first, whatever the switches and the strings' own enable say.

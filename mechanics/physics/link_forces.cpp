@@ -138,6 +138,14 @@ bool split_constraint_force(Step& step, int i, std::array<bool, field_kind_capac
 void resolve_link_forces(Step& step) {
     for (int i = 0; i < step.scene.body_count; ++i) {
         if (step.body(i).enable == 0) continue;
+        const BodyLinks& links = step.scene.links[static_cast<std::size_t>(i)];
+        ForceBreakdown& forces = step.forces(i);
+        if (links.hanging_strings.empty() && links.hanging_rods.empty() &&
+            forces.friction_state != FrictionState::held) {
+            forces.link_1 = {};
+            forces.link_2 = {};
+            continue; // nothing to split
+        }
         std::array<bool, field_kind_capacity> excluded{};
         // Each failed attempt excludes one more string, so this ends after at most 21 attempts.
         while (!split_constraint_force(step, i, excluded)) {}

@@ -83,6 +83,7 @@ void connecting_rod_position(Step& step, int i) {
         if (on_straight_track(step, other) || on_arc_track(step, other)) return;
         set_position(b, position(b) - radial * (stretch * a.working_mass / total));
         release_from_support(b);
+        note_moved(step, other);
     });
 }
 

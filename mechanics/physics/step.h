@@ -8,6 +8,8 @@
 #include "mechanics/physics/scene_index.h"
 
 #include <array>
+#include <cmath>
+#include <cstdint>
 
 namespace mechanics {
 
@@ -28,6 +30,14 @@ struct StepScratch {
     bool arc_contact = false;
     int arc_contact_index = 0;
     double arc_contact_distance = 0; // m, ball centre from the arc's centre at the force stage
+    /// Where each ball stands, kept beside the bodies for the pair scan of the collisions; the radius
+    /// of any other body is −∞, so that no pair test passes for it.
+    std::array<double, body_capacity> disc_x{}, disc_y{}, disc_r{};
+    /// The balls by the cell of a grid they stand in, hashed into buckets of slot bits. Cells are as
+    /// wide as the widest pair reach, so that discs that touch lie in neighbouring cells.
+    std::array<std::uint64_t, 64> bucket_balls{};
+    std::array<std::uint8_t, body_capacity> ball_bucket{};
+    double cell_size = 1; // m
 };
 
 struct Step {
@@ -42,6 +52,35 @@ struct Step {
     bool on(KernelSwitch s) const { return experiment.settings.kernel_switches[static_cast<std::size_t>(s)] != 0; }
     const FieldTables& fields() const { return experiment.fields; }
 };
+
+/// The grid cell of a coordinate; coordinates no cell can hold share the cell 0.
+inline std::int64_t grid_cell(double coordinate, double cell_size) {
+    const double cell = std::floor(coordinate / cell_size);
+    return std::fabs(cell) < 1e15 ? static_cast<std::int64_t>(cell) : 0;
+}
+
+inline std::size_t grid_bucket(std::int64_t cx, std::int64_t cy) {
+    return static_cast<std::size_t>((static_cast<std::uint64_t>(cx) * 73856093u) ^
+                                    (static_cast<std::uint64_t>(cy) * 19349663u)) &
+           63u;
+}
+
+/// Records where body `slot` stands after a rule moved it: every rule that moves a body other than the
+/// one in hand calls it, and so does the step after each body.
+inline void note_moved(Step& step, int slot) {
+    StepScratch& s = step.scratch;
+    const Body& b = step.body(slot);
+    const auto k = static_cast<std::size_t>(slot);
+    s.disc_x[k] = b.x;
+    s.disc_y[k] = b.y;
+    if (b.kind != BodyKind::ball) return;
+    const auto bucket =
+        static_cast<std::uint8_t>(grid_bucket(grid_cell(b.x, s.cell_size), grid_cell(b.y, s.cell_size)));
+    if (bucket == s.ball_bucket[k]) return;
+    s.bucket_balls[s.ball_bucket[k]] &= ~(std::uint64_t{1} << slot);
+    s.bucket_balls[bucket] |= std::uint64_t{1} << slot;
+    s.ball_bucket[k] = bucket;
+}
 
 inline Vec2 position(const Body& b) { return {b.x, b.y}; }
 inline Vec2 velocity(const Body& b) { return {b.vx, b.vy}; }

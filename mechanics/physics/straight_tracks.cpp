@@ -14,17 +14,6 @@ namespace mechanics {
 
 namespace {
 
-constexpr double touch_margin = 1e-9;
-
-bool between(double v, double a, double b) { return (a <= v && v <= b) || (b <= v && v <= a); }
-
-/// The widened box of a segment's two ends along one axis, when they differ on it.
-bool within_reach(double v, double end1, double end2, double r) {
-    if (end1 > end2) return v - r <= end1 && v + r >= end2;
-    if (end2 > end1) return v - r <= end2 && v + r >= end1;
-    return true;
-}
-
 bool leaving_horizontal(const Surface& s, const Body& b) {
     return (b.y - 0.99 * b.radius > s.y1 && b.vy > 0) || (b.y + 0.99 * b.radius < s.y1 && b.vy < 0);
 }
@@ -48,20 +37,25 @@ bool is_contact(const Step& step, ContactSurface kind, int index) {
 }
 
 /// Calls `act` with every surface the ball touches other than its contact surface: enabled tracks in
-/// row order, then the faces of planks and inclines (enabled or not) in slot order.
+/// row order, then the faces of planks and inclines (enabled or not) in slot order. Each surface is
+/// tested where the ball stands after the surfaces before it acted on it.
 template <class Act>
 void for_each_other_surface(Step& step, int i, Act act) {
+    const Body& b = step.body(i);
+    const double r = b.radius;
+    Vec2 p = position(b);
+    const Surface* tracks = step.scene.tracks.data();
     for (const int row : step.scene.straight_tracks.active) {
-        if (is_contact(step, ContactSurface::track, row)) continue;
-        const Surface& s = step.scene.tracks[static_cast<std::size_t>(row)];
-        const Body& b = step.body(i);
-        if (touches(s, position(b), b.radius)) act(s);
+        if (is_contact(step, ContactSurface::track, row) || !touches(tracks[row], p, r)) continue;
+        act(tracks[row]);
+        p = position(b);
     }
     for (const int slot : step.scene.supports) {
         if (is_contact(step, ContactSurface::plank, slot)) continue;
         const Surface s = support_face(step.body(slot));
-        const Body& b = step.body(i);
-        if (touches(s, position(b), b.radius)) act(s);
+        if (!touches(s, p, r)) continue;
+        act(s);
+        p = position(b);
     }
 }
 
@@ -193,14 +187,6 @@ void push_off(Body& b, const Surface& s, double dt) {
 
 } // namespace
 
-bool touches(const Surface& s, Vec2 p, double r) {
-    const double margin = touch_margin * r;
-    if (!between(p.x, s.x1, s.x2) && !between(p.y, s.y1, s.y2)) return false;
-    const double reach = r + margin;
-    if (!within_reach(p.y, s.y1, s.y2, reach) || !within_reach(p.x, s.x1, s.x2, reach)) return false;
-    return std::fabs((s.a * p.x + s.b * p.y + s.c) / s.norm) <= reach;
-}
-
 Surface support_face(const Body& support) {
     const double x = support.x, y = support.y, w = support.length, h = support.height;
     if (support.kind == BodyKind::plank) return make_surface(x - w / 2, y + h / 2, x + w / 2, y + h / 2);
@@ -221,20 +207,21 @@ void find_contact_surface(Step& step, int i) {
     scratch.contact_surface = ContactSurface::none;
     scratch.contact_index = 0;
     const Body& b = step.body(i);
+    const Vec2 p = position(b);
+    const double r = b.radius;
+    const Surface* tracks = step.scene.tracks.data();
     for (const int row : step.scene.straight_tracks.active) {
-        if (touches(step.scene.tracks[static_cast<std::size_t>(row)], position(b), b.radius)) {
-            scratch.contact_surface = ContactSurface::track;
-            scratch.contact_index = row;
-            return;
-        }
+        if (!touches(tracks[row], p, r)) continue;
+        scratch.contact_surface = ContactSurface::track;
+        scratch.contact_index = row;
+        return;
     }
     for (const int slot : step.scene.supports) {
         const Body& support = step.body(slot);
-        if (touches(support_face(support), position(b), b.radius)) {
-            scratch.contact_surface = support.kind == BodyKind::plank ? ContactSurface::plank : ContactSurface::incline;
-            scratch.contact_index = slot;
-            return;
-        }
+        if (!touches(support_face(support), p, r)) continue;
+        scratch.contact_surface = support.kind == BodyKind::plank ? ContactSurface::plank : ContactSurface::incline;
+        scratch.contact_index = slot;
+        return;
     }
 }
 
