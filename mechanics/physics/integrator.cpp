@@ -135,7 +135,7 @@ void corrector_velocity_rules(Step& step, int i) {
         // cells) and met afterwards.
         const StepScratch& s = step.scratch;
         const double x = b.x, y = b.y, r = b.radius;
-        const std::int64_t cx = grid_cell(x, s.cell_size), cy = grid_cell(y, s.cell_size);
+        const std::int64_t cx = grid_cell(x, s.cells_per_metre), cy = grid_cell(y, s.cells_per_metre);
         std::uint64_t near = 0;
         for (std::int64_t ix = cx - 1; ix <= cx + 1; ++ix) {
             for (std::int64_t iy = cy - 1; iy <= cy + 1; ++iy) near |= s.bucket_balls[grid_bucket(ix, iy)];
@@ -294,7 +294,8 @@ void Integrator::integrate_step(Experiment& experiment, bool running) {
     const int n = scene_.body_count;
     double widest = 0;
     for (const int i : scene_.balls) widest = std::max(widest, step.body(i).radius);
-    scratch_.cell_size = widest > 0 ? 2 * widest : 1;
+    // A hair wider than the widest reach, so that rounding cannot put touching discs two cells apart.
+    scratch_.cells_per_metre = widest > 0 ? 1 / (2 * widest * (1 + 1e-6)) : 1;
     scratch_.bucket_balls = {};
     for (int i = 0; i < n; ++i) {
         scratch_.incline_normal_force[static_cast<std::size_t>(i)] = 0;

@@ -35,9 +35,9 @@ struct StepScratch {
     std::array<double, body_capacity> disc_x{}, disc_y{}, disc_r{};
     /// The balls by the cell of a grid they stand in, hashed into buckets of slot bits. Cells are as
     /// wide as the widest pair reach, so that discs that touch lie in neighbouring cells.
-    std::array<std::uint64_t, 64> bucket_balls{};
+    std::array<std::uint64_t, 256> bucket_balls{};
     std::array<std::uint8_t, body_capacity> ball_bucket{};
-    double cell_size = 1; // m
+    double cells_per_metre = 1;
 };
 
 struct Step {
@@ -53,16 +53,18 @@ struct Step {
     const FieldTables& fields() const { return experiment.fields; }
 };
 
-/// The grid cell of a coordinate; coordinates no cell can hold share the cell 0.
-inline std::int64_t grid_cell(double coordinate, double cell_size) {
-    const double cell = std::floor(coordinate / cell_size);
-    return std::fabs(cell) < 1e15 ? static_cast<std::int64_t>(cell) : 0;
+/// The grid cell of a coordinate, rounded down; coordinates no cell can hold share the cell 0.
+inline std::int64_t grid_cell(double coordinate, double cells_per_metre) {
+    const double q = coordinate * cells_per_metre;
+    if (!(std::fabs(q) < 1e15)) return 0;
+    const auto cell = static_cast<std::int64_t>(q);
+    return q < static_cast<double>(cell) ? cell - 1 : cell;
 }
 
 inline std::size_t grid_bucket(std::int64_t cx, std::int64_t cy) {
     return static_cast<std::size_t>((static_cast<std::uint64_t>(cx) * 73856093u) ^
                                     (static_cast<std::uint64_t>(cy) * 19349663u)) &
-           63u;
+           255u;
 }
 
 /// Records where body `slot` stands after a rule moved it: every rule that moves a body other than the
@@ -75,7 +77,7 @@ inline void note_moved(Step& step, int slot) {
     s.disc_y[k] = b.y;
     if (b.kind != BodyKind::ball) return;
     const auto bucket =
-        static_cast<std::uint8_t>(grid_bucket(grid_cell(b.x, s.cell_size), grid_cell(b.y, s.cell_size)));
+        static_cast<std::uint8_t>(grid_bucket(grid_cell(b.x, s.cells_per_metre), grid_cell(b.y, s.cells_per_metre)));
     if (bucket == s.ball_bucket[k]) return;
     s.bucket_balls[s.ball_bucket[k]] &= ~(std::uint64_t{1} << slot);
     s.bucket_balls[bucket] |= std::uint64_t{1} << slot;
