@@ -74,6 +74,18 @@ void scan_rows(const Experiment& e, const SceneIndex& index, const std::vector<R
     }
 }
 
+/// Ends a scan early, at the first row that `usable` refuses.
+template <class Row, class Usable>
+void cut_scan(const std::vector<Row>& rows, RowScan& scan, Usable usable) {
+    int count = 0;
+    while (count < scan.count && usable(rows[static_cast<std::size_t>(count)])) ++count;
+    scan.count = count;
+    scan.active = {};
+    for (int j = 0; j < count; ++j) {
+        if (scan.enabled(j)) scan.active.add(j);
+    }
+}
+
 bool valid_body(const SceneIndex& index, int slot) { return slot >= 0 && slot < index.body_count; }
 
 bool route_is_valid(const PulleyRoute& route, int pulley_count) {
@@ -220,38 +232,21 @@ void resolve_scene(const Experiment& e, SceneIndex& index) {
     for (auto& links : index.links) links = {};
     link_hanging(f.hanging_springs, index.hanging_springs.count, index, &BodyLinks::hanging_springs);
     link_connecting(f.connecting_springs, index.connecting_springs.count, index, &BodyLinks::connecting_springs);
-    // A string or rod row outside the scans (past the scan end, or wound on a nail that does not exist)
-    // holds nothing: cut the scan there, so that the rows before it keep their order.
-    int usable_strings = 0;
-    while (usable_strings < index.hanging_strings.count &&
-           wraps_are_valid(f.hanging_strings[static_cast<std::size_t>(usable_strings)].wraps, index.nail_count)) {
-        ++usable_strings;
-    }
-    index.hanging_strings.count = usable_strings;
-    index.named_hanging_strings = std::min(index.named_hanging_strings, usable_strings);
-    index.hanging_strings.active = {};
-    for (int j = 0; j < usable_strings; ++j) {
-        if (index.hanging_strings.enabled(j)) index.hanging_strings.active.add(j);
-    }
-    int routed_strings = 0;
-    while (routed_strings < index.connecting_strings.count &&
-           route_is_valid(f.connecting_strings[static_cast<std::size_t>(routed_strings)].route, index.pulley_count)) {
-        ++routed_strings;
-    }
-    index.connecting_strings.count = routed_strings;
-    index.connecting_strings.active = {};
-    for (int j = 0; j < routed_strings; ++j) {
-        if (index.connecting_strings.enabled(j)) index.connecting_strings.active.add(j);
-    }
-    index.positioned_connecting_strings = std::min(
-        routed_strings, scan_end(f.connecting_strings, [](const ConnectingString& s) { return s.in_use < 0.1; }));
-    link_hanging(f.hanging_strings,
-                 index.named_hanging_strings > index.hanging_strings.count ? index.named_hanging_strings
-                                                                           : index.hanging_strings.count,
-                 index, &BodyLinks::hanging_strings);
-    link_connecting(f.connecting_strings, index.connecting_strings.count, index, &BodyLinks::connecting_strings);
+    // A string wound on a nail that does not exist, or routed over a pulley that does not exist, ends
+    // its scan: the rows before it keep their order, and no rule reaches outside the nail or pulley table.
+    cut_scan(f.hanging_strings, index.hanging_strings,
+             [&](const HangingString& s) { return wraps_are_valid(s.wraps, index.nail_count); });
+    index.named_hanging_strings = std::min(index.named_hanging_strings, index.hanging_strings.count);
+    cut_scan(f.connecting_strings, index.connecting_strings,
+             [&](const ConnectingString& s) { return route_is_valid(s.route, index.pulley_count); });
+    index.positioned_connecting_strings =
+        std::min(index.connecting_strings.count,
+                 scan_end(f.connecting_strings, [](const ConnectingString& s) { return s.in_use < 0.1; }));
+    // The bookkeeping of the constraint forces scans hanging strings and rods by their names.
+    link_hanging(f.hanging_strings, index.hanging_strings.count, index, &BodyLinks::hanging_strings);
     link_hanging(f.hanging_rods, std::max(index.hanging_rods.count, index.named_hanging_rods), index,
                  &BodyLinks::hanging_rods);
+    link_connecting(f.connecting_strings, index.connecting_strings.count, index, &BodyLinks::connecting_strings);
     link_connecting(f.connecting_rods, index.connecting_rods.count, index, &BodyLinks::connecting_rods);
 
     index.tied_to_ball = {};
