@@ -57,7 +57,7 @@ void centre_gravitation_force(Step& step, int i) {
         const Vec2 d{centre.x - b.x, centre.y - b.y};
         const double r = length(d);
         if (r < 1e-10) continue;
-        add_force(b, d * (G * b.working_mass * centre.mass / (r * r) / r));
+        add_force(b, d * (G * b.working_mass * centre.mass / (r * r * r)));
     }
 }
 
@@ -70,7 +70,7 @@ void mutual_gravitation_force(Step& step, int i) {
         const Vec2 d{other.x - b.x, other.y - b.y};
         const double r = length(d);
         if (r < 1e-10) continue;
-        add_force(b, d * (G * b.working_mass * other.working_mass / (r * r) / r));
+        add_force(b, d * (G * b.working_mass * other.working_mass / (r * r * r)));
     }
 }
 
@@ -82,7 +82,7 @@ void point_charge_force(Step& step, int i) {
         const Vec2 d{charge.x - b.x, charge.y - b.y};
         const double r = length(d);
         if (r < 1e-20) continue;
-        add_force(b, d * -(k * b.charge * charge.q / (r * r) / r)); // like charges repel
+        add_force(b, d * -(k * b.charge * charge.q / (r * r * r))); // like charges repel
     }
 }
 
@@ -96,7 +96,7 @@ void mutual_coulomb_force(Step& step, int i) {
         const Vec2 d{other.step_x - b.step_x, other.step_y - b.step_y};
         const double r = length(d);
         if (r < 1e-20) continue;
-        add_force(b, d * -(k * b.charge * other.charge / (r * r) / r));
+        add_force(b, d * -(k * b.charge * other.charge / (r * r * r)));
     }
 }
 
