@@ -349,8 +349,10 @@ TEST(OldVersions, AVersion200ExperimentTakesItsBackgroundFromTheBitmapBesideIt) 
     ASSERT_TRUE(base::write_file_atomically(at("lab.exp"), version200_file()));
     OpenOptions options;
     options.bmp_to_jpeg = [](std::span<const std::uint8_t> bmp) {
-        std::vector<std::uint8_t> jpeg{0xFF, 0xD8};
-        jpeg.insert(jpeg.end(), bmp.begin(), bmp.end());
+        std::vector<std::uint8_t> jpeg(bmp.size() + 2);
+        jpeg[0] = 0xFF;
+        jpeg[1] = 0xD8;
+        std::copy(bmp.begin(), bmp.end(), jpeg.begin() + 2);
         return jpeg;
     };
     const OpenOutcome without = open_experiment(Document{}, at("lab.exp"), options);
