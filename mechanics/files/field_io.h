@@ -64,10 +64,17 @@ public:
         picture = PictureBytes(std::vector<std::uint8_t>(bytes.begin(), bytes.end()));
     }
 
-    /// The `u32` count of a table, at most `capacity`; the table gets that many default records.
+    /// The `u32` count of a table, at most `capacity`; the table gets that many default records. A
+    /// count of items of at least `item_bytes` each that the rest of the file cannot hold is refused
+    /// before anything is made for it.
     template <class T>
-    void count(std::vector<T>& table, std::size_t capacity) {
-        table.resize(in_->count(static_cast<std::uint32_t>(capacity)));
+    void count(std::vector<T>& table, std::size_t capacity, std::size_t item_bytes = 0) {
+        const std::size_t n = in_->count(static_cast<std::uint32_t>(capacity));
+        if (n * item_bytes > in_->remaining()) {
+            in_->fail("文件在第 " + std::to_string(in_->position() + in_->remaining()) + " 字节处意外结束。");
+            return;
+        }
+        table.resize(n);
     }
     /// A `u32` count that must repeat the size of a table read before.
     template <class T>
@@ -121,7 +128,7 @@ public:
     void picture(const PictureBytes& picture);
 
     template <class T>
-    void count(const std::vector<T>& table, std::size_t capacity) {
+    void count(const std::vector<T>& table, std::size_t capacity, std::size_t = 0) {
         if (table.size() > capacity) fail("一个表中的对象多于 " + std::to_string(capacity) + " 个。");
         out_->u32(static_cast<std::uint32_t>(table.size()));
     }

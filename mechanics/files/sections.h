@@ -36,7 +36,7 @@ inline bool names_gif(std::string_view file) {
 /// A table's count and its record images.
 template <class Io, class Table, class Image>
 void image_table(Io& io, Table& table, std::size_t capacity, std::size_t image_size, Image image) {
-    io.count(table, capacity);
+    io.count(table, capacity, image_size);
     for (auto& row : table) io.image(image_size, [&](auto& part) { image(part, row); });
 }
 
@@ -44,7 +44,7 @@ void image_table(Io& io, Table& table, std::size_t capacity, std::size_t image_s
 template <class Io, class Table, class Counters>
 void field_rows(Io& io, Table& table, Counters& counters) {
     using Row = RowOf<Table>;
-    io.count(table, field_kind_capacity);
+    io.count(table, field_kind_capacity, Row::columns.size() * sizeof(double));
     for (auto& row : table) {
         for (const auto column : Row::columns) io.f64(row.*column);
     }

@@ -7,6 +7,9 @@ namespace mechanics::file_io {
 
 namespace {
 
+/// A display entry's numbers, its five texts and its line count.
+constexpr std::size_t display_entry_min_bytes = 111 + 5 * min_text_bytes + 4;
+
 /// Sections B to J. `variables` and `programs` are the records of the two script tables.
 template <class Io, RecordOf<Experiment> E, class Variables, class Programs>
 void version5_sections(Io& io, E& e, Variables& variables, Programs& programs, bool recording_section) {
@@ -77,7 +80,7 @@ void version5_sections(Io& io, E& e, Variables& variables, Programs& programs, b
     function_graph_texts(io, e);
 
     if (!io.ok()) return;
-    io.count(e.nails, nail_capacity);
+    io.count(e.nails, nail_capacity, 4 + 16 + min_text_bytes);
     for (auto& nail : e.nails) {
         io.i32(nail.used);
         io.f64(nail.x);
@@ -85,7 +88,7 @@ void version5_sections(Io& io, E& e, Variables& variables, Programs& programs, b
         io.text(nail.name);
     }
     io.i32(counters.nail);
-    io.count(e.pulleys, pulley_capacity);
+    io.count(e.pulleys, pulley_capacity, 4 + 16 + 4 + 2 * min_text_bytes);
     for (auto& pulley : e.pulleys) {
         io.i32(pulley.used);
         io.f64(pulley.x);
@@ -96,7 +99,7 @@ void version5_sections(Io& io, E& e, Variables& variables, Programs& programs, b
     }
     io.i32(counters.pulley);
 
-    io.count(e.display_entries, display_entry_capacity);
+    io.count(e.display_entries, display_entry_capacity, display_entry_min_bytes);
     for (auto& entry : e.display_entries) display_entry_fields(io, entry);
 
     if (!io.ok()) return;
@@ -115,7 +118,7 @@ void version5_sections(Io& io, E& e, Variables& variables, Programs& programs, b
         for (auto& curve : page.curves) sensor_curve_fields(io, curve);
     }
     io.f64(recording.graph_sample_period);
-    io.count(recording.data_sources, max_data_sources);
+    io.count(recording.data_sources, max_data_sources, 4 * min_text_bytes);
     for (auto& source : recording.data_sources) data_source_fields(io, source);
     io.i32(recording.acquisition_mode);
     io.i32(recording.acquisition_time_base);
