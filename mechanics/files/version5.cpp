@@ -21,11 +21,13 @@ void version5_sections(Io& io, E& e, Variables& variables, Programs& programs, b
             using Row = RowOf<decltype(table)>;
             field_rows(io, table, counters);
             if constexpr (std::is_same_v<Row, HangingString>) {
-                for (auto& row : table)
+                for (auto& row : table) {
                     io.image(string_wraps_size, [&](auto& part) { string_wraps_image(part, row.wraps); });
+                }
             } else if constexpr (std::is_same_v<Row, ConnectingString>) {
-                for (auto& row : table)
+                for (auto& row : table) {
                     io.image(pulley_route_size, [&](auto& part) { pulley_route_image(part, row.route); });
+                }
             }
         },
         e.fields);
