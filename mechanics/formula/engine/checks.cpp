@@ -27,28 +27,7 @@ std::vector<int> positions(CharsView text) {
 std::optional<FormulaFault> fault(std::string message) { return FormulaFault{std::move(message)}; }
 std::string str(char32_t c) { return encode(CharsView(&c, 1)); }
 
-bool ends_name(char32_t c) {
-    switch (c) {
-    case U'+':
-    case U'-':
-    case U'*':
-    case U'/':
-    case U'%':
-    case U'>':
-    case U'<':
-    case U'=':
-    case U'(':
-    case U'[':
-    case U'{':
-    case U')':
-    case U']':
-    case U'}':
-    case U',':
-    case U';':
-    case U' ': return true;
-    default: return is_punctuation_row_symbol(c);
-    }
-}
+bool ends_name(char32_t c) { return one_of(U"+-*/%><=([{)]},; ", c) || is_punctuation_row_symbol(c); }
 
 /// Start of the name that stands directly before position `open` (a "(").
 std::size_t name_start(CharsView text, std::size_t open) {
@@ -172,26 +151,8 @@ std::optional<FormulaFault> check_after_brackets(std::string_view utf8) {
     for (std::size_t i = 0; i + 1 < text.size(); ++i) {
         if (!is_closing(text[i])) continue;
         const char32_t next = text[i + 1];
-        switch (next) {
-        case U'+':
-        case U'-':
-        case U'*':
-        case U'/':
-        case U')':
-        case U']':
-        case U'}':
-        case U'%':
-        case U'=':
-        case U'>':
-        case U'<':
-        case U' ':
-        case U'!':
-        case U';':
-        case U',': continue;
-        default:
-            if (is_punctuation_row_symbol(next)) continue;
+        if (!one_of(U"+-*/)]}%=>< !;,", next) && !is_punctuation_row_symbol(next))
             return fault("输入的表达式在" + decimal(at[i]) + "位置起有误,请修改！");
-        }
     }
     return std::nullopt;
 }

@@ -26,6 +26,9 @@ int byte_length(std::string_view utf8);
 /// the language treats every one of them as a separator of names.
 bool is_punctuation_row_symbol(char32_t c);
 
+/// Whether `c` is one of the characters of `set`.
+inline bool one_of(std::u32string_view set, char32_t c) { return set.find(c) != std::u32string_view::npos; }
+
 inline bool is_opening(char32_t c) { return c == U'(' || c == U'[' || c == U'{'; }
 inline bool is_closing(char32_t c) { return c == U')' || c == U']' || c == U'}'; }
 inline char32_t ascii_lower(char32_t c) { return c >= U'A' && c <= U'Z' ? c - U'A' + U'a' : c; }

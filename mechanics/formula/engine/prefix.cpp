@@ -10,73 +10,14 @@ namespace {
 using O = OperatorClass;
 
 /// The two-byte operator symbols; they end every operand.
-bool is_operator_symbol(char32_t c) {
-    switch (c) {
-    case U'≠':
-    case U'≡':
-    case U'≈':
-    case U'→':
-    case U'±':
-    case U'·':
-    case U'×':
-    case U'⊥':
-    case U'∥':
-    case U'≌':
-    case U'∽': return true;
-    default: return false;
-    }
-}
+bool is_operator_symbol(char32_t c) { return one_of(U"≠≡≈→±·×⊥∥≌∽", c); }
 
-bool may_be_operator(char32_t c) {
-    switch (c) {
-    case U'!':
-    case U'*':
-    case U'/':
-    case U'%':
-    case U'-':
-    case U'+':
-    case U'>':
-    case U'<':
-    case U'=': return true;
-    default: return is_operator_symbol(c);
-    }
-}
+bool may_be_operator(char32_t c) { return one_of(U"!*/%-+><=", c) || is_operator_symbol(c); }
 
-bool is_arithmetic_stop(char32_t c) {
-    switch (c) {
-    case U',':
-    case U' ':
-    case U';':
-    case U'+':
-    case U'-':
-    case U'*':
-    case U'/':
-    case U'%':
-    case U'>':
-    case U'<':
-    case U'=': return true;
-    default: return is_operator_symbol(c);
-    }
-}
+bool is_arithmetic_stop(char32_t c) { return one_of(U",; +-*/%><=", c) || is_operator_symbol(c); }
 
 /// A "-", "+" or "±" here is a sign, not a difference, sum or "±" between operands.
-bool sign_may_follow(char32_t c) {
-    switch (c) {
-    case U',':
-    case U' ':
-    case U';':
-    case U'=':
-    case U'>':
-    case U'<':
-    case U'*':
-    case U'/':
-    case U'%':
-    case U'(':
-    case U'[':
-    case U'{': return true;
-    default: return c != U'±' && is_operator_symbol(c);
-    }
-}
+bool sign_may_follow(char32_t c) { return one_of(U", ;=><*/%([{≠≡≈→·×⊥∥≌∽", c); }
 
 const Construct* written_as(OperatorClass cls, char32_t c, char32_t next) {
     const Construct* single = nullptr;
