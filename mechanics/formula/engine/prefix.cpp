@@ -3,6 +3,9 @@
 #include "mechanics/formula/engine/constructs.h"
 #include "mechanics/formula/engine/formula_text.h"
 
+#include <array>
+#include <vector>
+
 namespace mechanics::formula {
 
 namespace {
@@ -10,7 +13,7 @@ namespace {
 using O = OperatorClass;
 
 /// The two-byte operator symbols; they end every operand.
-bool is_operator_symbol(char32_t c) { return one_of(U"≠≡≈→±·×⊥∥≌∽", c); }
+bool is_operator_symbol(char32_t c) { return c >= U'±' && one_of(U"≠≡≈→±·×⊥∥≌∽", c); }
 
 bool may_be_operator(char32_t c) { return one_of(U"!*/%-+><=", c) || is_operator_symbol(c); }
 
@@ -19,14 +22,33 @@ bool is_arithmetic_stop(char32_t c) { return one_of(U",; +-*/%><=", c) || is_ope
 /// A "-", "+" or "±" here is a sign, not a difference, sum or "±" between operands.
 bool sign_may_follow(char32_t c) { return one_of(U", ;=><*/%([{≠≡≈→·×⊥∥≌∽", c); }
 
+/// The operators of each class as they are written, from the construct table.
+struct Written {
+    char32_t first, second;
+    const Construct* construct;
+};
+
+const std::vector<Written>& written_in(OperatorClass cls) {
+    static const auto table = [] {
+        std::array<std::vector<Written>, 7> by_class;
+        for (const Construct& entry : constructs()) {
+            if (entry.written_class == O::none) continue;
+            by_class[static_cast<std::size_t>(entry.written_class)].push_back(
+                {entry.written, entry.written_second, &entry});
+        }
+        return by_class;
+    }();
+    return table[static_cast<std::size_t>(cls)];
+}
+
 const Construct* written_as(OperatorClass cls, char32_t c, char32_t next) {
     const Construct* single = nullptr;
-    for (const Construct& entry : constructs()) {
-        if (entry.written_class != cls || entry.written != c) continue;
-        if (entry.written_second == 0)
-            single = &entry;
-        else if (entry.written_second == next)
-            return &entry;
+    for (const Written& entry : written_in(cls)) {
+        if (entry.first != c) continue;
+        if (entry.second == 0)
+            single = entry.construct;
+        else if (entry.second == next)
+            return entry.construct;
     }
     return single;
 }
@@ -37,23 +59,33 @@ struct Operator {
     const Construct* construct;
 };
 
-std::optional<Operator> find_in_class(const Chars& s, OperatorClass cls) {
-    for (std::size_t i = 0; i < s.size(); ++i) {
-        if (!may_be_operator(s[i])) continue;
-        const char32_t next = i + 1 < s.size() ? s[i + 1] : 0;
-        const Construct* entry = written_as(cls, s[i], next);
-        if (entry == nullptr) continue;
-        if (cls == O::sign && i > 0 && !sign_may_follow(s[i - 1])) continue;
-        if (cls == O::additive && s[i] == U'-' && i > 0 && s[i - 1] == U'_') continue; // an index mark
-        return Operator{i, entry->written_second != 0 ? 2u : 1u, entry};
-    }
-    return std::nullopt;
+/// The operator of `cls` written at `i`, if any, with the rules that refine the search.
+const Construct* operator_at(const Chars& s, std::size_t i, OperatorClass cls) {
+    const char32_t next = i + 1 < s.size() ? s[i + 1] : 0;
+    const Construct* entry = written_as(cls, s[i], next);
+    if (entry == nullptr) return nullptr;
+    if (cls == O::sign && i > 0 && !sign_may_follow(s[i - 1])) return nullptr;
+    if (cls == O::additive && s[i] == U'-' && i > 0 && s[i - 1] == U'_') return nullptr; // an index mark
+    return entry;
 }
 
+/// The leftmost operator of the first class, in the order of the passes, that has one. One scan finds the
+/// leftmost of every class at once.
 std::optional<Operator> next_operator(const Chars& s) {
-    for (OperatorClass cls : {O::factorial, O::multiplicative, O::sign, O::additive, O::order, O::equality})
-        if (auto found = find_in_class(s, cls)) return found;
-    return std::nullopt;
+    constexpr OperatorClass passes[] = {O::factorial, O::multiplicative, O::sign, O::additive, O::order, O::equality};
+    std::optional<Operator> best;
+    std::size_t best_pass = std::size(passes);
+    for (std::size_t i = 0; i < s.size() && best_pass > 0; ++i) {
+        if (!may_be_operator(s[i])) continue;
+        for (std::size_t pass = 0; pass < best_pass; ++pass) {
+            if (const Construct* entry = operator_at(s, i, passes[pass])) {
+                best = Operator{i, entry->written_second != 0 ? 2u : 1u, entry};
+                best_pass = pass;
+                break;
+            }
+        }
+    }
+    return best;
 }
 
 bool ends_left_operand(OperatorClass cls, const Chars& s, std::size_t i) {
