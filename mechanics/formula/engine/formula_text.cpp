@@ -1,5 +1,7 @@
 #include "mechanics/formula/engine/formula_text.h"
 
+#include "common/base/utf8.h"
+
 #include <algorithm>
 #include <array>
 #include <charconv>
@@ -18,71 +20,14 @@ constexpr std::array<char32_t, 94> punctuation_row = {
     0x3000, 0x3001, 0x3002, 0x3003, 0x3005, 0x3008, 0x3009, 0x300A, 0x300B, 0x300C, 0x300D, 0x300E, 0x300F, 0x3010,
     0x3011, 0x3013, 0x3014, 0x3015, 0x3016, 0x3017, 0xFF04, 0xFF5E, 0xFFE0, 0xFFE1};
 
-constexpr char32_t replacement = 0xFFFD;
-
-bool is_continuation(unsigned char byte) { return (byte & 0xC0) == 0x80; }
-
 } // namespace
 
-Chars decode(std::string_view utf8) {
-    Chars out;
-    out.reserve(utf8.size());
-    std::size_t i = 0;
-    while (i < utf8.size()) {
-        const auto lead = static_cast<unsigned char>(utf8[i]);
-        int extra = 0;
-        char32_t c = 0;
-        if (lead < 0x80) {
-            c = lead;
-        } else if (lead >= 0xC2 && lead < 0xE0) {
-            extra = 1, c = lead & 0x1F;
-        } else if (lead >= 0xE0 && lead < 0xF0) {
-            extra = 2, c = lead & 0x0F;
-        } else if (lead >= 0xF0 && lead < 0xF5) {
-            extra = 3, c = lead & 0x07;
-        } else {
-            out.push_back(replacement), ++i;
-            continue;
-        }
-        bool valid = true;
-        for (int k = 1; valid && k <= extra; ++k) {
-            if (i + k >= utf8.size() || !is_continuation(static_cast<unsigned char>(utf8[i + k]))) {
-                valid = false;
-            } else {
-                c = c << 6 | (static_cast<unsigned char>(utf8[i + k]) & 0x3F);
-            }
-        }
-        const char32_t least[] = {0, 0x80, 0x800, 0x10000};
-        if (!valid || c < least[extra] || c > 0x10FFFF || (c >= 0xD800 && c < 0xE000)) {
-            out.push_back(replacement), ++i;
-            continue;
-        }
-        out.push_back(c);
-        i += static_cast<std::size_t>(extra) + 1;
-    }
-    return out;
-}
+Chars decode(std::string_view utf8) { return base::to_code_points(utf8); }
 
 std::string encode(CharsView chars) {
     std::string out;
     out.reserve(chars.size());
-    for (char32_t c : chars) {
-        if (c < 0x80) {
-            out.push_back(static_cast<char>(c));
-        } else if (c < 0x800) {
-            out.push_back(static_cast<char>(0xC0 | c >> 6));
-            out.push_back(static_cast<char>(0x80 | (c & 0x3F)));
-        } else if (c < 0x10000) {
-            out.push_back(static_cast<char>(0xE0 | c >> 12));
-            out.push_back(static_cast<char>(0x80 | (c >> 6 & 0x3F)));
-            out.push_back(static_cast<char>(0x80 | (c & 0x3F)));
-        } else {
-            out.push_back(static_cast<char>(0xF0 | c >> 18));
-            out.push_back(static_cast<char>(0x80 | (c >> 12 & 0x3F)));
-            out.push_back(static_cast<char>(0x80 | (c >> 6 & 0x3F)));
-            out.push_back(static_cast<char>(0x80 | (c & 0x3F)));
-        }
-    }
+    for (char32_t c : chars) base::append_utf8(out, c);
     return out;
 }
 
