@@ -66,7 +66,8 @@ FormulaEditorWindow::FormulaEditorWindow(FormulaPrompts& prompts, QWidget* paren
     preview_->setWidget(picture_);
     preview_->setAlignment(Qt::AlignCenter);
     preview_->setFrameShape(QFrame::NoFrame);
-    preview_->setBackgroundRole(QPalette::Button); // the picture's own ground
+    preview_->viewport()->setBackgroundRole(QPalette::Button); // the picture's own ground
+    preview_->viewport()->setAutoFillBackground(true);
     preview_->setFixedSize(preview_size);
     auto* preview_group = new QGroupBox(this);
     auto* preview_layout = new QVBoxLayout(preview_group);
@@ -157,7 +158,10 @@ FormulaEditorWindow::FormulaEditorWindow(FormulaPrompts& prompts, QWidget* paren
 
 FormulaEditorWindow::~FormulaEditorWindow() = default;
 
-void FormulaEditorWindow::clear_input() { input_->clear(); }
+void FormulaEditorWindow::clear_input() {
+    input_->clear();
+    typeset_input();
+}
 
 void FormulaEditorWindow::offer_variables(const QStringList& names) {
     variables_->clear();

@@ -1,6 +1,7 @@
 #include "mechanics/formula/typeset/emf_surface.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstring>
 #include <vector>
 
@@ -22,8 +23,8 @@ enum : quint32 {
     emr_rectangle = 43,
     emr_extcreatefontindirectw = 82,
     emr_exttextoutw = 84,
-    emr_polygon16 = 86,
-    emr_polyline16 = 87,
+    emr_polygon = 3,
+    emr_polyline = 4,
 };
 
 constexpr quint32 transparent_background = 1;
@@ -37,8 +38,6 @@ quint32 colorref(const QColor& colour) {
     return static_cast<quint32>(colour.red()) | static_cast<quint32>(colour.green()) << 8 |
            static_cast<quint32>(colour.blue()) << 16;
 }
-
-qint16 coordinate(int value) { return static_cast<qint16>(std::clamp(value, -32768, 32767)); }
 
 } // namespace
 
@@ -136,10 +135,48 @@ void EmfSurface::draw_text(int x, int top, const QString& text, const TextStyle&
 
 void EmfSurface::draw_stretched_text(int x, int top, int height, const QString& text, const TextStyle& style,
                                      const QColor& colour) {
+    // Readers of metafiles stretch glyphs in their own ways or not at all: brackets go out as lines.
+    if (text.size() == 1) {
+        const std::vector<QPoint> outline =
+            bracket_outline(text[0], QRect(x, top, metrics_.width(text, style), height));
+        if (!outline.empty()) {
+            draw_polyline(outline, colour, std::max(1, (height + 15) / 30));
+            return;
+        }
+    }
     const double stretch = static_cast<double>(height) / std::max(1, metrics_.height(style));
     const int em = static_cast<int>(style.pixel_size * stretch + 0.5);
     const int baseline = top + static_cast<int>(metrics_.ascent(style) * stretch + 0.5);
     text_record(x, baseline, top, height, text, style, font_handle(style, em, metrics_.average_width(style)), colour);
+}
+
+std::vector<QPoint> bracket_outline(QChar bracket, const QRect& box) {
+    struct Fraction {
+        double x, y;
+    };
+    std::vector<Fraction> shape;
+    const char16_t c = bracket.unicode();
+    if (c == u'(' || c == u')') {
+        for (int i = 0; i <= 16; ++i) {
+            const double t = i / 16.0;
+            shape.push_back({0.8 - 0.55 * std::sin(t * 3.141592653589793), t});
+        }
+    } else if (c == u'[' || c == u']') {
+        shape = {{0.75, 0}, {0.3, 0}, {0.3, 1}, {0.75, 1}};
+    } else if (c == u'{' || c == u'}') {
+        shape = {{0.8, 0},     {0.55, 0.03}, {0.47, 0.12}, {0.47, 0.4},  {0.38, 0.47}, {0.15, 0.5},
+                 {0.38, 0.53}, {0.47, 0.6},  {0.47, 0.88}, {0.55, 0.97}, {0.8, 1}};
+    } else {
+        return {};
+    }
+    const bool closing = c == u')' || c == u']' || c == u'}';
+    std::vector<QPoint> points;
+    for (const Fraction& f : shape) {
+        const double across = closing ? 1 - f.x : f.x;
+        points.emplace_back(box.left() + static_cast<int>(across * box.width() + 0.5),
+                            box.top() + static_cast<int>(f.y * box.height() + 0.5));
+    }
+    return points;
 }
 
 void EmfSurface::text_record(int x, int baseline, int top, int height, const QString& text, const TextStyle& style,
@@ -181,11 +218,9 @@ void EmfSurface::draw_polyline(std::span<const QPoint> points, const QColor& col
         left = std::min(left, p.x()), right = std::max(right, p.x());
         top = std::min(top, p.y()), bottom = std::max(bottom, p.y());
     }
-    Record record(emr_polyline16);
+    Record record(emr_polyline);
     record.rect(left, top, right, bottom).u32(static_cast<quint32>(points.size()));
-    for (const QPoint& p : points) {
-        record.u16(static_cast<quint16>(coordinate(p.x()))).u16(static_cast<quint16>(coordinate(p.y())));
-    }
+    for (const QPoint& p : points) record.i32(p.x()).i32(p.y());
     append(record);
 }
 
@@ -198,11 +233,9 @@ void EmfSurface::fill_polygon(std::span<const QPoint> points, const QColor& colo
         left = std::min(left, p.x()), right = std::max(right, p.x());
         top = std::min(top, p.y()), bottom = std::max(bottom, p.y());
     }
-    Record record(emr_polygon16);
+    Record record(emr_polygon);
     record.rect(left, top, right, bottom).u32(static_cast<quint32>(points.size()));
-    for (const QPoint& p : points) {
-        record.u16(static_cast<quint16>(coordinate(p.x()))).u16(static_cast<quint16>(coordinate(p.y())));
-    }
+    for (const QPoint& p : points) record.i32(p.x()).i32(p.y());
     append(record);
 }
 

@@ -5,6 +5,7 @@
 #include <QSize>
 #include <map>
 #include <tuple>
+#include <vector>
 
 namespace mechanics::formula {
 
@@ -48,5 +49,8 @@ private:
     std::map<std::pair<QRgb, int>, quint32> pens_;
     std::map<QRgb, quint32> brushes_;
 };
+
+/// A bracket "(", ")", "[", "]", "{" or "}" filling `box`, as a path of lines; none for any other character.
+std::vector<QPoint> bracket_outline(QChar bracket, const QRect& box);
 
 } // namespace mechanics::formula

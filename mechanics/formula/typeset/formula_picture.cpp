@@ -47,7 +47,12 @@ QImage formula_image(FormulaNode& root, FormulaMetrics& metrics, const FormulaFo
     Typesetter typesetter(metrics, font);
     typesetter.measure(root);
     const QSize size = picture_size(root, typesetter);
-    QImage image(size * pixel_ratio, QImage::Format_ARGB32_Premultiplied);
+    const QSize pixels = size * pixel_ratio;
+    if (pixels.width() > max_picture_side || pixels.height() > max_picture_side ||
+        static_cast<double>(pixels.width()) * pixels.height() > max_picture_pixels)
+        return {};
+    QImage image(pixels, QImage::Format_ARGB32_Premultiplied);
+    if (image.isNull()) return {};
     image.setDevicePixelRatio(pixel_ratio);
     image.fill(background);
     QPainter painter(&image);

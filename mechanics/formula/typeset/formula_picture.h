@@ -21,7 +21,12 @@ QSize measure_formula(std::string_view text, FormulaMetrics& metrics, const Form
 void draw_formula_at(int x, int y, std::string_view text, FormulaSurface& surface, FormulaMetrics& metrics,
                      const FormulaFont& font, const QColor& colour);
 
-/// A measured tree drawn as a picture of `picture_size` on `background`, at the device pixel ratio.
+/// The largest picture drawn, in device pixels: a formula beyond it is not drawn at all.
+inline constexpr int max_picture_side = 16384;
+inline constexpr double max_picture_pixels = 32.0 * 1024 * 1024;
+
+/// A measured tree drawn as a picture of `picture_size` on `background`, at the device pixel ratio; a null
+/// image for a picture beyond the limits above.
 QImage formula_image(FormulaNode& root, FormulaMetrics& metrics, const FormulaFont& font, const QColor& colour,
                      const QColor& background, qreal pixel_ratio = 1.0);
 

@@ -98,8 +98,10 @@ void Typesetter::draw_list(FormulaNode& node) {
         if (elements.empty()) break;
         node.x = pen_x - 5; // the brace reaches 5 pixels left of the pen
         const TextStyle brace = brace_style(metrics_, node.height);
-        if (surface_ != nullptr)
-            surface_->draw_text(node.x, node.y - metrics_.height(brace) / 2, QStringLiteral("{"), brace, colours.text);
+        if (surface_ != nullptr) {
+            surface_->draw_stretched_text(node.x, node.y - node.height / 2, node.height, QStringLiteral("{"), brace,
+                                          colours.text);
+        }
         const int rows_left = node.x + metrics_.width(QStringLiteral("{"), brace);
         // The rows fill the brace's height, 5 pixels apart, as their measured height holds them.
         pen_y = node.y - node.symbol_height / 2 + elements.front()->height / 2;

@@ -33,7 +33,7 @@ std::vector<quint32> record_types(const QByteArray& file) {
 
 TEST(Metafile, HeaderRecordsAndEndTileTheFile) {
     FormulaEngine engine;
-    ASSERT_FALSE(engine.load("x=(-b±sqrt(cub(b,2)-4*a*c))/(2*a)+vec(F)+sum(i=0,n,x_ _i)"));
+    ASSERT_FALSE(engine.load("x=(-b±sqrt(cub(b,2)-4*a*c))/(2*a)+vec(F)+sum(i=0,n,x_ _i)+cub(a/b,2)+lak(2,x=1;y=2)"));
     QtFormulaMetrics metrics;
     const QByteArray file = formula_metafile(*engine.root(), metrics, FormulaFont{}, Qt::black);
     ASSERT_GE(file.size(), 108);
@@ -47,8 +47,8 @@ TEST(Metafile, HeaderRecordsAndEndTileTheFile) {
     for (quint32 type : types) ++count[type];
     EXPECT_GT(count[84], 10); // texts
     EXPECT_GT(count[82], 1);  // fonts: the text and the small size at least
-    EXPECT_GT(count[87], 2);  // lines: radical, fraction bar
-    EXPECT_EQ(count[86], 1);  // the vector's head
+    EXPECT_GT(count[4], 2);   // lines: radical, fraction bar
+    EXPECT_EQ(count[3], 1);   // the vector's head
     EXPECT_EQ(count[43], 1);  // the ground
     // The picture is the formula's box and its margins: (width + 10) × (height + 10) pixels.
     EXPECT_EQ(static_cast<int>(u32(file, 16)), engine.root()->width + 9);
