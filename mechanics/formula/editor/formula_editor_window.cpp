@@ -31,11 +31,6 @@ const QSize preview_size(187, 182); // the preview area: pictures up to this siz
 const QString bitmap_filter = QStringLiteral("Bitmaps (*.bmp)");
 const QString metafile_filter = QStringLiteral("矢量图(*.emf)");
 
-QtFormulaMetrics& shared_metrics() {
-    static QtFormulaMetrics metrics;
-    return metrics;
-}
-
 QFont song_font(int pixels, bool bold = false) {
     QFont font;
     font.setFamilies(QStringList{QStringLiteral("宋体"), QStringLiteral("SimSun"), QStringLiteral("Noto Sans CJK SC")});
@@ -191,8 +186,8 @@ FormulaFont FormulaEditorWindow::output_font() const {
 QImage FormulaEditorWindow::picture(qreal pixel_ratio) const {
     FormulaEngine engine;
     if (engine.load(joined_input().toStdString())) return {};
-    return formula_image(*engine.root(), shared_metrics(), output_font(), settings_.colour,
-                         palette().color(QPalette::Button), pixel_ratio);
+    return formula_image(*engine.root(), metrics_, output_font(), settings_.colour, palette().color(QPalette::Button),
+                         pixel_ratio);
 }
 
 bool FormulaEditorWindow::typeset_input() {
@@ -225,7 +220,7 @@ void FormulaEditorWindow::export_picture() {
         if (!path.contains(QStringLiteral(".emf"))) path += QStringLiteral(".emf");
         FormulaEngine engine;
         if (engine.load(joined_input().toStdString())) return;
-        bytes = formula_metafile(*engine.root(), shared_metrics(), output_font(), settings_.colour);
+        bytes = formula_metafile(*engine.root(), metrics_, output_font(), settings_.colour);
     }
     const base::FileWritten written =
         base::write_file_atomically(path.toStdString(), std::string_view(bytes.constData(), bytes.size()));
@@ -256,7 +251,8 @@ void FormulaEditorWindow::hide_example() {
 
 void FormulaEditorWindow::show_example(const QString& text) {
     example_text_->setText(text);
-    QPixmap picture = formula_pixmap(text, FormulaFont{QStringLiteral("Times New Roman"), 12}, Qt::black, Qt::white);
+    QPixmap picture =
+        formula_pixmap(text, metrics_, FormulaFont{QStringLiteral("Times New Roman"), 12}, Qt::black, Qt::white);
     const QSize room = example_picture_->size() * picture.devicePixelRatio();
     if (picture.width() > room.width() || picture.height() > room.height()) {
         const qreal ratio = picture.devicePixelRatio();

@@ -93,6 +93,7 @@ private:
     FormulaFont output_font() const;
 
     FormulaPrompts& prompts_;
+    mutable QtFormulaMetrics metrics_; // a cache; declared before the keys, whose pictures it measures
     OutputSettings settings_;
     bool formula_invalid_ = false;
     QString return_text_;

@@ -67,7 +67,7 @@ QToolButton* FormulaEditorWindow::make_key(const KeySpec& spec, QWidget* parent)
     button->setToolTip(spec.hint);
     button->setAccessibleName(spec.hint.isEmpty() ? spec.caption : spec.hint);
     if (spec.caption.isEmpty()) {
-        button->setIcon(formula_icon(spec.picture));
+        button->setIcon(formula_icon(spec.picture, metrics_));
         button->setIconSize(QSize(key_width - 4, key_height - 4));
     } else {
         button->setText(spec.caption);

@@ -8,18 +8,18 @@
 
 namespace mechanics::formula {
 
-QPixmap formula_pixmap(const QString& text, const FormulaFont& font, const QColor& colour, const QColor& background) {
+QPixmap formula_pixmap(const QString& text, FormulaMetrics& metrics, const FormulaFont& font, const QColor& colour,
+                       const QColor& background) {
     FormulaEngine engine;
     if (!engine.load_unchecked(text.toStdString())) return {};
-    static QtFormulaMetrics metrics;
     const qreal ratio = qGuiApp != nullptr ? qGuiApp->devicePixelRatio() : 1.0;
     const QImage image = formula_image(*engine.root(), metrics, font, colour,
                                        background.isValid() ? background : QColor(Qt::transparent), ratio);
     return QPixmap::fromImage(image);
 }
 
-QIcon formula_icon(const QString& text) {
-    const QPixmap picture = formula_pixmap(text, FormulaFont{QStringLiteral("Times New Roman"), 9}, Qt::black);
+QIcon formula_icon(const QString& text, FormulaMetrics& metrics) {
+    const QPixmap picture = formula_pixmap(text, metrics, FormulaFont{QStringLiteral("Times New Roman"), 9}, Qt::black);
     if (picture.isNull()) return {};
     const qreal ratio = picture.devicePixelRatio();
     const int margin = static_cast<int>(4 * ratio);

@@ -29,7 +29,7 @@ OperatorPalette::OperatorPalette(QWidget* parent) : QWidget(parent, Qt::Popup) {
             if (spec.picture.isEmpty()) {
                 key->setText(spec.caption);
             } else {
-                key->setIcon(formula_icon(spec.picture));
+                key->setIcon(formula_icon(spec.picture, metrics_));
                 key->setIconSize(QSize(36, 20));
             }
             const Template insertion = spec.insertion;

@@ -1,5 +1,6 @@
 #pragma once
 #include "mechanics/formula/editor/formula_keys.h"
+#include "mechanics/formula/typeset/formula_metrics.h"
 
 #include <QWidget>
 #include <map>
@@ -25,6 +26,7 @@ signals:
     void insert_requested(const mechanics::formula::Template& insertion);
 
 private:
+    QtFormulaMetrics metrics_;
     std::map<PalettePanel, QWidget*> panels_;
     PalettePanel shown_ = PalettePanel::multiply;
 };

@@ -20,7 +20,11 @@ QFont formula_qfont(const TextStyle& style) {
 
 const QFontMetrics& QtFormulaMetrics::metrics(const TextStyle& style) {
     auto found = cache_.find(style);
-    if (found == cache_.end()) found = cache_.emplace(style, QFontMetrics(formula_qfont(style))).first;
+    if (found == cache_.end()) {
+        // Braces and stretched brackets ask for sizes of every kind; keep the cache to the ones in use.
+        if (cache_.size() >= 64) cache_.clear();
+        found = cache_.emplace(style, QFontMetrics(formula_qfont(style))).first;
+    }
     return found->second;
 }
 
