@@ -19,7 +19,8 @@ QPixmap formula_pixmap(const QString& text, FormulaMetrics& metrics, const Formu
 }
 
 QIcon formula_icon(const QString& text, FormulaMetrics& metrics) {
-    const QPixmap picture = formula_pixmap(text, metrics, FormulaFont{QStringLiteral("Times New Roman"), 12}, Qt::black);
+    const QPixmap picture =
+        formula_pixmap(text, metrics, FormulaFont{QStringLiteral("Times New Roman"), 12}, Qt::black);
     if (picture.isNull()) return {};
     const qreal ratio = picture.devicePixelRatio();
     const int margin = static_cast<int>(4 * ratio);
