@@ -145,8 +145,8 @@ void EmfSurface::draw_stretched_text(int x, int top, int height, const QString& 
         }
     }
     const double stretch = static_cast<double>(height) / std::max(1, metrics_.height(style));
-    const int em = static_cast<int>(style.pixel_size * stretch + 0.5);
-    const int baseline = top + static_cast<int>(metrics_.ascent(style) * stretch + 0.5);
+    const int em = static_cast<int>(std::lround(style.pixel_size * stretch));
+    const int baseline = top + static_cast<int>(std::lround(metrics_.ascent(style) * stretch));
     text_record(x, baseline, top, height, text, style, font_handle(style, em, metrics_.average_width(style)), colour);
 }
 
@@ -173,8 +173,8 @@ std::vector<QPoint> bracket_outline(QChar bracket, const QRect& box) {
     std::vector<QPoint> points;
     for (const Fraction& f : shape) {
         const double across = closing ? 1 - f.x : f.x;
-        points.emplace_back(box.left() + static_cast<int>(across * box.width() + 0.5),
-                            box.top() + static_cast<int>(f.y * box.height() + 0.5));
+        points.emplace_back(box.left() + static_cast<int>(std::lround(across * box.width())),
+                            box.top() + static_cast<int>(std::lround(f.y * box.height())));
     }
     return points;
 }

@@ -84,7 +84,7 @@ TEST(FormulaTree, BadCountsGiveEmptyListsAndNestedPaddingIsRefused) {
     EXPECT_EQ(tree_of("lak(a,x)")->elements(), nullptr);
     EXPECT_EQ(tree_of("matrix(9999,9999,)")->elements(), nullptr);
     std::string nested = "x";
-    for (int i = 0; i < 5; ++i) nested = "matrix(64,64," + nested + ")";
+    for (int i = 0; i < 5; ++i) nested.insert(0, "matrix(64,64,").append(")");
     EXPECT_EQ(build_tree(nested), nullptr);
 }
 
