@@ -1,6 +1,7 @@
 #include "fake_prompts.h"
 #include "mechanics/formula/editor/formula_editor_window.h"
 
+#include <QCoreApplication>
 #include <QPlainTextEdit>
 #include <gtest/gtest.h>
 
@@ -13,7 +14,7 @@ TEST(EditorLook, WindowWithAFormula) {
     window.input().setPlainText(QStringLiteral("x=(-b±sqrt(cub(b,2)-4*a*c))/(2*a)"));
     window.toggle_example_area();
     window.show();
-    window.grab().save(QStringLiteral("formula_editor_window.png"));
+    window.grab().save(QCoreApplication::applicationDirPath() + QStringLiteral("/formula_editor_window.png"));
     EXPECT_FALSE(window.formula_invalid());
 }
 

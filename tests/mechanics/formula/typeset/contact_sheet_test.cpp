@@ -1,6 +1,7 @@
 #include "mechanics/formula/engine/formula_engine.h"
 #include "mechanics/formula/typeset/formula_picture.h"
 
+#include <QCoreApplication>
 #include <QFont>
 #include <QPainter>
 #include <gtest/gtest.h>
@@ -117,7 +118,7 @@ TEST(ContactSheet, EveryConstructLiesInsideItsPicture) {
         EXPECT_FALSE(ink_at_edge(picture, 1))
             << text << " reaches the edge of its " << picture.width() << "x" << picture.height() << " picture";
     }
-    // The sheet itself, for looking at: each formula beside its text.
+    // The sheet itself, for looking at, beside the test program: each formula beside its text.
     const int cell_width = 520, columns = 3;
     std::vector<int> row_heights;
     for (std::size_t i = 0; i < pictures.size(); i += columns) {
@@ -145,7 +146,7 @@ TEST(ContactSheet, EveryConstructLiesInsideItsPicture) {
         painter.drawRect(left + 4, top + 14, pictures[i].width() / 2, pictures[i].height() / 2);
     }
     painter.end();
-    page.save(QStringLiteral("formula_contact_sheet.png"));
+    page.save(QCoreApplication::applicationDirPath() + QStringLiteral("/formula_contact_sheet.png"));
 }
 
 } // namespace

@@ -2,6 +2,7 @@
 #include "mechanics/formula/typeset/emf_surface.h"
 #include "mechanics/formula/typeset/formula_picture.h"
 
+#include <QCoreApplication>
 #include <QFile>
 #include <gtest/gtest.h>
 #include <map>
@@ -53,7 +54,7 @@ TEST(Metafile, HeaderRecordsAndEndTileTheFile) {
     // The picture is the formula's box and its margins: (width + 10) × (height + 10) pixels.
     EXPECT_EQ(static_cast<int>(u32(file, 16)), engine.root()->width + 9);
     EXPECT_EQ(static_cast<int>(u32(file, 20)), engine.root()->height + 9);
-    QFile out(QStringLiteral("formula_sample.emf"));
+    QFile out(QCoreApplication::applicationDirPath() + QStringLiteral("/formula_sample.emf"));
     ASSERT_TRUE(out.open(QIODevice::WriteOnly));
     out.write(file);
 }
