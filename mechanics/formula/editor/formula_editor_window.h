@@ -82,9 +82,9 @@ protected:
     void mousePressEvent(QMouseEvent* event) override;
 
 private:
-    QWidget* build_keys(std::span<const KeySpec> keys, bool captions_above);
-    QToolButton* make_key(const KeySpec& spec, QWidget* parent);
-    void press(const KeySpec& spec, QToolButton& button);
+    QWidget* build_keys(std::span<const KeyDefinition> keys, bool captions_above);
+    QToolButton* make_key(const KeyDefinition& definition, QWidget* parent);
+    void press(const KeyDefinition& definition, QToolButton& button);
     void insert(const Template& insertion);
     void insert_at_caret(const QString& text);
     void grid_key(GridKind kind);

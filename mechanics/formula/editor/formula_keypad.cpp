@@ -32,53 +32,54 @@ QLabel* blue_caption(const QString& text, QWidget* parent) {
 
 } // namespace
 
-QWidget* FormulaEditorWindow::build_keys(std::span<const KeySpec> keys, bool captions_above) {
+QWidget* FormulaEditorWindow::build_keys(std::span<const KeyDefinition> keys, bool captions_above) {
     auto* panel = new QWidget(this);
     auto* grid = new QGridLayout(panel);
     grid->setContentsMargins(2, 2, 2, 2);
     grid->setHorizontalSpacing(3);
     grid->setVerticalSpacing(captions_above ? 2 : 0);
     QSet<int> rows_with_captions;
-    for (const KeySpec& spec : keys)
-        if (!spec.shift_caption.isEmpty()) rows_with_captions.insert(spec.row);
-    for (const KeySpec& spec : keys) {
-        QToolButton* button = make_key(spec, panel);
-        if (captions_above && rows_with_captions.contains(spec.row)) {
+    for (const KeyDefinition& definition : keys)
+        if (!definition.shift_caption.isEmpty()) rows_with_captions.insert(definition.row);
+    for (const KeyDefinition& definition : keys) {
+        QToolButton* button = make_key(definition, panel);
+        if (captions_above && rows_with_captions.contains(definition.row)) {
             auto* cell = new QWidget(panel);
             auto* stack = new QVBoxLayout(cell);
             stack->setContentsMargins(0, 0, 0, 0);
             stack->setSpacing(0);
-            stack->addWidget(blue_caption(spec.shift_caption, cell));
+            stack->addWidget(blue_caption(definition.shift_caption, cell));
             button->setParent(cell);
             stack->addWidget(button);
-            grid->addWidget(cell, spec.row, spec.column, 1, spec.span);
+            grid->addWidget(cell, definition.row, definition.column, 1, definition.span);
         } else {
-            grid->addWidget(button, spec.row, spec.column, 1, spec.span, Qt::AlignBottom);
+            grid->addWidget(button, definition.row, definition.column, 1, definition.span, Qt::AlignBottom);
         }
     }
     panel->setFixedSize(panel->sizeHint());
     return panel;
 }
 
-QToolButton* FormulaEditorWindow::make_key(const KeySpec& spec, QWidget* parent) {
+QToolButton* FormulaEditorWindow::make_key(const KeyDefinition& definition, QWidget* parent) {
     auto* button = new QToolButton(parent);
     button->setFocusPolicy(Qt::NoFocus); // keys never take the focus from the input
-    button->setFixedSize(spec.span == 1 ? key_width : 2 * key_width + 4, key_height);
-    button->setToolTip(spec.hint);
-    button->setAccessibleName(spec.hint.isEmpty() ? spec.caption : spec.hint);
-    if (spec.caption.isEmpty()) {
-        button->setIcon(formula_icon(spec.picture, metrics_));
+    button->setFixedSize(definition.span == 1 ? key_width : 2 * key_width + 4, key_height);
+    button->setToolTip(definition.hint);
+    button->setAccessibleName(definition.hint.isEmpty() ? definition.caption : definition.hint);
+    if (definition.caption.isEmpty()) {
+        button->setIcon(formula_icon(definition.picture, metrics_));
         button->setIconSize(QSize(key_width - 4, key_height - 4));
     } else {
-        button->setText(spec.caption);
+        button->setText(definition.caption);
     }
-    if (spec.off.kind == KeyKind::shift) {
+    if (definition.off.kind == KeyKind::shift) {
         button->setCheckable(true);
         shift_ = button;
     }
-    if (spec.off.kind == KeyKind::disabled) button->setEnabled(false);
-    const KeySpec* key_spec = &spec;
-    connect(button, &QToolButton::clicked, this, [this, key_spec, button] { press(*key_spec, *button); });
+    if (definition.off.kind == KeyKind::disabled) button->setEnabled(false);
+    const KeyDefinition* definition_of_key = &definition;
+    connect(button, &QToolButton::clicked, this,
+            [this, definition_of_key, button] { press(*definition_of_key, *button); });
     return button;
 }
 
@@ -92,8 +93,8 @@ QToolButton* FormulaEditorWindow::key(const QString& hint_or_caption) const {
     return nullptr;
 }
 
-void FormulaEditorWindow::press(const KeySpec& spec, QToolButton& button) {
-    const KeyAction& action = shift_on() && spec.on ? *spec.on : spec.off;
+void FormulaEditorWindow::press(const KeyDefinition& definition, QToolButton& button) {
+    const KeyAction& action = shift_on() && definition.on ? *definition.on : definition.off;
     QTextCursor cursor = input_->textCursor();
     switch (action.kind) {
     case KeyKind::insert: insert(action.insertion); break;

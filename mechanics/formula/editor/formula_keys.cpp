@@ -26,9 +26,9 @@ KeyAction ins(const char16_t* text, int back = 0, int select = 0, bool example =
 KeyAction opens(PalettePanel panel) { return {KeyKind::palette, {}, panel}; }
 KeyAction does(KeyKind kind) { return {kind, {}, {}}; }
 
-KeySpec key(const char16_t* caption, const char16_t* hint, int row, int column, KeyAction off,
-            std::optional<KeyAction> on = std::nullopt, const char16_t* blue = u"", const char16_t* picture = u"",
-            int span = 1) {
+KeyDefinition key(const char16_t* caption, const char16_t* hint, int row, int column, KeyAction off,
+                  std::optional<KeyAction> on = std::nullopt, const char16_t* blue = u"", const char16_t* picture = u"",
+                  int span = 1) {
     return {QString::fromUtf16(caption),
             QString::fromUtf16(hint),
             QString::fromUtf16(blue),
@@ -40,14 +40,16 @@ KeySpec key(const char16_t* caption, const char16_t* hint, int row, int column, 
             span};
 }
 
-KeySpec digit(const char16_t* caption, int row, int column) { return key(caption, u"", row, column, ins(caption)); }
+KeyDefinition digit(const char16_t* caption, int row, int column) {
+    return key(caption, u"", row, column, ins(caption));
+}
 
-const std::array<KeySpec, 5> editing = {
+const std::array<KeyDefinition, 5> editing = {
     key(u"Shift", u"功能切换", 0, 0, does(KeyKind::shift)), key(u"←", u"左移", 0, 1, does(KeyKind::left)),
     key(u"→", u"右移", 0, 2, does(KeyKind::right)), key(u"↙", u"退格", 0, 3, does(KeyKind::backspace)),
     key(u"Clear", u"清空", 0, 4, does(KeyKind::clear))};
 
-const std::array<KeySpec, 30> keypad = {
+const std::array<KeyDefinition, 30> keypad = {
     key(u"sin(x)", u"正弦函数", 0, 0, ins(u"sin(x)", 2, 1), ins(u"arcsin(x)", 2, 1), u"arcsin"),
     key(u"cos(x)", u"余弦函数", 0, 1, ins(u"cos(x)", 2, 1), ins(u"arccos(x)", 2, 1), u"arccos"),
     key(u"tan(x)", u"正切函数", 0, 2, ins(u"tan(x)", 2, 1), ins(u"arctan(x)", 2, 1), u"arctan"),
@@ -80,7 +82,7 @@ const std::array<KeySpec, 30> keypad = {
     key(u"=", u"等于号", 5, 4, ins(u"=")),
 };
 
-const std::array<KeySpec, 15> templates = {
+const std::array<KeyDefinition, 15> templates = {
     key(u"∫", u"积分", 0, 0, ins(u"ing1(a;b,x,x)", 8, 1, true)),
     // The caret goes back 7 characters so that "∞", one character, is the placeholder selected.
     key(u"lim", u"极限", 0, 1, ins(u"lim(x,∞,f(x))", 7, 1, true)),
@@ -138,9 +140,9 @@ const std::array<PaletteButton, 8> special = {
 
 } // namespace
 
-std::span<const KeySpec> editing_keys() { return editing; }
-std::span<const KeySpec> keypad_keys() { return keypad; }
-std::span<const KeySpec> template_keys() { return templates; }
+std::span<const KeyDefinition> editing_keys() { return editing; }
+std::span<const KeyDefinition> keypad_keys() { return keypad; }
+std::span<const KeyDefinition> template_keys() { return templates; }
 
 std::span<const PaletteButton> palette_buttons(PalettePanel panel) {
     switch (panel) {

@@ -32,7 +32,7 @@ struct KeyAction {
 };
 
 /// One key of the keypad, the template panel or the row of editing keys.
-struct KeySpec {
+struct KeyDefinition {
     QString caption; // empty: the key shows `picture`, typeset
     QString hint;
     QString shift_caption; // the small blue caption of the second meaning
@@ -43,9 +43,9 @@ struct KeySpec {
     int span = 1; // columns a key with a long caption takes
 };
 
-std::span<const KeySpec> editing_keys();
-std::span<const KeySpec> keypad_keys();
-std::span<const KeySpec> template_keys();
+std::span<const KeyDefinition> editing_keys();
+std::span<const KeyDefinition> keypad_keys();
+std::span<const KeyDefinition> template_keys();
 
 /// One button of the operator palette.
 struct PaletteButton {

@@ -19,25 +19,25 @@ OperatorPalette::OperatorPalette(QWidget* parent) : QWidget(parent, Qt::Popup) {
         auto* grid = new QGridLayout(page);
         grid->setContentsMargins(1, 1, 1, 1);
         grid->setSpacing(1);
-        for (const PaletteButton& spec : palette_buttons(panel)) {
+        for (const PaletteButton& definition : palette_buttons(panel)) {
             auto* key = new QToolButton(page);
             key->setFocusPolicy(Qt::NoFocus);
             key->setAutoRaise(true);
             key->setFixedSize(40, 24);
-            key->setToolTip(spec.hint);
-            key->setAccessibleName(spec.hint.isEmpty() ? spec.caption : spec.hint);
-            if (spec.picture.isEmpty()) {
-                key->setText(spec.caption);
+            key->setToolTip(definition.hint);
+            key->setAccessibleName(definition.hint.isEmpty() ? definition.caption : definition.hint);
+            if (definition.picture.isEmpty()) {
+                key->setText(definition.caption);
             } else {
-                key->setIcon(formula_icon(spec.picture, metrics_));
+                key->setIcon(formula_icon(definition.picture, metrics_));
                 key->setIconSize(QSize(36, 20));
             }
-            const Template insertion = spec.insertion;
+            const Template insertion = definition.insertion;
             connect(key, &QToolButton::clicked, this, [this, insertion] {
                 hide();
                 emit insert_requested(insertion);
             });
-            grid->addWidget(key, spec.row, spec.column);
+            grid->addWidget(key, definition.row, definition.column);
         }
         page->hide();
         layout->addWidget(page);
