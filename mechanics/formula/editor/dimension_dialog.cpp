@@ -1,6 +1,6 @@
 #include "mechanics/formula/editor/dimension_dialog.h"
 
-#include "mechanics/formula/editor/formula_prompts.h"
+#include "common/ui/prompts.h"
 #include "mechanics/formula/editor/output_settings_dialog.h"
 #include "mechanics/formula/engine/checks.h"
 
@@ -67,7 +67,7 @@ QString EntryGridDialog::element_list() const {
     return elements.join(u';');
 }
 
-DimensionDialog::DimensionDialog(FormulaPrompts& prompts, Inserter insert, QWidget* parent)
+DimensionDialog::DimensionDialog(ui::Prompts& prompts, Inserter insert, QWidget* parent)
     : QDialog(parent), prompts_(prompts), insert_(std::move(insert)) {
     setWindowTitle(QStringLiteral("维数"));
     auto* mode = new QGroupBox(QStringLiteral("输入方式"), this);
@@ -106,24 +106,24 @@ void DimensionDialog::prepare(GridKind kind) {
 bool DimensionDialog::confirm() {
     const QString rows_text = rows_->text(), columns_text = columns_->text();
     if (rows_text.isEmpty() || columns_text.isEmpty()) {
-        prompts_.show_message(this, QStringLiteral("请输入您想创建对象的维数!!!"));
+        prompts_.message(this, QStringLiteral("请输入您想创建对象的维数!!!"));
         return false;
     }
     // More rows or columns than the language typesets are refused like any other bad number.
     for (const QString& text : {rows_text, columns_text}) {
         if (!only_digits(text) || text.size() > 4 || text.toInt() > max_element_count) {
-            prompts_.show_message(this, QStringLiteral("输入有误"));
+            prompts_.message(this, QStringLiteral("输入有误"));
             return false;
         }
     }
     const bool matrix = dimensions_->title() == QStringLiteral("创建矩阵");
     const QString grid_caption = matrix ? QStringLiteral("生成矩阵:") : QStringLiteral("生成行列式");
     if (!matrix && rows_text != columns_text) {
-        prompts_.show_message(this, QStringLiteral("行列式的行和列的数目不等！"));
+        prompts_.message(this, QStringLiteral("行列式的行和列的数目不等！"));
         return false;
     }
     if (!simple_->isChecked() && !full_->isChecked()) {
-        prompts_.show_message(this, QStringLiteral("你选择要输入的方式！"));
+        prompts_.message(this, QStringLiteral("你选择要输入的方式！"));
         return false;
     }
     const int rows = rows_text.toInt(), columns = columns_text.toInt();

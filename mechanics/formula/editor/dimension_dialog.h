@@ -1,4 +1,5 @@
 #pragma once
+#include "common/ui/prompts.h"
 #include <QDialog>
 #include <functional>
 
@@ -9,8 +10,6 @@ class QRadioButton;
 class QTableWidget;
 
 namespace mechanics::formula {
-
-class FormulaPrompts;
 
 enum class GridKind { matrix, determinant };
 
@@ -39,7 +38,7 @@ class DimensionDialog : public QDialog {
 public:
     using Inserter = std::function<void(const QString&)>;
 
-    DimensionDialog(FormulaPrompts& prompts, Inserter insert, QWidget* parent = nullptr);
+    DimensionDialog(ui::Prompts& prompts, Inserter insert, QWidget* parent = nullptr);
 
     /// The captions of a matrix or a determinant.
     void prepare(GridKind kind);
@@ -54,7 +53,7 @@ public:
     EntryGridDialog& entry_grid() const { return *entry_grid_; }
 
 private:
-    FormulaPrompts& prompts_;
+    ui::Prompts& prompts_;
     Inserter insert_;
     QGroupBox* dimensions_;
     QRadioButton* simple_;

@@ -1,8 +1,8 @@
 #include "mechanics/formula/editor/formula_editor_window.h"
 
 #include "common/base/files.h"
+#include "common/ui/prompts.h"
 #include "mechanics/formula/editor/formula_pictures.h"
-#include "mechanics/formula/editor/formula_prompts.h"
 #include "mechanics/formula/editor/operator_palette.h"
 #include "mechanics/formula/engine/formula_engine.h"
 #include "mechanics/formula/typeset/formula_picture.h"
@@ -28,8 +28,7 @@ namespace mechanics::formula {
 namespace {
 
 const QSize preview_size(187, 182); // the preview area: pictures up to this size are centred in it
-const QString bitmap_filter = QStringLiteral("Bitmaps (*.bmp)");
-const QString metafile_filter = QStringLiteral("矢量图(*.emf)");
+const QString export_filters = QStringLiteral("Bitmaps (*.bmp)|*.bmp|矢量图(*.emf)|*.emf");
 
 QFont song_font(int pixels, bool bold = false) {
     QFont font;
@@ -41,8 +40,7 @@ QFont song_font(int pixels, bool bold = false) {
 
 } // namespace
 
-FormulaEditorWindow::FormulaEditorWindow(FormulaPrompts& prompts, QWidget* parent)
-    : QDialog(parent), prompts_(prompts) {
+FormulaEditorWindow::FormulaEditorWindow(ui::Prompts& prompts, QWidget* parent) : QDialog(parent), prompts_(prompts) {
     setWindowTitle(QStringLiteral("公式编辑器"));
     setWindowFlags(windowFlags() & ~Qt::WindowContextHelpButtonHint);
     setFont(song_font(12));
@@ -207,7 +205,9 @@ void FormulaEditorWindow::accept_formula() {
 
 void FormulaEditorWindow::export_picture() {
     if (!typeset_input()) return;
-    const auto target = prompts_.save_picture(this, {bitmap_filter, metafile_filter});
+    ui::FileRequest request;
+    request.filters = ui::FileFilter::list_from(export_filters);
+    const auto target = prompts_.save_file(this, request);
     if (!target) return;
     QString path = target->path;
     QByteArray bytes;
@@ -224,7 +224,7 @@ void FormulaEditorWindow::export_picture() {
     }
     const base::FileWritten written =
         base::write_file_atomically(path.toStdString(), std::string_view(bytes.constData(), bytes.size()));
-    if (!written) prompts_.show_message(this, QString::fromStdString(written.error));
+    if (!written) prompts_.message(this, QString::fromStdString(written.error));
 }
 
 void FormulaEditorWindow::set_output_settings(const OutputSettings& settings) {

@@ -1,4 +1,5 @@
 #pragma once
+#include "common/ui/prompts.h"
 #include "mechanics/formula/editor/dimension_dialog.h"
 #include "mechanics/formula/editor/formula_keys.h"
 #include "mechanics/formula/editor/output_settings_dialog.h"
@@ -19,7 +20,6 @@ class QToolButton;
 
 namespace mechanics::formula {
 
-class FormulaPrompts;
 class OperatorPalette;
 
 /// "公式编辑器": the user types a formula in the linear language and sees it typeset while typing; OK hands
@@ -31,7 +31,7 @@ class OperatorPalette;
 class FormulaEditorWindow : public QDialog {
     Q_OBJECT
 public:
-    explicit FormulaEditorWindow(FormulaPrompts& prompts, QWidget* parent = nullptr);
+    explicit FormulaEditorWindow(ui::Prompts& prompts, QWidget* parent = nullptr);
     ~FormulaEditorWindow() override;
 
     // What an opener prepares.
@@ -92,7 +92,7 @@ private:
     void show_example(const QString& text);
     FormulaFont output_font() const;
 
-    FormulaPrompts& prompts_;
+    ui::Prompts& prompts_;
     mutable QtFormulaMetrics metrics_; // a cache; declared before the keys, whose pictures it measures
     OutputSettings settings_;
     bool formula_invalid_ = false;

@@ -1,6 +1,8 @@
 #include "mechanics/formula/editor/output_settings_dialog.h"
 
-#include "mechanics/formula/editor/formula_prompts.h"
+#include "common/ui/colour_swatch.h"
+#include "common/ui/prompts.h"
+#include "common/ui/qt_conversions.h"
 
 #include <algorithm>
 
@@ -13,7 +15,6 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QStringList>
-#include <QToolButton>
 #include <QVBoxLayout>
 
 namespace mechanics::formula {
@@ -30,8 +31,7 @@ bool only_digits(const QString& text) {
     return std::all_of(text.begin(), text.end(), [](QChar c) { return c >= u'0' && c <= u'9'; });
 }
 
-OutputSettingsDialog::OutputSettingsDialog(FormulaPrompts& prompts, QWidget* parent)
-    : QDialog(parent), prompts_(prompts) {
+OutputSettingsDialog::OutputSettingsDialog(ui::Prompts& prompts, QWidget* parent) : QDialog(parent), prompts_(prompts) {
     setWindowTitle(QStringLiteral("输出设置"));
     auto* group = new QGroupBox(QStringLiteral("字体大小"), this);
     auto* form = new QFormLayout(group);
@@ -43,7 +43,7 @@ OutputSettingsDialog::OutputSettingsDialog(FormulaPrompts& prompts, QWidget* par
     face_list_->setCurrentIndex(static_cast<int>(face_list_->findText(settings_.font_name)));
     face_label_ = new QLabel(QStringLiteral("字体：  "), group);
     form->addRow(face_label_, face_list_);
-    swatch_ = new QToolButton(group);
+    swatch_ = new ui::ColourSwatch(group);
     swatch_->setFixedSize(98, 26);
     swatch_->setAccessibleName(QStringLiteral("颜色"));
     form->addRow(QStringLiteral("颜色： "), swatch_);
@@ -63,14 +63,12 @@ OutputSettingsDialog::OutputSettingsDialog(FormulaPrompts& prompts, QWidget* par
         sample.setFamilies(QStringList{face});
         face_label_->setFont(sample);
     });
-    colour_ = settings_.colour;
-    show_colour();
+    swatch_->set_colour(ui::to_colour(settings_.colour));
 }
 
 void OutputSettingsDialog::load(const OutputSettings& settings) {
     settings_ = settings;
-    colour_ = settings.colour;
-    show_colour();
+    swatch_->set_colour(ui::to_colour(settings.colour));
     size_edit_->setText(shortest_decimal(settings.font_size));
     // A face that is not installed here is listed all the same, so that confirming keeps it.
     if (face_list_->findText(settings.font_name) < 0 && !settings.font_name.isEmpty())
@@ -81,16 +79,16 @@ void OutputSettingsDialog::load(const OutputSettings& settings) {
 bool OutputSettingsDialog::confirm() {
     const QString size = size_edit_->text();
     if (size.isEmpty()) {
-        prompts_.show_message(this, QStringLiteral("请输入输出的字体大小，不能为空！"));
+        prompts_.message(this, QStringLiteral("请输入输出的字体大小，不能为空！"));
         return false;
     }
     bool whole = false;
     const int points = size.toInt(&whole);
     if (!only_digits(size) || !whole || points < 1 || points > largest_font_size) {
-        prompts_.show_message(this, QStringLiteral("输入有误"));
+        prompts_.message(this, QStringLiteral("输入有误"));
         return false;
     }
-    settings_.colour = colour_;
+    settings_.colour = ui::to_qcolor(swatch_->colour());
     settings_.font_size = points;
     settings_.font_name = face_list_->currentText();
     accept();
@@ -98,17 +96,7 @@ bool OutputSettingsDialog::confirm() {
 }
 
 void OutputSettingsDialog::choose_colour() {
-    if (const auto chosen = prompts_.choose_colour(this, colour_)) {
-        colour_ = *chosen;
-        show_colour();
-    }
-}
-
-void OutputSettingsDialog::show_colour() {
-    QPixmap fill(swatch_->size() - QSize(8, 8));
-    fill.fill(colour_);
-    swatch_->setIcon(QIcon(fill));
-    swatch_->setIconSize(fill.size());
+    if (const auto chosen = prompts_.choose_colour(this, swatch_->colour())) swatch_->set_colour(*chosen);
 }
 
 } // namespace mechanics::formula

@@ -1,4 +1,5 @@
 #pragma once
+#include "common/ui/prompts.h"
 #include <QColor>
 #include <QDialog>
 #include <QString>
@@ -6,11 +7,12 @@
 class QComboBox;
 class QLabel;
 class QLineEdit;
-class QToolButton;
+
+namespace ui {
+class ColourSwatch;
+}
 
 namespace mechanics::formula {
-
-class FormulaPrompts;
 
 /// The face, size and colour in which the editor typesets: the preview and both kinds of export.
 struct OutputSettings {
@@ -23,7 +25,7 @@ struct OutputSettings {
 class OutputSettingsDialog : public QDialog {
     Q_OBJECT
 public:
-    explicit OutputSettingsDialog(FormulaPrompts& prompts, QWidget* parent = nullptr);
+    explicit OutputSettingsDialog(ui::Prompts& prompts, QWidget* parent = nullptr);
 
     /// Fills the fields from the editor's settings.
     void load(const OutputSettings& settings);
@@ -36,15 +38,13 @@ public:
 
 private:
     void choose_colour();
-    void show_colour();
 
-    FormulaPrompts& prompts_;
+    ui::Prompts& prompts_;
     OutputSettings settings_;
-    QColor colour_;
     QLineEdit* size_edit_;
     QComboBox* face_list_;
     QLabel* face_label_;
-    QToolButton* swatch_;
+    ui::ColourSwatch* swatch_;
 };
 
 /// The digits check of the editor's dialogs: every character a digit 0 to 9 (an empty text passes).

@@ -1,4 +1,4 @@
-#include "fake_prompts.h"
+#include "common/ui/testing/scripted_prompts.h"
 #include "mechanics/formula/editor/dimension_dialog.h"
 #include "mechanics/formula/editor/formula_editor_window.h"
 
@@ -35,7 +35,7 @@ protected:
     }
     QString text() const { return window.input().toPlainText(); }
 
-    FakePrompts prompts;
+    ui::testing::ScriptedPrompts prompts;
     FormulaEditorWindow window;
 };
 
@@ -85,10 +85,10 @@ TEST_F(MatrixKeys, ChecksRefuseAndCancelLeavesTheBrackets) {
         EXPECT_FALSE(dialog.confirm());
         fill(dialog, QStringLiteral("65"), QStringLiteral("65"), true);
         EXPECT_FALSE(dialog.confirm());
-        EXPECT_EQ(prompts.messages, (QStringList{QStringLiteral("行列式的行和列的数目不等！"),
-                                                 QStringLiteral("行列式的行和列的数目不等！"),
-                                                 QStringLiteral("请输入您想创建对象的维数!!!"),
-                                                 QStringLiteral("输入有误"), QStringLiteral("输入有误")}));
+        EXPECT_EQ(prompts.message_texts(), (QStringList{QStringLiteral("行列式的行和列的数目不等！"),
+                                                        QStringLiteral("行列式的行和列的数目不等！"),
+                                                        QStringLiteral("请输入您想创建对象的维数!!!"),
+                                                        QStringLiteral("输入有误"), QStringLiteral("输入有误")}));
         dialog.cancel();
     });
     EXPECT_EQ(text(), QStringLiteral("range()"));

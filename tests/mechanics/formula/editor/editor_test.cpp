@@ -1,4 +1,4 @@
-#include "fake_prompts.h"
+#include "common/ui/testing/scripted_prompts.h"
 #include "mechanics/formula/editor/formula_editor_window.h"
 #include "mechanics/formula/editor/operator_palette.h"
 
@@ -40,7 +40,7 @@ protected:
         window.input().setTextCursor(cursor);
     }
 
-    FakePrompts prompts;
+    ui::testing::ScriptedPrompts prompts;
     FormulaEditorWindow window;
 };
 
@@ -69,7 +69,7 @@ TEST_F(Editor, OkHandsBackTheTextAsTypedAndRefusesSilently) {
     window.accept_formula();
     EXPECT_TRUE(window.isVisible());
     EXPECT_EQ(window.return_text(), QStringLiteral("a + b"));
-    EXPECT_TRUE(prompts.messages.isEmpty());
+    EXPECT_TRUE(prompts.messages().empty());
     press(QStringLiteral("清空"));
     window.accept_formula();
     EXPECT_EQ(window.return_text(), QString());
@@ -208,10 +208,16 @@ TEST_F(Editor, ExportsBitmapsAndMetafiles) {
     ASSERT_TRUE(folder.isValid());
     type(QStringLiteral("sin(x)"));
     const QString base = folder.filePath(QString());
-    prompts.saves = {{base + "picture", 0}, {base + "A.BMP", 0}, {base + "x.bmp.old", 0}, {base + "f", 1}};
-    for (int i = 0; i < 4; ++i) window.export_picture();
-    EXPECT_EQ(prompts.offered_filters,
-              (QStringList{QStringLiteral("Bitmaps (*.bmp)"), QStringLiteral("矢量图(*.emf)")}));
+    for (auto [name, filter] :
+         {std::pair{"picture", 0}, std::pair{"A.BMP", 0}, std::pair{"x.bmp.old", 0}, std::pair{"f", 1}}) {
+        prompts.answer_save_file(ui::FileChoice{base + name, filter});
+        window.export_picture();
+    }
+    ASSERT_EQ(prompts.file_requests().size(), 4u);
+    const QList<ui::FileFilter>& filters = prompts.file_requests()[0].filters;
+    ASSERT_EQ(filters.size(), 2);
+    EXPECT_EQ(filters[0].caption, QStringLiteral("Bitmaps (*.bmp)"));
+    EXPECT_EQ(filters[1].caption, QStringLiteral("矢量图(*.emf)"));
     for (const char* name : {"picture.bmp", "A.BMP.bmp", "x.bmp.old"}) {
         const QImage saved(base + name, "BMP");
         EXPECT_EQ(saved.size(), window.picture().size()) << name;
@@ -220,17 +226,16 @@ TEST_F(Editor, ExportsBitmapsAndMetafiles) {
     ASSERT_TRUE(metafile.open(QIODevice::ReadOnly));
     EXPECT_EQ(metafile.read(44).mid(40, 4), QByteArray(" EMF"));
 
-    prompts.offered_filters.clear();
     window.input().setPlainText(QStringLiteral("(("));
     window.export_picture();
-    EXPECT_TRUE(prompts.offered_filters.isEmpty()); // an invalid formula opens no dialog
+    EXPECT_EQ(prompts.file_requests().size(), 4u); // an invalid formula opens no dialog
 }
 
 TEST_F(Editor, ExportReportsAFileThatCannotBeWritten) {
     type(QStringLiteral("x"));
-    prompts.saves = {{QStringLiteral("/nonexistent-folder/inner/p.bmp"), 0}};
+    prompts.answer_save_file(ui::FileChoice{QStringLiteral("/nonexistent-folder/inner/p.bmp"), 0});
     window.export_picture();
-    EXPECT_EQ(prompts.messages.size(), 1);
+    EXPECT_EQ(prompts.messages().size(), 1u);
 }
 
 TEST_F(Editor, OutputSettingsAreCheckedBeforeTheyAreStored) {
@@ -239,12 +244,13 @@ TEST_F(Editor, OutputSettingsAreCheckedBeforeTheyAreStored) {
     EXPECT_EQ(dialog.size_edit()->text(), QStringLiteral("16"));
     for (auto [entry, message] : {std::pair{u"", u"请输入输出的字体大小，不能为空！"}, std::pair{u"1a", u"输入有误"},
                                   std::pair{u"1 2", u"输入有误"}, std::pair{u"0", u"输入有误"}}) {
-        prompts.messages.clear();
+        const std::size_t before = prompts.messages().size();
         dialog.size_edit()->setText(QString::fromUtf16(entry));
         EXPECT_FALSE(dialog.confirm());
-        EXPECT_EQ(prompts.messages, QStringList{QString::fromUtf16(message)});
+        ASSERT_EQ(prompts.messages().size(), before + 1);
+        EXPECT_EQ(prompts.messages().back().text, QString::fromUtf16(message));
     }
-    prompts.colour = Qt::red;
+    prompts.answer_colour(base::Colour::from_rgb(255, 0, 0));
     dialog.findChild<QToolButton*>()->click();
     dialog.size_edit()->setText(QStringLiteral("12"));
     ASSERT_TRUE(dialog.confirm());

@@ -1,4 +1,4 @@
-#include "fake_prompts.h"
+#include "common/ui/testing/scripted_prompts.h"
 #include "mechanics/formula/editor/formula_editor_window.h"
 
 #include <QCoreApplication>
@@ -9,7 +9,7 @@ namespace mechanics::formula {
 namespace {
 
 TEST(EditorLook, WindowWithAFormula) {
-    FakePrompts prompts;
+    ui::testing::ScriptedPrompts prompts;
     FormulaEditorWindow window(prompts);
     window.input().setPlainText(QStringLiteral("x=(-b±sqrt(cub(b,2)-4*a*c))/(2*a)"));
     window.toggle_example_area();
