@@ -1,0 +1,92 @@
+#include "mechanics/sensors/logic/body_readouts.h"
+
+#include "common/base/number_text.h"
+#include "common/base/pixels.h"
+
+#include <cmath>
+#include <numbers>
+
+namespace mechanics::sensors {
+
+namespace {
+
+using base::truncate_to_pixel;
+
+std::string shown(double value, int precision) { return base::format_with_precision(value, precision); }
+
+// The picture of a vector that is not vertical, at angle θ.
+DirectionArrow slanted_arrow(double theta) {
+    const int tip_x = truncate_to_pixel(27 + 22 * std::cos(theta));
+    const int tip_y = truncate_to_pixel(27 - 22 * std::sin(theta));
+    auto stroke = [&](double angle) {
+        return PixelLine{tip_x, tip_y, truncate_to_pixel(tip_x - 14 * std::cos(angle)),
+                         truncate_to_pixel(tip_y + 14 * std::sin(angle))};
+    };
+    return {{truncate_to_pixel(27 - 22 * std::cos(theta)), truncate_to_pixel(27 + 22 * std::sin(theta)), tip_x, tip_y},
+            {stroke(theta + 0.22), stroke(theta - 0.22)}};
+}
+
+VectorReadout vector_readout(double vx, double vy, int precision) {
+    if (vx != 0) {
+        const double theta = std::atan(vy / vx) + (vx < 0 ? std::numbers::pi : 0);
+        return {shown(std::sqrt(vx * vx + vy * vy), precision), shown(theta * 180 / std::numbers::pi, precision),
+                slanted_arrow(theta)};
+    }
+    const std::string magnitude = shown(std::fabs(vy), precision);
+    constexpr PixelLine shaft{27, 5, 27, 49};
+    if (vy > 0) return {magnitude, "90", DirectionArrow{shaft, {{{27, 5, 24, 18}, {27, 5, 31, 18}}}}};
+    if (vy < 0) return {magnitude, "-90", DirectionArrow{shaft, {{{27, 49, 24, 36}, {27, 49, 31, 36}}}}};
+    return {magnitude, "", std::nullopt};
+}
+
+} // namespace
+
+RealtimeReadout realtime_readout(const BodyState& b, int precision) {
+    return {shown(b.t, precision),
+            shown(b.x, precision),
+            shown(b.y, precision),
+            shown(b.vx, precision),
+            shown(b.vy, precision),
+            shown(b.ax, precision),
+            shown(b.ay, precision),
+            vector_readout(b.vx, b.vy, precision),
+            vector_readout(b.ax, b.ay, precision)};
+}
+
+double quantity_value(int index, const BodyState& b) {
+    switch (index) {
+    case 0: return b.t;
+    case 1: return b.x;
+    case 2: return b.y;
+    case 3: return std::sqrt(b.x * b.x + b.y * b.y);
+    case 4: return b.vx;
+    case 5: return b.vy;
+    case 6: return std::sqrt(b.vx * b.vx + b.vy * b.vy);
+    case 7: return b.ax;
+    case 8: return b.ay;
+    case 9: return std::sqrt(b.ax * b.ax + b.ay * b.ay);
+    default: return 0;
+    }
+}
+
+std::optional<Pixel> data_curve_pixel(const DataCurveSettings& s, const BodyState& body) {
+    if (!(s.start_time <= body.t && body.t < s.end_time)) return std::nullopt;
+    const double x = quantity_value(s.x_quantity, body), y = quantity_value(s.y_quantity, body);
+    const double gx = (x - s.x_origin) / s.x_scale * 40 + 30;
+    const double gy = 226 - (y - s.y_origin) / s.y_scale * 40;
+    if (!std::isfinite(gx) || !std::isfinite(gy)) return std::nullopt; // a scale of 0 plots nothing
+    const int px = truncate_to_pixel(gx), py = truncate_to_pixel(gy);
+    if (!(-200 < px && px < 1200 && -200 < py && py < 1200)) return std::nullopt;
+    return Pixel{px, py};
+}
+
+std::vector<std::string> strobe_lines(std::string_view name, const BodyState& b, int precision) {
+    return {" ",
+            std::string(name),
+            "T = " + shown(b.t, precision),
+            "x = " + shown(b.x, precision) + "   y = " + shown(b.y, precision),
+            "vx = " + shown(b.vx, precision) + "   vy = " + shown(b.vy, precision),
+            "ax = " + shown(b.ax, precision) + "   ay = " + shown(b.ay, precision)};
+}
+
+} // namespace mechanics::sensors
