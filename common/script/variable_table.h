@@ -66,6 +66,9 @@ public:
     void set_initial_value(int index, std::string value) {
         records_[static_cast<std::size_t>(index)].initial_value = std::move(value);
     }
+    /// The origin fields a measurement refresh rewrites on every pass (`type`, `reserved1` := 0,
+    /// `measure_kind`); unlike `edit`, this keeps the name index and the layout version.
+    void set_origin(int index, std::int32_t type, std::int32_t measure_kind);
     /// Every `value` := its `initial_value`, as Run, Stop and loading do.
     void restore_initial_values();
 
@@ -73,12 +76,26 @@ public:
     /// the next lookup.
     Variable& edit(int index);
 
+    /// Changes whenever names or indices may have changed (append, delete, assign, reset, edit),
+    /// never for values. Versions are unique across all tables, so a copy shares its original's
+    /// version only until either changes: a name resolved against (table, version) stays valid.
+    std::uint64_t layout_version() const { return layout_version_; }
+
 private:
+    struct NameHash {
+        using is_transparent = void;
+        std::size_t operator()(std::string_view name) const { return std::hash<std::string_view>{}(name); }
+    };
+
+    void layout_changed();
     void rebuild_index() const;
 
     std::vector<Variable> records_;
-    mutable std::unordered_map<std::string, int> first_index_;
+    mutable std::unordered_map<std::string, int, NameHash, std::equal_to<>> first_index_;
     mutable bool index_stale_ = true;
+    /// False once the index met an unnamed record: later records are out of reach of a search.
+    mutable bool index_open_ = true;
+    std::uint64_t layout_version_ = 0;
 };
 
 } // namespace script

@@ -1,5 +1,5 @@
 #pragma once
-#include "mechanics/model/detail/truncate.h"
+#include "common/base/pixels.h"
 #include "mechanics/model/vec2.h"
 
 #include <cstdint>
@@ -25,11 +25,11 @@ struct CanvasMapping {
 
     /// The pixel of a world point, rounded: trunc(coordinate + 0.5). Moving objects, labels, field lines.
     PixelPoint to_pixel(Vec2 p) const {
-        return {detail::truncate_to_pixel(canvas_x(p.x) + 0.5), detail::truncate_to_pixel(canvas_y(p.y) + 0.5)};
+        return {base::round_to_pixel(canvas_x(p.x)), base::round_to_pixel(canvas_y(p.y))};
     }
     /// The pixel of a world point, truncated without the half pixel, as the still kinds are drawn.
     PixelPoint to_pixel_truncated(Vec2 p) const {
-        return {detail::truncate_to_pixel(canvas_x(p.x)), detail::truncate_to_pixel(canvas_y(p.y))};
+        return {base::truncate_to_pixel(canvas_x(p.x)), base::truncate_to_pixel(canvas_y(p.y))};
     }
     /// The world point of a pixel: the pixel difference is exact, the product in double precision.
     Vec2 to_world(PixelPoint p) const {
