@@ -7,7 +7,7 @@ ChannelSums decode_block(const CollectorBlock& block) {
     for (int group = 0; group < groups_per_block; ++group) {
         std::array<std::int32_t, channel_count> sample{};
         for (int k = 0; k < 10; ++k) {
-            const std::uint8_t byte = block[static_cast<std::size_t>(16 * group + k)];
+            const std::uint8_t byte = block[block_index(group, k)];
             for (int c = 0; c < channel_count; ++c) sample[c] = sample[c] << 1 | (byte >> c & 1);
         }
         for (int c = 0; c < channel_count; ++c) sums[c] += sample[c];

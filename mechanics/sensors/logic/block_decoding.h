@@ -9,6 +9,11 @@ namespace mechanics::sensors {
 inline constexpr int channel_count = 8;
 inline constexpr int groups_per_block = 16;
 
+/// Position of byte `byte` of sample group `group` in a block.
+constexpr std::size_t block_index(int group, int byte) {
+    return static_cast<std::size_t>(group) * 16 + static_cast<std::size_t>(byte);
+}
+
 /// Per channel (channel c + 1 at index c), the sum of its 16 ten-bit samples in a block: 0 to 16368.
 using ChannelSums = std::array<std::int32_t, channel_count>;
 /// Per channel, its voltage in volts (0 to 4.995).

@@ -228,6 +228,7 @@ private:
         const int grid = std::min(size(), 32);
         if (grid < 2) return;
         std::vector<int> few;
+        few.reserve(static_cast<std::size_t>(grid));
         for (int g = 0; g < grid; ++g) few.push_back(g * (size() - 1) / (grid - 1));
         for (std::size_t a = 0; a < few.size(); ++a)
             for (std::size_t b = a + 1; b < few.size(); ++b) consider_pair<K>(few[a], few[b]);

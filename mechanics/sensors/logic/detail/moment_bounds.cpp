@@ -69,12 +69,14 @@ MomentBounds::MomentBounds(FitKind kind, std::span<const Sample> samples) {
     if (!(t_reach_ > 0) || !std::isfinite(t_reach_)) return;
     width_ = 1 / t_reach_;
     bucket_limit_ = static_cast<int>(exponent_reach / (t_reach_ * width_)) - 1;
-    expansions_.resize(static_cast<std::size_t>(2 * bucket_limit_ + 1));
+    const int buckets = 2 * bucket_limit_ + 1;
+    expansions_.resize(static_cast<std::size_t>(buckets));
     valid_ = true;
 }
 
 const MomentBounds::Expansion& MomentBounds::expansion(int bucket) {
-    Expansion& e = expansions_[static_cast<std::size_t>(bucket + bucket_limit_)];
+    const int index = bucket + bucket_limit_;
+    Expansion& e = expansions_[static_cast<std::size_t>(index)];
     if (e.built) return e;
     const double b0 = bucket * width_;
     std::array<CompensatedSum, degree + 1> p{}, q{};

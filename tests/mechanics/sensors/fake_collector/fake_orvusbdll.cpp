@@ -40,8 +40,11 @@ void note(const char* call, std::uint32_t a, std::int64_t b = -1, std::int64_t c
 
 FAKE_EXPORT void* CH341OpenDevice(std::uint32_t index) {
     note("open", index);
-    return state.failing_open_step == 1 ? reinterpret_cast<void*>(static_cast<std::intptr_t>(-1))
-                                        : reinterpret_cast<void*>(static_cast<std::intptr_t>(0x40));
+    static int device;
+    // The library's handle of a device that did not open is −1.
+    return state.failing_open_step == 1
+               ? reinterpret_cast<void*>(std::intptr_t{-1}) // NOLINT(performance-no-int-to-ptr)
+               : &device;
 }
 
 FAKE_EXPORT int CH341SetTimeout(std::uint32_t index, std::uint32_t write_ms, std::uint32_t read_ms) {

@@ -11,6 +11,7 @@ namespace {
 AnalysisTable table_of(const std::vector<std::pair<std::string, std::vector<std::string>>>& columns,
                        int precision = 3) {
     std::vector<std::string> names;
+    names.reserve(columns.size());
     for (const auto& [name, cells] : columns) names.push_back(name);
     AnalysisTable table(names, precision);
     for (const auto& [name, cells] : columns)

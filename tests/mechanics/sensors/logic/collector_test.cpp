@@ -20,7 +20,7 @@ TEST(BlockDecoding, BitsIntoChannels) {
     CollectorBlock block{};
     block.fill(0xFF);
     for (int g = 0; g < groups_per_block; ++g)
-        for (int k = 10; k < 16; ++k) block[static_cast<std::size_t>(16 * g + k)] = static_cast<std::uint8_t>(k * 7);
+        for (int k = 10; k < 16; ++k) block[block_index(g, k)] = static_cast<std::uint8_t>(k * 7);
     for (std::int32_t sum : decode_block(block)) EXPECT_EQ(volts_from_sum(sum), 4.9951171875);
 
     const ChannelVolts half = volts_from_sums(decode_block(half_scale_on_channel_3()));
@@ -29,7 +29,7 @@ TEST(BlockDecoding, BitsIntoChannels) {
     // Eight groups at 0 and eight at 1023 average to 511.5.
     CollectorBlock mixed{};
     for (int g = 8; g < 16; ++g)
-        for (int k = 0; k < 10; ++k) mixed[static_cast<std::size_t>(16 * g + k)] = 0xFF;
+        for (int k = 0; k < 10; ++k) mixed[block_index(g, k)] = 0xFF;
     EXPECT_EQ(volts_from_sums(decode_block(mixed))[0], 2.49755859375);
     EXPECT_EQ(frame_slot(1), 4);
     EXPECT_EQ(frame_slot(8), 0);
@@ -143,7 +143,7 @@ TEST(Calibration, SetsTheOffsetFromFiftyReadings) {
     CollectorBlock block{};
     for (int g = 0; g < groups_per_block; ++g) {
         const int sample = g < 8 ? 532 : 533;
-        for (int k = 0; k < 10; ++k) block[static_cast<std::size_t>(16 * g + k)] = (sample >> (9 - k)) & 1;
+        for (int k = 0; k < 10; ++k) block[block_index(g, k)] = (sample >> (9 - k)) & 1;
     }
     fake.set_block(block);
     const double raw_force = sensor_value(*connection.read_channel_volts(1), "力", {});

@@ -17,7 +17,7 @@ namespace mechanics::sensors {
 // Every group's byte 0 has bit 2 set: channel 3 samples 512, 2.5 V.
 inline CollectorBlock half_scale_on_channel_3() {
     CollectorBlock block{};
-    for (int g = 0; g < groups_per_block; ++g) block[static_cast<std::size_t>(16 * g)] = 0x04;
+    for (int g = 0; g < groups_per_block; ++g) block[block_index(g, 0)] = 0x04;
     return block;
 }
 

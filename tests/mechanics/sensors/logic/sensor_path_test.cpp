@@ -1,6 +1,7 @@
 // One collector reading on its three ways into the lab: a recorded column, a sensor curve and `geta`.
 
 #include "common/base/number_text.h"
+#include "common/base/pixels.h"
 #include "mechanics/sensors/logic/data_sources.h"
 #include "mechanics/sensors/logic/recording.h"
 #include "mechanics/sensors/logic/sensor_curves.h"
@@ -70,7 +71,7 @@ TEST_F(SensorPath, HalfScaleOnChannelThree) {
     EXPECT_FALSE(segments[0].from);
     EXPECT_EQ(segments[0].to.y, 90); // y = 1 lies one grid step above the axis at 120 px from the bottom
     EXPECT_EQ(segments[1].from, segments[0].to);
-    EXPECT_EQ(segments[2].to.x, 120 + static_cast<int>(elapsed * 30 + 0.5));
+    EXPECT_EQ(segments[2].to.x, base::round_to_pixel(120 + elapsed * 30));
 
     EXPECT_EQ(connection.read_collector_channel(3, "\"光电门\"", {}), 1);
     EXPECT_EQ(connection.read_collector_channel(3, "\"电压\"", {}), 0);
