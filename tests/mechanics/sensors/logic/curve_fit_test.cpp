@@ -141,5 +141,35 @@ TEST(CurveFit, PrunedSearchAgreesWithEveryCandidate) {
     EXPECT_GT(compared, 1200);
 }
 
+TEST(CurveFit, PrunedSearchAgreesOnLongTables) {
+    // Long enough for the bounds and the early stop to skip most candidates: measured noise of 2 %, and
+    // nearly exact data where scores differ only in their last digits.
+    std::mt19937 random(7);
+    for (double noise : {0.02, 1e-6}) {
+        std::normal_distribution<double> relative(0, noise);
+        for (int shape = 1; shape <= 5; ++shape) {
+            const int n = 80;
+            std::vector<double> xs(n), ys(n);
+            std::vector<bool> usable(n, true);
+            for (int i = 0; i < n; ++i) {
+                const double x = 0.05 + 0.1 * i;
+                const double y = shape == 1   ? 60 - 9.8 * x
+                                 : shape == 2 ? 1.5 * std::log(x) + 4
+                                 : shape == 3 ? 2.01 * std::sqrt(x)
+                                 : shape == 4 ? 3 * std::exp(-0.35 * x)
+                                              : 4.9 * x * x - 3 * x + 12;
+                xs[static_cast<std::size_t>(i)] = x;
+                ys[static_cast<std::size_t>(i)] = y * (1 + relative(random));
+                usable[static_cast<std::size_t>(i)] = i % 13 != 5;
+            }
+            const auto points = points_of(xs, ys, usable);
+            for (int kind = 0; kind <= 5; ++kind)
+                ASSERT_EQ(fit_curve(points, static_cast<FitKind>(kind)),
+                          reference_fit(points, static_cast<FitKind>(kind)))
+                    << "noise " << noise << " shape " << shape << " kind " << kind;
+        }
+    }
+}
+
 } // namespace
 } // namespace mechanics::sensors
