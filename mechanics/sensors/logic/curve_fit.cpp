@@ -180,13 +180,13 @@ private:
         seeds.fill({no_candidate, 0, 0});
         for (int i = 0; i + 1 < size(); ++i)
             for (int k = i + 1; k < size(); ++k) {
-                const auto c =
-                    pair_candidate(K, samples_[static_cast<std::size_t>(i)], samples_[static_cast<std::size_t>(k)]);
-                if (!c) {
+                const auto b =
+                    pair_exponent(K, samples_[static_cast<std::size_t>(i)], samples_[static_cast<std::size_t>(k)]);
+                if (!b) {
                     lower.push_back(no_candidate);
                     continue;
                 }
-                const auto estimate = bounds.estimate(i, c->b);
+                const auto estimate = bounds.estimate(i, *b);
                 if (!estimate) {
                     lower.push_back(unbounded);
                     continue;

@@ -59,6 +59,24 @@ inline std::optional<Coefficients> pair_candidate(FitKind kind, const Sample& p1
     return k;
 }
 
+/// The exponent b of the power or exponential candidate through p1 and p2, exactly as `pair_candidate`
+/// computes it, without its factor; nothing outside the guard.
+inline std::optional<double> pair_exponent(FitKind kind, const Sample& p1, const Sample& p2) {
+    if (!(std::fabs(p1.x - p2.x) > min_pair_distance)) return std::nullopt;
+    double b = 0;
+    if (kind == FitKind::power) {
+        if (!(p1.y * p2.y > 0 && p1.x * p2.x > 0)) return std::nullopt;
+        b = std::log(p1.y / p2.y) / std::log(p1.x / p2.x);
+    } else if (kind == FitKind::exponential) {
+        if (!(p2.y != 0 && p1.y / p2.y > 0 && p1.x != 0 && p2.x != 0)) return std::nullopt;
+        b = std::log(p1.y / p2.y) / (p1.x - p2.x);
+    } else {
+        return std::nullopt;
+    }
+    if (!std::isfinite(b)) return std::nullopt;
+    return b;
+}
+
 /// The quadratic through p1, p2 and p3 (ascending x).
 inline std::optional<Coefficients> triple_candidate(const Sample& p1, const Sample& p2, const Sample& p3) {
     const double x1 = p1.x, x2 = p2.x, x3 = p3.x, y1 = p1.y, y2 = p2.y, y3 = p3.y;

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <limits>
+#include <numbers>
 
 namespace mechanics::sensors::detail {
 
@@ -12,11 +13,13 @@ constexpr double eps = std::numeric_limits<double>::epsilon();
 // |b|·max|t| stays below this, so that no product of exponentials in the estimate can overflow.
 constexpr double exponent_reach = 160;
 
-double factorial(int n) {
+constexpr double factorial(int n) {
     double f = 1;
     for (int k = 2; k <= n; ++k) f *= k;
     return f;
 }
+
+constexpr double inverse_tail_factorial = 1 / factorial(MomentBounds::degree + 1);
 
 double horner(const std::array<double, MomentBounds::degree + 1>& c, double d) {
     double s = c[MomentBounds::degree];
@@ -26,11 +29,15 @@ double horner(const std::array<double, MomentBounds::degree + 1>& c, double d) {
 
 // Bound of the relative size of the cut-off tail and of the rounding of a series about b0 at distance d.
 // The moments are summed with compensation, so their rounding does not grow with the number of points;
-// each exponential is off by the rounding of its argument, up to 4·|b0|·reach ulps.
+// each exponential is off by the rounding of its argument, up to 4·|b0|·reach ulps. The stretches keep
+// x = |d|·reach at most 1, and then e^x is at most e.
 double series_error(double d, double b0, double reach) {
+    static_assert(MomentBounds::degree == 16);
     const double x = std::fabs(d) * reach;
-    const double tail = std::pow(x, MomentBounds::degree + 1) / factorial(MomentBounds::degree + 1);
-    return std::exp(x) * (tail + (8 * (MomentBounds::degree + 4) + 8 * std::fabs(b0) * reach) * eps);
+    const double x2 = x * x, x4 = x2 * x2, x8 = x4 * x4;
+    const double tail = x8 * x8 * x * inverse_tail_factorial;
+    const double growth = x <= 1 ? std::numbers::e : std::exp(x);
+    return growth * (tail + (8 * (MomentBounds::degree + 4) + 8 * std::fabs(b0) * reach) * eps);
 }
 
 // A sum with Neumaier's compensation.
@@ -116,8 +123,9 @@ std::optional<ErrorEstimate> MomentBounds::estimate(int i, double b) {
 
     const double yi = y_[static_cast<std::size_t>(i)];
     const double ti = t_[static_cast<std::size_t>(i)];
-    const double w2 = yi * yi * std::exp(-2 * b * ti);
-    const double w1 = 2 * yi * std::exp(-b * ti);
+    const double lifted = yi * std::exp(-b * ti); // y_i·e^(−b·t_i)
+    const double w2 = lifted * lifted;
+    const double w1 = 2 * lifted;
     const double first = w2 * p, second = w1 * q;
     const double value = first - second + y_norm2_;
     // The candidate scores predictions a·e^(b·t) whose exponent is rounded relative to its size.
