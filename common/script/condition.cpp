@@ -75,6 +75,7 @@ public:
         }
         parts.emplace_back(joined_by_or, text.substr(from));
         std::vector<Condition::Part> children;
+        children.reserve(parts.size());
         for (const auto& [by_or, part] : parts) children.push_back({by_or, parse(part, depth + 1)});
         out_.nodes_[static_cast<std::size_t>(index)].kind = Condition::Kind::compound;
         out_.nodes_[static_cast<std::size_t>(index)].parts = std::move(children);

@@ -1,0 +1,63 @@
+#include "common/ui/colour_swatch.h"
+#include "common/ui/font_colour_dialog.h"
+#include "common/ui/qt_conversions.h"
+#include "common/ui/testing/scripted_prompts.h"
+
+#include <QCheckBox>
+#include <QTest>
+#include <gtest/gtest.h>
+
+namespace {
+
+TEST(Prompts, FiltersAreReadFromTheLabsPairs) {
+    const QList<ui::FileFilter> filters = ui::FileFilter::list_from(
+        QStringLiteral("图片|*.bmp;*.jpg;*.gif|图片bmp (*.bmp)|*.bmp|动画图片Gif(*.gif)|*.gif"));
+    ASSERT_EQ(filters.size(), 3);
+    EXPECT_EQ(filters[0].caption, QStringLiteral("图片"));
+    EXPECT_EQ(filters[0].patterns, (QStringList{"*.bmp", "*.jpg", "*.gif"}));
+    EXPECT_EQ(filters[2].caption, QStringLiteral("动画图片Gif(*.gif)"));
+}
+
+TEST(Prompts, TheScriptedFakeAnswersInOrderAndNotesWhatItWasNotToldToAnswer) {
+    ui::testing::ScriptedPrompts prompts;
+    prompts.answer_question(true);
+    prompts.tip(nullptr, QStringLiteral("请输入对象名称。"));
+    prompts.message(nullptr, QStringLiteral("变量数量溢出。"));
+    EXPECT_TRUE(prompts.ask_yes_no(nullptr, QStringLiteral("您确定吗?")));
+    EXPECT_FALSE(prompts.ask_ok_cancel(nullptr, QStringLiteral("再来?"), QStringLiteral("warning")));
+    EXPECT_FALSE(prompts.choose_colour(nullptr, base::colours::red));
+    ASSERT_EQ(prompts.messages().size(), 2u);
+    EXPECT_EQ(prompts.messages()[0], (ui::Message{QStringLiteral("请输入对象名称。"), ui::tip_title,
+                                                  ui::MessageButtons::ok_cancel, ui::MessageIcon::none}));
+    EXPECT_EQ(prompts.messages()[1].buttons, ui::MessageButtons::ok);
+    EXPECT_EQ(prompts.questions()[1].title, QStringLiteral("warning"));
+    EXPECT_EQ(prompts.unexpected().size(), 2);
+    EXPECT_TRUE(prompts.all_answered());
+}
+
+TEST(Prompts, TheFontDialogKeepsAStoredFaceAndAddsTheColour) {
+    base::FontRecord note; // 宋体, height −16 as the labs' note font
+    note.height = -16;
+    note.size = 12;
+    note.colour = base::colours::white;
+    ui::testing::ScriptedPrompts prompts;
+    prompts.answer_colour(base::colours::blue);
+    ui::FontColourDialog dialog(note, prompts);
+    dialog.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&dialog));
+    EXPECT_EQ(dialog.font_record(), note);
+
+    QTest::mouseClick(dialog.findChild<ui::ColourSwatch*>(), Qt::LeftButton);
+    for (QCheckBox* effect : dialog.findChildren<QCheckBox*>())
+        if (effect->text().contains(QStringLiteral("下划线")) || effect->text().contains(QStringLiteral("Underline")))
+            QTest::mouseClick(effect, Qt::LeftButton, {}, QPoint(6, effect->height() / 2));
+    const base::FontRecord chosen = dialog.font_record();
+    EXPECT_EQ(chosen.colour, base::colours::blue);
+    EXPECT_EQ(chosen.name, "宋体");
+    EXPECT_EQ(chosen.style, base::font_underline);
+    EXPECT_EQ(chosen.height, -16);
+    EXPECT_EQ(chosen.charset, 134);
+    EXPECT_EQ(prompts.colour_requests(), std::vector<base::Colour>{base::colours::white});
+}
+
+} // namespace
