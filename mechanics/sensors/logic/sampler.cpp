@@ -38,21 +38,4 @@ double ring_volts(const SampleRing& ring, int index, int channel) {
     return volts_from_sum(raw[static_cast<std::size_t>(frame_slot(channel))]);
 }
 
-void clear_sample_ring(SampleRing& ring, double time) {
-    for (auto& raw : ring.raw) raw.fill(0);
-    ring.times.fill(time);
-    ring.next = 0;
-}
-
-void restart_sensor_curves(RecordingState& recording) {
-    clear_sample_ring(recording.samples, -1);
-    for (SensorCurvePage& page : recording.sensor_pages) {
-        page.last_time = 0;
-        for (SensorCurve& curve : page.curves) {
-            curve.last_x.clear();
-            curve.last_y.clear();
-        }
-    }
-}
-
 } // namespace mechanics::sensors

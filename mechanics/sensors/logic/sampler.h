@@ -37,11 +37,4 @@ void push_sample(SampleRing& ring, const ChannelSums& sums, double elapsed);
 /// The voltage of `channel` (1 to 8) in ring entry `index`.
 double ring_volts(const SampleRing& ring, int index, int channel);
 
-/// Every time := `time`, every raw value 0 and the index 0: a new experiment clears with 0, every rebuild of
-/// the scene with −1.
-void clear_sample_ring(SampleRing& ring, double time);
-
-/// A rebuild of the still scene: the ring emptied and every sensor curve starting afresh.
-void restart_sensor_curves(RecordingState& recording);
-
 } // namespace mechanics::sensors

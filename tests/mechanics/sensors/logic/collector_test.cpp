@@ -96,7 +96,7 @@ TEST(Sampler, FillsTheRingAtItsPeriod) {
     ASSERT_TRUE(connection.open());
     fake.set_block(half_scale_on_channel_3());
     SampleRing ring{};
-    clear_sample_ring(ring, -1);
+    ring.times.fill(-1); // as a rebuilt scene leaves it
     Sampler sampler;
     sampler.restart();
     int taken = 0;

@@ -30,7 +30,7 @@ protected:
         r.acquisition_time_base = static_cast<int>(TimeBase::simulated);
         start_automatic_recording(r);
         recording.on_run_started(experiment);
-        restart_sensor_curves(r);
+        r.samples.times.fill(-1); // as a rebuilt scene leaves the ring
     }
 
     // One frame of 0.05 s, 1/64 s of real time.
