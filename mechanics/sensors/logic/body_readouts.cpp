@@ -41,35 +41,37 @@ VectorReadout vector_readout(double vx, double vy, int precision) {
 
 } // namespace
 
-RealtimeReadout realtime_readout(const BodyState& b, int precision) {
+RealtimeReadout realtime_readout(const BodySample& b, int precision) {
+    const Vec2 p = b.position, v = b.velocity, a = b.acceleration;
     return {shown(b.t, precision),
-            shown(b.x, precision),
-            shown(b.y, precision),
-            shown(b.vx, precision),
-            shown(b.vy, precision),
-            shown(b.ax, precision),
-            shown(b.ay, precision),
-            vector_readout(b.vx, b.vy, precision),
-            vector_readout(b.ax, b.ay, precision)};
+            shown(p.x, precision),
+            shown(p.y, precision),
+            shown(v.x, precision),
+            shown(v.y, precision),
+            shown(a.x, precision),
+            shown(a.y, precision),
+            vector_readout(v.x, v.y, precision),
+            vector_readout(a.x, a.y, precision)};
 }
 
-double quantity_value(int index, const BodyState& b) {
+double quantity_value(int index, const BodySample& b) {
+    auto length = [](Vec2 v) { return std::sqrt(v.x * v.x + v.y * v.y); };
     switch (index) {
     case 0: return b.t;
-    case 1: return b.x;
-    case 2: return b.y;
-    case 3: return std::sqrt(b.x * b.x + b.y * b.y);
-    case 4: return b.vx;
-    case 5: return b.vy;
-    case 6: return std::sqrt(b.vx * b.vx + b.vy * b.vy);
-    case 7: return b.ax;
-    case 8: return b.ay;
-    case 9: return std::sqrt(b.ax * b.ax + b.ay * b.ay);
+    case 1: return b.position.x;
+    case 2: return b.position.y;
+    case 3: return length(b.position);
+    case 4: return b.velocity.x;
+    case 5: return b.velocity.y;
+    case 6: return length(b.velocity);
+    case 7: return b.acceleration.x;
+    case 8: return b.acceleration.y;
+    case 9: return length(b.acceleration);
     default: return 0;
     }
 }
 
-std::optional<Pixel> data_curve_pixel(const DataCurveSettings& s, const BodyState& body) {
+std::optional<Pixel> data_curve_pixel(const DataCurveSettings& s, const BodySample& body) {
     if (!(s.start_time <= body.t && body.t < s.end_time)) return std::nullopt;
     const double x = quantity_value(s.x_quantity, body), y = quantity_value(s.y_quantity, body);
     const double gx = (x - s.x_origin) / s.x_scale * 40 + 30;
@@ -80,13 +82,17 @@ std::optional<Pixel> data_curve_pixel(const DataCurveSettings& s, const BodyStat
     return Pixel{px, py};
 }
 
-std::vector<std::string> strobe_lines(std::string_view name, const BodyState& b, int precision) {
+std::vector<std::string> strobe_lines(std::string_view name, const BodySample& b, int precision) {
+    auto pair = [&](std::string_view x_word, std::string_view y_word, Vec2 v) {
+        return std::string(x_word) + " = " + shown(v.x, precision) + "   " + std::string(y_word) + " = " +
+               shown(v.y, precision);
+    };
     return {" ",
             std::string(name),
             "T = " + shown(b.t, precision),
-            "x = " + shown(b.x, precision) + "   y = " + shown(b.y, precision),
-            "vx = " + shown(b.vx, precision) + "   vy = " + shown(b.vy, precision),
-            "ax = " + shown(b.ax, precision) + "   ay = " + shown(b.ay, precision)};
+            pair("x", "y", b.position),
+            pair("vx", "vy", b.velocity),
+            pair("ax", "ay", b.acceleration)};
 }
 
 } // namespace mechanics::sensors

@@ -4,6 +4,7 @@
 // Numbers follow the experiment's number format: n > 0 significant digits, n < 0 decimals.
 
 #include "mechanics/model/recording.h"
+#include "mechanics/physics/frame_hooks.h"
 
 #include <array>
 #include <optional>
@@ -12,12 +13,6 @@
 #include <vector>
 
 namespace mechanics::sensors {
-
-/// A body at a sampling moment: time (s), position (m), velocity (m/s) and the acceleration over the
-/// last sub-step (m/s²).
-struct BodyState {
-    double t = 0, x = 0, y = 0, vx = 0, vy = 0, ax = 0, ay = 0;
-};
 
 struct PixelLine {
     int x1 = 0, y1 = 0, x2 = 0, y2 = 0;
@@ -41,7 +36,7 @@ struct RealtimeReadout {
     VectorReadout velocity, acceleration;
 };
 
-RealtimeReadout realtime_readout(const BodyState& body, int precision);
+RealtimeReadout realtime_readout(const BodySample& body, int precision);
 
 /// One quantity of the data-curve window's lists.
 struct CurveQuantity {
@@ -66,7 +61,7 @@ inline constexpr std::array<CurveQuantity, 10> curve_quantities{{
 }};
 
 /// The value of quantity `index` (0 to 9) of the body.
-double quantity_value(int index, const BodyState& body);
+double quantity_value(int index, const BodySample& body);
 
 struct Pixel {
     int x = 0, y = 0;
@@ -75,10 +70,10 @@ struct Pixel {
 
 /// Where the data-curve window plots the body: nothing outside the time window [start, end) and outside
 /// −200 to 1200 px. A grid square is 40 px; the x axis lies at 225 px and points at 226.
-std::optional<Pixel> data_curve_pixel(const DataCurveSettings& settings, const BodyState& body);
+std::optional<Pixel> data_curve_pixel(const DataCurveSettings& settings, const BodySample& body);
 
 /// The six lines a strobe stamp adds to the strobe-photo data: a blank line, the name, the time, and the
 /// position, velocity and acceleration pairs.
-std::vector<std::string> strobe_lines(std::string_view name, const BodyState& body, int precision);
+std::vector<std::string> strobe_lines(std::string_view name, const BodySample& body, int precision);
 
 } // namespace mechanics::sensors
