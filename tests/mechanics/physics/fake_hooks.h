@@ -46,13 +46,15 @@ struct FakeHooks : VariablePass, RunPainter, RunRecorder, RunWindow, FrameCaptur
     // Recorder.
     std::vector<BodySample> real_time{};
     int curve_samples = 0;
-    int rows = 0;
+    int runs_started = 0;
+    std::vector<double> frame_times; // elapsed seconds of each recorded frame
     int window_opened = 0;
     double clock_when_window_opened = -1;
     std::function<void()> inside_window{};
     void real_time_sample(const BodySample& s) override { real_time.push_back(s); }
     void data_curve_sample(int, const BodySample&) override { ++curve_samples; }
-    void record_row(Experiment&) override { ++rows; }
+    void run_started(Experiment&) override { ++runs_started; }
+    void record_frame(Experiment&, double elapsed) override { frame_times.push_back(elapsed); }
     void clear_strobe_data() override {}
     void open_real_time_window(Experiment&) override {
         ++window_opened;

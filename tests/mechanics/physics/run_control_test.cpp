@@ -269,16 +269,16 @@ TEST(RunControl, FrameCaptureNumbersFramesEndsOnAFailureAndStartsTheVideoAtStop)
     EXPECT_EQ(lab.fake.videos, 1); // nothing was captured to make a video of
 }
 
-TEST(RunControl, AcquisitionRowsFollowTheirPeriodInSimulatedTime) {
+TEST(RunControl, RecordingSeesEveryFrameAndEveryRun) {
     HookedLab lab;
     lab.ball(0, 0);
-    lab.e.recording.acquisition_running = 1;
-    lab.e.recording.acquisition_time_base = 1;
-    lab.e.recording.acquisition_period = 0.12; // no frame time of 0.05 s is a multiple of it
-    lab.e.recording.next_sample_time = 0.12;
     lab.start();
-    for (int frame = 0; frame < 20; ++frame) lab.control.run_frame(lab.e); // 1 s
-    EXPECT_EQ(lab.fake.rows, 8);
+    for (int frame = 0; frame < 20; ++frame) lab.control.run_frame(lab.e);
+    EXPECT_EQ(lab.fake.runs_started, 1);
+    EXPECT_EQ(lab.fake.frame_times.size(), 20u);
+    lab.control.stop(lab.e);
+    lab.start();
+    EXPECT_EQ(lab.fake.runs_started, 2); // every Run starts the schedule anew
 }
 
 TEST(TimingMode, OnlyOneMeansTheTimer) {
