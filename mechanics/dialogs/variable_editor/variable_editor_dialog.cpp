@@ -3,6 +3,7 @@
 #include "common/script/variable_editing.h"
 #include "common/ui/prompts.h"
 #include "common/ui/qt_conversions.h"
+#include "mechanics/model/body_deletion.h"
 #include "mechanics/script/scene_access.h"
 
 #include <QComboBox>
@@ -37,9 +38,8 @@ QLineEdit* line_edit(const char* name, QWidget* parent) {
 
 } // namespace
 
-VariableEditorDialog::VariableEditorDialog(Experiment& experiment, ui::Prompts& prompts, VariableFollowUps follow_ups,
-                                           QWidget* parent)
-    : QDialog(parent), experiment_(experiment), prompts_(prompts), follow_ups_(std::move(follow_ups)) {
+VariableEditorDialog::VariableEditorDialog(Experiment& experiment, ui::Prompts& prompts, QWidget* parent)
+    : QDialog(parent), experiment_(experiment), prompts_(prompts) {
     setWindowTitle(QStringLiteral("变量编辑器"));
 
     auto* top = new QWidget(this);
@@ -175,7 +175,7 @@ void VariableEditorDialog::remove() {
     const script::VariableEditResult result =
         script::delete_variable_checked(experiment_.variables, index, script::Dialect::mechanics);
     if (!result.done) return; // the time variable, or nothing selected
-    if (follow_ups_.deleted) follow_ups_.deleted(experiment_, result.old_name);
+    delete_measures_of_variable(experiment_, result.old_name);
     fill_list();
     row_selected();
 }
@@ -192,8 +192,8 @@ void VariableEditorDialog::modify() {
         if (QLineEdit* focus = box(result.focus)) focus->setFocus();
         return;
     }
-    if (result.old_name != draft.name && follow_ups_.renamed)
-        follow_ups_.renamed(experiment_, result.old_name, draft.name);
+    rename_variable_in_measures(experiment_, result.old_name, draft.name);
+    rename_variable_in_aux_points(experiment_, result.old_name, draft.name);
     // Measurements keep their own copies of their variable's description and initial value.
     const int measurements = scene::in_use(experiment_.measurements);
     for (int r = 0; r < measurements; ++r) {

@@ -20,15 +20,22 @@ protected:
         v.description = "初速度";
         v.value = v.initial_value = "2";
         e.variables.append(v);
+        Body ball;
+        ball.kind = BodyKind::ball;
+        ball.name = "ball1";
+        e.bodies.push_back(ball);
         Measurement m;
         m.kind = MeasurementKind::quantity;
+        m.quantity = Quantity::speed;
+        m.objects[0] = {MeasuredType::body, "ball1"};
         m.variable_name = "v0";
         e.measurements.push_back(m);
-        follow_ups.deleted = [this](Experiment&, const std::string& name) { calls.push_back("deleted " + name); };
-        follow_ups.renamed = [this](Experiment&, const std::string& from, const std::string& to) {
-            calls.push_back("renamed " + from + " " + to);
-        };
-        dialog = std::make_unique<VariableEditorDialog>(e, prompts, follow_ups);
+        AuxPoint point;
+        point.kind = 1;
+        point.name = "P";
+        point.vector_x_variable = "v0";
+        e.aux_points.push_back(point);
+        dialog = std::make_unique<VariableEditorDialog>(e, prompts);
         dialog->show();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(dialog.get()));
     }
@@ -58,8 +65,6 @@ protected:
 
     Experiment e;
     ui::testing::ScriptedPrompts prompts;
-    VariableFollowUps follow_ups;
-    std::vector<std::string> calls;
     std::unique_ptr<VariableEditorDialog> dialog;
 };
 
@@ -110,7 +115,6 @@ TEST_F(VariableEditor, ModifyRefusesANonNumberAndFollowsARenameIntoTheMeasuremen
     press("modify");
     EXPECT_EQ(messages(), QStringList{QStringLiteral("输入的值有误,请检查")});
     EXPECT_EQ(e.variables[1].initial_value, "2");
-    EXPECT_TRUE(calls.empty());
 
     type("name", "u0");
     type("value", "3.5");
@@ -121,21 +125,18 @@ TEST_F(VariableEditor, ModifyRefusesANonNumberAndFollowsARenameIntoTheMeasuremen
     EXPECT_EQ(v.initial_value, "3.5");
     EXPECT_EQ(v.value, "3.5");
     EXPECT_EQ(v.description, "速度");
-    EXPECT_EQ(calls, std::vector<std::string>{"renamed v0 u0"});
-    // The window's follow-up renames the measurement's variable; here the test does.
-    e.measurements[0].variable_name = "u0";
-    type("value", "4");
-    press("modify");
-    EXPECT_EQ(e.measurements[0].value_text, "4");
+    EXPECT_EQ(e.measurements[0].variable_name, "u0");
+    EXPECT_EQ(e.measurements[0].value_text, "3.5");
     EXPECT_EQ(e.measurements[0].caption, "速度");
-    EXPECT_EQ(calls.size(), 1u); // no rename the second time
+    EXPECT_EQ(e.aux_points[0].vector_x_variable, "u0");
 }
 
 TEST_F(VariableEditor, DeleteRemovesTheVariableAndItsMeasurements) {
     click_row(1);
     press("delete");
     EXPECT_EQ(e.variables.count(), 1);
-    EXPECT_EQ(calls, std::vector<std::string>{"deleted v0"});
+    EXPECT_TRUE(e.measurements.empty());
+    EXPECT_EQ(e.aux_points[0].vector_x_variable, "0"); // unbound from the vanished variable
     EXPECT_EQ(dialog->variable_list()->rowCount(), 1);
 }
 
