@@ -2,6 +2,7 @@
 #include "mechanics/files/experiment_file.h"
 #include "mechanics/physics/run_control.h"
 #include "mechanics/script/experiment_script.h"
+#include "mechanics/script/run_variable_pass.h"
 #include "tools/replay/replay.h"
 
 #include <optional>
@@ -10,26 +11,6 @@
 namespace replay {
 
 namespace {
-
-/// The variable pass of the frame loop over the experiment's script.
-class ScriptPass final : public mechanics::VariablePass {
-public:
-    ScriptPass(mechanics::ExperimentScript& script, const mechanics::RunControl& control)
-        : script_(script), control_(control) {}
-
-    void refresh_variables(mechanics::Experiment& e) override { script_.refresh_variables(e); }
-    mechanics::ProgramOutcome run_program(mechanics::Experiment& e, int program) override {
-        const mechanics::ProgramRun run = script_.run_program(e, program, script::RunTrigger::tick);
-        return {!run.failed(), run.error.code, run.error.program, run.error.line};
-    }
-    void write_back_variables(mechanics::Experiment& e) override {
-        script_.write_back_variables(e, control_.experiment_running());
-    }
-
-private:
-    mechanics::ExperimentScript& script_;
-    const mechanics::RunControl& control_;
-};
 
 /// No window: messages go to the error stream, a failed program halts the run, time is not shown.
 class Console final : public mechanics::RunWindow {
@@ -78,7 +59,7 @@ int replay_mechanics(const Request& request, std::ostream& out, std::ostream& er
     mechanics::ScriptHooks script_hooks;
     mechanics::ExperimentScript script(script_hooks);
     mechanics::RunControl control;
-    ScriptPass pass(script, control);
+    mechanics::RunVariablePass pass(script, control);
     Console console(errors);
     FrameClock clock;
     control.set_hooks({.variables = &pass, .window = &console, .clock = &clock});
