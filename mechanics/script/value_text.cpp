@@ -88,7 +88,7 @@ std::string_view format_g_text(double value, int precision, ValueTextBuffer& buf
 
 void store_value(script::VariableTable& variables, int index, std::string_view text) {
     if (variables[index].value == text) return;
-    variables.set_value(index, std::string(text));
+    variables.set_value(index, text);
 }
 
 std::optional<double> read_number(std::string_view text) { return base::parse_number(text); }
