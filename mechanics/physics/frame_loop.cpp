@@ -92,6 +92,8 @@ FrameOutcome RunControl::run_frame(Experiment& e) {
     if (VariablePass* variables = hooks_.variables) {
         variables->refresh_variables(e);
         const ProgramOutcome outcome = variables->run_program(e, 0);
+        // 停止 or 重新运行 in the program ends this frame: the run it belonged to is over.
+        if (generation != generation_) return experiment_running_ ? FrameOutcome::advanced : FrameOutcome::stopped;
         if (!outcome.ok) {
             if (outcome.code == program_error_unsaved) {
                 run_active_ = false;

@@ -5,6 +5,7 @@
 
 #include <functional>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace mechanics::test {
@@ -20,8 +21,10 @@ struct FakeHooks : VariablePass, RunPainter, RunRecorder, RunWindow, FrameCaptur
     int refreshes = 0;
     int write_backs = 0;
     std::vector<ProgramOutcome> program_results{}; // served in turn; then ok
+    std::function<void()> inside_program{};        // what the next program does to the run, once (停止)
     void refresh_variables(Experiment&) override { ++refreshes; }
     ProgramOutcome run_program(Experiment&, int) override {
+        if (inside_program) std::exchange(inside_program, nullptr)();
         if (program_results.empty()) return {};
         const ProgramOutcome outcome = program_results.front();
         program_results.erase(program_results.begin());
