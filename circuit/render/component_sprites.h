@@ -1,0 +1,68 @@
+#pragma once
+#include "circuit/model/component.h"
+#include "circuit/model/geometry_types.h"
+
+#include "common/paint/artwork.h"
+
+#include <QImage>
+#include <map>
+#include <string>
+#include <string_view>
+#include <tuple>
+
+namespace circuit {
+
+/// The artwork resource of a circuit picture: "circuit/<name>".
+std::string artwork_name(std::string_view name);
+
+/// How a two-terminal component's picture is turned in its orientation: quarter turns for the
+/// kinds that turn, the left-right mirror for the accumulators at orientation 3, none for the rest.
+paint::Turn sprite_turn(const Component& component);
+
+/// Offset of the sprite's top-left corner from the component's position. The sprite is the
+/// picture turned about its centre, so the posts stay on the terminals in every orientation; a
+/// mirrored accumulator is mirrored about the middle of its two terminals instead, so that each
+/// takes the other's place as its terminal offsets say.
+Point sprite_origin(const Component& component, View view);
+
+/// The pictures of the circuit, rasterised once for each state, orientation and pixel ratio when
+/// first needed, and the circuit symbols painted the same way.
+class ComponentSprites {
+public:
+    explicit ComponentSprites(paint::MissingArtwork missing = paint::missing_artwork_default);
+
+    paint::ArtworkCache& artwork() { return artwork_; }
+
+    /// Picture `name` in `variant` (space-separated tokens), turned.
+    const QImage& picture(std::string_view name, std::string_view variant, paint::Turn turn, double ratio);
+    /// The upright size of picture `name` in logical pixels.
+    QSize picture_size(std::string_view name);
+
+    /// The circuit symbol of a two-terminal kind in a sprite the size of its upright picture
+    /// frame, turned; `open` raises a switch's blade and breaks a fuse's wire.
+    const QImage& symbol(Kind kind, bool open, paint::Turn turn, double ratio);
+
+    /// A bulb's picture of `level` (1 dark to 10 brightest, 11 burnt) in the middle of the bulb's
+    /// 68 × 60 frame, where its holder's posts lie on the terminals, turned.
+    const QImage& bulb(int level, paint::Turn turn, double ratio);
+
+    /// The sprite of a two-terminal component as the picture view shows it, for the kinds drawn
+    /// from one picture whose variant follows from the record alone; null for the others.
+    const QImage* component_picture(const Component& component, double ratio);
+
+private:
+    using Key = std::tuple<int, int, int, int, double>; // kind, state, turn, spare, ratio
+    paint::ArtworkCache artwork_;
+    std::map<Key, QImage> symbols_;
+    std::map<Key, QImage> bulbs_;
+};
+
+/// Lit colour token of a signal lamp ("red", "orange", ... "purple") for colour 1 to 7; empty
+/// for any other value, which shows the lamp unlit.
+std::string_view signal_lamp_colour(double colour);
+
+/// The bulb picture that a bulb shows: 11 when burnt, otherwise its brightness level from the
+/// power it takes, 1 (dark) to 10: level = ⌊class × P ÷ rated power⌋, where 0 also shows 1.
+int bulb_level(const Component& bulb);
+
+} // namespace circuit

@@ -1,0 +1,25 @@
+#pragma once
+#include "circuit/render/draw_context.h"
+
+#include <vector>
+
+namespace circuit {
+
+/// What drawing a note finds out about it: the width of its widest line, which is its box's
+/// width for the hit test and the frame, and whether it shows a live value, which keeps the run
+/// loop refreshing it. The window writes both back into the note after the picture.
+struct NoteLayout {
+    int width = 0;
+    bool live_values = false;
+    friend bool operator==(const NoteLayout&, const NoteLayout&) = default;
+};
+
+/// Every note in slot order, its lines 1.1 font heights apart, with live values, chemical sub-
+/// and superscripts (H2O, Fe3+) and reaction-condition marks ("═" followed by the condition); the
+/// selected one framed in red. One layout per note.
+std::vector<NoteLayout> draw_notes(DrawContext& context);
+
+/// Writes the layouts back into the notes.
+void apply_note_layouts(Experiment& experiment, const std::vector<NoteLayout>& layouts);
+
+} // namespace circuit
