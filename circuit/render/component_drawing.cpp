@@ -13,11 +13,14 @@ namespace {
 void draw_plain_component(DrawContext& context, const Component& component, int slot) {
     paint::Canvas& canvas = context.canvas;
     const Point at = component.position;
-    const QImage* sprite =
-        context.symbols() && has_symbol_sprite(component.kind)
-            ? &context.sprites.symbol(component.kind, component.open == 1, sprite_turn(component), context.ratio())
-            : context.sprites.component_picture(component, context.ratio());
-    const Point origin = sprite_origin(component, context.options.view);
+    Point origin = sprite_origin(component, context.options.view);
+    const QImage* sprite = nullptr;
+    if (context.symbols() && has_symbol_sprite(component.kind)) {
+        sprite = &context.sprites.symbol(component.kind, component.open == 1, sprite_turn(component), context.ratio());
+        origin = {origin.x - symbol_margin, origin.y - symbol_margin};
+    } else {
+        sprite = context.sprites.component_picture(component, context.ratio());
+    }
     if (sprite) canvas.draw_image(at.x + origin.x, at.y + origin.y, *sprite);
 
     const Point half = half_size(component);

@@ -73,11 +73,21 @@ QSize ComponentSprites::picture_size(std::string_view name) {
 const QImage& ComponentSprites::symbol(Kind kind, bool open, paint::Turn turn, double ratio) {
     const Key key{code(kind), open ? 1 : 0, static_cast<int>(turn), 0, ratio};
     if (auto found = symbols_.find(key); found != symbols_.end()) return found->second;
-    const QSize size = frame_size(kind);
-    const Rect frame = kind_info(kind).geometry.frame;
-    paint::Canvas canvas(size.width(), size.height(), ratio, paint::Rendering::smooth);
+    const KindGeometry& geometry = kind_info(kind).geometry;
+    const Rect frame = geometry.frame;
+    paint::Canvas canvas(frame.width() + 2 * symbol_margin, frame.height() + 2 * symbol_margin, ratio,
+                         paint::Rendering::smooth);
     canvas.image_for_writing().fill(Qt::transparent);
-    paint_symbol(canvas, kind, open, -frame.left, -frame.top);
+    const int cx = symbol_margin - frame.left, cy = symbol_margin - frame.top;
+    // The leads stop at the terminals, or at the frame's edge when that lies further out.
+    Rect reach = frame;
+    for (int t = 0; t < 2; ++t) {
+        const Point terminal = geometry.symbol_terminals[static_cast<std::size_t>(t)];
+        reach = {std::min(reach.left, terminal.x), std::min(reach.top, terminal.y),
+                 std::max(reach.right, terminal.x + 1), std::max(reach.bottom, terminal.y + 1)};
+    }
+    canvas.set_clip(cx + reach.left, cy + reach.top, cx + reach.right, cy + reach.bottom);
+    paint_symbol(canvas, kind, open, cx, cy);
     const QImage image = canvas.image();
     return symbols_.emplace(key, paint::turned(image, turn)).first->second;
 }

@@ -25,6 +25,10 @@ paint::Turn sprite_turn(const Component& component);
 /// takes the other's place as its terminal offsets say.
 Point sprite_origin(const Component& component, View view);
 
+/// How far a symbol's sprite reaches beyond its frame on every side, for the terminals that lie
+/// just outside it.
+inline constexpr int symbol_margin = 4;
+
 /// The pictures of the circuit, rasterised once for each state, orientation and pixel ratio when
 /// first needed, and the circuit symbols painted the same way.
 class ComponentSprites {
@@ -38,8 +42,9 @@ public:
     /// The upright size of picture `name` in logical pixels.
     QSize picture_size(std::string_view name);
 
-    /// The circuit symbol of a two-terminal kind in a sprite the size of its upright picture
-    /// frame, turned; `open` raises a switch's blade and breaks a fuse's wire.
+    /// The circuit symbol of a two-terminal kind, turned: a sprite the size of its upright
+    /// picture frame and `symbol_margin` more all round, in which the leads reach the terminals
+    /// and stop there. `open` raises a switch's blade and breaks a fuse's wire.
     const QImage& symbol(Kind kind, bool open, paint::Turn turn, double ratio);
 
     /// A bulb's picture of `level` (1 dark to 10 brightest, 11 burnt) in the middle of the bulb's

@@ -80,7 +80,7 @@ std::string_view throw_variant(std::int32_t position) {
     switch (position) {
     case DoubleThrowSwitch::throw1: return "left";
     case DoubleThrowSwitch::throw2: return "right";
-    default: return "";
+    default: return "neither";
     }
 }
 

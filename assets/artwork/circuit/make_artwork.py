@@ -110,7 +110,8 @@ def accumulator():
         s.add(ellipse(x, 12, 3.4, 1.8, s.g("black_cap"), sw=0.5))
     s.add(rect(6, 26, 68, 30, "#ffffff", rx=2, stroke=None, opacity=0.07))
     s.add(rect(8, 58, 64, 12, "#d7b03a", rx=1.5, sw=0.5))
-    s.add(text(40, 67, "2V", 9, fill="#1d1e22", weight="bold"))
+    for x in (20, 40, 60):
+        s.add(rect(x - 6, 61.5, 12, 5, "#1d1e22", rx=1, stroke=None, opacity=0.8))
     s.add(text(8, 32, "−", 11, fill="#f1f1f1", weight="bold"))
     s.add(text(64, 32, "+", 11, fill="#ff6a5c", weight="bold"))
     x1, y1 = terminal(80, 76, -32, -37)
@@ -161,7 +162,8 @@ def accumulator_pack():
     s.add(text(9, 48, "−", 11, fill="#f1f1f1", weight="bold"))
     s.add(text(75, 48, "+", 11, fill="#ff6a5c", weight="bold"))
     s.add(rect(10, 74, 66, 13, "#d7b03a", rx=1.5, sw=0.5))
-    s.add(text(43, 84, "6V", 9.5, fill="#1d1e22", weight="bold"))
+    for x in (23, 43, 63):
+        s.add(rect(x - 6, 78, 12, 5, "#1d1e22", rx=1, stroke=None, opacity=0.8))
     x1, y1 = terminal(100, 98, -35, -27)
     x2, y2 = terminal(100, 98, 30, -42)
     standing_post(s, x1, y1, y1 + 8, r=4.2, cap="black")
@@ -219,10 +221,10 @@ def power_supply():
 
 # ---------------------------------------------------------------- lamps
 
-BULB_GLOW = {  # level: (glow radius, glow opacity, filament colour, glass tint opacity)
-    2: (7, 0.30, "#b23a18", 0.00), 3: (8, 0.42, "#d5521b", 0.05), 4: (9, 0.52, "#ee7a22", 0.08),
-    5: (10.5, 0.62, "#ff9a2e", 0.12), 6: (12, 0.70, "#ffb640", 0.16), 7: (13.5, 0.78, "#ffcc5a", 0.2),
-    8: (15, 0.85, "#ffdd7a", 0.25), 9: (17, 0.92, "#ffeaa0", 0.3), 10: (19.5, 1.0, "#fff6d2", 0.36),
+BULB_GLOW = {  # level: (glow half width, glow opacity, filament colour, glass tint opacity)
+    2: (9, 0.30, "#b23a18", 0.00), 3: (10, 0.42, "#d5521b", 0.06), 4: (11, 0.52, "#ee7a22", 0.10),
+    5: (12.5, 0.62, "#ff9a2e", 0.15), 6: (14, 0.70, "#ffb640", 0.2), 7: (15, 0.78, "#ffcc5a", 0.26),
+    8: (16.5, 0.85, "#ffdd7a", 0.32), 9: (18, 0.92, "#ffeaa0", 0.4), 10: (19.5, 1.0, "#fff6d2", 0.5),
 }
 
 
@@ -249,7 +251,9 @@ def bulb():
     # Glass globe.
     globe = "M 14.2 19.5 C 8 15.5 6.8 10.5 8.2 7 C 10 2.2 14.5 0.8 20 0.8 C 25.5 0.8 30 2.2 31.8 7 C 33.2 10.5 32 15.5 25.8 19.5 Z"
     for level, (radius, opacity, colour, tint) in BULB_GLOW.items():
-        s.add(circle(20, 10, radius, f"url(#glow{level})", stroke=None), variant=f"level{level}")
+        # The glow fades out inside the picture, which ends 10 px above the filament.
+        s.add(ellipse(20, 10.5, radius, min(10.5, 4 + radius * 0.45), f"url(#glow{level})", stroke=None),
+              variant=f"level{level}")
         if tint:
             s.add(path(globe, fill="#ffe9a0", stroke=None, opacity=tint), variant=f"level{level}")
     s.add(path(globe, fill="#d9c7a0", stroke=None, opacity=0.55), variant="burnt")
@@ -401,7 +405,7 @@ def double_throw_switch():
     s.add(rect(49.5, 38.5, 7, 9, s.g("brass_side"), rx=1, sw=0.6))
     jaw(s, 26, 43)
     jaw(s, 82, 43)
-    for state, end in (("!left !right", (76, 14)), ("left", (24, 43)), ("right", (82, 43))):
+    for state, end in (("neither", (76, 14)), ("left", (24, 43)), ("right", (82, 43))):
         before = len(s.parts)
         knife_blade(s, (53, 43), end, 11)
         s.parts[before] = f'<g data-variant="{state}">{s.parts[before]}</g>'

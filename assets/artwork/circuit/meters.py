@@ -222,28 +222,28 @@ def multimeter():
     s.add(rect(8, 4, 296, 134, "#111215", rx=9, stroke=None))
     s.add(rect(11, 7, 290, 128, s.g("dial_face"), rx=7, sw=0.7))
     # Resistance scale, ∞ on the left, 0 on the right, 15 in the middle of the ×1 range.
-    arc(s, cx, cy, 168, 135, 45, sw=0.9)
+    arc(s, cx, cy, 164, 135, 45, sw=0.9)
     for r in (0, 1, 2, 5, 10, 15, 20, 30, 50, 100, 200):
         a = ohms_angle(r)
-        tick(s, cx, cy, a, 168, 178, sw=1.0)
-        label(s, cx, cy, a, 183.5, str(r), 8, weight="bold")
+        tick(s, cx, cy, a, 164, 172, sw=1.0)
+        label(s, cx, cy, a, 177.5, str(r), 8, weight="bold")
     for r in (0.5, 1.5, 3, 4, 6, 7, 8, 9, 12, 25, 40, 60, 70, 80, 150, 300, 500, 1000):
-        tick(s, cx, cy, ohms_angle(r), 168, 173.5, sw=0.6)
-    tick(s, cx, cy, 135, 168, 178, sw=1.0)
-    label(s, cx, cy, 135.6, 184, "∞", 10, weight="bold")
-    s.add(text(28, 28, "Ω", 12, weight="bold"))
+        tick(s, cx, cy, ohms_angle(r), 164, 168.5, sw=0.6)
+    tick(s, cx, cy, 135, 164, 172, sw=1.0)
+    label(s, cx, cy, 133.2, 176, "∞", 11, weight="bold")
+    s.add(text(26, 26, "Ω", 12, weight="bold"))
     # Mirror band.
-    s.add(path(f"M {f(polar(cx, cy, 161, 134)[0])} {f(polar(cx, cy, 161, 134)[1])} "
-               f"A 161 161 0 0 1 {f(polar(cx, cy, 161, 46)[0])} {f(polar(cx, cy, 161, 46)[1])}",
+    s.add(path(f"M {f(polar(cx, cy, 158, 134)[0])} {f(polar(cx, cy, 158, 134)[1])} "
+               f"A 158 158 0 0 1 {f(polar(cx, cy, 158, 46)[0])} {f(polar(cx, cy, 158, 46)[1])}",
                stroke="#c3c9d0", sw=4))
     # The direct-current scale, linear, 50 divisions, three rows of numbers.
-    arc(s, cx, cy, 150, 135, 45, stroke="#b3261e", sw=0.9)
+    arc(s, cx, cy, 154, 135, 45, stroke="#b3261e", sw=0.9)
     for k in range(51):
         a = 135 - 90 * k / 50
-        tick(s, cx, cy, a, 150, 158 if k % 10 == 0 else (155 if k % 5 == 0 else 153), sw=1.0 if k % 5 == 0 else 0.6,
+        tick(s, cx, cy, a, 154, 146 if k % 10 == 0 else (149 if k % 5 == 0 else 151), sw=1.0 if k % 5 == 0 else 0.6,
              colour="#b3261e")
-    rows = ((142, ["0", "10", "20", "30", "40", "50"]), (131, ["0", "2", "4", "6", "8", "10"]),
-            (120, ["0", "50", "100", "150", "200", "250"]))
+    rows = ((139, ["0", "10", "20", "30", "40", "50"]), (128, ["0", "2", "4", "6", "8", "10"]),
+            (117, ["0", "50", "100", "150", "200", "250"]))
     for radius, values in rows:
         for k, value in enumerate(values):
             label(s, cx, cy, 135 - 18 * k, radius, value, 7, fill="#b3261e")
@@ -309,7 +309,8 @@ def level_gauge_surface():
 def thermometer():
     # 106 × 276, drawn a pixel low: the bore (x − 21 … x − 7, down to y + 92) shows the column.
     s = Svg(106, 276)
-    s.add(rect(1, 1, 86, 274, s.g("porcelain"), rx=5, sw=0.8))
+    s.add(path("M 6 1 L 82 1 Q 87 1 87 6 L 87 270 Q 87 275 82 275 L 6 275 Q 1 275 1 270 L 1 6 Q 1 1 6 1 Z "
+               "M 32 12 L 32 232 L 46 232 L 46 12 Z", fill=s.g("porcelain"), sw=0.8).replace("<path", '<path fill-rule="evenodd"'))
     # Scale: 0 °C at row 222, 100 °C at row 52.
     for degrees in range(-10, 111, 2):
         y = 222 - degrees * 1.7
@@ -322,7 +323,10 @@ def thermometer():
             s.add(text(65, y + 2.6, str(degrees), 7.5, anchor="start", weight="bold"))
     s.add(text(74, 20, "°C", 9, weight="bold"))
     # The glass tube, clear over its bore, and the bulb.
+    s.add(path("M 27.5 18 Q 27.5 10 35.5 10 L 42.5 10 Q 50.5 10 50.5 18 L 50.5 238 L 27.5 238 Z "
+               "M 32 12 L 32 232 L 46 232 L 46 12 Z", fill="#e8edf2", stroke=None).replace("<path", '<path fill-rule="evenodd"'))
     s.add(rect(27.5, 10, 23, 228, s.g("glass"), rx=8, stroke="#7d8792", sw=0.8))
+    s.add(rect(32, 12, 14, 220, "none", stroke="#9aa6b2", sw=0.5))
     s.add(circle(39, 244, 14, s.g("black_cap"), stroke="#3c4046", sw=0.9))
     s.add(ellipse(34.5, 238, 4, 5.5, "#ffffff", stroke=None, opacity=0.45))
     s.add(rect(34, 14, 2.2, 214, "#ffffff", rx=1, stroke=None, opacity=0.4))

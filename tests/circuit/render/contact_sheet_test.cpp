@@ -112,6 +112,92 @@ Sheet compound_sheet() {
     return sheet;
 }
 
+/// The states of the components as a solve leaves them: brightness, lit lamps, ringing bell,
+/// blown fuse, meters reading, liquid levels, the magnet pushed in, the rod and rotors moving.
+Sheet state_sheet() {
+    Sheet sheet;
+    CircuitBuilder& c = sheet.circuit;
+    for (int level = 1; level <= 11; ++level) {
+        Component& bulb = c.add(Kind::bulb, {50 + (level - 1) * 80, 60});
+        bulb.brightness_class() = 10;
+        bulb.rated_power() = 10;
+        bulb.current = 1;
+        bulb.potential = {0, static_cast<double>(level)};
+        bulb.open = level == 11 ? 1 : 0;
+    }
+    int x = 60;
+    for (const int open : {1, 0}) {
+        c.add(Kind::single_pole_switch, {x, 160}).open = open;
+        x += 110;
+    }
+    for (const int blown : {0, 1}) {
+        c.add(Kind::fuse, {x, 160}).open = blown;
+        x += 80;
+    }
+    for (const double current : {0.0, 1.0}) {
+        Component& bell = c.add(Kind::bell, {x, 160});
+        bell.current = current;
+        x += 100;
+    }
+    x = 50;
+    for (int colour = 0; colour <= 7; ++colour) {
+        Component& lamp = c.add(Kind::signal_lamp, {x, 240});
+        lamp.lamp_colour() = colour == 0 ? 1 : colour;
+        lamp.current = colour == 0 ? 0 : 1;
+        x += 95;
+    }
+    Component& volts = c.add(Kind::digital_voltmeter, {60, 340});
+    volts.potential = {0, 1.5};
+    c.add(Kind::digital_ammeter, {150, 340}).current = -0.2;
+    c.add(Kind::ohmmeter, {240, 340}).current = 0.01;
+    c.add(Kind::galvanometer, {350, 340}).current = -0.0001;
+    x = 490;
+    for (const double dial : {1.0, 2.0, 3.0}) {
+        Component& micro = c.add(Kind::microammeter, {x, 340});
+        micro.dial() = dial;
+        micro.current = -0.0002;
+        x += 130;
+    }
+    PointerMeter& ammeter = c.add_meter(Kind::pointer_ammeter, {880, 340});
+    ammeter.section[1].potential[1] = 0.3 * 0.125; // 0.3 A through common and the 0.6 A terminal
+    PointerMeter& voltmeter = c.add_meter(Kind::pointer_voltmeter, {1010, 340});
+    voltmeter.section[0].potential[1] = 2;
+    x = 170;
+    for (const double position : {0.0, 3.0, 6.0}) {
+        Component& meter = c.add(Kind::multimeter, {x, 600});
+        meter.range_position() = position;
+        meter.current = position == 0.0 ? 1 / 148.0 : 0;
+        meter.potential = {position == 3.0 ? 5.0 : 0.0, 0};
+        x += 330;
+    }
+    Component& gauge = c.add(Kind::level_gauge, {1080, 600});
+    gauge.liquid_level() = -20;
+    Component& thermometer = c.add(Kind::thermometer, {1180, 600});
+    thermometer.liquid_level() = -40;
+    Component& coil = c.add(Kind::coil_and_magnet, {80, 1000});
+    coil.magnet_height() = 125;
+    Component& reversed = c.add(Kind::coil_and_magnet, {200, 1000});
+    reversed.turns() = -6;
+    reversed.magnet_strength() = -6;
+    Component& rod = c.add(Kind::rod_on_rails, {440, 1000});
+    rod.show_values = 3;
+    rod.rod_speed() = 2;
+    rod.current = -0.2;
+    rod.rod_position() = 100;
+    for (const Kind kind : {Kind::ac_generator, Kind::dc_generator, Kind::dc_motor}) {
+        Component& machine = c.add(kind, {kind == Kind::ac_generator   ? 720
+                                          : kind == Kind::dc_generator ? 900
+                                                                       : 1080,
+                                          980});
+        machine.show_values = 1;
+        machine.rotor_angle() = 0.6;
+        machine.emf = -1.5;
+    }
+    sheet.width = 1260;
+    sheet.height = 1120;
+    return sheet;
+}
+
 void write(CircuitRenderer& renderer, const Sheet& sheet, View view, double ratio, const QString& name) {
     paint::Canvas canvas(sheet.width, sheet.height, ratio);
     DrawOptions options{.view = view};
@@ -130,6 +216,7 @@ TEST(ContactSheet, EveryKindInBothViewsAndEveryOrientation) {
                 write(renderer, sheets[page], view, ratio,
                       QStringLiteral("components%1_").arg(page + 1) + v + "_" + scale);
             write(renderer, compound_sheet(), view, ratio, "compounds_" + v + "_" + scale);
+            write(renderer, state_sheet(), view, ratio, "states_" + v + "_" + scale);
         }
     }
 }
