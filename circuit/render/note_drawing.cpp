@@ -17,24 +17,24 @@ bool is_letter(char32_t c) { return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 
 bool is_digit(char32_t c) { return c >= '0' && c <= '9'; }
 bool is_sign(char32_t c) { return c == '+' || c == '-'; }
 
-enum class Place { normal, superscript, subscript };
+} // namespace
 
-/// Where a sign or digit stands, from its neighbours: charges (Fe3+, Cu2+) are raised, the counts
-/// after an element or a bracket (H2SO4, (OH)2) lowered, numbers after a blank left alone.
-Place place_of(const std::u32string& line, std::size_t i) {
+NotePlace note_place(std::u32string_view line, std::size_t i) {
     const char32_t c = line[i];
     const bool first = i == 0;
     const char32_t before = first ? 0 : line[i - 1];
     const char32_t after = i + 1 < line.size() ? line[i + 1] : 0;
     if (is_sign(c)) {
-        if (!first && before != ' ' && (after == 0 || after == ' ' || is_sign(after))) return Place::superscript;
-        return Place::normal;
+        if (!first && before != ' ' && (after == 0 || after == ' ' || is_sign(after))) return NotePlace::superscript;
+        return NotePlace::normal;
     }
-    if (first || before == ' ') return Place::normal;
-    if (is_sign(after)) return Place::superscript;
-    if (is_letter(before) || before == ']' || before == ')') return Place::subscript;
-    return Place::normal;
+    if (!is_digit(c) || first || before == ' ') return NotePlace::normal;
+    if (is_sign(after)) return NotePlace::superscript;
+    if (is_letter(before) || before == ']' || before == ')') return NotePlace::subscript;
+    return NotePlace::normal;
 }
+
+namespace {
 
 /// The note's font at a fraction of its size (the height when it has no size).
 base::FontRecord scaled(const base::FontRecord& font, double factor) {
@@ -86,8 +86,8 @@ int typeset_line(paint::Canvas& canvas, const base::FontRecord& font, const std:
         flush(i);
         run = i + 1;
         const QString single = text_of(line, i, i + 1);
-        const Place place = place_of(line, i);
-        if (place == Place::normal) {
+        const NotePlace place = note_place(line, i);
+        if (place == NotePlace::normal) {
             canvas.text_out(x, y, single);
             x += canvas.text_extent(single).width();
             continue;
@@ -95,7 +95,7 @@ int typeset_line(paint::Canvas& canvas, const base::FontRecord& font, const std:
         const base::FontRecord small = scaled(font, 1 - 1.0 / 3);
         canvas.set_font(small);
         const double height = std::abs(paint::effective_height(small));
-        canvas.text_out(x, place == Place::superscript ? px(y - height * 0.25) : px(y + height * 2 / 3), single);
+        canvas.text_out(x, place == NotePlace::superscript ? px(y - height * 0.25) : px(y + height * 2 / 3), single);
         x += canvas.text_extent(single).width();
         canvas.set_font(font);
     }

@@ -1,6 +1,7 @@
 #pragma once
 #include "circuit/render/draw_context.h"
 
+#include <string_view>
 #include <vector>
 
 namespace circuit {
@@ -13,6 +14,12 @@ struct NoteLayout {
     bool live_values = false;
     friend bool operator==(const NoteLayout&, const NoteLayout&) = default;
 };
+
+/// Where a sign or digit of an expanded note line stands: charges (Fe3+, Cu2+) are raised, the
+/// counts after an element or a bracket (H2SO4, (OH)2) lowered, numbers at the start or after a
+/// blank left alone. Every other character is normal.
+enum class NotePlace { normal, superscript, subscript };
+NotePlace note_place(std::u32string_view line, std::size_t index);
 
 /// Every note in slot order, its lines 1.1 font heights apart, with live values, chemical sub-
 /// and superscripts (H2O, Fe3+) and reaction-condition marks ("═" followed by the condition); the

@@ -38,14 +38,14 @@ def terminal(w, h, dx, dy, lower=0):
 @picture("resistor")
 def resistor():
     s = Svg(58, 20)
-    lead(s, 1, 10, 14, 10)
-    lead(s, 44, 10, 57, 10)
+    lead(s, 0, 10, 14, 10)
+    lead(s, 44, 10, 58, 10)
     s.add(rect(12, 3.5, 34, 13, s.g("resistor_body"), rx=5.5, sw=0.7))
     for x, colour in ((18, "#7a3b12"), (23, "#111111"), (28, "#111111"), (38, "#c8a03c")):
         s.add(rect(x, 3.7, 2.6, 12.6, colour, stroke=None))
     s.add(rect(14, 5, 30, 2.2, "#ffffff", rx=1, stroke=None, opacity=0.45))
-    eyelet(s, 1.5, 10)
-    eyelet(s, 56.5, 10)
+    eyelet(s, 2.2, 10, r=2.2)
+    eyelet(s, 55.8, 10, r=2.2)
     return s
 
 
@@ -89,11 +89,11 @@ def resistance_box():
 @picture("dry_cell")
 def dry_cell():
     s = Svg(84, 26)
-    s.add(rect(1, 4, 4, 18, s.g("steel"), rx=1, sw=0.6))                      # negative end plate
+    s.add(rect(0, 4, 5, 18, s.g("steel"), rx=1, sw=0.6))                      # negative end plate
     s.add(rect(4, 1.5, 73, 23, s.g("blue_jacket"), rx=3, sw=0.8))
     s.add(rect(60, 1.6, 17, 22.8, s.g("steel"), rx=3, stroke=None))
     s.add(rect(60, 1.5, 2.5, 23, "#e6e9ec", stroke=None))
-    s.add(rect(76, 8, 6.5, 10, s.g("steel"), rx=2, sw=0.6))                   # positive cap
+    s.add(rect(76, 8, 8, 10, s.g("steel"), rx=2, sw=0.6))                     # positive cap
     s.add(rect(6, 4, 68, 3.2, "#ffffff", rx=1.5, stroke=None, opacity=0.35))
     s.add(text(68.5, 17, "+", 10, fill="#20252b", weight="bold"))
     s.add(text(12, 16.6, "−", 10, fill="#ffffff", weight="bold"))
@@ -133,8 +133,8 @@ def dry_cell_pack():
     s.add(rect(0.5, 3, 93, 30, s.g("bakelite"), rx=3, sw=0.8))
     for k in range(4):
         cell_in_holder(s, 5 + k * 21.2, 8, 20, 20)
-    s.add(rect(0.5, 15.5, 4, 5, s.g("steel"), sw=0.5))
-    s.add(rect(89.5, 15.5, 4, 5, s.g("steel"), sw=0.5))
+    s.add(rect(0, 15, 4.5, 6, s.g("steel"), sw=0.5))
+    s.add(rect(89.5, 15, 4.5, 6, s.g("steel"), sw=0.5))
     s.add(text(6, 7.2, "−", 6, fill="#ffffff", weight="bold"))
     s.add(text(88, 7.6, "+", 6, fill="#ff7a6c", weight="bold"))
     return s
@@ -297,8 +297,8 @@ def signal_lamp():
                 '<stop offset="0" stop-color="#ffffff"/><stop offset="0.5" stop-color="#d9dcdf"/>'
                 '<stop offset="1" stop-color="#9aa0a6"/></radialGradient>')
     s.add("<defs>" + "".join(defs) + "</defs>")
-    lead(s, 2, 19, 20, 19)
-    lead(s, 62, 19, 80, 19)
+    lead(s, 0, 19, 20, 19)
+    lead(s, 62, 19, 82, 19)
     s.add(rect(17, 21, 48, 15, s.g("bakelite"), rx=3, sw=0.7))
     for name in SIGNAL_COLOURS:
         s.add(circle(41, 17, 17, f"url(#halo_{name})", stroke=None), variant=name)
@@ -307,8 +307,8 @@ def signal_lamp():
     for name in SIGNAL_COLOURS:
         s.add(circle(41, 17, 9.6, f"url(#lens_{name})", sw=0.6), variant=name)
     s.add(path("M 35 12.5 C 36.5 10.2 38.8 9.2 41 9.2", stroke="#ffffff", sw=1.3, opacity=0.8))
-    eyelet(s, 2, 19)
-    eyelet(s, 80, 19)
+    eyelet(s, 2.4, 19, r=2.4)
+    eyelet(s, 79.6, 19, r=2.4)
     return s
 
 
