@@ -185,7 +185,7 @@ void draw_rotating_machine(DrawContext& context, const Component& machine) {
     }
     if (!context.symbols())
         for (const Terminal& terminal : terminals(machine, View::picture))
-            draw_terminal_mark(canvas, terminal.position);
+            draw_terminal_mark(context, terminal.position);
 
     const double arrows_emf = machine.kind == Kind::dc_generator ? coil_emf_before_commutator(machine) : machine.emf;
     const bool arrows = machine.kind != Kind::dc_motor && machine.show_values == 1;

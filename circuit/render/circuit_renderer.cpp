@@ -1,28 +1,47 @@
 #include "circuit/render/circuit_renderer.h"
 
-#include "circuit/render/apparatus_drawing.h"
-#include "circuit/render/component_drawing.h"
-#include "circuit/render/compound_drawing.h"
-#include "circuit/render/meter_drawing.h"
 #include "circuit/render/wire_drawing.h"
+
+#include <algorithm>
 
 namespace circuit {
 namespace {
 
-void draw_black_boxes(paint::Canvas& canvas, const Experiment& experiment) {
-    canvas.set_pen({base::colours::black, 1, paint::PenStyle::solid});
-    for (const BlackBox& box : experiment.black_boxes) {
-        canvas.set_brush({box.cover_colour, paint::BrushStyle::solid});
-        canvas.rectangle(box.area.left, box.area.top, box.area.right, box.area.bottom);
-    }
+constexpr int tile = 32; // logical pixels; changed items are redrawn by whole tiles
+
+bool overlaps(const Rect& a, const Rect& b) {
+    return a.left < b.right && b.left < a.right && a.top < b.bottom && b.top < a.bottom;
 }
 
-template <typename Draw>
-void for_each_of_kind(DrawContext& context, Kind kind, Draw draw) {
-    const auto& components = context.experiment.components;
-    for (int slot = 0; slot < static_cast<int>(components.size()); ++slot)
-        if (components[static_cast<std::size_t>(slot)].kind == kind)
-            draw(components[static_cast<std::size_t>(slot)], slot);
+/// The tiles that `boxes` touch, as rectangles of tiles joined along each row.
+std::vector<Rect> tile_region(const std::vector<Rect>& boxes, int width, int height) {
+    const int columns = (width + tile - 1) / tile, rows = (height + tile - 1) / tile;
+    std::vector<bool> dirty(static_cast<std::size_t>(columns) * rows, false);
+    for (const Rect& box : boxes) {
+        const int left = std::max(0, box.left / tile), right = std::min(columns - 1, (box.right - 1) / tile);
+        const int top = std::max(0, box.top / tile), bottom = std::min(rows - 1, (box.bottom - 1) / tile);
+        if (box.right <= 0 || box.bottom <= 0 || left > right || top > bottom) continue;
+        for (int y = top; y <= bottom; ++y)
+            for (int x = left; x <= right; ++x) dirty[static_cast<std::size_t>(y * columns + x)] = true;
+    }
+    std::vector<Rect> region;
+    for (int y = 0; y < rows; ++y)
+        for (int x = 0; x < columns;) {
+            if (!dirty[static_cast<std::size_t>(y * columns + x)]) {
+                ++x;
+                continue;
+            }
+            const int start = x;
+            while (x < columns && dirty[static_cast<std::size_t>(y * columns + x)]) ++x;
+            region.push_back({start * tile, y * tile, std::min(width, x * tile), std::min(height, (y + 1) * tile)});
+        }
+    return region;
+}
+
+long area(const std::vector<Rect>& region) {
+    long sum = 0;
+    for (const Rect& r : region) sum += long(r.width()) * r.height();
+    return sum;
 }
 
 } // namespace
@@ -36,55 +55,85 @@ std::string window_caption(std::string_view path) {
 CircuitRenderer::CircuitRenderer(double pixel_ratio, paint::MissingArtwork missing)
     : sprites_(missing), plots_(pixel_ratio) {}
 
-void CircuitRenderer::prepare_still_layer(const paint::Canvas& canvas, const Experiment& experiment) {
-    const bool same_size = still_.width() == canvas.width() && still_.height() == canvas.height() &&
-                           still_.pixel_ratio() == canvas.pixel_ratio();
-    if (still_valid_ && same_size && !pictures_.changed(experiment.pictures)) return;
+bool CircuitRenderer::prepare_still_layer(int width, int height, double ratio, const Experiment& experiment) {
+    const bool same_size = still_.width() == width && still_.height() == height && still_.pixel_ratio() == ratio;
+    if (still_valid_ && same_size && !pictures_.changed(experiment.pictures)) return false;
     if (same_size)
         still_.fill(base::colours::white);
     else
-        still_ = paint::Canvas(canvas.width(), canvas.height(), canvas.pixel_ratio(), canvas.rendering());
+        still_ = paint::Canvas(width, height, ratio);
     const DrawOptions nothing_selected;
     DrawContext context{still_, experiment, nothing_selected, sprites_};
     draw_picture_objects(context, pictures_);
     pictures_.remember(experiment.pictures);
     still_valid_ = true;
+    return true;
 }
 
-std::vector<NoteLayout> CircuitRenderer::draw(paint::Canvas& canvas, const Experiment& experiment,
-                                              const DrawOptions& options) {
-    prepare_still_layer(canvas, experiment);
-    canvas.copy_from(still_);
-    DrawContext context{canvas, experiment, options, sprites_};
-    draw_picture_selection(context, pictures_);
+void CircuitRenderer::redraw_region(DrawContext& context, FrameResources& resources,
+                                    const std::vector<FrameItem>& items, const std::vector<Rect>& region) {
+    paint::Canvas& canvas = context.canvas;
+    for (const Rect& part : region) {
+        canvas.set_clip(part.left, part.top, part.right, part.bottom);
+        canvas.copy_from(still_, part.left, part.top, part.right, part.bottom);
+        for (const FrameItem& item : items)
+            if (overlaps(item.box, part)) draw_item(context, resources, item, layouts_);
+    }
+    canvas.clear_clip();
+}
 
-    for_each_of_kind(context, Kind::rod_on_rails,
-                     [&](const Component& rod, int slot) { draw_rod_on_rails(context, rod, slot); });
-    for_each_of_kind(context, Kind::coil_and_magnet,
-                     [&](const Component& coil, int slot) { draw_coil_and_magnet(context, coil, slot); });
-    draw_two_terminal_components(context);
-    draw_double_throw_switches(context);
-    draw_relays(context);
-    draw_rheostats(context);
-    draw_pointer_meters(context, Kind::pointer_voltmeter);
-    draw_pointer_meters(context, Kind::pointer_ammeter);
-    for (const Component& component : experiment.components)
-        if (component.kind == Kind::ac_generator || component.kind == Kind::dc_motor ||
-            component.kind == Kind::dc_generator)
-            draw_rotating_machine(context, component);
-    draw_curve_objects(context, plots_);
-    std::vector<NoteLayout> layouts = draw_notes(context);
-    draw_wires(canvas, experiment, options, TerminalPositions(experiment, options.view));
-    draw_black_boxes(canvas, experiment);
+const paint::Canvas& CircuitRenderer::picture(const Experiment& experiment, const DrawOptions& options, int width,
+                                              int height, double pixel_ratio) {
+    const bool resized = canvas_.width() != width || canvas_.height() != height || canvas_.pixel_ratio() != pixel_ratio;
+    if (resized) canvas_ = paint::Canvas(width, height, pixel_ratio);
+    const bool new_background = prepare_still_layer(width, height, pixel_ratio, experiment);
+    const TerminalPositions terminals(experiment, options.view);
+    DrawContext context{canvas_, experiment, options, sprites_};
+    FrameResources resources{plots_, pictures_, terminals};
+    std::vector<FrameItem> items = frame_items(context, resources);
+    layouts_.resize(experiment.notes.size());
+
+    if (resized || new_background || !drawn_valid_ || drawn_view_ != options.view) {
+        canvas_.copy_from(still_);
+        for (const FrameItem& item : items) draw_item(context, resources, item, layouts_);
+    } else {
+        // Items are matched by their place in the list: the same object drawn the same way at the
+        // same place in the order needs nothing; anything else redraws its old and its new box.
+        std::vector<Rect> changed;
+        const std::size_t common = std::min(items.size(), drawn_.size());
+        for (std::size_t i = 0; i < common; ++i)
+            if (!(items[i] == drawn_[i])) {
+                changed.push_back(items[i].box);
+                changed.push_back(drawn_[i].box);
+            }
+        for (std::size_t i = common; i < items.size(); ++i) changed.push_back(items[i].box);
+        for (std::size_t i = common; i < drawn_.size(); ++i) changed.push_back(drawn_[i].box);
+        const std::vector<Rect> region = tile_region(changed, width, height);
+        if (area(region) * 2 > long(width) * height) {
+            canvas_.copy_from(still_);
+            for (const FrameItem& item : items) draw_item(context, resources, item, layouts_);
+        } else if (!region.empty()) {
+            redraw_region(context, resources, items, region);
+        }
+    }
+    canvas_.set_pen_width(1);
+    drawn_ = std::move(items);
+    drawn_valid_ = true;
+    drawn_view_ = options.view;
+    return canvas_;
+}
+
+void CircuitRenderer::draw(paint::Canvas& canvas, const Experiment& experiment, const DrawOptions& options) {
+    canvas.fill(base::colours::white);
+    const TerminalPositions terminals(experiment, options.view);
+    const DrawOptions nothing_selected;
+    DrawContext background{canvas, experiment, nothing_selected, sprites_};
+    draw_picture_objects(background, pictures_);
+    DrawContext context{canvas, experiment, options, sprites_};
+    FrameResources resources{plots_, pictures_, terminals};
+    layouts_.assign(experiment.notes.size(), {});
+    for (const FrameItem& item : frame_items(context, resources)) draw_item(context, resources, item, layouts_);
     canvas.set_pen_width(1);
-    return layouts;
-}
-
-std::vector<NoteLayout> CircuitRenderer::draw_curves_and_notes(paint::Canvas& canvas, const Experiment& experiment,
-                                                               const DrawOptions& options) {
-    DrawContext context{canvas, experiment, options, sprites_};
-    draw_curve_objects(context, plots_);
-    return draw_notes(context);
 }
 
 } // namespace circuit

@@ -11,6 +11,7 @@
 #include "circuit/render/component_sprites.h"
 #include "circuit/render/curve_plots.h"
 #include "circuit/render/draw_options.h"
+#include "circuit/render/frame_items.h"
 #include "circuit/render/note_drawing.h"
 #include "circuit/render/picture_drawing.h"
 
@@ -31,27 +32,40 @@ public:
     /// `pixel_ratio` is the screen's, at which the curve objects' bitmaps are kept.
     explicit CircuitRenderer(double pixel_ratio = 1.0, paint::MissingArtwork missing = paint::missing_artwork_default);
 
-    /// Redraws the whole circuit onto `canvas`. The white background with the picture objects is
-    /// kept as a layer of its own and copied back only where the last picture drew over it. The
-    /// notes' widths and live flags are handed back for the window to store (apply_note_layouts).
-    std::vector<NoteLayout> draw(paint::Canvas& canvas, const Experiment& experiment, const DrawOptions& options);
+    /// The picture of the circuit at `width` × `height` logical pixels: the canvas the window
+    /// shows, saves and prints. It is redrawn only where something changed since the last call,
+    /// the background and every object there drawn again in order, so it is always the picture a
+    /// whole redraw gives. The white background with the picture objects is a layer of its own.
+    const paint::Canvas& picture(const Experiment& experiment, const DrawOptions& options, int width, int height,
+                                 double pixel_ratio);
+    /// The next picture is drawn whole (after drawing onto the picture's canvas from outside).
+    void invalidate() { drawn_valid_ = false; }
 
-    /// The curve objects and the notes again over the canvas as it stands, while a curve object's
-    /// origin is dragged.
-    std::vector<NoteLayout> draw_curves_and_notes(paint::Canvas& canvas, const Experiment& experiment,
-                                                  const DrawOptions& options);
+    /// The whole circuit onto another canvas, from the white background up.
+    void draw(paint::Canvas& canvas, const Experiment& experiment, const DrawOptions& options);
+
+    /// What the last picture or draw found out about the notes, one per note: the window writes
+    /// the widths and live flags back into them (apply_note_layouts).
+    const std::vector<NoteLayout>& note_layouts() const { return layouts_; }
 
     ComponentSprites& sprites() { return sprites_; }
     CurvePlots& curve_plots() { return plots_; }
 
 private:
-    void prepare_still_layer(const paint::Canvas& canvas, const Experiment& experiment);
+    bool prepare_still_layer(int width, int height, double ratio, const Experiment& experiment);
+    void redraw_region(DrawContext& context, FrameResources& resources, const std::vector<FrameItem>& items,
+                       const std::vector<Rect>& region);
 
     ComponentSprites sprites_;
     PictureCache pictures_;
     CurvePlots plots_;
     paint::Canvas still_{1, 1};
     bool still_valid_ = false;
+    paint::Canvas canvas_{1, 1};
+    std::vector<FrameItem> drawn_; // the items of the picture on `canvas_`
+    bool drawn_valid_ = false;
+    View drawn_view_ = View::picture;
+    std::vector<NoteLayout> layouts_;
 };
 
 } // namespace circuit

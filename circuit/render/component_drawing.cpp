@@ -47,30 +47,26 @@ void draw_value_lines(paint::Canvas& canvas, std::span<const std::string> lines,
         canvas.text_out(left, bottom - 15 * (count - i), lines[static_cast<std::size_t>(i)]);
 }
 
-void draw_two_terminal_components(DrawContext& context) {
-    const auto& components = context.experiment.components;
-    for (int slot = 0; slot < static_cast<int>(components.size()); ++slot) {
-        const Component& component = components[static_cast<std::size_t>(slot)];
-        switch (component.kind) {
-        case Kind::digital_voltmeter:
-        case Kind::digital_ammeter:
-        case Kind::ohmmeter: draw_digital_meter(context, component, slot); break;
-        case Kind::galvanometer: draw_galvanometer(context, component, slot); break;
-        case Kind::microammeter: draw_microammeter(context, component, slot); break;
-        case Kind::multimeter: draw_multimeter(context, component, slot); break;
-        case Kind::level_gauge: draw_level_gauge(context, component, slot); break;
-        case Kind::thermometer: draw_thermometer(context, component, slot); break;
-        case Kind::coil_and_magnet:
-        case Kind::rod_on_rails:
-        case Kind::ac_generator:
-        case Kind::dc_motor:
-        case Kind::dc_generator: break;
-        default: draw_plain_component(context, component, slot); break;
-        }
-        if (!context.symbols())
-            for (const Terminal& terminal : terminals(component, View::picture))
-                draw_terminal_mark(context.canvas, terminal.position);
+void draw_component(DrawContext& context, const Component& component, int slot) {
+    switch (component.kind) {
+    case Kind::digital_voltmeter:
+    case Kind::digital_ammeter:
+    case Kind::ohmmeter: draw_digital_meter(context, component, slot); break;
+    case Kind::galvanometer: draw_galvanometer(context, component, slot); break;
+    case Kind::microammeter: draw_microammeter(context, component, slot); break;
+    case Kind::multimeter: draw_multimeter(context, component, slot); break;
+    case Kind::level_gauge: draw_level_gauge(context, component, slot); break;
+    case Kind::thermometer: draw_thermometer(context, component, slot); break;
+    case Kind::coil_and_magnet:
+    case Kind::rod_on_rails:
+    case Kind::ac_generator:
+    case Kind::dc_motor:
+    case Kind::dc_generator: break;
+    default: draw_plain_component(context, component, slot); break;
     }
+    if (!context.symbols())
+        for (const Terminal& terminal : terminals(component, View::picture))
+            draw_terminal_mark(context, terminal.position);
 }
 
 } // namespace circuit

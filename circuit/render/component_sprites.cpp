@@ -60,14 +60,19 @@ Point sprite_origin(const Component& component, View view) {
 
 ComponentSprites::ComponentSprites(paint::MissingArtwork missing) : artwork_(QStringLiteral(":/artwork"), missing) {}
 
-const QImage& ComponentSprites::picture(std::string_view name, std::string_view variant, paint::Turn turn,
-                                        double ratio) {
-    return artwork_.image(artwork_name(name), ratio, variant, turn);
+std::size_t ComponentSprites::KeyHash::operator()(const PictureKey& key) const noexcept {
+    const std::size_t h = std::hash<std::string_view>{}(key.name) * 31 + std::hash<std::string_view>{}(key.variant);
+    return (h * 31 + static_cast<std::size_t>(key.turn)) * 31 + std::hash<double>{}(key.ratio);
 }
 
-QSize ComponentSprites::picture_size(std::string_view name) {
-    const QSizeF size = artwork_.natural_size(artwork_name(name));
-    return {static_cast<int>(std::lround(size.width())), static_cast<int>(std::lround(size.height()))};
+const QImage& ComponentSprites::picture(std::string_view name, std::string_view variant, paint::Turn turn,
+                                        double ratio) {
+    // The artwork cache keys its pictures by text; this one answers every later call without it.
+    const PictureKey key{name, variant, static_cast<int>(turn), ratio};
+    if (const auto found = pictures_.find(key); found != pictures_.end()) return *found->second;
+    const QImage& image = artwork_.image(artwork_name(name), ratio, variant, turn);
+    pictures_.emplace(StoredKey{std::string(name), std::string(variant), key.turn, ratio}, &image);
+    return image;
 }
 
 const QImage& ComponentSprites::symbol(Kind kind, bool open, paint::Turn turn, double ratio) {
@@ -107,6 +112,16 @@ const QImage& ComponentSprites::bulb(int level, paint::Turn turn, double ratio) 
         painter.drawImage(bulb_picture_offset, picture);
     }
     return bulbs_.emplace(key, paint::turned(frame, turn)).first->second;
+}
+
+const QImage& ComponentSprites::terminal_mark(double ratio) {
+    if (auto found = marks_.find(ratio); found != marks_.end()) return found->second;
+    paint::Canvas canvas(6, 6, ratio, paint::Rendering::smooth);
+    canvas.image_for_writing().fill(Qt::transparent);
+    canvas.set_pen({base::colours::black, 1, paint::PenStyle::solid});
+    canvas.set_brush({base::colours::yellow, paint::BrushStyle::solid});
+    canvas.ellipse(0, 0, 6, 6);
+    return marks_.emplace(ratio, canvas.image()).first->second;
 }
 
 std::string_view signal_lamp_colour(double colour) {

@@ -9,6 +9,7 @@
 #include <string>
 #include <string_view>
 #include <tuple>
+#include <unordered_map>
 
 namespace circuit {
 
@@ -39,8 +40,6 @@ public:
 
     /// Picture `name` in `variant` (space-separated tokens), turned.
     const QImage& picture(std::string_view name, std::string_view variant, paint::Turn turn, double ratio);
-    /// The upright size of picture `name` in logical pixels.
-    QSize picture_size(std::string_view name);
 
     /// The circuit symbol of a two-terminal kind, turned: a sprite the size of its upright
     /// picture frame and `symbol_margin` more all round, in which the leads reach the terminals
@@ -51,15 +50,48 @@ public:
     /// 68 × 60 frame, where its holder's posts lie on the terminals, turned.
     const QImage& bulb(int level, paint::Turn turn, double ratio);
 
+    /// A terminal's yellow mark: a disc of 6 px with a black rim, in a 6 × 6 sprite.
+    const QImage& terminal_mark(double ratio);
+
     /// The sprite of a two-terminal component as the picture view shows it, for the kinds drawn
     /// from one picture whose variant follows from the record alone; null for the others.
     const QImage* component_picture(const Component& component, double ratio);
 
 private:
     using Key = std::tuple<int, int, int, int, double>; // kind, state, turn, spare, ratio
+    /// A picture's name, variant, turn and ratio; looked up without building strings.
+    struct PictureKey {
+        std::string_view name, variant;
+        int turn;
+        double ratio;
+        friend bool operator==(const PictureKey&, const PictureKey&) = default;
+    };
+    struct StoredKey {
+        std::string name, variant;
+        int turn;
+        double ratio;
+    };
+    struct KeyHash {
+        using is_transparent = void;
+        std::size_t operator()(const PictureKey& key) const noexcept;
+        std::size_t operator()(const StoredKey& key) const noexcept {
+            return (*this)(PictureKey{key.name, key.variant, key.turn, key.ratio});
+        }
+    };
+    struct KeyEqual {
+        using is_transparent = void;
+        static PictureKey view(const StoredKey& k) { return {k.name, k.variant, k.turn, k.ratio}; }
+        static PictureKey view(const PictureKey& k) { return k; }
+        template <typename A, typename B>
+        bool operator()(const A& a, const B& b) const noexcept {
+            return view(a) == view(b);
+        }
+    };
     paint::ArtworkCache artwork_;
+    std::unordered_map<StoredKey, const QImage*, KeyHash, KeyEqual> pictures_;
     std::map<Key, QImage> symbols_;
     std::map<Key, QImage> bulbs_;
+    std::map<double, QImage> marks_;
 };
 
 /// Lit colour token of a signal lamp ("red", "orange", ... "purple") for colour 1 to 7; empty

@@ -28,8 +28,8 @@ private:
 };
 
 template <std::size_t N>
-void draw_marks(paint::Canvas& canvas, const std::array<Terminal, N>& terminals) {
-    for (const Terminal& terminal : terminals) draw_terminal_mark(canvas, terminal.position);
+void draw_marks(DrawContext& context, const std::array<Terminal, N>& terminals) {
+    for (const Terminal& terminal : terminals) draw_terminal_mark(context, terminal.position);
 }
 
 void double_throw_symbol(paint::Canvas& canvas, Point at, std::int32_t position) {
@@ -86,78 +86,68 @@ std::string_view throw_variant(std::int32_t position) {
 
 } // namespace
 
-void draw_double_throw_switches(DrawContext& context) {
+void draw_double_throw_switch(DrawContext& context, int slot) {
     paint::Canvas& canvas = context.canvas;
-    const auto& table = context.experiment.double_throw_switches;
-    for (int slot = 0; slot < static_cast<int>(table.size()); ++slot) {
-        const DoubleThrowSwitch& sw = table[static_cast<std::size_t>(slot)];
-        const Point at = sw.position;
-        const bool known =
-            sw.throw_position >= DoubleThrowSwitch::neither && sw.throw_position <= DoubleThrowSwitch::throw2;
-        if (context.symbols())
-            double_throw_symbol(canvas, at, sw.throw_position);
-        else if (known)
-            canvas.draw_image(at.x - 53, at.y - 34,
-                              context.sprites.picture("double_throw_switch", throw_variant(sw.throw_position),
-                                                      paint::Turn::none, context.ratio()));
-        if (context.options.is_selected(Kind::double_throw_switch, slot))
-            draw_selection_frame(canvas, at.x - 53, at.y - 34, at.x + 53, at.y + 34);
-        if (!context.symbols()) draw_marks(canvas, terminals(sw, View::picture));
-    }
+    const DoubleThrowSwitch& sw = context.experiment.double_throw_switches[static_cast<std::size_t>(slot)];
+    const Point at = sw.position;
+    const bool known =
+        sw.throw_position >= DoubleThrowSwitch::neither && sw.throw_position <= DoubleThrowSwitch::throw2;
+    if (context.symbols())
+        double_throw_symbol(canvas, at, sw.throw_position);
+    else if (known)
+        canvas.draw_image(at.x - 53, at.y - 34,
+                          context.sprites.picture("double_throw_switch", throw_variant(sw.throw_position),
+                                                  paint::Turn::none, context.ratio()));
+    if (context.options.is_selected(Kind::double_throw_switch, slot))
+        draw_selection_frame(canvas, at.x - 53, at.y - 34, at.x + 53, at.y + 34);
+    if (!context.symbols()) draw_marks(context, terminals(sw, View::picture));
 }
 
-void draw_relays(DrawContext& context) {
+void draw_relay(DrawContext& context, int slot) {
     paint::Canvas& canvas = context.canvas;
-    const auto& table = context.experiment.relays;
-    for (int slot = 0; slot < static_cast<int>(table.size()); ++slot) {
-        const Relay& relay = table[static_cast<std::size_t>(slot)];
-        const Point at = relay.position;
-        if (context.symbols())
-            relay_symbol(canvas, at);
-        else
-            canvas.draw_image(at.x - 43, at.y - 29,
-                              context.sprites.picture("relay", relay.contact_closed != 0 ? "closed" : "",
-                                                      paint::Turn::none, context.ratio()));
-        if (relay.show_values == 1) {
-            canvas.set_font(fonts::value_text());
-            canvas.set_brush_style(paint::BrushStyle::clear);
-            const std::vector<std::string> lines = value_texts(relay);
-            canvas.text_out(at.x - 40, at.y - 60, lines[0]);
-            canvas.text_out(at.x - 40, at.y - 45, lines[1]);
-        }
-        if (context.options.is_selected(Kind::relay, slot))
-            draw_selection_frame(canvas, at.x - 43, at.y - 29, at.x + 43, at.y + 29);
-        if (!context.symbols()) draw_marks(canvas, terminals(relay, View::picture));
+    const Relay& relay = context.experiment.relays[static_cast<std::size_t>(slot)];
+    const Point at = relay.position;
+    if (context.symbols())
+        relay_symbol(canvas, at);
+    else
+        canvas.draw_image(at.x - 43, at.y - 29,
+                          context.sprites.picture("relay", relay.contact_closed != 0 ? "closed" : "", paint::Turn::none,
+                                                  context.ratio()));
+    if (relay.show_values == 1) {
+        canvas.set_font(fonts::value_text());
+        canvas.set_brush_style(paint::BrushStyle::clear);
+        const std::vector<std::string> lines = value_texts(relay);
+        canvas.text_out(at.x - 40, at.y - 60, lines[0]);
+        canvas.text_out(at.x - 40, at.y - 45, lines[1]);
     }
+    if (context.options.is_selected(Kind::relay, slot))
+        draw_selection_frame(canvas, at.x - 43, at.y - 29, at.x + 43, at.y + 29);
+    if (!context.symbols()) draw_marks(context, terminals(relay, View::picture));
 }
 
-void draw_rheostats(DrawContext& context) {
+void draw_rheostat(DrawContext& context, int slot) {
     paint::Canvas& canvas = context.canvas;
-    const auto& table = context.experiment.rheostats;
-    for (int slot = 0; slot < static_cast<int>(table.size()); ++slot) {
-        const Rheostat& rheostat = table[static_cast<std::size_t>(slot)];
-        const Point at = rheostat.position;
-        if (context.symbols())
-            rheostat_symbol(canvas, at, rheostat.slider);
-        else
-            canvas.draw_image(at.x - 96, at.y - 34,
-                              context.sprites.picture("rheostat", {}, paint::Turn::none, context.ratio()));
-        if (rheostat.show_values == 1) {
-            canvas.set_font(fonts::value_text());
-            canvas.set_brush_style(paint::BrushStyle::clear);
-            const std::vector<std::string> lines = value_texts(rheostat);
-            canvas.text_out(at.x - 50, at.y - 65, lines[0]);
-            canvas.text_out(at.x - 50, at.y - 50, lines[1]);
-        }
-        if (!context.symbols()) {
-            const int t = px(93 * rheostat.slider);
-            canvas.draw_image(at.x + t - 53, at.y - 30,
-                              context.sprites.picture("rheostat_slider", {}, paint::Turn::none, context.ratio()));
-            draw_marks(canvas, terminals(rheostat, View::picture));
-        }
-        if (context.options.is_selected(Kind::rheostat, slot))
-            draw_selection_frame(canvas, at.x - 96, at.y - 34, at.x + 97, at.y + 34);
+    const Rheostat& rheostat = context.experiment.rheostats[static_cast<std::size_t>(slot)];
+    const Point at = rheostat.position;
+    if (context.symbols())
+        rheostat_symbol(canvas, at, rheostat.slider);
+    else
+        canvas.draw_image(at.x - 96, at.y - 34,
+                          context.sprites.picture("rheostat", {}, paint::Turn::none, context.ratio()));
+    if (rheostat.show_values == 1) {
+        canvas.set_font(fonts::value_text());
+        canvas.set_brush_style(paint::BrushStyle::clear);
+        const std::vector<std::string> lines = value_texts(rheostat);
+        canvas.text_out(at.x - 50, at.y - 65, lines[0]);
+        canvas.text_out(at.x - 50, at.y - 50, lines[1]);
     }
+    if (!context.symbols()) {
+        canvas.draw_image(at.x + px(93 * rheostat.slider) - 53, at.y - 30,
+                          context.sprites.picture("rheostat_slider", {}, paint::Turn::none, context.ratio()));
+        draw_marks(context, terminals(rheostat, View::picture));
+    }
+    if (context.options.is_selected(Kind::rheostat, slot))
+        draw_selection_frame(canvas, at.x - 96, at.y - 34, at.x + 97, at.y + 34);
 }
 
 } // namespace circuit

@@ -3,11 +3,11 @@
 
 namespace circuit {
 
-/// The compound components, each table in slot order: double-throw switches, relays, rheostats.
-/// In the picture view a shared picture at a fixed offset with the terminals' marks; in the
-/// symbol view the symbol straight onto the canvas.
-void draw_double_throw_switches(DrawContext& context);
-void draw_relays(DrawContext& context);
-void draw_rheostats(DrawContext& context);
+/// The compound components, by their slot: in the picture view a shared picture at a fixed offset
+/// with the terminals' marks; in the symbol view the symbol straight onto the canvas. The relay
+/// shows the contact as the model set it; the rheostat's slider stands at its fraction.
+void draw_double_throw_switch(DrawContext& context, int slot);
+void draw_relay(DrawContext& context, int slot);
+void draw_rheostat(DrawContext& context, int slot);
 
 } // namespace circuit

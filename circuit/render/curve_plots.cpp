@@ -169,7 +169,7 @@ void CurvePlots::create(int slot, const CurveObject& curve) {
     if (slot < 0 || slot >= slot_count) return;
     const int width = std::clamp(curve.bitmap_width, 1, 4096), height = std::clamp(curve.bitmap_height, 1, 4096);
     plots_[static_cast<std::size_t>(slot)] = std::make_unique<Plot>(
-        Plot{paint::Canvas(width, height, ratio_, paint::Rendering::exact, curve.back_colour), {}, true});
+        Plot{paint::Canvas(width, height, ratio_, paint::Rendering::exact, curve.back_colour), {}, true, 0});
     repaint(slot, curve);
 }
 
@@ -196,6 +196,7 @@ void CurvePlots::repaint(int slot, const CurveObject& curve) {
     Plot& plot = *plots_[static_cast<std::size_t>(slot)];
     draw_coordinate_system(plot.canvas, curve);
     plot.keyed_stale = true;
+    ++plot.generation;
 }
 
 void CurvePlots::plot_segment(int slot, const CurveObject& curve, int curve_index, double x0, double y0, double x1,
@@ -208,6 +209,11 @@ void CurvePlots::plot_segment(int slot, const CurveObject& curve, int curve_inde
     plot.canvas.line(from.x(), from.y(), to.x(), to.y());
     plot.canvas.set_pen_width(1);
     plot.keyed_stale = true;
+    ++plot.generation;
+}
+
+std::uint64_t CurvePlots::generation(int slot) const {
+    return has(slot) ? plots_[static_cast<std::size_t>(slot)]->generation : 0;
 }
 
 const QImage* CurvePlots::image(int slot, const CurveObject& curve) {
@@ -221,15 +227,12 @@ const QImage* CurvePlots::image(int slot, const CurveObject& curve) {
     return &plot.keyed.image();
 }
 
-void draw_curve_objects(DrawContext& context, CurvePlots& plots) {
-    const auto& curves = context.experiment.curves;
-    for (int slot = 0; slot < static_cast<int>(curves.size()); ++slot) {
-        const CurveObject& curve = curves[static_cast<std::size_t>(slot)];
-        const Point c = curve.centre;
-        if (const QImage* image = plots.image(slot, curve)) context.canvas.draw_image(c.x - 120, c.y - 120, *image);
-        if (context.options.is_selected(Kind::curve_object, slot))
-            draw_selection_frame(context.canvas, c.x - 120, c.y - 120, c.x + 120, c.y + 120);
-    }
+void draw_curve_object(DrawContext& context, CurvePlots& plots, int slot) {
+    const CurveObject& curve = context.experiment.curves[static_cast<std::size_t>(slot)];
+    const Point c = curve.centre;
+    if (const QImage* image = plots.image(slot, curve)) context.canvas.draw_image(c.x - 120, c.y - 120, *image);
+    if (context.options.is_selected(Kind::curve_object, slot))
+        draw_selection_frame(context.canvas, c.x - 120, c.y - 120, c.x + 120, c.y + 120);
 }
 
 } // namespace circuit

@@ -7,6 +7,7 @@
 #include "common/paint/keyed_bitmap.h"
 
 #include <array>
+#include <cstdint>
 #include <memory>
 
 namespace circuit {
@@ -43,19 +44,22 @@ public:
     /// is transparent.
     const QImage* image(int slot, const CurveObject& curve);
     const paint::Canvas* canvas(int slot) const;
+    /// Changes whenever the slot's bitmap changes, so a picture knows when to copy it again.
+    std::uint64_t generation(int slot) const;
 
 private:
     struct Plot {
         paint::Canvas canvas;
         paint::KeyedBitmap keyed; // made again after every change of the plot
         bool keyed_stale = true;
+        std::uint64_t generation = 0;
     };
     double ratio_;
     std::array<std::unique_ptr<Plot>, slot_count> plots_{};
 };
 
-/// Every curve object in slot order, centred on its centre (its top-left corner 120 px up and
-/// left of it), transparent where the object asks, the selected one framed in red.
-void draw_curve_objects(DrawContext& context, CurvePlots& plots);
+/// The curve object in `slot`, centred on its centre (its top-left corner 120 px up and left of
+/// it), transparent where the object asks, framed in red when selected.
+void draw_curve_object(DrawContext& context, CurvePlots& plots, int slot);
 
 } // namespace circuit

@@ -17,14 +17,8 @@ void draw_selection_frame(paint::Canvas& canvas, int left, int top, int right, i
     canvas.rectangle(left, top, right, bottom);
 }
 
-void draw_terminal_mark(paint::Canvas& canvas, Point at) {
-    const paint::Pen pen = canvas.pen();
-    const paint::Brush brush = canvas.brush();
-    canvas.set_pen({base::colours::black, 1, paint::PenStyle::solid});
-    canvas.set_brush({base::colours::yellow, paint::BrushStyle::solid});
-    canvas.ellipse(at.x - 3, at.y - 3, at.x + 3, at.y + 3);
-    canvas.set_pen(pen);
-    canvas.set_brush(brush);
+void draw_terminal_mark(DrawContext& context, Point at) {
+    context.canvas.draw_image(at.x - 3, at.y - 3, context.sprites.terminal_mark(context.ratio()));
 }
 
 } // namespace circuit

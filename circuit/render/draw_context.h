@@ -47,8 +47,8 @@ base::FontRecord apparatus_letter();
 /// The red selection frame from (left, top) to (right, bottom), pen 1 px, no fill.
 void draw_selection_frame(paint::Canvas& canvas, int left, int top, int right, int bottom);
 
-/// The yellow mark of a terminal where a wire may start: a 6 px disc with a black rim. Pen and
-/// brush are kept.
-void draw_terminal_mark(paint::Canvas& canvas, Point at);
+/// The yellow mark of a terminal where a wire may start: a 6 px disc with a black rim, drawn from
+/// a sprite made once for each pixel ratio.
+void draw_terminal_mark(DrawContext& context, Point at);
 
 } // namespace circuit

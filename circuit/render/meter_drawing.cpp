@@ -200,36 +200,34 @@ void draw_thermometer(DrawContext& context, const Component& thermometer, int sl
     draw_frame_if_selected(context, thermometer, slot);
 }
 
-void draw_pointer_meters(DrawContext& context, Kind kind) {
+void draw_pointer_meter(DrawContext& context, Kind kind, int slot) {
     paint::Canvas& canvas = context.canvas;
     const auto& table = kind == Kind::pointer_voltmeter ? context.experiment.voltmeters : context.experiment.ammeters;
-    const std::string_view picture = kind_info(kind).artwork;
-    for (int slot = 0; slot < static_cast<int>(table.size()); ++slot) {
-        const PointerMeter& meter = table[static_cast<std::size_t>(slot)];
-        const Point at = meter.position;
-        if (context.symbols()) {
-            const bool volts = kind == Kind::pointer_voltmeter;
-            draw_meter_symbol(canvas, at,
-                              {{-27, 36, -3, 60},
-                               {-23, volts ? 36 : 34},
-                               volts ? "V" : "A",
-                               {{{-3, 40}, {-27, -43}}},
-                               49,
-                               {-37, 7, 33},
-                               3,
-                               49});
-            continue;
-        }
-        if (meter.polarity == polarity::reverse || meter.polarity == polarity::forward)
-            canvas.draw_image(at.x - 60, at.y - 54,
-                              context.sprites.picture(picture, meter.polarity == polarity::forward ? "forward" : "",
-                                                      paint::Turn::none, context.ratio()));
-        draw_needle(canvas, at.x - 1, at.y + 16, pointer_meter_angle(meter, kind));
-        if (context.options.is_selected(kind, slot))
-            draw_selection_frame(canvas, at.x - 60, at.y - 54, at.x + 60, at.y + 54);
-        for (const Terminal& terminal : terminals(meter, kind, View::picture))
-            draw_terminal_mark(canvas, terminal.position);
+    const PointerMeter& meter = table[static_cast<std::size_t>(slot)];
+    const Point at = meter.position;
+    if (context.symbols()) {
+        const bool volts = kind == Kind::pointer_voltmeter;
+        draw_meter_symbol(canvas, at,
+                          {{-27, 36, -3, 60},
+                           {-23, volts ? 36 : 34},
+                           volts ? "V" : "A",
+                           {{{-3, 40}, {-27, -43}}},
+                           49,
+                           {-37, 7, 33},
+                           3,
+                           49});
+        return;
     }
+    if (meter.polarity == polarity::reverse || meter.polarity == polarity::forward)
+        canvas.draw_image(at.x - 60, at.y - 54,
+                          context.sprites.picture(kind_info(kind).artwork,
+                                                  meter.polarity == polarity::forward ? "forward" : "",
+                                                  paint::Turn::none, context.ratio()));
+    draw_needle(canvas, at.x - 1, at.y + 16, pointer_meter_angle(meter, kind));
+    if (context.options.is_selected(kind, slot))
+        draw_selection_frame(canvas, at.x - 60, at.y - 54, at.x + 60, at.y + 54);
+    for (const Terminal& terminal : terminals(meter, kind, View::picture))
+        draw_terminal_mark(context, terminal.position);
 }
 
 } // namespace circuit

@@ -13,8 +13,8 @@ void draw_multimeter(DrawContext& context, const Component& meter, int slot);
 void draw_level_gauge(DrawContext& context, const Component& gauge, int slot);
 void draw_thermometer(DrawContext& context, const Component& thermometer, int slot);
 
-/// Every two-range pointer voltmeter, then (by a second call) every ammeter.
-void draw_pointer_meters(DrawContext& context, Kind kind);
+/// The two-range pointer voltmeter (kind 41) or ammeter (51) in `slot` of its table.
+void draw_pointer_meter(DrawContext& context, Kind kind, int slot);
 
 /// A pointer needle of 60 px from the pivot (x, y) at `degrees`, clamped to the dial, in red.
 void draw_needle(paint::Canvas& canvas, int x, int y, double degrees);

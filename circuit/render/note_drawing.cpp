@@ -105,31 +105,24 @@ int typeset_line(paint::Canvas& canvas, const base::FontRecord& font, const std:
 
 } // namespace
 
-std::vector<NoteLayout> draw_notes(DrawContext& context) {
+NoteLayout draw_note(DrawContext& context, int slot) {
     paint::Canvas& canvas = context.canvas;
-    std::vector<NoteLayout> layouts;
-    layouts.reserve(context.experiment.notes.size());
+    const NoteBox& note = context.experiment.notes[static_cast<std::size_t>(slot)];
     canvas.set_brush_style(paint::BrushStyle::clear);
-    for (int slot = 0; slot < static_cast<int>(context.experiment.notes.size()); ++slot) {
-        const NoteBox& note = context.experiment.notes[static_cast<std::size_t>(slot)];
-        canvas.set_font(note.font);
-        NoteLayout layout;
-        const double line_height = note.font.height != 0 ? note.font.height : paint::effective_height(note.font);
-        for (std::size_t j = 0; j < note.lines.size(); ++j) {
-            NoteLine expanded = expand_note_line(note.lines[j], context.experiment.variables);
-            layout.live_values = layout.live_values || expanded.live;
-            const int y = note.position.y + px(std::abs(line_height * 1.1 * static_cast<double>(j)));
-            const int end = typeset_line(canvas, note.font, base::to_code_points(expanded.text), note.position.x, y);
-            layout.width = std::max(layout.width, end - note.position.x);
-        }
-        if (context.options.is_selected(Kind::note, slot)) {
-            draw_selection_frame(canvas, note.position.x, note.position.y, note.position.x + layout.width,
-                                 note.position.y + note.height);
-            canvas.set_brush_style(paint::BrushStyle::clear);
-        }
-        layouts.push_back(layout);
+    canvas.set_font(note.font);
+    NoteLayout layout;
+    const double line_height = note.font.height != 0 ? note.font.height : paint::effective_height(note.font);
+    for (std::size_t j = 0; j < note.lines.size(); ++j) {
+        const NoteLine expanded = expand_note_line(note.lines[j], context.experiment.variables);
+        layout.live_values = layout.live_values || expanded.live;
+        const int y = note.position.y + px(std::abs(line_height * 1.1 * static_cast<double>(j)));
+        const int end = typeset_line(canvas, note.font, base::to_code_points(expanded.text), note.position.x, y);
+        layout.width = std::max(layout.width, end - note.position.x);
     }
-    return layouts;
+    if (context.options.is_selected(Kind::note, slot))
+        draw_selection_frame(canvas, note.position.x, note.position.y, note.position.x + layout.width,
+                             note.position.y + note.height);
+    return layout;
 }
 
 void apply_note_layouts(Experiment& experiment, const std::vector<NoteLayout>& layouts) {

@@ -21,10 +21,10 @@ struct NoteLayout {
 enum class NotePlace { normal, superscript, subscript };
 NotePlace note_place(std::u32string_view line, std::size_t index);
 
-/// Every note in slot order, its lines 1.1 font heights apart, with live values, chemical sub-
-/// and superscripts (H2O, Fe3+) and reaction-condition marks ("═" followed by the condition); the
-/// selected one framed in red. One layout per note.
-std::vector<NoteLayout> draw_notes(DrawContext& context);
+/// The note in `slot`: its lines 1.1 font heights apart, with live values, chemical sub- and
+/// superscripts (H2O, Fe3+) and reaction-condition marks ("═" followed by the condition), framed
+/// in red when selected.
+NoteLayout draw_note(DrawContext& context, int slot);
 
 /// Writes the layouts back into the notes.
 void apply_note_layouts(Experiment& experiment, const std::vector<NoteLayout>& layouts);

@@ -122,33 +122,30 @@ std::optional<Point> TerminalPositions::find(ConnectionId id) const {
     return found->second;
 }
 
-void draw_wires(paint::Canvas& canvas, const Experiment& experiment, const DrawOptions& options,
-                const TerminalPositions& terminals) {
-    canvas.set_pen({base::colours::black, 2, paint::PenStyle::solid});
+bool draw_wire(paint::Canvas& canvas, const Wire& wire, bool selected, bool show_direction,
+               const TerminalPositions& terminals) {
+    if (!wire.drawn()) return false;
+    const auto first = terminals.find(wire.end_id[0]), second = terminals.find(wire.end_id[1]);
+    if (!first || !second) return false;
+    canvas.set_pen({selected ? base::colours::red : wire.colour, 2, paint::PenStyle::solid});
+    const int sign = show_direction ? current_sign(wire.current) : 0;
     std::vector<QPoint> points;
-    for (std::size_t index = 0; index < experiment.wires.size(); ++index) {
-        const Wire& wire = experiment.wires[index];
-        if (!wire.drawn()) continue;
-        const auto first = terminals.find(wire.end_id[0]), second = terminals.find(wire.end_id[1]);
-        if (!first || !second) continue;
-        const bool selected = options.wire_selected && options.selected_wire == static_cast<int>(index);
-        canvas.set_pen_colour(selected ? base::colours::red : wire.colour);
-        const int sign = options.show_current_direction ? current_sign(wire.current) : 0;
-        if (wire.shape == Wire::Shape::curved) {
-            points = bezier_control_points(qpoint(*first), wire.points, qpoint(*second));
-            draw_curved_wire(canvas, points, sign);
-        } else {
-            points.clear();
-            points.push_back(qpoint(*first));
-            for (const Point bend : wire.points) points.push_back(qpoint(bend));
-            points.push_back(qpoint(*second));
-            draw_straight_wire(canvas, points, sign);
-        }
-        if (wire.points.empty()) continue;
+    if (wire.shape == Wire::Shape::curved) {
+        points = bezier_control_points(qpoint(*first), wire.points, qpoint(*second));
+        draw_curved_wire(canvas, points, sign);
+    } else {
+        points.reserve(wire.points.size() + 2);
+        points.push_back(qpoint(*first));
+        for (const Point bend : wire.points) points.push_back(qpoint(bend));
+        points.push_back(qpoint(*second));
+        draw_straight_wire(canvas, points, sign);
+    }
+    if (!wire.points.empty()) {
         canvas.set_pen({selected ? base::colours::red : bend_mark_colour, 6, paint::PenStyle::solid});
         for (const Point bend : wire.points) canvas.line(bend.x, bend.y, bend.x, bend.y);
-        canvas.set_pen_width(2);
     }
+    canvas.set_pen_width(2);
+    return true;
 }
 
 } // namespace circuit

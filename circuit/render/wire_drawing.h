@@ -41,10 +41,10 @@ private:
     std::unordered_map<ConnectionId, Point> positions_;
 };
 
-/// Every drawn wire in table order: pen 2 px in its colour (red when selected), the current's
-/// arrow heads when the direction display is on, and a 6 px olive dot on every bend point. A wire
-/// whose end lies on no terminal is not drawn.
-void draw_wires(paint::Canvas& canvas, const Experiment& experiment, const DrawOptions& options,
-                const TerminalPositions& terminals);
+/// A wire: pen 2 px in its colour (red when selected), the current's arrow heads when the
+/// direction display is on, and a 6 px olive dot on every bend point. Internal wires and a wire
+/// whose end lies on no terminal are not drawn (false).
+bool draw_wire(paint::Canvas& canvas, const Wire& wire, bool selected, bool show_direction,
+               const TerminalPositions& terminals);
 
 } // namespace circuit

@@ -100,7 +100,8 @@ TEST(NoteDrawing, LinesStandApartAndTheWidthIsTheWidestLine) {
     experiment.notes.push_back(note);
     paint::Canvas canvas(400, 200);
     CircuitRenderer renderer;
-    const std::vector<NoteLayout> layouts = renderer.draw(canvas, experiment, {});
+    renderer.draw(canvas, experiment, {});
+    const std::vector<NoteLayout> layouts = renderer.note_layouts();
     ASSERT_EQ(layouts.size(), 1u);
     paint::Canvas measure(10, 10);
     measure.set_font(note.font);
@@ -131,7 +132,8 @@ TEST(NoteDrawing, LiveValuesAreReportedAndSubscriptsStandLower) {
     experiment.notes.push_back(note);
     paint::Canvas canvas(300, 80);
     CircuitRenderer renderer;
-    const auto layouts = renderer.draw(canvas, experiment, {});
+    renderer.draw(canvas, experiment, {});
+    const auto layouts = renderer.note_layouts();
     EXPECT_TRUE(layouts[0].live_values);
     // The "2" after H is small and lowered: its top stands well below the top of the "H", its
     // foot below the H's.
