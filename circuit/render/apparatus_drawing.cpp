@@ -1,5 +1,7 @@
 #include "circuit/render/apparatus_drawing.h"
 
+#include "circuit/model/apparatus/apparatus.h"
+
 #include "circuit/model/geometry.h"
 
 #include "common/base/number_text.h"
@@ -87,10 +89,6 @@ void emf_arrows(paint::Canvas& canvas, const Component& machine, double e, int h
 }
 
 } // namespace
-
-double coil_emf_before_commutator(const Component& generator) {
-    return std::sin(generator.rotor_angle() - pi / 2) * generator.field_strength() * generator.rotation_rate() * 0.1;
-}
 
 void draw_coil_and_magnet(DrawContext& context, const Component& apparatus, int slot) {
     paint::Canvas& canvas = context.canvas;
