@@ -38,8 +38,11 @@ QColor edge_colour(WoodTexture texture) {
 
 void tile(QPainter& painter, const QImage& texture, QSizeF area) {
     const QSizeF step = texture.deviceIndependentSize();
-    for (double y = 0; y < area.height(); y += step.height())
-        for (double x = 0; x < area.width(); x += step.width()) painter.drawImage(QPointF(x, y), texture);
+    const int columns = static_cast<int>(std::ceil(area.width() / step.width()));
+    const int rows = static_cast<int>(std::ceil(area.height() / step.height()));
+    for (int row = 0; row < rows; ++row)
+        for (int column = 0; column < columns; ++column)
+            painter.drawImage(QPointF(column * step.width(), row * step.height()), texture);
 }
 
 } // namespace

@@ -27,6 +27,21 @@ double potential_sequential(const std::vector<FieldCharge>& charges, double k, d
     return v;
 }
 
+/// One charge's part of a row of potentials, and the nearest squared distance so far. The bulk of the
+/// bands' time: built for wider vectors too where the processor has them, with the same results.
+#if defined(__GNUC__) && defined(__x86_64__) && defined(__linux__)
+__attribute__((target_clones("avx2", "default")))
+#endif
+void add_charge_row(double* potential, double* nearest, const double* xs, int width, double dy2, double kq,
+                    double cx) {
+    for (int i = 0; i < width; ++i) {
+        const double dx = xs[i] - cx;
+        const double r2 = dx * dx + dy2;
+        potential[i] -= kq / std::sqrt(r2);
+        nearest[i] = r2 < nearest[i] ? r2 : nearest[i];
+    }
+}
+
 } // namespace
 
 std::vector<FieldCharge> field_charges(const Experiment& e) {
@@ -84,15 +99,7 @@ bool paint_equipotential_bands(QImage& image, const Experiment& e, const std::ve
             vv[i] = 0;
             rr[i] = INFINITY;
         }
-        for (const FieldCharge& q : charges) {
-            const double dy2 = (y - q.y) * (y - q.y), kq = k * q.q, cx = q.x;
-            for (int i = 0; i < width; ++i) {
-                const double dx = xw[i] - cx;
-                const double r2 = dx * dx + dy2;
-                vv[i] -= kq / std::sqrt(r2);
-                rr[i] = r2 < rr[i] ? r2 : rr[i];
-            }
-        }
+        for (const FieldCharge& q : charges) add_charge_row(vv, rr, xw, width, (y - q.y) * (y - q.y), k * q.q, q.x);
         auto* line = reinterpret_cast<QRgb*>(image.scanLine(j));
         for (int i = 0; i < width; ++i) {
             if (rr[i] < near_squared) continue;

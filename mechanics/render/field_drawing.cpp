@@ -159,7 +159,8 @@ void draw_damping_media(const DrawContext& c, ParticleRandom& random) {
             // More than one particle a pixel shows nothing more; the cap keeps huge densities finite.
             const double n = std::min(std::trunc(width * (height + 1) * entry->size * 0.0001), width * (height + 1));
             const int rx_range = truncate_to_pixel(width), ry_range = truncate_to_pixel(height);
-            for (double k = 0; k < n; ++k) {
+            const auto particles = static_cast<std::int64_t>(std::max(0.0, n));
+            for (std::int64_t k = 0; k < particles; ++k) {
                 const int rx = random.below(rx_range), ry = random.below(ry_range);
                 const int jx = random.below(2), jy = random.below(2);
                 canvas.rectangle(truncate_to_pixel(x0 + rx), truncate_to_pixel(y0 + ry),
@@ -258,10 +259,18 @@ void draw_e_fields(const DrawContext& c) {
 
 namespace {
 
-/// The first lattice coordinate from `start` in steps of `step` that lies at or after `low`.
+/// The first lattice coordinate from `start` in steps of `step` that lies near `low` or after it. A start
+/// too far off for the arithmetic to keep its phase starts at `low`.
 double lattice_start(double start, double step, double low) {
     if (start >= low) return start;
-    return start + std::floor((low - start) / step) * step;
+    const double near = start + std::floor((low - start) / step) * step;
+    return near >= low - step && near <= low + step ? near : low;
+}
+
+/// The number of lattice points from `from` in steps of `step` that lie below `to`.
+std::int64_t lattice_count(double from, double to, double step) {
+    const double count = std::ceil((to - from) / step);
+    return count > 0 && count < 1e7 ? static_cast<std::int64_t>(count) : 0;
 }
 
 void draw_b_mark(paint::Canvas& canvas, const DisplayEntry& entry, double x, double y, bool into_canvas) {
@@ -322,8 +331,12 @@ void draw_b_fields(const DrawContext& c) {
             }
             x_to = std::min(x_to, canvas.width() + reach);
             y_to = std::min(y_to, canvas.height() + reach);
-            for (double y = lattice_start(y_from, step, -reach); y < y_to; y += step) {
-                for (double x = lattice_start(x_from, step, -reach); x < x_to; x += step) {
+            const double x0 = lattice_start(x_from, step, -reach), y0 = lattice_start(y_from, step, -reach);
+            const std::int64_t columns = lattice_count(x0, x_to, step), rows = lattice_count(y0, y_to, step);
+            for (std::int64_t row = 0; row < rows; ++row) {
+                const double y = y0 + double(row) * step;
+                for (std::int64_t column = 0; column < columns; ++column) {
+                    const double x = x0 + double(column) * step;
                     if (circle && !(std::hypot(x - cx, y - cy) < radius)) continue;
                     draw_b_mark(canvas, *entry, x, y, into);
                 }

@@ -103,7 +103,7 @@ std::vector<QPoint> coil_points(QPointF s, QPointF e, int n, int w) {
     const double ox = (w + 1) * std::cos(theta), oy = (w + 1) * std::sin(theta);
     const int bases = 2 * n + 2;
     std::vector<QPoint> points;
-    points.reserve(static_cast<std::size_t>(2 * bases));
+    points.reserve(2 * static_cast<std::size_t>(bases));
     for (int j = 1; j <= bases; ++j) {
         const int px = truncate_to_pixel(s.x() - dx / bases * j), py = truncate_to_pixel(s.y() - dy / bases * j);
         points.emplace_back(truncate_to_pixel(px + ox), truncate_to_pixel(py + oy));

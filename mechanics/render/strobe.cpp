@@ -18,7 +18,9 @@ constexpr double degrees = 180 / std::numbers::pi;
 /// The velocity or acceleration group of a photograph: its three flags start at `whole`.
 void strobe_group(const DrawContext& c, const Body& b, PixelPoint at, BodyVector whole, Vec2 vector, double scale,
                   base::Colour colour) {
-    const auto flag = [&](int k) { return b.strobe.vectors[static_cast<std::size_t>(whole + k)] == 1; };
+    const auto flag = [&](int k) {
+        return b.strobe.vectors[static_cast<std::size_t>(whole) + static_cast<std::size_t>(k)] == 1;
+    };
     if (!flag(0) && !flag(1) && !flag(2)) return;
     c.canvas.set_pen({colour, c.settings().line_width, paint::PenStyle::solid});
     const double magnitude = length(vector);
