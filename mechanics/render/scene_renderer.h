@@ -69,8 +69,9 @@ public:
     /// The running picture again without advancing anything: trails and photographs stay. For a resize
     /// while a run is active or paused, and the full redraws of the canvas handlers.
     void repaint(Experiment& experiment, const ViewState& view);
-    /// The editor's repaint after a mouse release: auxiliary points and their vectors, measurement
-    /// guide lines and labels, and line notes, each over the still layer where it was drawn before.
+    /// The editor's repaint after a mouse release or an in-place value edit: one plotting step of the
+    /// function graphs and the graphs, then auxiliary points and their vectors, measurement guide lines
+    /// and labels, and line notes, each over the still layer where it was drawn before.
     void repaint_annotations(Experiment& experiment, const ViewState& view);
     /// The start picture, centred, while no experiment is open.
     void draw_start_picture();

@@ -43,6 +43,11 @@ Experiment every_kind() {
     e.kept_settings.show_grid = 1;
     e.settings.kernel_switches[switch_gravity] = 1;
     e.settings.background_colour = base::Colour::from_rgb(12, 18, 40);
+    e.kept_settings.vectors.velocity_scale = 1;
+    e.kept_settings.vectors.acceleration_scale = 5;
+    e.kept_settings.vectors.force_scale = 5;
+    e.kept_settings.vectors.velocity_colour = base::Colour::from_rgb(120, 255, 120);
+    e.kept_settings.vectors.acceleration_colour = base::Colour::from_rgb(255, 110, 110);
     const double mpp = 0.01;
 
     // Field kinds.
@@ -265,8 +270,8 @@ Experiment every_kind() {
     {
         LineNote note;
         note.look = LineNoteLook::text;
-        note.x = 20;
-        note.y = 20;
+        note.x = 640;
+        note.y = 568;
         note.font = paint::pixel_font("黑体", 18, base::font_bold, base::Colour::from_rgb(255, 255, 255));
         note.text = "平抛运动  v = {速度} m/s";
         e.line_notes.push_back(note);
@@ -279,8 +284,8 @@ Experiment every_kind() {
         e.line_notes.push_back(button);
         ParagraphNote paragraph;
         paragraph.kind = 1;
-        paragraph.x = 500;
-        paragraph.y = 380;
+        paragraph.x = 520;
+        paragraph.y = 390;
         paragraph.width = 110;
         paragraph.height = 50;
         paragraph.font = paint::pixel_font("楷体", 15, 0, base::Colour::from_rgb(200, 220, 255));
@@ -290,10 +295,10 @@ Experiment every_kind() {
     {
         FunctionGraph graph;
         graph.kind = 1;
-        graph.centre_x = 880;
-        graph.centre_y = 560 - 60;
-        graph.picture_width = 150;
-        graph.picture_height = 120;
+        graph.centre_x = 615;
+        graph.centre_y = 250;
+        graph.picture_width = 130;
+        graph.picture_height = 90;
         graph.axis_origin_x = 20;
         graph.axis_origin_y = 20;
         graph.x_per_grid = 1;
