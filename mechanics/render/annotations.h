@@ -7,7 +7,7 @@
 // before they draw, so that the editor can repaint them alone. Their sizes as drawn are kept in the
 // records for the editor's hit tests; `lay_out_annotations` measures and records them before painting.
 
-#include "mechanics/model/scene_preparation.h"
+#include "mechanics/model/picture_state.h"
 #include "mechanics/render/draw_context.h"
 
 #include <QRect>

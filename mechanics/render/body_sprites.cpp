@@ -2,7 +2,7 @@
 
 #include "common/paint/keyed_bitmap.h"
 #include "mechanics/model/geometry.h"
-#include "mechanics/model/scene_preparation.h"
+#include "mechanics/model/picture_state.h"
 #include "mechanics/render/body_pictures.h"
 
 #include <QByteArray>

@@ -5,7 +5,7 @@
 
 #include "common/paint/canvas.h"
 #include "common/paint/keyed_bitmap.h"
-#include "mechanics/model/scene_preparation.h"
+#include "mechanics/model/picture_state.h"
 #include "mechanics/render/draw_context.h"
 
 #include <array>

@@ -15,7 +15,7 @@
 // before the painting, which then only reads the experiment.
 
 #include "common/paint/canvas.h"
-#include "mechanics/model/scene_preparation.h"
+#include "mechanics/model/picture_state.h"
 #include "mechanics/render/annotations.h"
 #include "mechanics/render/body_sprites.h"
 #include "mechanics/render/draw_context.h"

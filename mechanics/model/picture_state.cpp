@@ -1,4 +1,4 @@
-#include "mechanics/model/scene_preparation.h"
+#include "mechanics/model/picture_state.h"
 
 #include "common/base/number_text.h"
 #include "mechanics/model/geometry.h"
