@@ -17,9 +17,11 @@ bool ExperimentScript::halted(const Experiment& e) { return halt_.holds(e.progra
 
 ProgramRun ExperimentScript::run_program(Experiment& e, int index, script::RunTrigger trigger) {
     if (index == 0 && halted(e)) return {script::RunStatus::skipped, {}};
+    // A run can reach another through 停止 or 重新运行; the outer one keeps its experiment.
+    Experiment* const outer = host_.experiment();
     host_.set_experiment(&e);
     const script::RunStatus status = interpreter_.run_program(e.programs, index, e.variables, trigger);
-    host_.set_experiment(nullptr);
+    host_.set_experiment(outer);
     if (status != script::RunStatus::failed) return {status, {}};
     const script::ProgramError error = interpreter_.last_error();
     if (index == 0 && trigger == script::RunTrigger::tick) halt_.halt(e.programs, 0, e.variables);

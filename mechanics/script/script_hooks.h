@@ -49,6 +49,7 @@ public:
 
     /// The experiment the running program belongs to.
     void set_experiment(Experiment* experiment) { experiment_ = experiment; }
+    Experiment* experiment() const { return experiment_; }
 
     std::string base_folder() const override { return hooks_.experiment_folder(); }
     double run_clock_seconds() override { return hooks_.run_clock_seconds(); }

@@ -120,7 +120,8 @@ TEST_F(Programs, StrobeFindsItsBodyAndExperimentsOpenByEitherEnding) {
 
 TEST_F(Programs, StopInsideProgramZeroDoesNotRunItAgain) {
     add_variable(e, "n", "0");
-    program({"n=n+1", "停止"});
+    add_ball(e, "ball1");
+    program({"n=n+1", "停止", "闪照(ball1)"});
     hooks.folder.clear();
     int nested = 0;
     struct StoppingHooks : RecordingHooks {
@@ -139,6 +140,7 @@ TEST_F(Programs, StopInsideProgramZeroDoesNotRunItAgain) {
     EXPECT_EQ(own.run_program(e, 0, RunTrigger::tick).status, RunStatus::finished);
     EXPECT_EQ(nested, 1);
     EXPECT_EQ(value_of(e, "n"), "1");
+    EXPECT_EQ(stopping.strobes, std::vector<int>{0}); // the lines after 停止 still reach the scene
 }
 
 TEST_F(Programs, ANewLineNoteNeverInheritsADeletedNotesProgram) {
