@@ -115,6 +115,11 @@ TEST(ProgramActions, OpensAnExperimentAndEndsTheProgram) {
     EXPECT_EQ(lab.host.calls,
               (Calls{"experiment " + lesson.path("next.exp"), "experiment " + lesson.path("old/lesson.CEM"),
                      "experiment " + lesson.path("gone.exp")}));
+    // The loaded experiment's own first pass runs: the program that opened it has ended by then.
+    RunStatus loaded_pass = RunStatus::skipped;
+    lab.host.on_open_experiment = [&lab, &loaded_pass] { loaded_pass = lab.run({"简单发声"}, RunTrigger::automatic); };
+    lab.run({"打开(next.exp)"}, RunTrigger::click);
+    EXPECT_EQ(loaded_pass, RunStatus::finished);
     // The circuit lab opens no experiment through a program, and no program file either.
     ActionLab circuit(Dialect::circuit, lesson.folder);
     circuit.run({"打开(next.exp)", "打开(a.cem)", "简单发声"});
