@@ -86,11 +86,12 @@ void emf_arrows(paint::Canvas& canvas, const Component& machine, double e, int h
     shaft_with_barbs(canvas, from, tip, {tip.x() + bx, tip.y() + by}, {tip.x() + cx, tip.y() + cy});
 }
 
-} // namespace
-
-double coil_emf_before_commutator(const Component& generator) {
+/// The alternating force in a DC generator's coil before the commutator, which its arrows show.
+double emf_in_the_coil(const Component& generator) {
     return std::sin(generator.rotor_angle() - pi / 2) * generator.field_strength() * generator.rotation_rate() * 0.1;
 }
+
+} // namespace
 
 void draw_coil_and_magnet(DrawContext& context, const Component& apparatus, int slot) {
     paint::Canvas& canvas = context.canvas;
@@ -187,7 +188,7 @@ void draw_rotating_machine(DrawContext& context, const Component& machine) {
         for (const Terminal& terminal : terminals(machine, View::picture))
             draw_terminal_mark(context, terminal.position);
 
-    const double arrows_emf = machine.kind == Kind::dc_generator ? coil_emf_before_commutator(machine) : machine.emf;
+    const double arrows_emf = machine.kind == Kind::dc_generator ? emf_in_the_coil(machine) : machine.emf;
     const bool arrows = machine.kind != Kind::dc_motor && machine.show_values == 1;
     const double r1 = ac ? 6 : 9; // where half 1 leaves its ring or the commutator
     const QPointF hub1 = ac ? QPointF(x - 48.4, y + 59.4) : QPointF(x - 52.8, y + 64.8);

@@ -15,8 +15,4 @@ void draw_rod_on_rails(DrawContext& context, const Component& apparatus, int slo
 /// rings or commutator, and for the generators the coil's electromotive force as arrows.
 void draw_rotating_machine(DrawContext& context, const Component& machine);
 
-/// The alternating force in a DC generator's coil before the commutator, which its arrows show:
-/// sin(θ − π/2)·B·ω·0.1 volt.
-double coil_emf_before_commutator(const Component& generator);
-
 } // namespace circuit
