@@ -3,7 +3,7 @@
 PELLINOR_PACKAGES=(
   build-essential cmake ninja-build ccache pkg-config git
   qt6-base-dev qt6-base-dev-tools qt6-svg-dev qt6-multimedia-dev qt6-translations-l10n qt6-l10n-tools
-  libqt6svg6 qt6-qpa-plugins libgl-dev fonts-noto-cjk fonts-arphic-ukai fonts-liberation2
+  libqt6svg6 qt6-qpa-plugins libgl-dev fonts-noto-cjk fonts-arphic-ukai fonts-liberation2 fonts-urw-base35 fonts-dejavu-core
   libgtest-dev libgmock-dev libbenchmark-dev clang clang-format libclang-rt-14-dev
   libbox2d-dev ngspice
   xvfb xauth xdotool x11-utils imagemagick

@@ -1,5 +1,7 @@
 #include "circuit/render/apparatus_drawing.h"
 
+#include "circuit/model/apparatus/apparatus.h"
+
 #include "circuit/model/geometry.h"
 
 #include "common/base/number_text.h"
@@ -84,11 +86,6 @@ void emf_arrows(paint::Canvas& canvas, const Component& machine, double e, int h
     const int bx = forward ? -10 : 10, by = forward ? 6 : -6, cx = forward ? -4 : 4, cy = forward ? 11 : -11;
     canvas.set_pen({base::colours::black, 2, paint::PenStyle::solid});
     shaft_with_barbs(canvas, from, tip, {tip.x() + bx, tip.y() + by}, {tip.x() + cx, tip.y() + cy});
-}
-
-/// The alternating force in a DC generator's coil before the commutator, which its arrows show.
-double emf_in_the_coil(const Component& generator) {
-    return std::sin(generator.rotor_angle() - pi / 2) * generator.field_strength() * generator.rotation_rate() * 0.1;
 }
 
 } // namespace
@@ -188,7 +185,7 @@ void draw_rotating_machine(DrawContext& context, const Component& machine) {
         for (const Terminal& terminal : terminals(machine, View::picture))
             draw_terminal_mark(context, terminal.position);
 
-    const double arrows_emf = machine.kind == Kind::dc_generator ? emf_in_the_coil(machine) : machine.emf;
+    const double arrows_emf = machine.kind == Kind::dc_generator ? coil_emf_before_commutator(machine) : machine.emf;
     const bool arrows = machine.kind != Kind::dc_motor && machine.show_values == 1;
     const double r1 = ac ? 6 : 9; // where half 1 leaves its ring or the commutator
     const QPointF hub1 = ac ? QPointF(x - 48.4, y + 59.4) : QPointF(x - 52.8, y + 64.8);

@@ -27,10 +27,11 @@ QStringEncoder& encoder() {
     return instance;
 }
 
-QStringDecoder& decoder() {
-    thread_local QStringDecoder instance(code_page, QStringConverter::Flag::Stateless);
+// A fresh decoder for every text: once a decoder has met a bad byte, `resetState` does not clear its
+// error, and every later text would be refused.
+QStringDecoder decoder() {
+    QStringDecoder instance(code_page, QStringConverter::Flag::Stateless);
     if (!instance.isValid()) require_gb18030();
-    instance.resetState();
     return instance;
 }
 
@@ -62,7 +63,7 @@ std::size_t complete_length(std::string_view bytes) {
 
 QString decode(std::string_view bytes, bool& failed) {
     const std::size_t complete = complete_length(bytes);
-    QStringDecoder& d = decoder();
+    QStringDecoder d = decoder();
     QString text = d.decode(QByteArray(bytes.data(), static_cast<qsizetype>(complete)));
     failed = d.hasError();
     if (complete < bytes.size()) {

@@ -28,6 +28,8 @@ TEST(Gb18030, BrokenBytesAreMarked) {
     EXPECT_TRUE(is_valid_utf8(from_gb18030("\xFF\xFF\x81\x30")));
     // Not UTF-8 on the way out: each bad byte becomes one U+FFFD.
     EXPECT_EQ(from_gb18030(to_gb18030("a\xC0z")), "a\xEF\xBF\xBDz");
+    // A bad text leaves no trace on the next one.
+    EXPECT_EQ(from_gb18030_strict(to_gb18030("中文")), "中文");
 }
 
 TEST(Gb18030, LengthsCountChineseTwice) {

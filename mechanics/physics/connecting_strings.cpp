@@ -1,0 +1,166 @@
+// Connecting strings between two bodies, directly or over a route of fixed ideal pulleys. A string
+// acts only while its path is at least as long as the string, and it never pushes.
+
+#include "mechanics/model/geometry.h"
+#include "mechanics/physics/step.h"
+#include "mechanics/physics/vector_math.h"
+
+#include <cmath>
+#include <numbers>
+
+namespace mechanics {
+
+namespace {
+
+constexpr double pi = std::numbers::pi;
+
+const ConnectingString& string_row(const Step& step, int j) {
+    return step.experiment.fields.connecting_strings[static_cast<std::size_t>(j)];
+}
+
+Vec2 pulley_at(const Step& step, const PulleyRoute& route, int k) {
+    const Pulley& p = step.experiment.pulleys[static_cast<std::size_t>(route.pulleys[static_cast<std::size_t>(k)])];
+    return {p.x, p.y};
+}
+
+/// The length of the path from end A over the pulleys to end B.
+double path_length(const Step& step, const ConnectingString& string, Vec2 a, Vec2 b) {
+    const PulleyRoute& route = string.route;
+    if (route.pulley_count == 0) return distance(a, b);
+    double path = distance(a, pulley_at(step, route, 0)) + distance(pulley_at(step, route, route.pulley_count - 1), b);
+    for (int k = 0; k + 1 < route.pulley_count; ++k) {
+        path += distance(pulley_at(step, route, k), pulley_at(step, route, k + 1));
+    }
+    return path;
+}
+
+/// Whether a body heading at angle `u` moves toward direction `theta` (both on `heading_angle`). A body
+/// at rest heads along +x by the degenerate rule, which stored experiments were stepped with.
+bool heads_toward(double theta, double u) {
+    return std::fabs(theta - u) < pi / 2 || std::fabs(theta + 2 * pi - u) < pi / 2 ||
+           std::fabs(theta - 2 * pi - u) < pi / 2;
+}
+
+/// Calls `act(row)` for every enabled connecting string that has body i at an end, in row order, up
+/// to the scan end `count`.
+template <class Act>
+void for_each_string_on(Step& step, int i, int count, Act act) {
+    for (const int j : step.scene.links[static_cast<std::size_t>(i)].connecting_strings) {
+        if (j >= count || !step.scene.connecting_strings.enabled(j)) continue;
+        act(j);
+    }
+}
+
+void direct_string_velocity(Step& step, int i, int other, double length_) {
+    Body& a = step.body(i);
+    Body& b = step.body(other);
+    const Vec2 span = position(b) - position(a);
+    if (length(span) < length_) return;
+    const double theta = heading_angle(span.x, span.y);
+    if (heads_toward(theta, heading_angle(a.vx, a.vy))) return;
+    const Vec2 radial = heading_unit(span); // from a toward b
+    const Vec2 across = perpendicular(radial);
+    const double a_r = dot(velocity(a), radial);
+    const double b_r = dot(velocity(b), radial);
+    // While the ends approach each other the string goes slack; it must not push them apart.
+    if (b_r < a_r) return;
+    const double common = (a.working_mass * a_r + b.working_mass * b_r) / (a.working_mass + b.working_mass);
+    set_velocity(a, radial * common + across * dot(velocity(a), across));
+    set_velocity(b, radial * common + across * dot(velocity(b), across));
+    step.scratch.string_velocity_applied = true;
+}
+
+void routed_string_velocity(Step& step, const ConnectingString& string, double length_) {
+    Body& a = step.body(slot_of(string.body_a));
+    Body& b = step.body(slot_of(string.body_b));
+    const PulleyRoute& route = string.route;
+    if (path_length(step, string, position(a), position(b)) < length_) return;
+    const Vec2 to_first = heading_unit(pulley_at(step, route, 0) - position(a));
+    const Vec2 to_last = heading_unit(pulley_at(step, route, route.pulley_count - 1) - position(b));
+    const double a_r = dot(velocity(a), to_first); // speed toward its pulley
+    const double b_r = dot(velocity(b), to_last);
+    if (a_r + b_r > 0) return; // both ends together shorten the path
+    const double along = (a.working_mass * a_r - b.working_mass * b_r) / (a.working_mass + b.working_mass);
+    const Vec2 a_across = perpendicular(to_first);
+    const Vec2 b_across = perpendicular(to_last);
+    set_velocity(a, to_first * along + a_across * dot(velocity(a), a_across));
+    set_velocity(b, to_last * -along + b_across * dot(velocity(b), b_across));
+    step.scratch.string_velocity_applied = true;
+}
+
+bool on_a_track(Step& step, int slot) { return on_straight_track(step, slot) || on_arc_track(step, slot); }
+
+void move_by(Step& step, int slot, Vec2 shift) {
+    Body& b = step.body(slot);
+    set_position(b, position(b) + shift);
+    release_from_support(b);
+    note_moved(step, slot);
+}
+
+/// Pulls an overstretched string back to its length; lengthenings up to `tolerance` of it are left.
+void string_position(Step& step, int i, double tolerance) {
+    for_each_string_on(step, i, step.scene.positioned_connecting_strings, [&](int j) {
+        const ConnectingString& string = string_row(step, j);
+        const int end_a = slot_of(string.body_a);
+        const int end_b = slot_of(string.body_b);
+        if (string.route.pulley_count == 0) {
+            const int other = end_a == i ? end_b : end_a;
+            Body& a = step.body(i);
+            Body& c = step.body(other);
+            const Vec2 span = position(c) - position(a);
+            const double excess = length(span) - string.length;
+            if (excess <= 0 || tolerance * string.length >= excess) return;
+            const Vec2 toward = heading_unit(span);
+            const double total = a.working_mass + c.working_mass;
+            move_by(step, i, toward * (excess * c.working_mass / total));
+            // An end resting on a track stays where it is.
+            if (!on_a_track(step, other)) move_by(step, other, toward * -(excess * a.working_mass / total));
+            return;
+        }
+        Body& a = step.body(end_a);
+        Body& b = step.body(end_b);
+        const PulleyRoute& route = string.route;
+        const double excess = path_length(step, string, position(a), position(b)) - string.length;
+        if (excess <= 0 || tolerance * string.length >= excess) return;
+        const Vec2 a_toward = heading_unit(pulley_at(step, route, 0) - position(a));
+        const Vec2 b_toward = heading_unit(pulley_at(step, route, route.pulley_count - 1) - position(b));
+        const double total = a.working_mass + b.working_mass;
+        const Vec2 a_shift = a_toward * (excess * b.working_mass / total);
+        const Vec2 b_shift = b_toward * (excess * a.working_mass / total);
+        if (end_a == i) {
+            move_by(step, end_a, a_shift);
+            if (!on_a_track(step, end_b)) move_by(step, end_b, b_shift);
+        } else {
+            move_by(step, end_b, b_shift);
+            if (!on_a_track(step, end_a)) move_by(step, end_a, a_shift);
+        }
+    });
+}
+
+} // namespace
+
+double string_path_length(const Step& step, const ConnectingString& string) {
+    const Body& a = step.experiment.bodies[static_cast<std::size_t>(slot_of(string.body_a))];
+    const Body& b = step.experiment.bodies[static_cast<std::size_t>(slot_of(string.body_b))];
+    return path_length(step, string, position(a), position(b));
+}
+
+void connecting_string_velocity(Step& step, int i) {
+    step.scratch.string_velocity_applied = false;
+    for_each_string_on(step, i, step.scene.connecting_strings.count, [&](int j) {
+        const ConnectingString& string = string_row(step, j);
+        const int end_a = slot_of(string.body_a);
+        const int other = end_a == i ? slot_of(string.body_b) : end_a;
+        if (string.route.pulley_count == 0) {
+            direct_string_velocity(step, i, other, string.length);
+        } else {
+            routed_string_velocity(step, string, string.length);
+        }
+    });
+}
+
+void connecting_string_position(Step& step, int i) { string_position(step, i, 0.001); }
+
+void connecting_string_position_exact(Step& step, int i) { string_position(step, i, 0); }
+
+} // namespace mechanics

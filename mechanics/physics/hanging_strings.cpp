@@ -1,0 +1,195 @@
+// Hanging strings and the nails they wind on. A string's straight free part hangs from its anchor:
+// the last nail it is wound on, or the suspension point. When the free part sweeps across a nail it
+// winds on it; when it sweeps back across the last nail from the side it came, it unwinds.
+
+#include "mechanics/model/geometry.h"
+#include "mechanics/physics/step.h"
+#include "mechanics/physics/vector_math.h"
+
+#include <cmath>
+#include <numbers>
+
+namespace mechanics {
+
+namespace {
+
+constexpr double pi = std::numbers::pi;
+/// How near zero an angle difference must be for a sign change to count as a crossing (rad).
+constexpr double crossing_window = 0.02;
+
+HangingString& string_row(Step& step, int j) {
+    return step.experiment.fields.hanging_strings[static_cast<std::size_t>(j)];
+}
+
+Vec2 nail_at(const Step& step, int k) {
+    const Nail& nail = step.experiment.nails[static_cast<std::size_t>(k)];
+    return {nail.x, nail.y};
+}
+
+Vec2 anchor_of(const Step& step, const HangingString& string) {
+    const HangingStringWraps& w = string.wraps;
+    if (w.wrap_count > 0) return nail_at(step, w.wrap_nails[static_cast<std::size_t>(w.wrap_count) - 1]);
+    return {string.anchor_x, string.anchor_y};
+}
+
+/// The anchor before the current one; only while the string is wound.
+Vec2 previous_anchor_of(const Step& step, const HangingString& string) {
+    const HangingStringWraps& w = string.wraps;
+    if (w.wrap_count >= 2) return nail_at(step, w.wrap_nails[static_cast<std::size_t>(w.wrap_count - 2)]);
+    return {string.anchor_x, string.anchor_y};
+}
+
+/// The length of the straight free part: the string less what is wound on nails.
+double free_length(const Step& step, const HangingString& string) {
+    const HangingStringWraps& w = string.wraps;
+    if (w.wrap_count == 0) return string.length;
+    double wound = distance(Vec2{string.anchor_x, string.anchor_y}, nail_at(step, w.wrap_nails[0]));
+    for (int k = 0; k + 1 < w.wrap_count; ++k) {
+        wound += distance(nail_at(step, w.wrap_nails[static_cast<std::size_t>(k)]),
+                          nail_at(step, w.wrap_nails[static_cast<std::size_t>(k) + 1]));
+    }
+    return string.length - wound;
+}
+
+double angle_to(Vec2 from, Vec2 to) { return direction_angle(to.x - from.x, to.y - from.y); }
+
+/// An angle difference brought into (−π, π]: differences near ±2π are the same crossing seen across
+/// the direction 0, where the stored difference keeps its sign.
+double wrapped(double d) {
+    while (d > pi) d -= 2 * pi;
+    while (d <= -pi) d += 2 * pi;
+    return d;
+}
+
+/// The direction to the body passed the direction to the nail since the tables were refreshed: the
+/// difference changed its sign near zero, not near ±π (the body passing the opposite direction).
+bool crossed(double now, double before) {
+    const double n = wrapped(now);
+    return n * wrapped(before) < 0 && std::fabs(n) < crossing_window;
+}
+
+bool is_constrained_kind(const Body& b) { return b.kind == BodyKind::ball || b.kind == BodyKind::slider; }
+
+/// Difference beyond 1e70 counts as 0, as the stored scenes were stepped.
+Vec2 clipped(Vec2 d) { return {d.x > 1e70 ? 0.0 : d.x, d.y > 1e70 ? 0.0 : d.y}; }
+
+/// The body's offset from the string's anchor when the string is taut, or nothing.
+bool taut_offset(const Step& step, const HangingString& string, const Body& b, Vec2& offset, double& free) {
+    offset = clipped(position(b) - anchor_of(step, string));
+    free = free_length(step, string);
+    const double span = length(offset);
+    return span > b.radius && span >= free;
+}
+
+/// Calls `act` with every enabled hanging string that holds body i.
+template <class Act>
+void for_each_string_on(Step& step, int i, Act act) {
+    if (!is_constrained_kind(step.body(i))) return;
+    for (const int j : step.scene.links[static_cast<std::size_t>(i)].hanging_strings) {
+        if (j >= step.scene.hanging_strings.count || !step.scene.hanging_strings.enabled(j)) continue;
+        act(string_row(step, j));
+    }
+}
+
+} // namespace
+
+void release_from_support(Body& body) {
+    if (body.kind == BodyKind::slider && body.support_state == SupportState::held && body.fixed_on_support != 1) {
+        body.support_state = SupportState::sliding;
+    }
+}
+
+void update_string_nail_angles(Step& step, int j, bool keep_wraps) {
+    HangingString& string = string_row(step, j);
+    HangingStringWraps& w = string.wraps;
+    if (!keep_wraps) w.wrap_count = 0;
+    w.nail_angles = {};
+    w.nail_angle_diffs = {};
+    w.prev_nail_angles = {};
+    w.prev_nail_angle_diffs = {};
+    if (!keep_wraps) {
+        w.wrap_nails = {};
+        w.wrap_diffs = {};
+    }
+    const int body = slot_of(string.body_slot);
+    if (body < 0 || body >= step.scene.body_count) return;
+    const Vec2 b = position(step.body(body));
+    const Vec2 anchor = anchor_of(step, string);
+    w.body_angle = angle_to(anchor, b);
+    for (int k = 0; k < step.scene.nail_count; ++k) {
+        w.nail_angles[static_cast<std::size_t>(k)] = angle_to(anchor, nail_at(step, k));
+        w.nail_angle_diffs[static_cast<std::size_t>(k)] = w.body_angle - w.nail_angles[static_cast<std::size_t>(k)];
+    }
+    if (w.wrap_count == 0) return;
+    const Vec2 previous = previous_anchor_of(step, string);
+    w.prev_body_angle = angle_to(previous, b);
+    for (int k = 0; k < step.scene.nail_count; ++k) {
+        w.prev_nail_angles[static_cast<std::size_t>(k)] = angle_to(previous, nail_at(step, k));
+        w.prev_nail_angle_diffs[static_cast<std::size_t>(k)] =
+            w.prev_body_angle - w.prev_nail_angles[static_cast<std::size_t>(k)];
+    }
+}
+
+void wind_string_on_nails(Step& step, int j) {
+    HangingString& string = string_row(step, j);
+    HangingStringWraps& w = string.wraps;
+    const int body = slot_of(string.body_slot);
+    if (body < 0 || body >= step.scene.body_count) return;
+    const Vec2 b = position(step.body(body));
+    const Vec2 anchor = anchor_of(step, string);
+    const double free_part = distance(anchor, b);
+    const int last = w.wrap_count > 0 ? w.wrap_nails[static_cast<std::size_t>(w.wrap_count) - 1] : -1;
+    for (int k = 0; k < step.scene.nail_count; ++k) {
+        if (k == last) continue;
+        const Vec2 nail = nail_at(step, k);
+        // Only a nail between the anchor and the body, closer to each than the free part is long.
+        if (!(distance(b, nail) < free_part && distance(nail, anchor) < free_part)) continue;
+        const double d = angle_to(anchor, b) - angle_to(anchor, nail);
+        if (!crossed(d, w.nail_angle_diffs[static_cast<std::size_t>(k)])) continue;
+        if (w.wrap_count >= max_string_wraps) continue;
+        w.wrap_nails[static_cast<std::size_t>(w.wrap_count)] = k;
+        w.wrap_diffs[static_cast<std::size_t>(w.wrap_count)] = d;
+        ++w.wrap_count;
+        return;
+    }
+    if (w.wrap_count == 0) return;
+    const Vec2 nail = nail_at(step, last);
+    const Vec2 previous = previous_anchor_of(step, string);
+    const double reach = distance(b, previous);
+    if (!(distance(b, nail) < reach && distance(nail, previous) < reach)) return;
+    const double d = angle_to(previous, b) - angle_to(previous, nail);
+    // It unwinds only back to the side it came from when it was wound.
+    const bool back_across = crossed(d, w.prev_nail_angle_diffs[static_cast<std::size_t>(last)]) &&
+                             wrapped(d) * wrapped(w.wrap_diffs[static_cast<std::size_t>(w.wrap_count - 1)]) < 0;
+    if (back_across) --w.wrap_count;
+}
+
+void hanging_string_velocity(Step& step, int i) {
+    for_each_string_on(step, i, [&](const HangingString& string) {
+        Body& b = step.body(i);
+        Vec2 offset;
+        double free = 0;
+        if (!taut_offset(step, string, b, offset, free)) return;
+        const Vec2 v = velocity(b);
+        if (length(v) <= 1e-100) return;
+        const Vec2 outward = heading_unit_level_guard(offset); // from the anchor to the body
+        // Moving toward the anchor slackens the string; otherwise only the part across it remains.
+        if (dot(v, outward) < 0) return;
+        const Vec2 across = perpendicular(outward);
+        set_velocity(b, across * dot(v, across));
+    });
+}
+
+void hanging_string_position(Step& step, int i) {
+    for_each_string_on(step, i, [&](const HangingString& string) {
+        Body& b = step.body(i);
+        Vec2 offset;
+        double free = 0;
+        if (!taut_offset(step, string, b, offset, free)) return;
+        // Just beyond the free length, so that the string is still taut in the next step.
+        set_position(b, anchor_of(step, string) + heading_unit_level_guard(offset) * (free * 1.00001));
+        release_from_support(b);
+    });
+}
+
+} // namespace mechanics

@@ -1,0 +1,65 @@
+#pragma once
+// The right triangle of an incline. Its position (X, Y) is the centroid; the base of width W lies at
+// Y − H/3. Side 0 has its vertical side at the right, so the slope rises to the right from the toe
+// at X − 2W/3; side 1 is the mirror image, with the toe at X + 2W/3.
+
+#include "mechanics/model/body.h"
+#include "mechanics/model/vec2.h"
+
+#include <cmath>
+#include <numbers>
+
+namespace mechanics {
+
+struct InclineGeometry {
+    int side = 0;         // 0: rising to the right; 1: rising to the left
+    double theta = 0;     // rad, the slope angle
+    double base_y = 0;    // m
+    double toe_x = 0;     // m, where the slope meets the base
+    double base_left = 0; // m, ends of the base
+    double base_right = 0;
+    Vec2 outward{};  // unit normal of the slope, out of the incline
+    Vec2 up_slope{}; // unit vector along the slope, up it
+    Vec2 along{};    // the support rules' slope direction: (cos θ, sin θ) or (cos(π − θ), sin(π − θ))
+
+    /// Height of the slope above abscissa x.
+    double slope_y(double x) const { return base_y + std::tan(theta) * (side == 0 ? x - toe_x : toe_x - x); }
+};
+
+/// The slope angle of `side` in radians, from angles stored in degrees.
+inline double slope_angle(int side, double angle_0, double angle_1) {
+    return (side == 0 ? angle_0 : angle_1) * (1.0 / 180) * std::numbers::pi;
+}
+
+inline InclineGeometry incline_geometry(double x, double y, double width, double height, int side, double theta) {
+    InclineGeometry g;
+    g.side = side == 0 ? 0 : 1;
+    g.theta = theta;
+    g.base_y = y - height / 3;
+    const double s = std::sin(theta);
+    const double c = std::cos(theta);
+    if (g.side == 0) {
+        g.toe_x = x - 2 * width / 3;
+        g.base_left = g.toe_x;
+        g.base_right = x + width / 3;
+        g.outward = {-s, c};
+        g.up_slope = {c, s};
+        g.along = {c, s};
+    } else {
+        g.toe_x = x + 2 * width / 3;
+        g.base_left = x - width / 3;
+        g.base_right = g.toe_x;
+        g.outward = {s, c};
+        g.up_slope = {-c, s};
+        g.along = {std::cos(std::numbers::pi - theta), std::sin(std::numbers::pi - theta)};
+    }
+    return g;
+}
+
+/// The geometry of an incline from its own orientation and angles, at its current position.
+inline InclineGeometry incline_geometry(const Body& incline) {
+    return incline_geometry(incline.x, incline.y, incline.length, incline.height, incline.incline_side,
+                            slope_angle(incline.incline_side, incline.left_angle, incline.right_angle));
+}
+
+} // namespace mechanics

@@ -1,0 +1,90 @@
+// Light rigid rods: a hanging rod from a fixed point to one body, a connecting rod between two
+// bodies. Unlike a string a rod pushes as well as pulls, so its rules act in every step.
+
+#include "mechanics/physics/step.h"
+#include "mechanics/physics/vector_math.h"
+
+#include <cmath>
+
+namespace mechanics {
+
+namespace {
+
+bool is_constrained_kind(const Body& b) { return b.kind == BodyKind::ball || b.kind == BodyKind::slider; }
+
+template <class Act>
+void for_each_hanging_rod_on(Step& step, int i, Act act) {
+    if (!is_constrained_kind(step.body(i))) return;
+    for (const int j : step.scene.links[static_cast<std::size_t>(i)].hanging_rods) {
+        if (j >= step.scene.hanging_rods.count || !step.scene.hanging_rods.enabled(j)) continue;
+        act(step.experiment.fields.hanging_rods[static_cast<std::size_t>(j)]);
+    }
+}
+
+/// Calls `act(rod, other end)` for every enabled connecting rod with body i at an end.
+template <class Act>
+void for_each_connecting_rod_on(Step& step, int i, Act act) {
+    for (const int j : step.scene.links[static_cast<std::size_t>(i)].connecting_rods) {
+        if (!step.scene.connecting_rods.enabled(j)) continue;
+        const ConnectingRod& rod = step.experiment.fields.connecting_rods[static_cast<std::size_t>(j)];
+        act(rod, slot_of(rod.body_a) == i ? slot_of(rod.body_b) : slot_of(rod.body_a));
+    }
+}
+
+} // namespace
+
+void hanging_rod_velocity(Step& step, int i) {
+    for_each_hanging_rod_on(step, i, [&](const HangingRod& rod) {
+        Body& b = step.body(i);
+        const auto clipped = [](double d) { return d > 1e100 ? 0.0 : d; };
+        const Vec2 offset{clipped(b.x - rod.anchor_x), clipped(b.y - rod.anchor_y)};
+        if (length(velocity(b)) <= 1e-100) return;
+        // The radial part goes, inward as well as outward.
+        const Vec2 across = perpendicular(heading_unit_level_guard(offset));
+        set_velocity(b, across * dot(velocity(b), across));
+    });
+}
+
+void hanging_rod_position(Step& step, int i) {
+    for_each_hanging_rod_on(step, i, [&](const HangingRod& rod) {
+        Body& b = step.body(i);
+        const auto clipped = [](double d) { return d > 1e70 ? 0.0 : d; };
+        const Vec2 offset{clipped(b.x - rod.anchor_x), clipped(b.y - rod.anchor_y)};
+        set_position(b, Vec2{rod.anchor_x, rod.anchor_y} + heading_unit_level_guard(offset) * rod.length);
+        release_from_support(b);
+    });
+}
+
+void connecting_rod_velocity(Step& step, int i) {
+    for_each_connecting_rod_on(step, i, [&](const ConnectingRod&, int other) {
+        Body& a = step.body(i);
+        Body& b = step.body(other);
+        const Vec2 radial = heading_unit(position(b) - position(a));
+        const Vec2 across = perpendicular(radial);
+        const double common = (a.working_mass * dot(velocity(a), radial) + b.working_mass * dot(velocity(b), radial)) /
+                              (a.working_mass + b.working_mass);
+        set_velocity(a, across * dot(velocity(a), across) + radial * common);
+        set_velocity(b, across * dot(velocity(b), across) + radial * common);
+    });
+}
+
+void connecting_rod_position(Step& step, int i) {
+    for_each_connecting_rod_on(step, i, [&](const ConnectingRod& rod, int other) {
+        Body& a = step.body(i);
+        Body& b = step.body(other);
+        const Vec2 span = position(b) - position(a);
+        const double stretch = length(span) - rod.length; // negative while compressed
+        if (std::fabs(stretch) <= 1e-12) return;
+        const Vec2 radial = heading_unit(span);
+        const double total = a.working_mass + b.working_mass;
+        set_position(a, position(a) + radial * (stretch * b.working_mass / total));
+        release_from_support(a);
+        // An end resting on a track stays where it is.
+        if (on_straight_track(step, other) || on_arc_track(step, other)) return;
+        set_position(b, position(b) - radial * (stretch * a.working_mass / total));
+        release_from_support(b);
+        note_moved(step, other);
+    });
+}
+
+} // namespace mechanics

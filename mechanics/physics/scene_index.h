@@ -1,0 +1,106 @@
+#pragma once
+// What stays fixed while a frame's sub-steps run, resolved once before them: where each table's scan
+// ends, the enable switch of every field-kind row, which links hold which body, the visiting order
+// and the line forms of the tracks. The step then looks nothing up by name and allocates nothing.
+//
+// The scan ends follow the tables' own rules: the force kinds end at the first row with an empty
+// name, strings and rods at the first row whose in-use column is 0, straight tracks at the first row
+// with a = b = 0, arc tracks at the first row with radius 0. Rows that name a body, nail or pulley
+// that does not exist are left out, so a damaged row cannot reach outside a table.
+
+#include "mechanics/model/experiment.h"
+#include "mechanics/model/vec2.h"
+
+#include <array>
+#include <cstdint>
+
+namespace mechanics {
+
+/// A short list of slots in ascending order.
+template <int Capacity>
+struct SlotList {
+    std::array<std::uint8_t, Capacity> slots{};
+    int count = 0;
+
+    void add(int slot) { slots[static_cast<std::size_t>(count++)] = static_cast<std::uint8_t>(slot); }
+    const std::uint8_t* begin() const { return slots.data(); }
+    const std::uint8_t* end() const { return slots.data() + count; }
+    bool empty() const { return count == 0; }
+};
+
+using RowList = SlotList<field_kind_capacity>;
+using BodyList = SlotList<body_capacity>;
+
+/// The rows of one field-kind table that the step scans.
+struct RowScan {
+    int count = 0;                                          // rows 0 .. count − 1
+    std::array<std::int32_t, field_kind_capacity> enable{}; // the row's display entry's switch; 0 without one
+    RowList active{};                                       // rows whose switch is on
+
+    bool enabled(int row) const { return enable[static_cast<std::size_t>(row)] != 0; }
+};
+
+/// The link rows that hold one body, each list in row order.
+struct BodyLinks {
+    RowList hanging_springs{};
+    RowList connecting_springs{};
+    RowList hanging_strings{};
+    RowList connecting_strings{};
+    RowList hanging_rods{};
+    RowList connecting_rods{};
+};
+
+/// How a straight surface lies; the contact rules treat the three alike but along different axes.
+enum class SurfaceShape : std::uint8_t { horizontal, vertical, sloped };
+
+/// A straight track or a face of a plank or incline: its segment, line form x + b·y + c = 0, and
+/// its unit tangent (cos α, sin α) and normal (−sin α, cos α).
+struct Surface {
+    double x1 = 0, y1 = 0, x2 = 0, y2 = 0;
+    double a = 1, b = 0, c = 0, norm = 1;
+    double angle = 0; // rad
+    SurfaceShape shape = SurfaceShape::sloped;
+    Vec2 tangent{1, 0};
+    Vec2 normal{0, 1};
+};
+
+struct SceneIndex {
+    int body_count = 0;                               // bodies before the first free slot
+    BodyList visiting_order{};                        // free bodies, then sliders fixed on planks, then supports
+    BodyList balls{};                                 // kind 1, in slot order
+    BodyList supports{};                              // planks and inclines, in slot order
+    std::array<BodyList, body_capacity> sliders_on{}; // sliders by the slot of their support
+    std::array<BodyLinks, body_capacity> links{};
+    /// Balls that a connecting string ties to another ball (the exact position rule passes them by).
+    std::array<bool, body_capacity> tied_to_ball{};
+
+    RowScan damping_media{}, gravity_centres{}, point_charges{}, e_fields{}, b_fields{};
+    RowScan hanging_springs{}, connecting_springs{}, straight_tracks{}, arc_tracks{};
+    RowScan hanging_strings{}, connecting_strings{}, hanging_rods{}, connecting_rods{};
+    /// The force bookkeeping after the step scans hanging strings and rods to the first empty name.
+    int named_hanging_strings = 0;
+    int named_hanging_rods = 0;
+    /// The position rules of connecting strings end at the first row whose in-use column is below 0.1.
+    int positioned_connecting_strings = 0;
+
+    int nail_count = 0;   // nails before the first unused one
+    int pulley_count = 0; // pulleys before the first unused one
+
+    std::array<Vec2, field_kind_capacity> e_field_push{}; // (cos θ, sin θ) of each electric field
+    std::array<Surface, field_kind_capacity> tracks{};
+
+    /// Open-addressed table of display-entry indexes + 1 by name hash, the first entry of each name.
+    std::array<std::int16_t, 2048> entry_by_name{};
+};
+
+/// Fills `index` for the experiment as it stands. `index` is reused from frame to frame, so this
+/// allocates nothing; it is cheap next to a frame's sub-steps.
+void resolve_scene(const Experiment& experiment, SceneIndex& index);
+
+/// The straight surface from (x1, y1) to (x2, y2), with its line form built as the track line is.
+Surface make_surface(double x1, double y1, double x2, double y2);
+
+/// The surface of a straight track row, from its stored line form.
+Surface track_surface(const StraightTrack& track);
+
+} // namespace mechanics

@@ -1,0 +1,142 @@
+// A slider on a plank stays on its top; a slider on an incline stays on its slope, moving along it
+// relative to the incline, until it moves away from the surface.
+
+#include "mechanics/physics/slider_support.h"
+
+#include "mechanics/physics/incline_geometry.h"
+#include "mechanics/physics/step.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace mechanics {
+
+namespace {
+
+int bodies_in_use(const Experiment& e) {
+    const int size = std::min<int>(static_cast<int>(e.bodies.size()), body_capacity);
+    for (int i = 0; i < size; ++i) {
+        if (is_free_slot(e.bodies[static_cast<std::size_t>(i)])) return i;
+    }
+    return size;
+}
+
+/// The plank or incline that body `slot` rests on, or null.
+Body* support_of(Experiment& e, int body_count, int slot) {
+    Body& b = e.bodies[static_cast<std::size_t>(slot)];
+    if (b.kind != BodyKind::slider || b.support_slot < 0 || b.support_slot >= body_count) return nullptr;
+    Body& support = e.bodies[static_cast<std::size_t>(b.support_slot)];
+    if (support.kind != BodyKind::plank && support.kind != BodyKind::incline) return nullptr;
+    return &support;
+}
+
+/// The incline as the slider's own copies of the orientation and angles see it.
+InclineGeometry slider_view(const Body& slider, double x, double y, const Body& incline) {
+    return incline_geometry(x, y, incline.length, incline.height, slider.incline_side,
+                            slope_angle(slider.incline_side, slider.left_angle, slider.right_angle));
+}
+
+double slider_angle_degrees(const Body& slider) {
+    return slider.incline_side == 0 ? slider.left_angle : slider.right_angle;
+}
+
+/// Speed at which the relative velocity `u` leaves the slope (positive: away from it).
+double leaving_speed(const InclineGeometry& g, Vec2 u) { return dot(u, g.outward); }
+
+/// Puts the slider's centre on the line h / (2 cos θ) above the slope of the incline as it stands.
+void keep_on_slope(Body& slider, const Body& incline) {
+    const InclineGeometry g = slider_view(slider, incline.x, incline.y, incline);
+    const double lift = slider.height / (2 * std::cos(g.theta));
+    if (slider_angle_degrees(slider) >= 45) {
+        // Steep: fit x to y, which moves less per rounding step.
+        const double run = (slider.y - g.base_y - lift) / std::tan(g.theta);
+        slider.x = g.side == 0 ? g.toe_x + run : g.toe_x - run;
+    } else {
+        slider.y = g.slope_y(slider.x) + lift;
+    }
+}
+
+} // namespace
+
+void keep_slider_velocity_on_support(Step& step, int i) {
+    Body* support = support_of(step.experiment, step.scene.body_count, i);
+    if (support == nullptr) return;
+    Body& b = step.body(i);
+    if (b.support_state == SupportState::off) return;
+    if (support->kind == BodyKind::plank) {
+        if (b.vy < 0) b.vy = 0;
+        return;
+    }
+    const InclineGeometry g = incline_geometry(*support);
+    const Vec2 relative{b.vx - support->vx, b.vy};
+    if (leaving_speed(g, relative) > 1e-12) {
+        b.support_state = SupportState::off;
+        return;
+    }
+    set_velocity(b, Vec2{support->vx, 0} + g.along * dot(relative, g.along));
+}
+
+void keep_slider_on_support(Step& step, int i) {
+    Body* support = support_of(step.experiment, step.scene.body_count, i);
+    if (support == nullptr) return;
+    Body& b = step.body(i);
+    if (b.support_state == SupportState::off) return;
+    if (support->kind == BodyKind::plank) {
+        b.y = support->y + support->height / 2 + b.height / 2;
+        return;
+    }
+    keep_on_slope(b, *support);
+}
+
+void place_slider_on_support(Experiment& e, int slot, int dragged_support) {
+    Body* support = support_of(e, bodies_in_use(e), slot);
+    if (support == nullptr) return;
+    Body& b = e.bodies[static_cast<std::size_t>(slot)];
+    const bool dragged = dragged_support == b.support_slot;
+    const double X = support->x0, Y = support->y0, W = support->length, H = support->height;
+    if (support->kind == BodyKind::plank) {
+        b.y0 = Y + H / 2 + b.height / 2;
+        if (dragged) {
+            b.x0 = X + b.offset_x_on_support;
+        } else {
+            b.offset_x_on_support = b.x0 - X;
+        }
+        // A slider dropped beyond an end goes 2% of its length inside it; the offset is kept.
+        if (b.x0 < X - W / 2) b.x0 = X - W / 2 + 0.02 * b.length;
+        if (b.x0 > X + W / 2) b.x0 = X + W / 2 - 0.02 * b.length;
+    } else {
+        if (dragged) {
+            b.x0 = X + b.offset_x_on_support;
+            b.y0 = Y + b.offset_y_on_support;
+        } else {
+            b.offset_x_on_support = b.x0 - X;
+        }
+        const InclineGeometry g = slider_view(b, X, Y, *support);
+        const double foot_shift = std::sin(g.theta) * b.height / 2 * (g.side == 0 ? 1 : -1);
+        const double margin = 0.01 * b.length;
+        const double foot = std::clamp(b.x0 + foot_shift, g.base_left + margin, g.base_right - margin);
+        b.x0 = foot - foot_shift;
+        b.y0 = g.slope_y(b.x0) + b.height / (2 * std::cos(g.theta));
+        b.offset_y_on_support = b.y0 - Y;
+    }
+    b.screen_x = e.settings.canvas.to_pixel({b.x0, b.y0}).x;
+    b.screen_y = e.settings.canvas.to_pixel({b.x0, b.y0}).y;
+    b.x = b.x0;
+    b.y = b.y0;
+}
+
+void settle_slider_velocity(Experiment& e, int slot) {
+    Body* support = support_of(e, bodies_in_use(e), slot);
+    if (support == nullptr) return;
+    Body& b = e.bodies[static_cast<std::size_t>(slot)];
+    if (support->kind == BodyKind::plank) {
+        if (b.vy < 0) b.vy = 0;
+        return;
+    }
+    const InclineGeometry g = incline_geometry(*support);
+    if (leaving_speed(g, Vec2{b.vx - support->vx, b.vy}) > 1e-12) return;
+    const Vec2 initial_relative{b.vx0 - support->vx0, b.vy0};
+    set_velocity(b, Vec2{support->vx0, 0} + g.along * dot(initial_relative, g.along));
+}
+
+} // namespace mechanics

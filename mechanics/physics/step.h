@@ -1,0 +1,173 @@
+#pragma once
+// The context that the rules of one integration step share, and the rules themselves. Each rule
+// takes the step and the slot of the body in hand; the integrator (integrator.cpp) calls them in
+// their fixed order. Rules add to the body's total force of the current pass or act on velocities
+// and positions; their forces by cause go to the body's `ForceBreakdown`.
+
+#include "mechanics/model/experiment.h"
+#include "mechanics/physics/scene_index.h"
+
+#include <array>
+#include <cmath>
+#include <cstdint>
+
+namespace mechanics {
+
+/// What the straight-track rules found a ball touching in the current pass.
+enum class ContactSurface : int { none = 0, track = 1, plank = 3, incline = 4 };
+
+/// State that one body's rules leave for the next stage of the same pass, and the per-slot values
+/// of sliders on inclines. The contact flags stay as the last ball's tests left them: a body that
+/// runs no contact test sees them, which the stepping of stored experiments relies on.
+struct StepScratch {
+    std::array<double, body_capacity> incline_normal_force{};      // N, by incline slot: how hard its slider presses
+    std::array<double, body_capacity> incline_friction_reaction{}; // N, by incline slot: −(kinetic friction on it)
+    std::array<double, body_capacity> slider_slope_force{};        // N, by slider slot: vertical force on the slope
+    bool stopped_by_drag = false; // a drag or friction rule stops the body within this step
+    bool string_velocity_applied = false;
+    ContactSurface contact_surface = ContactSurface::none;
+    int contact_index = 0; // track row, or plank or incline slot
+    bool arc_contact = false;
+    int arc_contact_index = 0;
+    double arc_contact_distance = 0; // m, ball centre from the arc's centre at the force stage
+    /// Where each ball stands, kept beside the bodies for the pair scan of the collisions; the radius
+    /// of any other body is −∞, so that no pair test passes for it.
+    std::array<double, body_capacity> disc_x{}, disc_y{}, disc_r{};
+    /// The balls by the cell of a grid they stand in, hashed into buckets of slot bits. Cells are as
+    /// wide as the widest pair reach, so that discs that touch lie in neighbouring cells.
+    std::array<std::uint64_t, 256> bucket_balls{};
+    std::array<std::uint8_t, body_capacity> ball_bucket{};
+    double cells_per_metre = 1;
+};
+
+struct Step {
+    Experiment& experiment;
+    const SceneIndex& scene;
+    StepScratch& scratch;
+    double dt;    // s
+    bool running; // false when the scene preparation asks for the forces at the initial state
+
+    Body& body(int slot) { return experiment.bodies[static_cast<std::size_t>(slot)]; }
+    ForceBreakdown& forces(int slot) { return experiment.force_breakdown[static_cast<std::size_t>(slot)]; }
+    bool on(KernelSwitch s) const { return experiment.settings.kernel_switches[static_cast<std::size_t>(s)] != 0; }
+    const FieldTables& fields() const { return experiment.fields; }
+};
+
+/// The grid cell of a coordinate, rounded down; coordinates no cell can hold share the cell 0.
+inline std::int64_t grid_cell(double coordinate, double cells_per_metre) {
+    const double q = coordinate * cells_per_metre;
+    if (!(std::fabs(q) < 1e15)) return 0;
+    const auto cell = static_cast<std::int64_t>(q);
+    return q < static_cast<double>(cell) ? cell - 1 : cell;
+}
+
+inline std::size_t grid_bucket(std::int64_t cx, std::int64_t cy) {
+    return static_cast<std::size_t>((static_cast<std::uint64_t>(cx) * 73856093u) ^
+                                    (static_cast<std::uint64_t>(cy) * 19349663u)) &
+           255u;
+}
+
+/// Records where body `slot` stands after a rule moved it: every rule that moves a body other than the
+/// one in hand calls it, and so does the step after each body.
+inline void note_moved(Step& step, int slot) {
+    StepScratch& s = step.scratch;
+    const Body& b = step.body(slot);
+    const auto k = static_cast<std::size_t>(slot);
+    s.disc_x[k] = b.x;
+    s.disc_y[k] = b.y;
+    if (b.kind != BodyKind::ball || slot < 0 || slot >= 64) return; // one bit a ball in the bucket masks
+    const auto bucket =
+        static_cast<std::uint8_t>(grid_bucket(grid_cell(b.x, s.cells_per_metre), grid_cell(b.y, s.cells_per_metre)));
+    if (bucket == s.ball_bucket[k]) return;
+    s.bucket_balls[s.ball_bucket[k]] &= ~(std::uint64_t{1} << k);
+    s.bucket_balls[bucket] |= std::uint64_t{1} << k;
+    s.ball_bucket[k] = bucket;
+}
+
+inline Vec2 position(const Body& b) { return {b.x, b.y}; }
+inline Vec2 velocity(const Body& b) { return {b.vx, b.vy}; }
+inline Vec2 total_force(const Body& b) { return {b.total_fx, b.total_fy}; }
+inline void set_position(Body& b, Vec2 p) {
+    b.x = p.x;
+    b.y = p.y;
+}
+inline void set_velocity(Body& b, Vec2 v) {
+    b.vx = v.x;
+    b.vy = v.y;
+}
+inline void set_total_force(Body& b, Vec2 f) {
+    b.total_fx = f.x;
+    b.total_fy = f.y;
+}
+inline void add_force(Body& b, Vec2 f) {
+    b.total_fx += f.x;
+    b.total_fy += f.y;
+}
+/// The elasticity coefficient e of a body, from the stored inelasticity 1 − e.
+inline double restitution(const Body& b) { return 1 - b.inelasticity; }
+
+// Field forces (field_forces.cpp).
+void centre_gravitation_force(Step& step, int i);
+void mutual_gravitation_force(Step& step, int i);
+void point_charge_force(Step& step, int i);
+void mutual_coulomb_force(Step& step, int i);
+void electric_field_force(Step& step, int i);
+void magnetic_field_force(Step& step, int i);
+void damping_force(Step& step, int i);
+void relativistic_mass(Step& step, int i);
+
+// Springs (spring_forces.cpp).
+void hanging_spring_force(Step& step, int i);
+void connecting_spring_force(Step& step, int i);
+
+// Planks and inclines (support_contacts.cpp, slider_support.cpp).
+bool is_held_by_link(Step& step, int i);
+void support_contact(Step& step, int i);
+void ground_friction(Step& step, int i);
+void plank_slider_collision(Step& step, int i);
+void keep_slider_velocity_on_support(Step& step, int i);
+void keep_slider_on_support(Step& step, int i);
+void settle_held_sliders(Step& step);
+
+// Strings, nails and rods (hanging_strings.cpp, connecting_strings.cpp, rods.cpp).
+void update_string_nail_angles(Step& step, int j, bool keep_wraps);
+void wind_string_on_nails(Step& step, int j);
+void hanging_string_velocity(Step& step, int i);
+void hanging_string_position(Step& step, int i);
+void connecting_string_velocity(Step& step, int i);
+void connecting_string_position(Step& step, int i);
+void connecting_string_position_exact(Step& step, int i);
+void hanging_rod_velocity(Step& step, int i);
+void hanging_rod_position(Step& step, int i);
+void connecting_rod_velocity(Step& step, int i);
+void connecting_rod_position(Step& step, int i);
+/// Length of a connecting string's path from end A over its pulleys to end B, as the ends stand.
+double string_path_length(const Step& step, const ConnectingString& string);
+/// A slider held on its support by static friction starts to slide when a string or rod moves it.
+void release_from_support(Body& body);
+
+// Straight tracks and the faces of planks and inclines (straight_tracks.cpp).
+bool on_straight_track(Step& step, int i);
+void find_contact_surface(Step& step, int i);
+void straight_track_forces(Step& step, int i);
+void contact_surface_velocity(Step& step, int i);
+void bounce_off_surfaces(Step& step, int i);
+void push_off_surfaces(Step& step, int i);
+void contact_surface_position(Step& step, int i);
+
+// Arc tracks (arc_tracks.cpp).
+bool on_arc_track(Step& step, int i);
+void find_arc_contact(Step& step, int i);
+void arc_track_forces(Step& step, int i);
+void arc_track_velocity(Step& step, int i);
+void bounce_off_arcs(Step& step, int i);
+void arc_track_position(Step& step, int i);
+
+// Collisions of balls (collisions.cpp).
+void ball_nail_collision(Step& step, int i);
+void ball_ball_collision(Step& step, int a, int b);
+
+// The string, rod and static-friction forces worked out after the step (link_forces.cpp).
+void resolve_link_forces(Step& step);
+
+} // namespace mechanics

@@ -1,0 +1,298 @@
+// Straight tracks and the faces of planks and inclines. A ball that touches one at its contact search
+// runs along it like a bead on a wire, with normal force and friction (tracks only); a ball that comes
+// to touch another one through the position update bounces off it.
+
+#include "mechanics/physics/step.h"
+#include "mechanics/physics/surfaces.h"
+#include "mechanics/physics/vector_math.h"
+
+#include <algorithm>
+#include <cmath>
+#include <numbers>
+
+namespace mechanics {
+
+namespace {
+
+bool leaving_horizontal(const Surface& s, const Body& b) {
+    return (b.y - 0.99 * b.radius > s.y1 && b.vy > 0) || (b.y + 0.99 * b.radius < s.y1 && b.vy < 0);
+}
+
+bool leaving_vertical(const Surface& s, const Body& b) {
+    return (b.x - 0.99 * b.radius > s.x1 && b.vx > 0) || (b.x + 0.99 * b.radius < s.x1 && b.vx < 0);
+}
+
+Surface contact_surface_of(Step& step) {
+    const int index = step.scratch.contact_index;
+    if (step.scratch.contact_surface == ContactSurface::track)
+        return step.scene.tracks[static_cast<std::size_t>(index)];
+    return support_face(step.body(index));
+}
+
+bool is_contact(const Step& step, ContactSurface kind, int index) {
+    const ContactSurface contact = step.scratch.contact_surface;
+    if (kind == ContactSurface::track) return contact == ContactSurface::track && step.scratch.contact_index == index;
+    return (contact == ContactSurface::plank || contact == ContactSurface::incline) &&
+           step.scratch.contact_index == index;
+}
+
+/// Calls `act` with every surface the ball touches other than its contact surface: enabled tracks in
+/// row order, then the faces of planks and inclines (enabled or not) in slot order. Each surface is
+/// tested where the ball stands after the surfaces before it acted on it.
+template <class Act>
+void for_each_other_surface(Step& step, int i, Act act) {
+    const Body& b = step.body(i);
+    const double r = b.radius;
+    Vec2 p = position(b);
+    const Surface* tracks = step.scene.tracks.data();
+    for (const int row : step.scene.straight_tracks.active) {
+        if (is_contact(step, ContactSurface::track, row) || !touches(tracks[row], p, r)) continue;
+        act(tracks[row]);
+        p = position(b);
+    }
+    for (const int slot : step.scene.supports) {
+        if (is_contact(step, ContactSurface::plank, slot)) continue;
+        const Surface s = support_face(step.body(slot));
+        if (!touches(s, p, r)) continue;
+        act(s);
+        p = position(b);
+    }
+}
+
+void straight_track_forces_level(Step& step, int i, const Surface& s, double u, double u0, int row) {
+    Body& b = step.body(i);
+    ForceBreakdown& forces = step.forces(i);
+    if (leaving_horizontal(s, b)) return;
+    const double f = std::fabs(b.total_fy * u);
+    if (b.vx > 0) forces.friction.x = -f;
+    if (b.vx < 0) forces.friction.x = f;
+    forces.friction.y = 0;
+    forces.friction_angle = 0;
+    forces.friction_state = FrictionState::resolved;
+    forces.resultant.y -= b.total_fy;
+    forces.straight_tracks[static_cast<std::size_t>(row)].y = -b.total_fy;
+    if (std::fabs(b.vx) >= 1e-10) {
+        if (b.vx > 0) b.total_fx -= f;
+        if (b.vx < 0) b.total_fx += f;
+        const bool would_reverse = b.vx * (b.vx + b.total_fx / b.working_mass * step.dt) < -1e-100;
+        if (would_reverse && u > 1e-10 && !is_held_by_link(step, i)) {
+            b.total_fx = 0;
+            b.vx = 0;
+            step.scratch.stopped_by_drag = true;
+            forces.friction_state = FrictionState::held;
+        }
+    } else {
+        forces.friction_state = FrictionState::held;
+        b.total_fx = toward_zero(b.total_fx, std::max(f, std::fabs(b.total_fy * u0)));
+    }
+}
+
+void straight_track_forces_upright(Step& step, int i, const Surface& s, double u, double u0, int row) {
+    Body& b = step.body(i);
+    ForceBreakdown& forces = step.forces(i);
+    if (leaving_vertical(s, b)) return;
+    const double f = std::fabs(b.total_fx * u);
+    if (b.vy > 0) forces.friction.y = -f;
+    if (b.vy < 0) forces.friction.y = f;
+    forces.friction.x = 0;
+    forces.friction_angle = std::numbers::pi / 2;
+    forces.friction_state = FrictionState::resolved;
+    forces.resultant.x -= b.total_fx;
+    forces.straight_tracks[static_cast<std::size_t>(row)].x = -b.total_fx;
+    if (std::fabs(b.vy) >= 1e-10) {
+        if (b.vy > 0) b.total_fy -= f;
+        if (b.vy < 0) b.total_fy += f;
+        const bool would_reverse = b.vy * (b.vy + b.total_fy / b.working_mass * step.dt) < -1e-100;
+        if (would_reverse && u > 1e-10 && !is_held_by_link(step, i)) {
+            b.total_fy = 0;
+            b.vy = 0;
+            step.scratch.stopped_by_drag = true;
+            forces.friction_state = FrictionState::held;
+        }
+    } else {
+        forces.friction_state = FrictionState::held;
+        b.total_fy = toward_zero(b.total_fy, std::max(f, std::fabs(b.total_fx * u0)));
+    }
+}
+
+void straight_track_forces_sloped(Step& step, int i, const Surface& s, double u, double u0, int row) {
+    Body& b = step.body(i);
+    ForceBreakdown& forces = step.forces(i);
+    const Vec2 f0 = total_force(b);
+    const Vec2 t = s.tangent;
+    const double across = dot(f0, s.normal);
+    const Vec2 normal_force = s.normal * -across;
+    forces.straight_tracks[static_cast<std::size_t>(row)] = normal_force;
+    forces.resultant += normal_force;
+    const double f = std::fabs(across * u);
+    const double fx = std::fabs(t.x) * f;
+    const double fy = std::fabs(t.y) * f;
+    if (b.vx > 1e-10) forces.friction.x = -fx;
+    if (b.vx < -1e-10) forces.friction.x = fx;
+    if (b.vy > 1e-10) forces.friction.y = -fy;
+    if (b.vy < -1e-10) forces.friction.y = fy;
+    forces.friction_angle = s.angle;
+    forces.friction_state = FrictionState::resolved;
+    const double along = dot(velocity(b), t);
+    if (std::fabs(along) >= 1e-10) {
+        if (b.vx > 0) b.total_fx -= fx;
+        if (b.vx < 0) b.total_fx += fx;
+        if (b.vy > 0) b.total_fy -= fy;
+        if (b.vy < 0) b.total_fy += fy;
+        const bool would_reverse = along * (along + dot(total_force(b), t) / b.working_mass * step.dt) < -1e-100;
+        if (would_reverse && u > 1e-10 && !is_held_by_link(step, i)) {
+            set_total_force(b, f0 - t * dot(f0, t));
+            set_velocity(b, {});
+            step.scratch.stopped_by_drag = true;
+            forces.friction_state = FrictionState::held;
+        }
+    } else {
+        forces.friction_state = FrictionState::held;
+        const double pull = dot(f0, t);
+        const double held = toward_zero(pull, std::max(f, std::fabs(across * u0)));
+        set_total_force(b, f0 - t * (pull - held));
+    }
+}
+
+void bounce(Body& b, const Surface& s, double dt) {
+    const double e = restitution(b);
+    switch (s.shape) {
+    case SurfaceShape::horizontal:
+        b.y -= b.vy * dt;
+        b.vy = -b.step_vy * e;
+        break;
+    case SurfaceShape::vertical:
+        b.x -= b.vx * dt;
+        b.vx = -b.step_vx * e;
+        break;
+    case SurfaceShape::sloped: {
+        const Vec2 v = velocity(b);
+        set_position(b, position(b) - s.normal * (dot(v, s.normal) * dt));
+        // The normal speed of the sub-step's start is reversed; the tangential part is the current
+        // one, so that a ball resting on a slope keeps the speed it gains along it.
+        const Vec2 start_v{b.step_vx, b.step_vy};
+        set_velocity(b, s.tangent * dot(v, s.tangent) - s.normal * (e * dot(start_v, s.normal)));
+        break;
+    }
+    }
+}
+
+void push_off(Body& b, const Surface& s, double dt) {
+    switch (s.shape) {
+    case SurfaceShape::horizontal: b.y += b.vy * dt; break;
+    case SurfaceShape::vertical: b.x += b.vx * dt; break;
+    case SurfaceShape::sloped: set_position(b, position(b) + s.normal * (dot(velocity(b), s.normal) * dt)); break;
+    }
+}
+
+} // namespace
+
+Surface support_face(const Body& support) {
+    const double x = support.x, y = support.y, w = support.length, h = support.height;
+    if (support.kind == BodyKind::plank) return make_surface(x - w / 2, y + h / 2, x + w / 2, y + h / 2);
+    if (support.incline_side == 0) return make_surface(x - 2 * w / 3, y - h / 3, x + w / 3, y + 2 * h / 3);
+    return make_surface(x - w / 3, y + 2 * h / 3, x + 2 * w / 3, y - h / 3);
+}
+
+bool on_straight_track(Step& step, int i) {
+    const Body& b = step.body(i);
+    for (const int row : step.scene.straight_tracks.active) {
+        if (touches(step.scene.tracks[static_cast<std::size_t>(row)], position(b), b.radius)) return true;
+    }
+    return false;
+}
+
+void find_contact_surface(Step& step, int i) {
+    StepScratch& scratch = step.scratch;
+    scratch.contact_surface = ContactSurface::none;
+    scratch.contact_index = 0;
+    const Body& b = step.body(i);
+    const Vec2 p = position(b);
+    const double r = b.radius;
+    const Surface* tracks = step.scene.tracks.data();
+    for (const int row : step.scene.straight_tracks.active) {
+        if (!touches(tracks[row], p, r)) continue;
+        scratch.contact_surface = ContactSurface::track;
+        scratch.contact_index = row;
+        return;
+    }
+    for (const int slot : step.scene.supports) {
+        const Body& support = step.body(slot);
+        if (!touches(support_face(support), p, r)) continue;
+        scratch.contact_surface = support.kind == BodyKind::plank ? ContactSurface::plank : ContactSurface::incline;
+        scratch.contact_index = slot;
+        return;
+    }
+}
+
+void straight_track_forces(Step& step, int i) {
+    if (step.scratch.contact_surface != ContactSurface::track) return;
+    const int row = step.scratch.contact_index;
+    const Surface& s = step.scene.tracks[static_cast<std::size_t>(row)];
+    const StraightTrack& track = step.fields().straight_tracks[static_cast<std::size_t>(row)];
+    switch (s.shape) {
+    case SurfaceShape::horizontal:
+        straight_track_forces_level(step, i, s, track.friction, track.static_friction, row);
+        break;
+    case SurfaceShape::vertical:
+        straight_track_forces_upright(step, i, s, track.friction, track.static_friction, row);
+        break;
+    case SurfaceShape::sloped:
+        straight_track_forces_sloped(step, i, s, track.friction, track.static_friction, row);
+        break;
+    }
+}
+
+void contact_surface_velocity(Step& step, int i) {
+    if (step.scratch.contact_surface == ContactSurface::none) return;
+    const Surface s = contact_surface_of(step);
+    Body& b = step.body(i);
+    switch (s.shape) {
+    case SurfaceShape::horizontal:
+        if (!leaving_horizontal(s, b)) b.vy = 0;
+        break;
+    case SurfaceShape::vertical:
+        if (!leaving_vertical(s, b)) b.vx = 0;
+        break;
+    case SurfaceShape::sloped: set_velocity(b, s.tangent * dot(velocity(b), s.tangent)); break;
+    }
+}
+
+void bounce_off_surfaces(Step& step, int i) {
+    for_each_other_surface(step, i, [&](const Surface& s) { bounce(step.body(i), s, step.dt); });
+}
+
+void push_off_surfaces(Step& step, int i) {
+    for_each_other_surface(step, i, [&](const Surface& s) { push_off(step.body(i), s, step.dt); });
+}
+
+void contact_surface_position(Step& step, int i) {
+    if (step.scratch.contact_surface == ContactSurface::none) return;
+    const Surface s = contact_surface_of(step);
+    Body& b = step.body(i);
+    switch (s.shape) {
+    case SurfaceShape::horizontal:
+        if (!leaving_horizontal(s, b)) b.y = b.step_y;
+        break;
+    case SurfaceShape::vertical:
+        if (!leaving_vertical(s, b)) b.x = b.step_x;
+        break;
+    case SurfaceShape::sloped: {
+        set_velocity(b, s.tangent * dot(velocity(b), s.tangent));
+        // The ball keeps the distance from the line that it had at the start of the sub-step.
+        const double start_distance =
+            std::fabs(s.a * b.step_x + s.b * b.step_y + s.c) / std::sqrt(s.a * s.a + s.b * s.b);
+        const double bb = s.b * s.b / s.a;
+        const double foot_x = (bb * b.x - s.b * b.y - s.c) / (bb + s.a);
+        const Vec2 foot{foot_x, s.b / s.a * (foot_x - b.x) + b.y};
+        if (start_distance < 0.0001 * b.radius) {
+            set_position(b, foot);
+        } else {
+            set_position(b, foot + direction_unit(position(b) - foot) * start_distance);
+        }
+        break;
+    }
+    }
+}
+
+} // namespace mechanics

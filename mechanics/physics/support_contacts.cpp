@@ -1,0 +1,390 @@
+// Sliders on planks and inclines, and planks and inclines on the ground. A slider touches its
+// support within a band around the surface; it feels the normal force and kinetic friction while it
+// slides, and static friction holds it (it then moves with its support) while it does not.
+
+#include "mechanics/physics/incline_geometry.h"
+#include "mechanics/physics/step.h"
+#include "mechanics/physics/vector_math.h"
+
+#include <cmath>
+#include <numbers>
+
+namespace mechanics {
+
+namespace {
+
+/// The plank or incline that slider i rests on, or −1.
+int support_slot_of(Step& step, int i) {
+    const Body& b = step.body(i);
+    if (b.kind != BodyKind::slider || b.support_slot < 0 || b.support_slot >= step.scene.body_count) return -1;
+    const BodyKind kind = step.body(b.support_slot).kind;
+    return kind == BodyKind::plank || kind == BodyKind::incline ? b.support_slot : -1;
+}
+
+bool fixed(const Body& b) { return b.fixed_on_support == 1; }
+
+/// The motion of the support, copied onto a slider that static friction holds on it.
+void take_support_motion(Body& slider, const Body& support, double dt) {
+    slider.ax = support.ax;
+    slider.ay = support.ay;
+    slider.vx = support.vx;
+    slider.vy = support.vy;
+    slider.step_vx = support.step_vx;
+    slider.step_vy = support.step_vy;
+    slider.x = slider.step_x + (slider.step_vx + slider.vx) * dt / 2;
+    slider.y = slider.step_y + (slider.step_vy + slider.vy) * dt / 2;
+}
+
+void set_screen_position(Step& step, Body& b) {
+    const PixelPoint p = step.experiment.settings.canvas.to_pixel(position(b));
+    b.screen_x = p.x;
+    b.screen_y = p.y;
+}
+
+void slider_on_plank(Step& step, int i, int s) {
+    Body& b = step.body(i);
+    const Body& plank = step.body(s);
+    ForceBreakdown& forces = step.forces(i);
+    const double f0x = b.total_fx;
+    const bool in_band = plank.x - plank.length / 2 - 0.2 * b.length <= b.x &&
+                         b.x <= plank.x + plank.length / 2 + 0.2 * b.length &&
+                         std::fabs((b.y - b.height / 2) - (plank.y + plank.height / 2)) <= 0.05 * b.height;
+    if (!in_band && !fixed(b)) {
+        b.support_state = SupportState::off;
+        return;
+    }
+    if (!fixed(b) && (b.vy > 1e-12 || b.total_fy > 0)) {
+        b.support_state = SupportState::off;
+        return;
+    }
+    if (b.total_fy <= 0 && in_band && b.support_state == SupportState::off && !fixed(b)) {
+        b.support_state = SupportState::sliding; // it has landed
+    }
+    const double normal = -b.total_fy;
+    forces.planks[static_cast<std::size_t>(s)].y = normal;
+    forces.resultant.y += normal;
+    const double fmax = std::fabs(b.total_fy * plank.slider_friction);
+    if (fixed(b)) {
+        b.support_state = SupportState::held;
+        return;
+    }
+    if (b.vx > plank.vx) forces.friction.x = -fmax;
+    if (b.vx < plank.vx) forces.friction.x = fmax;
+    forces.friction.y = 0;
+    forces.friction_angle = 0;
+    forces.friction_state = FrictionState::resolved;
+    const double relative = b.vx - plank.vx;
+    if (std::fabs(relative) < 1e-10 && plank.slider_friction > 1e-10) {
+        if (!is_held_by_link(step, i)) {
+            // Held: the slider hands its whole horizontal force to the plank and moves with it; whether
+            // static friction can keep it there is decided once the plank has moved (settle_held_sliders).
+            b.support_state = SupportState::held;
+            forces.friction.x = -f0x;
+            forces.friction_state = FrictionState::held;
+            return;
+        }
+        if (b.total_fx > 0) {
+            if (b.total_fx - fmax > 0) {
+                b.total_fx -= fmax;
+                forces.friction.x = -fmax;
+            } else {
+                b.total_fx = 0;
+                forces.friction.x = -f0x;
+            }
+        } else if (b.total_fx + fmax < 0) {
+            b.total_fx += fmax;
+            forces.friction.x = fmax;
+        } else {
+            b.total_fx = 0;
+            forces.friction.x = -f0x;
+        }
+        return;
+    }
+    // Sliding: would the motion relative to the plank reverse within one step without friction, or
+    // within eight with it? The plank's acceleration over the last sub-step stands for its own.
+    const double plank_acceleration = plank.step_ax;
+    const double next = relative + (b.total_fx / b.working_mass - plank_acceleration) * step.dt;
+    if ((relative > 0 && next < 0) || (relative < 0 && next > 0)) {
+        forces.friction_state = FrictionState::held;
+        return;
+    }
+    const double friction = relative > 0 ? -fmax : relative < 0 ? fmax : 0;
+    b.total_fx += friction;
+    forces.friction = {friction, 0};
+    forces.friction_angle = 0;
+    forces.friction_state = FrictionState::resolved;
+    const double ahead = relative + 8 * (b.total_fx / b.working_mass - plank_acceleration) * step.dt;
+    if (((relative > 0 && ahead < 0) || (relative < 0 && ahead > 0)) && !is_held_by_link(step, i)) {
+        b.total_fx = f0x;
+        b.support_state = SupportState::held;
+        forces.friction.x = -f0x;
+        forces.friction_state = FrictionState::held;
+    } else {
+        b.support_state = SupportState::sliding;
+    }
+}
+
+void slider_on_incline(Step& step, int i, int s) {
+    Body& b = step.body(i);
+    const Body& incline = step.body(s);
+    ForceBreakdown& forces = step.forces(i);
+    const InclineGeometry g = incline_geometry(incline);
+    const double sin_t = std::sin(g.theta);
+    const double cos_t = std::cos(g.theta);
+    const Vec2 f0 = total_force(b);
+    const double foot = b.x + sin_t * b.height / 2 * (g.side == 0 ? 1 : -1);
+    const bool in_band = g.base_left <= foot && foot <= g.base_right &&
+                         std::fabs(b.y - (g.slope_y(b.x) + b.height / (2 * cos_t))) <= 0.05 * b.height;
+    if (!in_band) {
+        b.support_state = SupportState::off;
+        return;
+    }
+    if (dot(Vec2{b.vx - incline.vx, b.vy}, g.outward) > 1e-12) {
+        b.support_state = SupportState::off;
+        return;
+    }
+    forces.friction_angle = g.side == 0 ? g.theta : std::numbers::pi - g.theta;
+    // The incline's acceleration over the last sub-step enters as a pseudo-force.
+    const double m = b.working_mass;
+    const double lean = m * std::tan(g.theta) * incline.step_ax;
+    const double fy = g.side == 0 ? f0.y + lean : f0.y - lean;
+    const double normal = (g.side == 0 ? sin_t : -sin_t) * f0.x - cos_t * fy; // > 0 presses into the slope
+    Vec2& entry = forces.inclines[static_cast<std::size_t>(s)];
+    entry = g.outward * normal;
+    forces.resultant += entry;
+    if (normal < 0) {
+        forces.resultant -= entry;
+        entry = {};
+        b.support_state = SupportState::off;
+        return;
+    }
+    if (normal > 0 && b.support_state == SupportState::off && !fixed(b)) b.support_state = SupportState::sliding;
+    step.scratch.incline_normal_force[static_cast<std::size_t>(s)] = normal;
+    add_force(b, g.outward * normal);
+    step.scratch.slider_slope_force[static_cast<std::size_t>(i)] = b.total_fy;
+    // Vertical components stand for those along the slope: |F along| ≤ μN times sin θ on both sides.
+    const double limit = std::fabs(normal * incline.slider_friction);
+    if (std::fabs(b.vy) < 1e-12) {
+        if (std::fabs(b.total_fy) <= sin_t * limit && !is_held_by_link(step, i)) {
+            b.support_state = SupportState::held;
+            set_total_force(b, f0);
+            forces.friction_state = FrictionState::held;
+            return;
+        }
+    }
+    const double next = b.vy + b.total_fy / m * step.dt;
+    if ((b.vy > 0 && next < 0) || (b.vy < 0 && next > 0)) {
+        forces.friction_state = FrictionState::held;
+        return;
+    }
+    const double friction = b.vy < 0 ? limit : b.vy > 0 ? -limit : 0;
+    step.scratch.incline_friction_reaction[static_cast<std::size_t>(s)] = -friction;
+    const Vec2 slope = g.up_slope * friction;
+    add_force(b, slope);
+    forces.friction = slope;
+    forces.friction_angle = g.theta;
+    forces.friction_state = FrictionState::resolved;
+    const double ahead = b.vy + 0.8 * b.total_fy / m * step.dt;
+    if (((b.vy > 0 && ahead < 0) || (b.vy < 0 && ahead > 0)) && !is_held_by_link(step, i)) {
+        set_total_force(b, f0);
+        b.support_state = SupportState::held;
+        forces.friction_state = FrictionState::held;
+    } else if (b.vy != 0) {
+        b.support_state = SupportState::sliding;
+    }
+}
+
+/// What the sliders on plank i do to it: the kinetic friction of those sliding, the mass and force of
+/// those held.
+void plank_reactions(Step& step, int i) {
+    Body& plank = step.body(i);
+    double friction = 0;
+    for (const int p : step.scene.sliders_on[static_cast<std::size_t>(i)]) {
+        const Body& slider = step.body(p);
+        if (slider.support_state == SupportState::sliding) {
+            const double relative = slider.vx - plank.vx;
+            const double f = std::fabs(slider.total_fy * plank.slider_friction);
+            if (relative > 1e-10) friction += f;
+            if (relative < -1e-10) friction -= f;
+        } else if (slider.support_state == SupportState::held) {
+            plank.working_mass += slider.working_mass;
+            if (fixed(slider)) {
+                plank.total_fx += slider.total_fx;
+            } else {
+                plank.total_fx -= step.forces(p).friction.x;
+            }
+        }
+    }
+    plank.total_fx += friction;
+}
+
+/// What its slider does to incline i: the first slider on it that touches it decides.
+void incline_reaction(Step& step, int i) {
+    Body& incline = step.body(i);
+    for (const int p : step.scene.sliders_on[static_cast<std::size_t>(i)]) {
+        const Body& slider = step.body(p);
+        if (slider.support_state == SupportState::sliding) {
+            const InclineGeometry g = incline_geometry(incline);
+            const double s = std::sin(g.theta);
+            const double c = std::cos(g.theta);
+            const double n = step.scratch.incline_normal_force[static_cast<std::size_t>(i)];
+            const double r = step.scratch.incline_friction_reaction[static_cast<std::size_t>(i)];
+            if (g.side == 0) {
+                incline.total_fx += s * n + c * r;
+            } else {
+                incline.total_fx += -s * n - c * r;
+            }
+            incline.total_fy += -c * n + s * r;
+            return;
+        }
+        if (slider.support_state == SupportState::held) {
+            incline.working_mass += slider.working_mass;
+            add_force(incline, total_force(slider));
+            return;
+        }
+    }
+}
+
+} // namespace
+
+bool is_held_by_link(Step& step, int i) {
+    const BodyLinks& links = step.scene.links[static_cast<std::size_t>(i)];
+    if (!links.connecting_rods.empty()) return true;
+    for (const int j : links.connecting_strings) {
+        const ConnectingString& string = step.experiment.fields.connecting_strings[static_cast<std::size_t>(j)];
+        if (string_path_length(step, string) > 0.98 * string.length) return true;
+    }
+    return false;
+}
+
+void support_contact(Step& step, int i) {
+    switch (step.body(i).kind) {
+    case BodyKind::slider: {
+        const int s = support_slot_of(step, i);
+        if (s < 0) return;
+        if (step.body(s).kind == BodyKind::plank) {
+            slider_on_plank(step, i, s);
+        } else {
+            slider_on_incline(step, i, s);
+        }
+        return;
+    }
+    case BodyKind::plank: plank_reactions(step, i); return;
+    case BodyKind::incline: incline_reaction(step, i); return;
+    default: return;
+    }
+}
+
+void ground_friction(Step& step, int i) {
+    Body& b = step.body(i);
+    if (b.kind != BodyKind::plank && b.kind != BodyKind::incline) return;
+    double load = b.total_fy;
+    if (b.kind == BodyKind::plank) {
+        for (const int p : step.scene.sliders_on[static_cast<std::size_t>(i)]) {
+            if (step.body(p).support_state != SupportState::off) load += step.body(p).total_fy;
+        }
+    }
+    if (load > 0) return; // lifted
+    const double friction = std::fabs(load * b.ground_friction);
+    if (std::fabs(b.vx) >= 1e-20) {
+        if (b.vx > 0) b.total_fx -= friction;
+        if (b.vx < 0) b.total_fx += friction;
+        if ((b.vx + b.total_fx / b.working_mass * step.dt) * b.vx < -1e-100) {
+            b.total_fx = 0;
+            b.vx = 0;
+            step.scratch.stopped_by_drag = true;
+        }
+    } else {
+        b.total_fx = toward_zero(b.total_fx, friction);
+    }
+}
+
+void plank_slider_collision(Step& step, int i) {
+    const int s = support_slot_of(step, i);
+    Body& b = step.body(i);
+    if (s < 0 || step.body(s).kind != BodyKind::plank || fixed(b)) return;
+    Body& plank = step.body(s);
+    const BodyList& riders = step.scene.sliders_on[static_cast<std::size_t>(s)];
+    double fixed_mass = plank.mass;
+    for (const int q : riders) {
+        if (fixed(step.body(q))) fixed_mass += step.body(q).mass;
+    }
+    for (const int p : riders) {
+        if (p == i) continue;
+        Body& other = step.body(p);
+        const double dx = other.x - b.x;
+        if (!((other.length + b.length) / 2 > std::fabs(dx) && std::fabs(dx) > 1e-50)) continue;
+        // A slider fixed on the plank collides with the plank and everything fixed on it.
+        const double mp = fixed(other) ? fixed_mass : other.mass;
+        const double mi = b.mass;
+        b.support_state = SupportState::sliding;
+        if (!fixed(other)) other.support_state = SupportState::sliding;
+        const double e = std::fabs(restitution(b) * restitution(other));
+        const double vp = (mp * other.vx + mi * b.vx + e * mi * (b.vx - other.vx)) / (mi + mp);
+        const double vi = vp + e * (other.vx - b.vx);
+        b.vx = b.step_vx = vi;
+        other.vx = other.step_vx = vp;
+        const double before = other.x;
+        other.x = b.x + (dx >= 0 ? 1 : -1) * (other.length + b.length) / 2 + vp * step.dt;
+        const double shift = other.x - before;
+        if (fixed(other)) {
+            plank.vx = plank.step_vx = vp;
+            plank.x = other.x - other.offset_x_on_support;
+            for (const int q : riders) {
+                if (q != p && fixed(step.body(q))) step.body(q).x += shift;
+            }
+        }
+        return;
+    }
+}
+
+void settle_held_sliders(Step& step) {
+    for (int i = 0; i < step.scene.body_count; ++i) {
+        Body& b = step.body(i);
+        if (b.kind != BodyKind::slider || b.support_state != SupportState::held) continue;
+        const int s = support_slot_of(step, i);
+        if (s < 0) continue;
+        const Body& support = step.body(s);
+        ForceBreakdown& forces = step.forces(i);
+        if (support.kind == BodyKind::plank) {
+            if (fixed(b)) {
+                take_support_motion(b, support, step.dt);
+                b.x = support.x + b.offset_x_on_support;
+                b.y = support.y + b.offset_y_on_support;
+            } else {
+                // Static friction keeps it with the plank while the force it needs for the plank's
+                // acceleration differs from its own by at most μ·N.
+                const double own = b.total_fx;
+                const double fmax = std::fabs(b.total_fy * support.slider_friction);
+                const double need = support.ax * b.working_mass;
+                if (std::fabs(need - own) <= fmax) {
+                    take_support_motion(b, support, step.dt);
+                    forces.friction_state = FrictionState::held;
+                } else {
+                    // It slips, and keeps its own velocity under its force and kinetic friction.
+                    b.support_state = SupportState::sliding;
+                    const double friction = need > own ? fmax : -fmax;
+                    b.vx = b.step_vx + (own + friction) / b.working_mass * step.dt;
+                    b.x = b.step_x + (b.step_vx + b.vx) * step.dt / 2;
+                    b.ax = (b.vx - b.step_vx) / step.dt;
+                    forces.friction = {friction, 0};
+                    forces.friction_angle = 0;
+                    forces.friction_state = FrictionState::resolved;
+                }
+            }
+        } else {
+            take_support_motion(b, support, step.dt);
+            const InclineGeometry g = incline_geometry(support);
+            const double fmax = std::fabs(step.scratch.incline_normal_force[static_cast<std::size_t>(s)] *
+                                          support.slider_friction * std::sin(g.theta));
+            if (std::fabs(step.scratch.slider_slope_force[static_cast<std::size_t>(i)]) > fmax) {
+                b.support_state = SupportState::sliding;
+            } else {
+                forces.friction_state = FrictionState::held;
+            }
+        }
+        set_screen_position(step, b);
+    }
+}
+
+} // namespace mechanics

@@ -1,0 +1,42 @@
+#pragma once
+// Unit vectors of the direction rules that the string, rod, track and collision rules share. Each
+// gives what the cosine and sine of its angle rule give, without the trigonometry.
+
+#include "mechanics/model/vec2.h"
+
+#include <cmath>
+
+namespace mechanics {
+
+/// `v` turned by +90° (counter-clockwise, y up).
+constexpr Vec2 perpendicular(Vec2 v) { return {-v.y, v.x}; }
+
+/// The unit vector of `heading_angle(v, guard)`: v / |v|, or ±x for a vector no longer than `guard`.
+inline Vec2 heading_unit(Vec2 v, double guard = 1e-50) {
+    const double r = length(v);
+    if (r <= guard) return {v.x < 0 ? -1.0 : 1.0, 0};
+    return v / r;
+}
+
+/// The unit vector of `heading_angle_level_guard(v)`: a vector with |y| < 1e-50 points along ±x.
+inline Vec2 heading_unit_level_guard(Vec2 v) {
+    if (std::fabs(v.y) < 1e-50) return {v.x < 0 ? -1.0 : 1.0, 0};
+    return v / length(v);
+}
+
+/// The unit vector of `direction_angle(v)`: components below 1e-100 count as zero; (0, 0) gives +x.
+inline Vec2 direction_unit(Vec2 v) {
+    if (std::fabs(v.x) < 1e-100 && std::fabs(v.y) < 1e-100) return {1, 0};
+    return v / length(v);
+}
+
+/// A unit vector at `angle` radians.
+inline Vec2 unit_at(double angle) { return {std::cos(angle), std::sin(angle)}; }
+
+/// `value` moved toward 0 by `amount`, stopping at 0.
+inline double toward_zero(double value, double amount) {
+    if (value > 0) return value - amount > 0 ? value - amount : 0;
+    return value + amount < 0 ? value + amount : 0;
+}
+
+} // namespace mechanics

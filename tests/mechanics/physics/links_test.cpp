@@ -1,0 +1,172 @@
+// Strings and rods between bodies, and the constraint forces worked out for display.
+
+#include "lab.h"
+
+#include "mechanics/physics/step.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+namespace mechanics::test {
+namespace {
+
+constexpr double g = 9.8;
+
+/// Two balls 1 m apart on a direct connecting string or rod, no gravity.
+struct Pair {
+    Lab lab;
+    int a = 0;
+    int b = 0;
+    Pair(Vec2 va, Vec2 vb, double mass_b = 1) {
+        lab.e.settings.kernel_switches[switch_gravity] = 0;
+        a = lab.ball(0, 0, va.x, va.y);
+        b = lab.ball(1, 0, vb.x, vb.y, mass_b);
+    }
+    void string() {
+        lab.add(lab.e.fields.connecting_strings, KindCode::connecting_string, {.body_a = 0, .body_b = 1, .in_use = 1});
+    }
+    void rod() {
+        lab.add(lab.e.fields.connecting_rods, KindCode::connecting_rod, {.body_a = 0, .body_b = 1, .in_use = 1});
+    }
+    double span() { return std::hypot(lab.body(b).x - lab.body(a).x, lab.body(b).y - lab.body(a).y); }
+};
+
+TEST(ConnectingString, ATautStringDragsTheOtherEndAlongWithTheCommonSpeed) {
+    Pair pair({0, 0}, {3, 0}, 2); // b, of 2 kg, runs away from a
+    pair.string();
+    pair.lab.start();
+    pair.lab.run_until(0.5);
+    EXPECT_NEAR(pair.lab.body(pair.a).vx, 2, 1e-9); // 3 · 2 / 3
+    EXPECT_NEAR(pair.lab.body(pair.b).vx, 2, 1e-9);
+    EXPECT_NEAR(pair.span(), 1, 2e-3);
+}
+
+TEST(ConnectingString, NeverPushesEndsThatApproachEachOther) {
+    // a drifts away from b while b runs at it faster: the string goes slack and must not act.
+    Pair pair({-1, 0}, {-3, 0});
+    pair.string();
+    pair.lab.start();
+    pair.lab.run_until(0.1);
+    EXPECT_NEAR(pair.lab.body(pair.a).vx, -1, 1e-12);
+    EXPECT_NEAR(pair.lab.body(pair.b).vx, -3, 1e-12);
+    EXPECT_LT(pair.span(), 0.9);
+}
+
+TEST(ConnectingString, ASlackStringChangesNothing) {
+    Pair pair({1, 0.5}, {0, 0});
+    pair.string();
+    pair.lab.start();
+    pair.lab.run_until(0.2);
+    EXPECT_NEAR(pair.lab.body(pair.a).vx, 1, 1e-12);
+    EXPECT_NEAR(pair.lab.body(pair.a).vy, 0.5, 1e-12);
+    EXPECT_EQ(pair.lab.body(pair.b).vx, 0);
+}
+
+TEST(ConnectingRod, KeepsItsLengthBothWaysAndMomentumAlongIt) {
+    for (const double vb : {-2.0, 2.0}) {
+        Pair pair({0, 1}, {vb, 0}, 3);
+        pair.rod();
+        pair.lab.start();
+        pair.lab.run_until(1);
+        EXPECT_NEAR(pair.span(), 1, 1e-9) << vb;
+        const double px = pair.lab.body(pair.a).vx + 3 * pair.lab.body(pair.b).vx;
+        const double py = pair.lab.body(pair.a).vy + 3 * pair.lab.body(pair.b).vy;
+        EXPECT_NEAR(px, 3 * vb, 0.05) << vb;
+        EXPECT_NEAR(py, 1, 0.05) << vb;
+    }
+}
+
+TEST(HangingString, ASlackStringLeavesTheBallFreeAndARodDoesNot) {
+    for (const KindCode kind : {KindCode::hanging_string, KindCode::hanging_rod}) {
+        Lab lab;
+        lab.e.settings.kernel_switches[switch_gravity] = 0;
+        const int b = lab.ball(0, -1, 0, 2); // straight up toward the suspension point
+        if (kind == KindCode::hanging_string) {
+            lab.add(lab.e.fields.hanging_strings, kind, {.in_use = 1, .body_slot = 0});
+        } else {
+            lab.add(lab.e.fields.hanging_rods, kind, {.in_use = 1, .body_slot = 0});
+        }
+        lab.start();
+        lab.run_until(0.1);
+        if (kind == KindCode::hanging_string) {
+            EXPECT_NEAR(lab.body(b).vy, 2, 1e-12);
+            EXPECT_NEAR(lab.body(b).y, -0.8, 1e-9);
+        } else {
+            EXPECT_NEAR(lab.body(b).vy, 0, 1e-12);
+            EXPECT_NEAR(lab.body(b).y, -1, 1e-12);
+        }
+    }
+}
+
+/// The constraint-force split alone, for a ball at rest with a given resultant.
+struct Split {
+    Lab lab;
+    Integrator integrator;
+    StepScratch scratch;
+    int ball = 0;
+
+    explicit Split(Vec2 at) {
+        ball = lab.ball(at.x, at.y);
+        set_position(lab.body(ball), at);
+        lab.body(ball).working_mass = 1;
+    }
+    void hanging_string(Vec2 anchor) {
+        lab.add(lab.e.fields.hanging_strings, KindCode::hanging_string,
+                {.anchor_x = anchor.x,
+                 .anchor_y = anchor.y,
+                 .length = distance(anchor, position(lab.body(ball))) - 1e-6,
+                 .in_use = 1,
+                 .body_slot = 0});
+    }
+    ForceBreakdown& solve(Vec2 resultant) {
+        integrator.prepare(lab.e);
+        Step step{lab.e, integrator.scene(), scratch, 0.0005, true};
+        lab.e.force_breakdown[0].resultant = resultant;
+        resolve_link_forces(step);
+        return lab.e.force_breakdown[0];
+    }
+};
+
+TEST(LinkForces, AHangingBallShowsItsWeightAlongTheString) {
+    Split split({0, -1});
+    split.hanging_string({0, 0});
+    const ForceBreakdown& f = split.solve({0, -g});
+    ASSERT_TRUE(f.link_1.present);
+    EXPECT_NEAR(f.link_1.force.x, 0, 1e-12);
+    EXPECT_NEAR(f.link_1.force.y, g, 1e-12);
+    EXPECT_FALSE(f.link_2.present);
+}
+
+TEST(LinkForces, TwoStringsShareTheLoadAlsoWhenOneHangsStraightDown) {
+    Split split({0, -1});
+    split.hanging_string({0, 0});  // vertical
+    split.hanging_string({-1, 0}); // at 45°
+    const ForceBreakdown& f = split.solve({5, -g});
+    EXPECT_NEAR(f.link_1.force.x, 0, 1e-9);
+    EXPECT_NEAR(f.link_1.force.y, g - 5, 1e-9);
+    EXPECT_NEAR(f.link_2.force.x, -5, 1e-9);
+    EXPECT_NEAR(f.link_2.force.y, 5, 1e-9);
+}
+
+TEST(LinkForces, AStringThatWouldHaveToPushIsDropped) {
+    Split split({0, -1});
+    split.hanging_string({0, 0});
+    const ForceBreakdown& f = split.solve({0, 3}); // pushed up toward the anchor
+    EXPECT_FALSE(f.link_1.present);
+    EXPECT_FALSE(f.link_2.present);
+}
+
+TEST(LinkForces, TwoStringsAlongOneLineLeaveTheWholeForceToTheFirst) {
+    Split split({0, -1});
+    split.hanging_string({0, 0});
+    split.hanging_string({0, 1});
+    const ForceBreakdown& f = split.solve({0, -g});
+    ASSERT_TRUE(f.link_1.present);
+    EXPECT_NEAR(f.link_1.force.y, g, 1e-12);
+    EXPECT_FALSE(f.link_2.present);
+    EXPECT_TRUE(std::isfinite(f.link_1.force.x));
+}
+
+} // namespace
+} // namespace mechanics::test

@@ -1,0 +1,136 @@
+// Sliders on planks and inclines.
+
+#include "lab.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+namespace mechanics::test {
+namespace {
+
+constexpr double g = 9.8;
+
+/// A 2 kg plank on frictionless ground with a 1 kg block on it, μ 0.3 between them.
+struct PlankScene {
+    Lab lab;
+    int plank = 0;
+    int block = 0;
+
+    PlankScene() {
+        plank = lab.block(BodyKind::plank, 0, 0, 20, 0.1, 2);
+        lab.body(plank).slider_friction = 0.3;
+        block = lab.block(BodyKind::slider, 0, 0.1, 0.2, 0.1, 1);
+        lab.body(block).support_slot = plank;
+    }
+
+    /// Accelerations over the second half of a second's run.
+    std::pair<double, double> accelerations() {
+        lab.start();
+        lab.run_until(0.5);
+        const double plank_v = lab.body(plank).vx, block_v = lab.body(block).vx;
+        lab.run_until(1);
+        return {(lab.body(plank).vx - plank_v) / 0.5, (lab.body(block).vx - block_v) / 0.5};
+    }
+};
+
+TEST(PlankContact, APulledPlankSlipsUnderItsBlock) {
+    PlankScene scene;
+    scene.lab.body(scene.plank).applied_fx = 12;
+    const auto [plank_a, block_a] = scene.accelerations();
+    EXPECT_NEAR(block_a, 0.3 * g, 1e-3);            // 2.94: kinetic friction drives the block
+    EXPECT_NEAR(plank_a, (12 - 0.3 * g) / 2, 1e-3); // 4.53
+    EXPECT_EQ(scene.lab.body(scene.block).support_state, SupportState::sliding);
+    EXPECT_NEAR(scene.lab.body(scene.block).y, 0.1, 1e-12); // on the plank's top
+}
+
+TEST(PlankContact, APushedBlockCarriesThePlankAlong) {
+    PlankScene scene;
+    scene.lab.body(scene.block).applied_fx = 4;
+    const auto [plank_a, block_a] = scene.accelerations();
+    EXPECT_NEAR(plank_a, 4.0 / 3, 1e-6);
+    EXPECT_NEAR(block_a, 4.0 / 3, 1e-6);
+    EXPECT_EQ(scene.lab.body(scene.block).support_state, SupportState::held);
+    // The static friction shows the force the plank's acceleration needs: 4 − 1 · 4/3 backwards.
+    const ForceBreakdown& forces = scene.lab.e.force_breakdown[static_cast<std::size_t>(scene.block)];
+    EXPECT_EQ(forces.friction_state, FrictionState::resolved);
+    EXPECT_NEAR(forces.friction.x, 4.0 / 3 - 4, 1e-6);
+    EXPECT_FALSE(forces.link_1.present);
+}
+
+TEST(PlankContact, AStrongPushMakesTheBlockSlideOverThePlank) {
+    PlankScene scene;
+    scene.lab.body(scene.block).applied_fx = 10;
+    const auto [plank_a, block_a] = scene.accelerations();
+    EXPECT_NEAR(block_a, 10 - 0.3 * g, 1e-3);
+    EXPECT_NEAR(plank_a, 0.3 * g / 2, 1e-3);
+}
+
+TEST(PlankContact, ABlockAtRestOnARestingPlankIsHeldWithoutFriction) {
+    PlankScene scene;
+    scene.lab.start();
+    scene.lab.run_until(0.1);
+    const Body& block = scene.lab.body(scene.block);
+    EXPECT_EQ(block.support_state, SupportState::held);
+    EXPECT_EQ(block.vx, 0);
+    EXPECT_NEAR(scene.lab.e.force_breakdown[static_cast<std::size_t>(scene.block)].friction.x, 0, 1e-12);
+    EXPECT_NEAR(scene.lab.e.force_breakdown[static_cast<std::size_t>(scene.block)].planks[0].y, g, 1e-12);
+}
+
+TEST(PlankContact, BlocksMeetingOnAPlankExchangeOrShareTheirSpeed) {
+    for (const double inelasticity : {0.0, 1.0}) {
+        Lab lab;
+        lab.e.settings.kernel_switches[switch_collisions] = 1;
+        const int plank = lab.block(BodyKind::plank, 0, 0, 20, 0.1, 5);
+        lab.body(plank).ground_friction = 100; // held by the ground
+        const int left = lab.block(BodyKind::slider, -1, 0.1, 0.2, 0.1, 1);
+        const int right = lab.block(BodyKind::slider, 1, 0.1, 0.2, 0.1, 1);
+        for (const int s : {left, right}) {
+            lab.body(s).support_slot = plank;
+            lab.body(s).inelasticity = inelasticity;
+        }
+        lab.body(left).vx0 = 2;
+        lab.start();
+        lab.run_until(1.5);
+        if (inelasticity == 0) {
+            EXPECT_NEAR(lab.body(left).vx, 0, 1e-9);
+            EXPECT_NEAR(lab.body(right).vx, 2, 1e-9);
+        } else {
+            EXPECT_NEAR(lab.body(left).vx, 1, 1e-9);
+            EXPECT_NEAR(lab.body(right).vx, 1, 1e-9);
+        }
+    }
+}
+
+TEST(PlankContact, ABlockFixedOnItsPlankKeepsItsOffset) {
+    PlankScene scene;
+    Body& block = scene.lab.body(scene.block);
+    block.fixed_on_support = 1;
+    block.x0 = 0.7;
+    scene.lab.body(scene.plank).applied_fx = 6;
+    scene.lab.start();
+    scene.lab.run_until(1);
+    EXPECT_NEAR(scene.lab.body(scene.block).x - scene.lab.body(scene.plank).x, 0.7, 1e-12);
+    EXPECT_NEAR(scene.lab.body(scene.plank).vx, 6.0 / 3, 1e-6); // one body of 3 kg
+}
+
+TEST(InclineContact, ABlockTiedByARodIsNeverHeld) {
+    Lab lab;
+    const int incline = lab.block(BodyKind::incline, 0, 0, 4, 4 * std::tan(0.5236), 10);
+    Body& in = lab.body(incline);
+    in.left_angle = in.right_angle = 30;
+    in.slider_friction = 0.9;
+    in.ground_friction = 10;
+    const int block = lab.block(BodyKind::slider, 0.2, 0, 0.2, 0.1, 1);
+    lab.body(block).support_slot = incline;
+    lab.body(block).left_angle = lab.body(block).right_angle = 30;
+    const int partner = lab.ball(0.2, 3, 0, 0, 1, 0.05);
+    lab.add(lab.e.fields.connecting_rods, KindCode::connecting_rod,
+            {.body_a = static_cast<double>(block), .body_b = static_cast<double>(partner), .in_use = 1});
+    lab.start();
+    lab.run_until(0.05);
+    EXPECT_NE(lab.body(block).support_state, SupportState::held);
+}
+
+} // namespace
+} // namespace mechanics::test

@@ -1,0 +1,148 @@
+// Balls on straight tracks and arcs: threaded runs, friction, bounces.
+
+#include "lab.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <numbers>
+
+namespace mechanics::test {
+namespace {
+
+constexpr double pi = std::numbers::pi;
+constexpr double g = 9.8;
+
+TEST(StraightTrack, ABallSetOnAFrictionlessSlopeRunsDownAtGSinAlpha) {
+    // Set exactly on the track, at several places: rounding must not decide whether it touches.
+    const double alpha = pi / 6;
+    const Vec2 down{-std::cos(alpha), -std::sin(alpha)};
+    const Vec2 normal{-std::sin(alpha), std::cos(alpha)};
+    for (const double along : {0.0, 0.37, 1.1, 2.9}) {
+        Lab lab;
+        const double r = 0.1;
+        const Vec2 foot = Vec2{4 * std::cos(alpha), 4 * std::sin(alpha)} + down * along;
+        const Vec2 centre = foot + normal * r;
+        const int b = lab.ball(centre.x, centre.y, 0, 0, 1, r);
+        lab.track(0, 0, 4 * std::cos(alpha), 4 * std::sin(alpha));
+        lab.start();
+        lab.run_until(0.4);
+        const double speed = std::hypot(lab.body(b).vx, lab.body(b).vy);
+        EXPECT_NEAR(speed, g * std::sin(alpha) * 0.4, 1e-9) << along;
+        // It keeps its distance from the line.
+        const Vec2 p{lab.body(b).x, lab.body(b).y};
+        EXPECT_NEAR(dot(p, normal), r, 1e-9) << along;
+    }
+}
+
+TEST(StraightTrack, StaticFrictionHoldsALevelBallUntilThePullExceedsIt) {
+    for (const double pull : {1.5, 3.0}) {
+        Lab lab;
+        const int b = lab.ball(0, 0.1, 0, 0, 1, 0.1);
+        lab.body(b).applied_fx = pull;
+        lab.track(-5, 0, 5, 0, 0.1, 0.2); // holds up to 0.2 · 9.8 = 1.96 N, slides with 0.98 N
+        lab.start();
+        lab.run_until(1);
+        if (pull < 1.96) {
+            EXPECT_EQ(lab.body(b).vx, 0);
+            EXPECT_EQ(lab.e.force_breakdown[0].friction_state, FrictionState::resolved); // resolved after the step
+        } else {
+            // The first predictor meets the static limit (1.96 N), its corrector and every later pass the
+            // kinetic one (0.98 N): half a step's worth of the difference is lost.
+            EXPECT_NEAR(lab.body(b).vx, pull - 0.1 * g - (0.2 - 0.1) * g / 2 * 0.0005, 1e-9);
+        }
+        EXPECT_NEAR(lab.body(b).y, 0.1, 1e-12);
+        EXPECT_NEAR(lab.e.force_breakdown[0].straight_tracks[0].y, g, 1e-12);
+    }
+}
+
+TEST(StraightTrack, ABallUnderALevelTrackIsHeldWhilePressedAndLeavesWhenPulledAway) {
+    for (const double push : {5.0, -5.0}) {
+        Lab lab;
+        lab.e.settings.kernel_switches[switch_gravity] = 0;
+        const int b = lab.ball(0, -0.1, 1, 0, 1, 0.1);
+        lab.body(b).applied_fy = push;
+        lab.track(-5, 0, 5, 0);
+        lab.start();
+        lab.run_until(0.5);
+        EXPECT_NEAR(lab.body(b).x, 0.5, 1e-9);
+        if (push > 0) {
+            EXPECT_NEAR(lab.body(b).y, -0.1, 1e-12);
+            EXPECT_NEAR(lab.e.force_breakdown[0].straight_tracks[0].y, -push, 1e-12);
+        } else {
+            EXPECT_NEAR(lab.body(b).y, -0.1 + push / 2 * 0.25, 1e-9); // it falls away freely
+        }
+    }
+}
+
+TEST(StraightTrack, AFallingBallBouncesWithItsElasticity) {
+    for (const double e : {1.0, 0.5, 0.0}) {
+        Lab lab;
+        const int b = lab.ball(0, 1, 0, 0, 1, 0.1);
+        lab.body(b).inelasticity = 1 - e;
+        lab.track(-5, 0, 5, 0);
+        lab.start();
+        double impact = 0;
+        lab.run_while(
+            [&] {
+                impact = std::min(impact, lab.body(b).vy);
+                return lab.body(b).vy <= 0;
+            },
+            1);
+        const double fall_speed = std::sqrt(2 * g * 0.9);
+        if (e > 0) {
+            EXPECT_NEAR(lab.body(b).vy, e * fall_speed, 0.02) << e;
+        } else {
+            EXPECT_LE(lab.body(b).vy, 1e-12); // it never rose
+        }
+        EXPECT_NEAR(impact, -fall_speed, 0.01);
+    }
+}
+
+TEST(StraightTrack, ABallRollingOnTwoTracksIsThreadedOnTheFirstAndBouncesOffTheSecond) {
+    Lab lab;
+    lab.e.settings.kernel_switches[switch_gravity] = 0;
+    const int b = lab.ball(0, 0.1, 2, 0, 1, 0.1);
+    lab.track(-5, 0, 5, 0);
+    lab.track(1, -2, 1, 2); // an upright wall
+    lab.start();
+    lab.run_until(1);
+    EXPECT_NEAR(lab.body(b).vx, -2, 1e-12);
+    EXPECT_LT(lab.body(b).x, 0.9);
+}
+
+TEST(ArcTrack, ABallOverAHillStaysOnItHoweverFast) {
+    Lab lab;
+    const int b = lab.ball(-std::cos(1.2) * 2, std::sin(1.2) * 2, 6, 0, 1, 0.05);
+    lab.add(lab.e.fields.arc_tracks, KindCode::arc_track, {.start_angle = 0.3, .end_angle = pi - 0.3, .radius = 2});
+    lab.start();
+    double farthest = 0;
+    lab.run_while(
+        [&] {
+            farthest = std::max(farthest, std::fabs(std::hypot(lab.body(b).x, lab.body(b).y) - 2));
+            return lab.body(b).x < 1.8;
+        },
+        2);
+    EXPECT_LT(farthest, 1e-6);
+    EXPECT_GT(lab.body(b).x, 1.7); // it came off past the end
+}
+
+TEST(ArcTrack, AFrictionlessBowlKeepsTheTurningHeight) {
+    Lab lab;
+    const int b = lab.ball(-std::sin(0.6) * 3, -std::cos(0.6) * 3, 0, 0, 1, 0.05);
+    lab.add(lab.e.fields.arc_tracks, KindCode::arc_track, {.start_angle = pi, .end_angle = 2 * pi, .radius = 3});
+    lab.start();
+    bool moved_right = false;
+    double highest_right = -10;
+    lab.run_while(
+        [&] {
+            if (lab.body(b).vx > 0) moved_right = true;
+            if (lab.body(b).x > 0) highest_right = std::max(highest_right, lab.body(b).y);
+            return !(moved_right && lab.body(b).vx < 0);
+        },
+        5);
+    EXPECT_NEAR(highest_right, -std::cos(0.6) * 3, 5e-3);
+}
+
+} // namespace
+} // namespace mechanics::test
