@@ -16,23 +16,24 @@ bool overlaps(const Rect& a, const Rect& b) {
 /// The tiles that `boxes` touch, as rectangles of tiles joined along each row.
 std::vector<Rect> tile_region(const std::vector<Rect>& boxes, int width, int height) {
     const int columns = (width + tile - 1) / tile, rows = (height + tile - 1) / tile;
-    std::vector<bool> dirty(static_cast<std::size_t>(columns) * rows, false);
+    std::vector<bool> dirty(std::size_t(columns) * std::size_t(rows), false);
+    const auto at = [columns](int x, int y) { return std::size_t(y) * std::size_t(columns) + std::size_t(x); };
     for (const Rect& box : boxes) {
         const int left = std::max(0, box.left / tile), right = std::min(columns - 1, (box.right - 1) / tile);
         const int top = std::max(0, box.top / tile), bottom = std::min(rows - 1, (box.bottom - 1) / tile);
         if (box.right <= 0 || box.bottom <= 0 || left > right || top > bottom) continue;
         for (int y = top; y <= bottom; ++y)
-            for (int x = left; x <= right; ++x) dirty[static_cast<std::size_t>(y * columns + x)] = true;
+            for (int x = left; x <= right; ++x) dirty[at(x, y)] = true;
     }
     std::vector<Rect> region;
     for (int y = 0; y < rows; ++y)
         for (int x = 0; x < columns;) {
-            if (!dirty[static_cast<std::size_t>(y * columns + x)]) {
+            if (!dirty[at(x, y)]) {
                 ++x;
                 continue;
             }
             const int start = x;
-            while (x < columns && dirty[static_cast<std::size_t>(y * columns + x)]) ++x;
+            while (x < columns && dirty[at(x, y)]) ++x;
             region.push_back({start * tile, y * tile, std::min(width, x * tile), std::min(height, (y + 1) * tile)});
         }
     return region;

@@ -119,7 +119,8 @@ void draw_buttons(paint::Canvas& canvas, int width) {
 
 void draw_coordinate_system(paint::Canvas& canvas, const CurveObject& curve, bool buttons) {
     const int w = canvas.width(), h = canvas.height();
-    const Grid g{w / 2 + double(curve.origin_dx), h / 2 + double(curve.origin_dy), double(w), double(h)};
+    const int half_w = w / 2, half_h = h / 2; // the origin offsets are from the middle pixel
+    const Grid g{half_w + double(curve.origin_dx), half_h + double(curve.origin_dy), double(w), double(h)};
     const double sx = curve.x_step_px, sy = curve.y_step_px;
     canvas.fill(curve.back_colour);
 
@@ -161,8 +162,9 @@ void draw_coordinate_system(paint::Canvas& canvas, const CurveObject& curve, boo
 }
 
 QPoint plot_pixel(const CurveObject& curve, QSize bitmap, double x, double y) {
-    return {px(bitmap.width() / 2 + curve.origin_dx + x / curve.x_scale * 30 + 0.5),
-            px(bitmap.height() / 2 + curve.origin_dy - y / curve.y_scale * 30 + 0.5)};
+    const int half_w = bitmap.width() / 2, half_h = bitmap.height() / 2;
+    return {px(half_w + double(curve.origin_dx) + x / curve.x_scale * 30 + 0.5),
+            px(half_h + double(curve.origin_dy) - y / curve.y_scale * 30 + 0.5)};
 }
 
 void CurvePlots::create(int slot, const CurveObject& curve) {
@@ -179,8 +181,8 @@ void CurvePlots::remove(int slot) {
 
 void CurvePlots::close_gap(int slot) {
     if (slot < 0 || slot >= slot_count) return;
-    for (int s = slot; s + 1 < slot_count; ++s)
-        plots_[static_cast<std::size_t>(s)] = std::move(plots_[static_cast<std::size_t>(s + 1)]);
+    for (std::size_t s = static_cast<std::size_t>(slot); s + 1 < plots_.size(); ++s)
+        plots_[s] = std::move(plots_[s + 1]);
     plots_.back().reset();
 }
 

@@ -112,7 +112,8 @@ std::string note_look(const DrawContext& context, const NoteBox& note, bool sele
     }
     const int lines = static_cast<int>(note.lines.size());
     const int tall = px(std::abs(line_height * 1.1 * lines)) + em;
-    box = {note.position.x - 4, note.position.y - 12, note.position.x + em * static_cast<int>(longest) + 12,
+    // Raised charges and reaction conditions stand above the first line's top.
+    box = {note.position.x - 4, note.position.y - em / 2 - 10, note.position.x + em * static_cast<int>(longest) + 12,
            note.position.y + std::max(tall, note.height) + 6};
     return look.take();
 }

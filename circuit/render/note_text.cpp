@@ -11,10 +11,15 @@ constexpr std::size_t max_value_bytes = 51;
 
 } // namespace
 
+std::string effect_number(int n, double x) {
+    if (n > 0) return base::format_g(x, n);
+    return base::format_decimals(x, n < -9 ? 10 : -n);
+}
+
 std::string note_value_text(std::string_view value_text) {
     const auto value = base::parse_number(value_text);
     if (!value) return std::string(base::gbk_prefix(value_text, max_value_bytes));
-    const auto rounded = base::parse_number(base::format_decimals(*value, 3));
+    const auto rounded = base::parse_number(effect_number(-3, *value));
     return base::format_number(rounded ? *rounded : *value);
 }
 

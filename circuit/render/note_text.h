@@ -12,6 +12,11 @@ namespace circuit {
 /// no number is shown as it stands, cut to 51 code-page bytes.
 std::string note_value_text(std::string_view value_text);
 
+/// A number with `n` significant digits for n > 0 (the gcvt form: fixed while it fits, else
+/// with an exponent, no trailing zeros), with −n decimals for n from 0 down to −9, and with 10
+/// decimals below that.
+std::string effect_number(int n, double x);
+
 struct NoteLine {
     std::string text;
     /// At least one reference named a variable, so the run loop keeps the note up to date.

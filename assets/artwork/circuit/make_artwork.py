@@ -211,7 +211,6 @@ def power_supply():
     s.add(rect(61.5, 57.2, 5, 4.6, "#e9e9e9", rx=1, stroke=None))
     s.add(text(14, 24, "−", 8, fill="#e5e5e5", weight="bold"))
     s.add(text(68, 24, "+", 8, fill="#ff7a6c", weight="bold"))
-    s.add(text(41, 24, "DC", 6.5, fill="#e5e5e5", weight="bold"))
     x1, y1 = terminal(82, 72, -31, -34)
     x2, y2 = terminal(82, 72, 27, -34)
     standing_post(s, x1, y1, 11.5, r=4.4, cap="black")

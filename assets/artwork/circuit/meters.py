@@ -321,7 +321,7 @@ def thermometer():
                    cap="butt"))
         if major and degrees % 20 == 0:
             s.add(text(65, y + 2.6, str(degrees), 7.5, anchor="start", weight="bold"))
-    s.add(text(74, 20, "°C", 9, weight="bold"))
+    s.add(text(64, 42, "°C", 8, weight="bold", anchor="start"))
     # The glass tube, clear over its bore, and the bulb.
     s.add(path("M 27.5 18 Q 27.5 10 35.5 10 L 42.5 10 Q 50.5 10 50.5 18 L 50.5 238 L 27.5 238 Z "
                "M 32 12 L 32 232 L 46 232 L 46 12 Z", fill="#e8edf2", stroke=None).replace("<path", '<path fill-rule="evenodd"'))

@@ -11,7 +11,18 @@ using namespace circuit;
 struct CircuitBuilder {
     Experiment experiment;
 
-    CircuitBuilder() { reset_experiment(experiment); }
+    // The tables have room for a whole circuit from the start, so that the records handed out
+    // below stay where they are while more are added.
+    CircuitBuilder() {
+        reset_experiment(experiment);
+        experiment.components.reserve(table_capacity(Table::components));
+        experiment.voltmeters.reserve(table_capacity(Table::voltmeters));
+        experiment.ammeters.reserve(table_capacity(Table::ammeters));
+        experiment.rheostats.reserve(table_capacity(Table::rheostats));
+        experiment.relays.reserve(table_capacity(Table::relays));
+        experiment.double_throw_switches.reserve(table_capacity(Table::double_throw_switches));
+        experiment.wires.reserve(table_capacity(Table::wires));
+    }
 
     Component& add(Kind kind, Point at, std::int32_t orientation = orientation::upright) {
         Component component = make_component(kind);

@@ -14,7 +14,7 @@ namespace {
 using namespace render_test;
 
 QString sheet_folder() {
-    const QString folder = QCoreApplication::applicationDirPath() + QStringLiteral("/../contact_sheets");
+    QString folder = QCoreApplication::applicationDirPath() + QStringLiteral("/../contact_sheets");
     QDir().mkpath(folder);
     return folder;
 }

@@ -35,6 +35,14 @@ TEST(NoteValue, RoundedToThreeDecimalsInTheShortestForm) {
     EXPECT_EQ(base::gbk_length(note_value_text(std::string(80, 'x'))), 51u);
 }
 
+TEST(NoteValue, EffectNumbersByDigitsOrDecimals) {
+    EXPECT_EQ(effect_number(3, 1234.5), "1.23e+03");
+    EXPECT_EQ(effect_number(4, 0.000123456), "0.0001235");
+    EXPECT_EQ(effect_number(0, 2.5), "2");
+    EXPECT_EQ(effect_number(-3, 1.23456), "1.235");
+    EXPECT_EQ(effect_number(-12, 0.5), "0.5000000000");
+}
+
 TEST(NoteLine, ReferencesOfVariablesBecomeTheirValues) {
     const auto vars = variables_with({{"U1", "1.23456"}, {"I", "2"}, {"loop", "{loop}"}});
     struct Case {

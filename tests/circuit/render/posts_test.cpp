@@ -23,10 +23,13 @@ int alpha_at(const QImage& sprite, double x, double y) {
 /// The most opaque sprite pixel within `reach` logical pixels of the point.
 int alpha_near(const QImage& sprite, Point at, double reach) {
     int best = 0;
-    for (double dy = -reach; dy <= reach; dy += 0.5)
-        for (double dx = -reach; dx <= reach; dx += 0.5)
+    const int steps = static_cast<int>(reach * 2); // half-pixel steps
+    for (int j = -steps; j <= steps; ++j)
+        for (int i = -steps; i <= steps; ++i) {
+            const double dx = i * 0.5, dy = j * 0.5;
             if (dx * dx + dy * dy <= reach * reach)
                 best = std::max(best, alpha_at(sprite, at.x + dx + 0.25, at.y + dy + 0.25));
+        }
     return best;
 }
 
@@ -101,6 +104,7 @@ TEST_P(Posts, CompoundPicturesHaveTheirPostsOnTheirTerminals) {
     const auto offsets = [](Kind kind, bool second_polarity = false) {
         const KindGeometry& g = kind_info(kind).geometry;
         std::vector<Point> points;
+        points.reserve(static_cast<std::size_t>(g.terminal_count));
         for (int t = 0; t < g.terminal_count; ++t)
             points.push_back(
                 (second_polarity ? g.polarity2_terminals : g.picture_terminals)[static_cast<std::size_t>(t)]);
