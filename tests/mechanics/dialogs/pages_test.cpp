@@ -1,0 +1,48 @@
+// Every page of every dialog, looked at on a 1366 × 768 screen.
+
+#include "lab.h"
+#include "mechanics/dialogs/fields/field_dialogs.h"
+#include "page_look.h"
+
+#include "common/ui/testing/scripted_prompts.h"
+
+#include <functional>
+#include <gtest/gtest.h>
+
+namespace {
+
+using namespace testing_dialogs;
+using mechanics::KindCode;
+using ui::FormMode;
+
+struct Sample {
+    const char* name;
+    std::function<ui::FormDescription(mechanics::Experiment&)> describe;
+};
+
+mechanics::Experiment sample_lab() {
+    mechanics::Experiment e = empty_lab();
+    add_ball(e, "运动对象1", 0, 0);
+    add_ball(e, "运动对象2", 3, -4);
+    add_row(e, e.fields.point_charges, KindCode::point_charge, mechanics::PointCharge{"点电荷1", 1, 2, 1e-6});
+    add_row(e, e.fields.gravity_centres, KindCode::gravity_centre, mechanics::GravityCentre{"引力质心1", 1, 2, 5e10});
+    return e;
+}
+
+const Sample samples[] = {
+    {"point_charge", [](auto& e) { return mechanics::describe_point_charge(e, 0, FormMode::edit); }},
+    {"gravity_centre", [](auto& e) { return mechanics::describe_gravity_centre(e, 0, FormMode::edit); }},
+};
+
+TEST(DialogPages, EveryPageFitsTheScreenAndShowsItsTextsWhole) {
+    for (const Sample& sample : samples) {
+        SCOPED_TRACE(sample.name);
+        mechanics::Experiment e = sample_lab();
+        ui::testing::ScriptedPrompts prompts;
+        ui::FormDialog dialog(sample.describe(e), prompts);
+        const QStringList faults = look_at_pages(dialog, QString::fromUtf8(sample.name));
+        EXPECT_TRUE(faults.isEmpty()) << faults.join('\n').toStdString();
+    }
+}
+
+} // namespace
