@@ -26,12 +26,19 @@ mechanics::Experiment sample_lab() {
     add_ball(e, "运动对象2", 3, -4);
     add_row(e, e.fields.point_charges, KindCode::point_charge, mechanics::PointCharge{"点电荷1", 1, 2, 1e-6});
     add_row(e, e.fields.gravity_centres, KindCode::gravity_centre, mechanics::GravityCentre{"引力质心1", 1, 2, 5e10});
+    add_row(e, e.fields.e_fields, KindCode::e_field, mechanics::EField{"电场1", 0, 0, 2, 1, 0, 100});
+    add_row(e, e.fields.b_fields, KindCode::b_field, mechanics::BField{"磁场1", 0, 0, 2, 1, 10, 0.5});
+    add_row(e, e.fields.damping_media, KindCode::damping_medium,
+            mechanics::DampingMedium{"阻尼介质1", 0, 0, 2, 1, 1, 1, 0});
     return e;
 }
 
 const Sample samples[] = {
     {"point_charge", [](auto& e) { return mechanics::describe_point_charge(e, 0, FormMode::edit); }},
     {"gravity_centre", [](auto& e) { return mechanics::describe_gravity_centre(e, 0, FormMode::edit); }},
+    {"e_field", [](auto& e) { return mechanics::describe_e_field(e, 0, FormMode::edit); }},
+    {"b_field", [](auto& e) { return mechanics::describe_b_field(e, 0, FormMode::edit); }},
+    {"damping_medium", [](auto& e) { return mechanics::describe_damping_medium(e, 0, FormMode::edit); }},
 };
 
 TEST(DialogPages, EveryPageFitsTheScreenAndShowsItsTextsWhole) {
