@@ -30,6 +30,10 @@ mechanics::Experiment sample_lab() {
     add_row(e, e.fields.b_fields, KindCode::b_field, mechanics::BField{"磁场1", 0, 0, 2, 1, 10, 0.5});
     add_row(e, e.fields.damping_media, KindCode::damping_medium,
             mechanics::DampingMedium{"阻尼介质1", 0, 0, 2, 1, 1, 1, 0});
+    add_row(e, e.fields.hanging_springs, KindCode::hanging_spring,
+            mechanics::HangingSpring{"悬挂弹簧1", 0, 5, 1, 10, 0, 1});
+    add_row(e, e.fields.connecting_springs, KindCode::connecting_spring,
+            mechanics::ConnectingSpring{"连接弹簧1", 0, 1, 1, 10, 0});
     return e;
 }
 
@@ -39,6 +43,8 @@ const Sample samples[] = {
     {"e_field", [](auto& e) { return mechanics::describe_e_field(e, 0, FormMode::edit); }},
     {"b_field", [](auto& e) { return mechanics::describe_b_field(e, 0, FormMode::edit); }},
     {"damping_medium", [](auto& e) { return mechanics::describe_damping_medium(e, 0, FormMode::edit); }},
+    {"hanging_spring", [](auto& e) { return mechanics::describe_hanging_spring(e, 0, FormMode::edit); }},
+    {"connecting_spring", [](auto& e) { return mechanics::describe_connecting_spring(e, 0, FormMode::edit); }},
 };
 
 TEST(DialogPages, EveryPageFitsTheScreenAndShowsItsTextsWhole) {
