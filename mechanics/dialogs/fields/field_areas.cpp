@@ -133,9 +133,9 @@ ui::FormDescription describe_b_field(Experiment& e, int slot, ui::FormMode mode)
     ui::Row& shapes = physical.add_tabs("shape");
     add_region_rows(shapes.add_tab("矩形"));
     ui::Group& circle = shapes.add_tab("圆形");
-    circle.add_note("中心坐标:");
-    circle.add_number("cx", "X:", "(米)");
-    circle.add_number("cy", "Y:", "(米)");
+    ui::Group& centre = circle.add_group("中心坐标:");
+    centre.add_number("cx", "X:", "(米)");
+    centre.add_number("cy", "Y:", "(米)");
     circle.add_number("r", "半径:", "(米)");
     physical.add_number("b", "B:", "(特斯拉)");
     physical.add_radio("direction", "磁场方向:", {"垂直向外", "垂直向内"}).side_by_side();

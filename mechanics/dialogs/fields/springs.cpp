@@ -50,9 +50,9 @@ ui::FormDescription describe_hanging_spring(Experiment& e, int slot, ui::FormMod
                                                 .formula = "F=kx"});
     ui::Group& physical = page(form, physical_page);
     physical.add_combo("body", "悬挂的质点名称:", {});
-    physical.add_note("固定端坐标:");
-    physical.add_number("x", "X:", "(米)");
-    physical.add_number("y", "Y:", "(米)");
+    ui::Group& anchor = physical.add_group("固定端坐标:");
+    anchor.add_number("x", "X:", "(米)");
+    anchor.add_number("y", "Y:", "(米)");
     physical.add_number("k", "倔强系数:  K:", "(牛/米)");
     physical.add_number("l", "弹簧原长:  L:", "(米)");
     physical.add_radio("action", "作用类型:", {"双方向作用", "拉伸时作用", "压缩时作用"});

@@ -6,6 +6,10 @@
 
 #include <QString>
 #include <memory>
+#include <ostream>
+
+/// Test failures show texts as texts.
+inline void PrintTo(const QString& text, std::ostream* out) { *out << '"' << text.toStdString() << '"'; }
 
 class QAbstractButton;
 class QComboBox;

@@ -34,6 +34,9 @@ mechanics::Experiment sample_lab() {
             mechanics::HangingSpring{"悬挂弹簧1", 0, 5, 1, 10, 0, 1});
     add_row(e, e.fields.connecting_springs, KindCode::connecting_spring,
             mechanics::ConnectingSpring{"连接弹簧1", 0, 1, 1, 10, 0});
+    add_row(e, e.fields.straight_tracks, KindCode::straight_track,
+            mechanics::StraightTrack{.name = "直线轨道1", .x1 = 0, .y1 = 0, .x2 = 1, .y2 = 1});
+    add_row(e, e.fields.arc_tracks, KindCode::arc_track, mechanics::ArcTrack{"圆弧轨道1", 1, 2, 0, 3, 3, 0, 0});
     return e;
 }
 
@@ -45,6 +48,8 @@ const Sample samples[] = {
     {"damping_medium", [](auto& e) { return mechanics::describe_damping_medium(e, 0, FormMode::edit); }},
     {"hanging_spring", [](auto& e) { return mechanics::describe_hanging_spring(e, 0, FormMode::edit); }},
     {"connecting_spring", [](auto& e) { return mechanics::describe_connecting_spring(e, 0, FormMode::edit); }},
+    {"straight_track", [](auto& e) { return mechanics::describe_straight_track(e, 0, FormMode::edit); }},
+    {"arc_track", [](auto& e) { return mechanics::describe_arc_track(e, 0, FormMode::edit); }},
 };
 
 TEST(DialogPages, EveryPageFitsTheScreenAndShowsItsTextsWhole) {
