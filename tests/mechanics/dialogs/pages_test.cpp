@@ -37,6 +37,14 @@ mechanics::Experiment sample_lab() {
     add_row(e, e.fields.straight_tracks, KindCode::straight_track,
             mechanics::StraightTrack{.name = "直线轨道1", .x1 = 0, .y1 = 0, .x2 = 1, .y2 = 1});
     add_row(e, e.fields.arc_tracks, KindCode::arc_track, mechanics::ArcTrack{"圆弧轨道1", 1, 2, 0, 3, 3, 0, 0});
+    add_row(e, e.fields.hanging_strings, KindCode::hanging_string,
+            mechanics::HangingString{.name = "悬挂细绳1", .length = 5, .in_use = 1, .body_slot = 1});
+    add_row(e, e.fields.connecting_strings, KindCode::connecting_string,
+            mechanics::ConnectingString{.name = "连接细绳1", .body_a = 0, .body_b = 1, .length = 5, .in_use = 1});
+    add_row(e, e.fields.hanging_rods, KindCode::hanging_rod,
+            mechanics::HangingRod{.name = "悬挂刚杆1", .length = 5, .in_use = 1, .body_slot = 1});
+    add_row(e, e.fields.connecting_rods, KindCode::connecting_rod,
+            mechanics::ConnectingRod{.name = "连接刚杆1", .body_a = 0, .body_b = 1, .length = 5, .in_use = 1});
     return e;
 }
 
@@ -50,6 +58,10 @@ const Sample samples[] = {
     {"connecting_spring", [](auto& e) { return mechanics::describe_connecting_spring(e, 0, FormMode::edit); }},
     {"straight_track", [](auto& e) { return mechanics::describe_straight_track(e, 0, FormMode::edit); }},
     {"arc_track", [](auto& e) { return mechanics::describe_arc_track(e, 0, FormMode::edit); }},
+    {"hanging_string", [](auto& e) { return mechanics::describe_hanging_string(e, 0, FormMode::edit); }},
+    {"connecting_string", [](auto& e) { return mechanics::describe_connecting_string(e, 0, FormMode::edit); }},
+    {"hanging_rod", [](auto& e) { return mechanics::describe_hanging_rod(e, 0, FormMode::edit); }},
+    {"connecting_rod", [](auto& e) { return mechanics::describe_connecting_rod(e, 0, FormMode::edit); }},
 };
 
 TEST(DialogPages, EveryPageFitsTheScreenAndShowsItsTextsWhole) {
