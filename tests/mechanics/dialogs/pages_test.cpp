@@ -2,6 +2,7 @@
 
 #include "lab.h"
 #include "mechanics/dialogs/fields/field_dialogs.h"
+#include "mechanics/dialogs/notes/note_dialogs.h"
 #include "page_look.h"
 
 #include "common/ui/testing/scripted_prompts.h"
@@ -45,6 +46,8 @@ mechanics::Experiment sample_lab() {
             mechanics::HangingRod{.name = "悬挂刚杆1", .length = 5, .in_use = 1, .body_slot = 1});
     add_row(e, e.fields.connecting_rods, KindCode::connecting_rod,
             mechanics::ConnectingRod{.name = "连接刚杆1", .body_a = 0, .body_b = 1, .length = 5, .in_use = 1});
+    e.line_notes.push_back({.look = mechanics::LineNoteLook::text, .text = "注释 {t}", .name = "注释1"});
+    e.paragraph_notes.push_back({.kind = 1, .lines = {"第一行", "第二行"}, .name = "多行注释1"});
     return e;
 }
 
@@ -62,6 +65,8 @@ const Sample samples[] = {
     {"connecting_string", [](auto& e) { return mechanics::describe_connecting_string(e, 0, FormMode::edit); }},
     {"hanging_rod", [](auto& e) { return mechanics::describe_hanging_rod(e, 0, FormMode::edit); }},
     {"connecting_rod", [](auto& e) { return mechanics::describe_connecting_rod(e, 0, FormMode::edit); }},
+    {"line_note", [](auto& e) { return mechanics::describe_line_note(e, 0, FormMode::edit, {}); }},
+    {"paragraph_note", [](auto& e) { return mechanics::describe_paragraph_note(e, 0); }},
 };
 
 TEST(DialogPages, EveryPageFitsTheScreenAndShowsItsTextsWhole) {
