@@ -1,6 +1,7 @@
 // Every page of every dialog, looked at on a 1366 × 768 screen.
 
 #include "lab.h"
+#include "mechanics/dialogs/aux_point/aux_point_dialog.h"
 #include "mechanics/dialogs/fields/field_dialogs.h"
 #include "mechanics/dialogs/notes/note_dialogs.h"
 #include "page_look.h"
@@ -48,6 +49,7 @@ mechanics::Experiment sample_lab() {
             mechanics::ConnectingRod{.name = "连接刚杆1", .body_a = 0, .body_b = 1, .length = 5, .in_use = 1});
     e.line_notes.push_back({.look = mechanics::LineNoteLook::text, .text = "注释 {t}", .name = "注释1"});
     e.paragraph_notes.push_back({.kind = 1, .lines = {"第一行", "第二行"}, .name = "多行注释1"});
+    e.aux_points.push_back({.kind = 1, .x = 1, .y = 2, .vector_shown = 1, .name = "辅助点1"});
     return e;
 }
 
@@ -67,6 +69,7 @@ const Sample samples[] = {
     {"connecting_rod", [](auto& e) { return mechanics::describe_connecting_rod(e, 0, FormMode::edit); }},
     {"line_note", [](auto& e) { return mechanics::describe_line_note(e, 0, FormMode::edit, {}); }},
     {"paragraph_note", [](auto& e) { return mechanics::describe_paragraph_note(e, 0); }},
+    {"aux_point", [](auto& e) { return mechanics::describe_aux_point(e, 0); }},
 };
 
 TEST(DialogPages, EveryPageFitsTheScreenAndShowsItsTextsWhole) {
