@@ -3,6 +3,7 @@
 #include "lab.h"
 #include "mechanics/dialogs/aux_point/aux_point_dialog.h"
 #include "mechanics/dialogs/fields/field_dialogs.h"
+#include "mechanics/dialogs/nail_pulley/nail_pulley_dialogs.h"
 #include "mechanics/dialogs/notes/note_dialogs.h"
 #include "page_look.h"
 
@@ -50,6 +51,10 @@ mechanics::Experiment sample_lab() {
     e.line_notes.push_back({.look = mechanics::LineNoteLook::text, .text = "注释 {t}", .name = "注释1"});
     e.paragraph_notes.push_back({.kind = 1, .lines = {"第一行", "第二行"}, .name = "多行注释1"});
     e.aux_points.push_back({.kind = 1, .x = 1, .y = 2, .vector_shown = 1, .name = "辅助点1"});
+    e.nails.push_back({.used = 1, .x = 1, .y = 2, .name = "钉子1"});
+    e.display_entries.push_back(mechanics::make_display_entry(KindCode::nail, "钉子1"));
+    e.pulleys.push_back({.used = 1, .x = 3, .y = 4, .name = "滑轮1"});
+    e.display_entries.push_back(mechanics::make_display_entry(KindCode::pulley, "滑轮1"));
     return e;
 }
 
@@ -70,6 +75,8 @@ const Sample samples[] = {
     {"line_note", [](auto& e) { return mechanics::describe_line_note(e, 0, FormMode::edit, {}); }},
     {"paragraph_note", [](auto& e) { return mechanics::describe_paragraph_note(e, 0); }},
     {"aux_point", [](auto& e) { return mechanics::describe_aux_point(e, 0); }},
+    {"nail", [](auto& e) { return mechanics::describe_nail(e, 0, FormMode::edit); }},
+    {"pulley", [](auto& e) { return mechanics::describe_pulley(e, 0, FormMode::edit); }},
 };
 
 TEST(DialogPages, EveryPageFitsTheScreenAndShowsItsTextsWhole) {
