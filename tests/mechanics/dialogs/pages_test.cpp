@@ -5,6 +5,7 @@
 #include "mechanics/dialogs/fields/field_dialogs.h"
 #include "mechanics/dialogs/nail_pulley/nail_pulley_dialogs.h"
 #include "mechanics/dialogs/notes/note_dialogs.h"
+#include "mechanics/dialogs/vectors/vector_display_dialog.h"
 #include "page_look.h"
 
 #include "common/ui/testing/scripted_prompts.h"
@@ -77,6 +78,7 @@ const Sample samples[] = {
     {"aux_point", [](auto& e) { return mechanics::describe_aux_point(e, 0); }},
     {"nail", [](auto& e) { return mechanics::describe_nail(e, 0, FormMode::edit); }},
     {"pulley", [](auto& e) { return mechanics::describe_pulley(e, 0, FormMode::edit); }},
+    {"vector_display", [](auto& e) { return mechanics::describe_vector_display(e); }},
 };
 
 TEST(DialogPages, EveryPageFitsTheScreenAndShowsItsTextsWhole) {
