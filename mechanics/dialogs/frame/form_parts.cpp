@@ -68,6 +68,10 @@ void add_help_page(ui::FormDescription& form, std::vector<std::string> lines, st
     if (!formula.empty()) help.add_note(std::move(formula));
 }
 
+void keep_width(ui::Group& group, int width) {
+    group.add_preview(QSize(width, 0), [](const ui::Draft&) { return QImage(); });
+}
+
 ui::Group& page(ui::FormDescription& form, std::string_view title) {
     return *std::find_if(form.pages.begin(), form.pages.end(), [&](const ui::Group& g) { return g.title == title; });
 }

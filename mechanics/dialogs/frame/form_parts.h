@@ -55,6 +55,9 @@ void add_enable_visible(ui::FormDescription& form);
 /// The help page: its text lines and, below them, the formula.
 void add_help_page(ui::FormDescription& form, std::vector<std::string> lines, std::string formula = {});
 
+/// Holds `group` at least `width` px wide, so that the texts its fields propose show whole.
+void keep_width(ui::Group& group, int width);
+
 /// The page titled `title`; the form must have one.
 ui::Group& page(ui::FormDescription& form, std::string_view title);
 

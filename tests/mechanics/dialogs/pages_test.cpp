@@ -3,6 +3,7 @@
 #include "lab.h"
 #include "mechanics/dialogs/aux_point/aux_point_dialog.h"
 #include "mechanics/dialogs/fields/field_dialogs.h"
+#include "mechanics/dialogs/measurements/measurement_dialogs.h"
 #include "mechanics/dialogs/nail_pulley/nail_pulley_dialogs.h"
 #include "mechanics/dialogs/notes/note_dialogs.h"
 #include "mechanics/dialogs/vectors/vector_display_dialog.h"
@@ -79,6 +80,24 @@ const Sample samples[] = {
     {"nail", [](auto& e) { return mechanics::describe_nail(e, 0, FormMode::edit); }},
     {"pulley", [](auto& e) { return mechanics::describe_pulley(e, 0, FormMode::edit); }},
     {"vector_display", [](auto& e) { return mechanics::describe_vector_display(e); }},
+    {"object_measure",
+     [](auto& e) { return mechanics::describe_measurement(e, {.tool = KindCode::object_measure, .slot = 0}); }},
+    {"aux_point_measure",
+     [](auto& e) { return mechanics::describe_measurement(e, {.tool = KindCode::aux_point_measure, .slot = 0}); }},
+    {"distance_measure",
+     [](auto& e) {
+         return mechanics::describe_measurement(e, {.tool = KindCode::distance_measure,
+                                                    .objects = {{{mechanics::MeasuredType::body, "运动对象1"},
+                                                                 {mechanics::MeasuredType::body, "运动对象2"},
+                                                                 {}}}});
+     }},
+    {"angle_measure",
+     [](auto& e) {
+         return mechanics::describe_measurement(e, {.tool = KindCode::angle_measure,
+                                                    .objects = {{{mechanics::MeasuredType::body, "运动对象1"},
+                                                                 {mechanics::MeasuredType::body, "运动对象2"},
+                                                                 {mechanics::MeasuredType::aux_point, "辅助点1"}}}});
+     }},
 };
 
 TEST(DialogPages, EveryPageFitsTheScreenAndShowsItsTextsWhole) {
