@@ -3,6 +3,7 @@
 #include "lab.h"
 #include "mechanics/dialogs/aux_point/aux_point_dialog.h"
 #include "mechanics/dialogs/fields/field_dialogs.h"
+#include "mechanics/dialogs/graph/function_graph_dialog.h"
 #include "mechanics/dialogs/measurements/measurement_dialogs.h"
 #include "mechanics/dialogs/nail_pulley/nail_pulley_dialogs.h"
 #include "mechanics/dialogs/notes/note_dialogs.h"
@@ -57,6 +58,7 @@ mechanics::Experiment sample_lab() {
     e.display_entries.push_back(mechanics::make_display_entry(KindCode::nail, "钉子1"));
     e.pulleys.push_back({.used = 1, .x = 3, .y = 4, .name = "滑轮1"});
     e.display_entries.push_back(mechanics::make_display_entry(KindCode::pulley, "滑轮1"));
+    e.function_graphs.push_back({.kind = 1});
     return e;
 }
 
@@ -98,6 +100,7 @@ const Sample samples[] = {
                                                                  {mechanics::MeasuredType::body, "运动对象2"},
                                                                  {mechanics::MeasuredType::aux_point, "辅助点1"}}}});
      }},
+    {"function_graph", [](auto& e) { return mechanics::describe_function_graph(e, 0, FormMode::edit, {}); }},
 };
 
 TEST(DialogPages, EveryPageFitsTheScreenAndShowsItsTextsWhole) {
