@@ -25,6 +25,24 @@ bool showable(const QString& text, const QFont& font) {
     return true;
 }
 
+/// Whether a caption holds an English word: "OK", or three Latin letters or more in a row that are
+/// not the lab's own symbols.
+bool english(const QString& text) {
+    if (text == QStringLiteral("OK")) return true;
+    static const QStringList symbols{QStringLiteral("enable"), QStringLiteral("visible"), QStringLiteral("deg"),
+                                     QStringLiteral("Deg")};
+    QString word;
+    for (const QChar c : text + QChar(' ')) {
+        if ((c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z')) {
+            word += c;
+            continue;
+        }
+        if (word.size() >= 3 && !symbols.contains(word)) return true;
+        word.clear();
+    }
+    return false;
+}
+
 QString what(const QWidget* widget, const QString& text) {
     return QStringLiteral("%1 \"%2\"").arg(QString::fromLatin1(widget->metaObject()->className()), text);
 }
@@ -41,12 +59,7 @@ void look_at_texts(QWidget* page, const QString& where, QStringList& faults) {
         if (!showable(button->text(), button->font())) faults << where + ": unshowable " + what(button, button->text());
         if (button->width() < button->sizeHint().width())
             faults << where + ": cut short " + what(button, button->text());
-        bool latin_word = false;
-        for (const QChar c : button->text()) latin_word = latin_word || (c >= 'a' && c <= 'z');
-        const bool allowed =
-            button->text().contains(QStringLiteral("(enable)")) || button->text().contains(QStringLiteral("(visible)"));
-        if (latin_word && !allowed && button->text().size() > 2)
-            faults << where + ": English " + what(button, button->text());
+        if (english(button->text())) faults << where + ": English " + what(button, button->text());
     }
     for (QGroupBox* box : page->findChildren<QGroupBox*>()) {
         if (box->isVisibleTo(page) && !showable(box->title(), box->font()))

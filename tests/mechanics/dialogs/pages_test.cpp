@@ -2,6 +2,7 @@
 
 #include "lab.h"
 #include "mechanics/dialogs/aux_point/aux_point_dialog.h"
+#include "mechanics/dialogs/body/body_dialog.h"
 #include "mechanics/dialogs/fields/field_dialogs.h"
 #include "mechanics/dialogs/graph/function_graph_dialog.h"
 #include "mechanics/dialogs/measurements/measurement_dialogs.h"
@@ -59,6 +60,21 @@ mechanics::Experiment sample_lab() {
     e.pulleys.push_back({.used = 1, .x = 3, .y = 4, .name = "滑轮1"});
     e.display_entries.push_back(mechanics::make_display_entry(KindCode::pulley, "滑轮1"));
     e.function_graphs.push_back({.kind = 1});
+    const auto wood = [&e](mechanics::BodyKind kind, const char* name, int support) {
+        mechanics::Body b;
+        b.kind = kind;
+        b.name = name;
+        b.mass = 1;
+        b.length = kind == mechanics::BodyKind::plank ? 40 : 4;
+        b.height = 2;
+        b.left_angle = 30;
+        b.support_slot = support;
+        e.bodies.push_back(b);
+    };
+    wood(mechanics::BodyKind::plank, "平板3", 0);
+    wood(mechanics::BodyKind::slider, "滑块4", 2);
+    wood(mechanics::BodyKind::incline, "斜面5", 0);
+    wood(mechanics::BodyKind::slider, "滑块6", 4);
     return e;
 }
 
@@ -101,6 +117,11 @@ const Sample samples[] = {
                                                                  {mechanics::MeasuredType::aux_point, "辅助点1"}}}});
      }},
     {"function_graph", [](auto& e) { return mechanics::describe_function_graph(e, 0, FormMode::edit, {}); }},
+    {"ball", [](auto& e) { return mechanics::describe_body(e, 0, FormMode::edit, {}); }},
+    {"plank", [](auto& e) { return mechanics::describe_body(e, 2, FormMode::edit, {}); }},
+    {"block_on_plank", [](auto& e) { return mechanics::describe_body(e, 3, FormMode::edit, {}); }},
+    {"incline", [](auto& e) { return mechanics::describe_body(e, 4, FormMode::edit, {}); }},
+    {"block_on_incline", [](auto& e) { return mechanics::describe_body(e, 5, FormMode::edit, {}); }},
 };
 
 TEST(DialogPages, EveryPageFitsTheScreenAndShowsItsTextsWhole) {
