@@ -8,6 +8,7 @@
 #include "mechanics/dialogs/measurements/measurement_dialogs.h"
 #include "mechanics/dialogs/nail_pulley/nail_pulley_dialogs.h"
 #include "mechanics/dialogs/notes/note_dialogs.h"
+#include "mechanics/dialogs/picker/parameter_picker.h"
 #include "mechanics/dialogs/vectors/vector_display_dialog.h"
 #include "page_look.h"
 
@@ -122,6 +123,7 @@ const Sample samples[] = {
     {"block_on_plank", [](auto& e) { return mechanics::describe_body(e, 3, FormMode::edit, {}); }},
     {"incline", [](auto& e) { return mechanics::describe_body(e, 4, FormMode::edit, {}); }},
     {"block_on_incline", [](auto& e) { return mechanics::describe_body(e, 5, FormMode::edit, {}); }},
+    {"parameter_picker", [](auto& e) { return mechanics::describe_parameter_picker(e, {}); }},
 };
 
 TEST(DialogPages, EveryPageFitsTheScreenAndShowsItsTextsWhole) {
