@@ -5,7 +5,9 @@
 #include <QDir>
 #include <QFontMetrics>
 #include <QGroupBox>
+#include <QGuiApplication>
 #include <QLabel>
+#include <QScreen>
 #include <QTabWidget>
 #include <QTest>
 
@@ -73,11 +75,16 @@ void look_at_texts(QWidget* page, const QString& where, QStringList& faults) {
     }
 }
 
+/// The dialog's own picture and, on a real screen, the whole screen as the user sees it.
 void save_picture(QWidget* dialog, const QString& name) {
     const QString folder = qEnvironmentVariable("PELLINOR_DIALOG_PICTURES");
     if (folder.isEmpty()) return;
     QDir().mkpath(folder);
     dialog->grab().save(QDir(folder).filePath(name + QStringLiteral(".png")));
+    if (QGuiApplication::platformName() == QStringLiteral("xcb")) {
+        QTest::qWait(50);
+        dialog->screen()->grabWindow(0).save(QDir(folder).filePath(name + QStringLiteral("-screen.png")));
+    }
 }
 
 } // namespace
