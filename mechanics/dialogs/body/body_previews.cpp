@@ -52,8 +52,9 @@ QImage draw_picture_preview(const QImage& picture, const PictureBox& box, double
     source.setDevicePixelRatio(1.0);
     painter.drawImage(w / 2 - source.width() / 2, h / 2 - source.height() / 2, source);
     // The circle of the body, which lies at (−left, −top) inside the picture.
-    const double cx = w / 2 - box.width / 2 - box.left;
-    const double cy = h / 2 - box.height / 2 - box.top;
+    // Every half truncated, as the picture itself is placed.
+    const int cx = w / 2 - box.width / 2 - box.left;
+    const int cy = h / 2 - box.height / 2 - box.top;
     const double rho = std::min(radius / metres_per_pixel, 1e5);
     painter.setCompositionMode(QPainter::RasterOp_SourceXorDestination);
     painter.setPen(Qt::white);

@@ -54,7 +54,7 @@ protected:
         return qobject_cast<QLabel*>(d.dialog().field(key))->pixmap().toImage();
     }
     QString gif_named(const QString& name) {
-        const QString path = folder.filePath(name);
+        QString path = folder.filePath(name);
         QFile::copy(QStringLiteral(PELLINOR_TEST_DATA "/three_frames.gif"), path);
         return path;
     }
@@ -62,7 +62,7 @@ protected:
         QImage image(width, height, QImage::Format_RGB32);
         image.fill(Qt::darkGreen);
         image.setPixel(0, height - 1, corner.rgb());
-        const QString path = folder.filePath(name);
+        QString path = folder.filePath(name);
         image.save(path, "BMP");
         return path;
     }
