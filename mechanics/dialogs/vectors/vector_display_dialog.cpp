@@ -1,0 +1,113 @@
+#include "mechanics/dialogs/vectors/vector_display_dialog.h"
+
+#include "common/ui/qt_conversions.h"
+#include "mechanics/dialogs/frame/form_parts.h"
+
+#include <QPainter>
+#include <array>
+#include <functional>
+
+namespace mechanics {
+
+namespace {
+
+struct ForceRow {
+    const char* key;
+    const char* label;
+    ForceColour colour;
+};
+
+constexpr std::array passive_forces{
+    ForceRow{"spring", "弹簧弹力：", force_colour_spring}, ForceRow{"link", "绳子和刚杆的力：", force_colour_link},
+    ForceRow{"support", "支持力：", force_colour_support}, ForceRow{"friction", "摩擦力：", force_colour_friction}};
+constexpr std::array other_forces{
+    ForceRow{"electric", "电场力：", force_colour_electric}, ForceRow{"lorentz", "洛仑兹力：", force_colour_lorentz},
+    ForceRow{"gravity", "重力：", force_colour_gravity}, ForceRow{"applied", "人为外力：", force_colour_applied},
+    ForceRow{"resultant", "合力：", force_colour_resultant}};
+
+/// The sample arrow of a vector row, in the row's colour.
+QImage arrow(QColor colour) {
+    QImage image(48, 14, QImage::Format_ARGB32_Premultiplied);
+    image.fill(Qt::transparent);
+    QPainter painter(&image);
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setPen(QPen(colour, 2));
+    painter.drawLine(2, 7, 38, 7);
+    painter.setPen(Qt::NoPen);
+    painter.setBrush(colour);
+    const QPointF head[] = {{46, 7}, {36, 2}, {36, 12}};
+    painter.drawPolygon(head, 3);
+    return image;
+}
+
+/// A vector's row: its symbol, a sample arrow, its scale and, for velocity and acceleration, its
+/// colour, which `colour` stores into the experiment as soon as it is chosen.
+void add_vector_row(ui::Group& page, const char* title, const char* symbol, const char* scale_key,
+                    const char* colour_key = nullptr, std::function<void(base::Colour)> colour = {}) {
+    ui::Group& row = page.add_group(title, true);
+    row.add_note(symbol);
+    const std::string key = colour_key ? colour_key : "";
+    row.add_preview(QSize(48, 14), [key](const ui::Draft& d) {
+        return arrow(key.empty() ? QColor(Qt::black) : ui::to_qcolor(d.colour(key)));
+    });
+    row.add_number(scale_key, "", "(值)");
+    if (colour_key) {
+        row.add_colour(colour_key, "").on_change([key, colour](ui::Draft& d) {
+            colour(d.colour(key));
+            return ui::Verdict::pass();
+        });
+    }
+}
+
+/// The check of one scale: a number above 0, stored as soon as it passes.
+ui::Check scale_check(Experiment& e, const char* key, double VectorDisplay::*scale) {
+    return {key, {}, [&e, key, scale](ui::Draft& d) {
+                const std::optional<double> value = d.number(key);
+                if (!value) return ui::Verdict::refuse(d.text(key) + not_a_real);
+                if (!(*value > 0)) return ui::Verdict::refuse("矢量的比例必须是大于零的实数。");
+                e.kept_settings.vectors.*scale = *value;
+                return ui::Verdict::pass();
+            }};
+}
+
+} // namespace
+
+ui::FormDescription describe_vector_display(Experiment& e) {
+    ui::FormDescription form;
+    form.caption = "矢量显示设置";
+    ui::Group& page = form.add_page("");
+    // These two colours reach the experiment at once, even if the dialog is cancelled afterwards.
+    add_vector_row(page, "速度：", "v", "velocity_scale", "velocity_colour",
+                   [&e](base::Colour c) { e.kept_settings.vectors.velocity_colour = c; });
+    add_vector_row(page, "加速度：", "a", "acceleration_scale", "acceleration_colour",
+                   [&e](base::Colour c) { e.kept_settings.vectors.acceleration_colour = c; });
+    add_vector_row(page, "力：", "", "force_scale");
+    ui::Group& passive = page.add_group("被动力：");
+    for (const ForceRow& row : passive_forces) passive.add_colour(row.key, row.label);
+    ui::Group& other = page.add_group("其它力矢量：");
+    for (const ForceRow& row : other_forces) other.add_colour(row.key, row.label);
+
+    form.load = [&e] {
+        const VectorDisplay& v = e.kept_settings.vectors;
+        ui::Draft draft;
+        draft.set_text("velocity_scale", real_text(v.velocity_scale));
+        draft.set_text("acceleration_scale", real_text(v.acceleration_scale));
+        draft.set_text("force_scale", real_text(v.force_scale));
+        draft.set_colour("velocity_colour", v.velocity_colour);
+        draft.set_colour("acceleration_colour", v.acceleration_colour);
+        for (const ForceRow& row : passive_forces) draft.set_colour(row.key, v.force_colours[row.colour]);
+        for (const ForceRow& row : other_forces) draft.set_colour(row.key, v.force_colours[row.colour]);
+        return draft;
+    };
+    form.add_check(scale_check(e, "velocity_scale", &VectorDisplay::velocity_scale));
+    form.add_check(scale_check(e, "acceleration_scale", &VectorDisplay::acceleration_scale));
+    form.add_check(scale_check(e, "force_scale", &VectorDisplay::force_scale));
+    form.store = [&e](const ui::Draft& draft) {
+        VectorDisplay& v = e.kept_settings.vectors;
+        for (const ForceRow& row : passive_forces) v.force_colours[row.colour] = draft.colour(row.key);
+        for (const ForceRow& row : other_forces) v.force_colours[row.colour] = draft.colour(row.key);
+    };
+    return form;
+}
+
+} // namespace mechanics
