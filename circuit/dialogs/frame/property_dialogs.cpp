@@ -1,0 +1,48 @@
+#include "circuit/dialogs/frame/property_dialogs.h"
+
+#include "circuit/dialogs/components/component_dialogs.h"
+
+#include "common/ui/form_frame/form_dialog.h"
+
+namespace circuit {
+namespace {
+
+/// True when `slot` holds a component of `kind` in the kind's table.
+bool holds(const Experiment& experiment, Kind kind, int slot) {
+    if (slot < 0) return false;
+    const auto index = static_cast<std::size_t>(slot);
+    switch (kind_info(kind).table) {
+    case Table::components: return index < experiment.components.size() && experiment.components[index].kind == kind;
+    case Table::rheostats: return index < experiment.rheostats.size();
+    case Table::relays: return index < experiment.relays.size();
+    case Table::voltmeters: return index < experiment.voltmeters.size();
+    case Table::ammeters: return index < experiment.ammeters.size();
+    default: return false;
+    }
+}
+
+} // namespace
+
+std::optional<ui::FormDescription> describe_properties(DialogServices& services, Kind kind, int slot) {
+    if (!holds(services.experiment, kind, slot)) return std::nullopt;
+    switch (kind) {
+    case Kind::resistor: return describe_resistor(services, slot);
+    case Kind::power_supply: return describe_power_supply(services, slot);
+    case Kind::dry_cell:
+    case Kind::accumulator:
+    case Kind::battery_9v: return describe_single_cell(services, slot);
+    case Kind::dry_cell_pack:
+    case Kind::accumulator_pack: return describe_cell_pack(services, slot);
+    default: return std::nullopt;
+    }
+}
+
+bool show_properties(DialogServices& services, Kind kind, int slot, QWidget* parent) {
+    std::optional<ui::FormDescription> form = describe_properties(services, kind, slot);
+    if (!form) return false;
+    ui::FormDialog dialog(std::move(*form), services.prompts, parent);
+    dialog.exec();
+    return true;
+}
+
+} // namespace circuit
