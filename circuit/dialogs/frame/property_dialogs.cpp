@@ -33,6 +33,8 @@ std::optional<ui::FormDescription> describe_properties(DialogServices& services,
     case Kind::battery_9v: return describe_single_cell(services, slot);
     case Kind::dry_cell_pack:
     case Kind::accumulator_pack: return describe_cell_pack(services, slot);
+    case Kind::resistance_wire: return describe_resistance_wire(services, slot);
+    case Kind::resistance_box: return describe_resistance_box(services, slot);
     default: return std::nullopt;
     }
 }

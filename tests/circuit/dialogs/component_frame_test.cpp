@@ -64,7 +64,7 @@ protected:
 TEST_F(ResistorDialog, RefusesAResistanceThatIsNotPositiveOnItsPageWithTheFocusOnIt) {
     for (const char* typed : {"abc", "0", "-5", "", "1,5"}) {
         auto dialog = open(describe_resistor(services, 0));
-        dialog->page_control()->setCurrentIndex(1);
+        show_page(*dialog, 1);
         retype(*dialog, "resistance", QString::fromUtf8(typed));
         press_ok(*dialog);
 
@@ -125,7 +125,7 @@ TEST_F(ResistorDialog, AnUntouchedOkChangesNothing) {
 TEST_F(ResistorDialog, TheVariablesPageFollowsTheTypedNameAndCancelKeepsTheOld) {
     auto dialog = open(describe_resistor(services, 0));
     retype(*dialog, "name", "R9");
-    dialog->page_control()->setCurrentIndex(1);
+    show_page(*dialog, 1);
     auto* grid = dialog->findChild<QTableWidget*>();
     ASSERT_NE(grid, nullptr);
     ASSERT_EQ(grid->rowCount(), 3);
@@ -133,7 +133,7 @@ TEST_F(ResistorDialog, TheVariablesPageFollowsTheTypedNameAndCancelKeepsTheOld) 
     EXPECT_EQ(grid->item(2, 0)->text(), "消耗功率");
     EXPECT_EQ(grid->item(2, 1)->text(), "R9.p");
     snapshot(dialog.get(), "resistor-variables");
-    dialog->page_control()->setCurrentIndex(0);
+    show_page(*dialog, 0);
     snapshot(dialog.get(), "resistor");
 
     QTest::keyClick(dialog.get(), Qt::Key_Escape);

@@ -156,6 +156,8 @@ bool DialogTest::has_focus(ui::FormDialog& dialog, const char* key) {
     return control != nullptr && focus != nullptr && (control == focus || control->isAncestorOf(focus));
 }
 
+void DialogTest::show_page(ui::FormDialog& dialog, int index) { dialog.page_control()->setCurrentIndex(index); }
+
 QString DialogTest::current_page(ui::FormDialog& dialog) {
     QTabWidget* pages = dialog.page_control();
     return pages ? pages->tabText(pages->currentIndex()) : QString();

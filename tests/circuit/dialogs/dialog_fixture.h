@@ -51,6 +51,8 @@ protected:
     QStringList take_messages();
     /// True when the control of `key`, or a part of it, has the dialog's focus.
     static bool has_focus(ui::FormDialog& dialog, const char* key);
+    /// Brings up page `index` as a click on its tab would.
+    static void show_page(ui::FormDialog& dialog, int index);
     /// The title of the page on show.
     static QString current_page(ui::FormDialog& dialog);
 
