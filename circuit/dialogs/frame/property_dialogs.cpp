@@ -35,6 +35,7 @@ std::optional<ui::FormDescription> describe_properties(DialogServices& services,
     case Kind::accumulator_pack: return describe_cell_pack(services, slot);
     case Kind::resistance_wire: return describe_resistance_wire(services, slot);
     case Kind::resistance_box: return describe_resistance_box(services, slot);
+    case Kind::rheostat: return describe_rheostat(services, slot);
     default: return std::nullopt;
     }
 }

@@ -144,6 +144,8 @@ void DialogTest::choose(ui::FormDialog& dialog, const char* key, int index) {
 
 void DialogTest::press_ok(ui::FormDialog& dialog) { QTest::mouseClick(dialog.ok_button(), Qt::LeftButton); }
 
+void DialogTest::press_cancel(ui::FormDialog& dialog) { QTest::mouseClick(dialog.cancel_button(), Qt::LeftButton); }
+
 QStringList DialogTest::take_messages() {
     QStringList texts = prompts.message_texts();
     prompts = ui::testing::ScriptedPrompts();

@@ -47,6 +47,7 @@ protected:
     /// Clicks the radio button `index` of a radio row.
     static void choose(ui::FormDialog& dialog, const char* key, int index);
     static void press_ok(ui::FormDialog& dialog);
+    static void press_cancel(ui::FormDialog& dialog);
     /// The messages shown so far, and forgets them.
     QStringList take_messages();
     /// True when the control of `key`, or a part of it, has the dialog's focus.

@@ -143,7 +143,7 @@ TEST_F(ResistanceBoxDialog, CancelEscAndTheCloseBoxPutTheOpeningValueBack) {
         turn(*dialog, 0, Qt::LeftButton);
         turn(*dialog, 0, Qt::LeftButton);
         EXPECT_EQ(at(box).resistance, 1234.54);
-        if (way == 0) QTest::mouseClick(dialog->cancel_button(), Qt::LeftButton);
+        if (way == 0) press_cancel(*dialog);
         if (way == 1) QTest::keyClick(dialog.get(), Qt::Key_Escape);
         if (way == 2) dialog->close();
         EXPECT_FALSE(dialog->isVisible());
