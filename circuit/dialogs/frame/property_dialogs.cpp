@@ -36,6 +36,7 @@ std::optional<ui::FormDescription> describe_properties(DialogServices& services,
     case Kind::resistance_wire: return describe_resistance_wire(services, slot);
     case Kind::resistance_box: return describe_resistance_box(services, slot);
     case Kind::rheostat: return describe_rheostat(services, slot);
+    case Kind::bulb: return describe_bulb(services, slot);
     default: return std::nullopt;
     }
 }
