@@ -19,6 +19,12 @@ ui::FormDescription component_form(DialogServices& services, Kind kind, QPoint p
     return form;
 }
 
+ui::FormDescription plain_component_form(DialogServices& services, Kind kind, QPoint picture_position) {
+    ui::FormDescription form = component_form(services, kind, picture_position);
+    form.pages.front().title.clear();
+    return form;
+}
+
 ui::Group& basic(ui::FormDescription& form) { return form.pages.front(); }
 
 std::vector<ui::VariableRow> variable_rows_of(Kind kind, std::string_view name) {

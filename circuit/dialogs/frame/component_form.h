@@ -23,7 +23,11 @@ inline constexpr const char* variables_page = "变量列表";
 ui::FormDescription component_form(DialogServices& services, Kind kind, QPoint picture_position,
                                    std::string picture_variant = {});
 
-/// The page "基本属性".
+/// A small dialog of the frame without pages, name or variables (the fuse, the relay): caption,
+/// picture and one untitled page for the values.
+ui::FormDescription plain_component_form(DialogServices& services, Kind kind, QPoint picture_position);
+
+/// The page "基本属性", or the one page of a plain dialog.
 ui::Group& basic(ui::FormDescription& form);
 
 /// The page "变量列表" with the kind's variables named from the draft's "name", and the two column

@@ -37,6 +37,10 @@ std::optional<ui::FormDescription> describe_properties(DialogServices& services,
     case Kind::resistance_box: return describe_resistance_box(services, slot);
     case Kind::rheostat: return describe_rheostat(services, slot);
     case Kind::bulb: return describe_bulb(services, slot);
+    case Kind::fuse: return describe_fuse(services, slot);
+    case Kind::bell: return describe_bell(services, slot);
+    case Kind::signal_lamp: return describe_signal_lamp(services, slot);
+    case Kind::relay: return describe_relay(services, slot);
     default: return std::nullopt;
     }
 }
