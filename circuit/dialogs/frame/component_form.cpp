@@ -5,6 +5,9 @@
 
 #include "common/paint/artwork.h"
 
+#include <QPainter>
+#include <algorithm>
+
 namespace circuit {
 
 ui::FormDescription component_form(DialogServices& services, Kind kind, QPoint picture_position,
@@ -45,6 +48,23 @@ QImage kind_picture(DialogServices& services, Kind kind, std::string_view varian
 
 QImage dialog_picture(DialogServices& services, std::string_view name, std::string_view variant) {
     return services.artwork.image("circuit-dialogs/" + std::string(name), services.pixel_ratio, variant);
+}
+
+QImage with_needle(const QImage& picture, QPoint picture_position, QPoint from, QPoint to) {
+    const QPoint a = from - picture_position;
+    const QPoint b = to - picture_position;
+    const QSize size = picture.deviceIndependentSize().toSize();
+    const int width = std::max({size.width(), a.x() + 1, b.x() + 1});
+    const int height = std::max({size.height(), a.y() + 1, b.y() + 1});
+    const qreal ratio = picture.isNull() ? 1.0 : picture.devicePixelRatio();
+    QImage image(QSize(width, height) * ratio, QImage::Format_ARGB32_Premultiplied);
+    image.setDevicePixelRatio(ratio);
+    image.fill(Qt::transparent);
+    QPainter painter(&image);
+    painter.drawImage(QPoint(0, 0), picture);
+    painter.setPen(QPen(QColor(255, 0, 0), 1));
+    painter.drawLine(a, b);
+    return image;
 }
 
 ui::Check number_check(std::string field, std::function<bool(double)> accept, std::string message) {

@@ -42,6 +42,10 @@ QImage kind_picture(DialogServices& services, Kind kind, std::string_view varian
 /// A picture of the dialogs' own artwork ("resistance_box_face").
 QImage dialog_picture(DialogServices& services, std::string_view name, std::string_view variant = {});
 
+/// `picture` as it stands at `picture_position` on the dialog, with a red needle from `from` to
+/// `to` (dialog coordinates) drawn over it.
+QImage with_needle(const QImage& picture, QPoint picture_position, QPoint from, QPoint to);
+
 /// A number field that must pass `accept`; a text that is no number, or a number that fails, is
 /// refused with `message`.
 ui::Check number_check(std::string field, std::function<bool(double)> accept, std::string message);

@@ -41,6 +41,9 @@ std::optional<ui::FormDescription> describe_properties(DialogServices& services,
     case Kind::bell: return describe_bell(services, slot);
     case Kind::signal_lamp: return describe_signal_lamp(services, slot);
     case Kind::relay: return describe_relay(services, slot);
+    case Kind::galvanometer: return describe_galvanometer(services, slot);
+    case Kind::pointer_voltmeter:
+    case Kind::pointer_ammeter: return describe_pointer_meter(services, kind, slot);
     default: return std::nullopt;
     }
 }

@@ -142,6 +142,16 @@ void DialogTest::choose(ui::FormDialog& dialog, const char* key, int index) {
     click(buttons[index]);
 }
 
+void DialogTest::press(QWidget& window, const QString& caption) {
+    for (QPushButton* button : window.findChildren<QPushButton*>()) {
+        if (button->text() == caption) {
+            QTest::mouseClick(button, Qt::LeftButton);
+            return;
+        }
+    }
+    ADD_FAILURE() << "no button " << caption.toStdString();
+}
+
 void DialogTest::press_ok(ui::FormDialog& dialog) { QTest::mouseClick(dialog.ok_button(), Qt::LeftButton); }
 
 void DialogTest::press_cancel(ui::FormDialog& dialog) { QTest::mouseClick(dialog.cancel_button(), Qt::LeftButton); }

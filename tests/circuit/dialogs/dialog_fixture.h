@@ -46,6 +46,8 @@ protected:
     static void click(QWidget* widget);
     /// Clicks the radio button `index` of a radio row.
     static void choose(ui::FormDialog& dialog, const char* key, int index);
+    /// Clicks the push button captioned `caption`.
+    static void press(QWidget& window, const QString& caption);
     static void press_ok(ui::FormDialog& dialog);
     static void press_cancel(ui::FormDialog& dialog);
     /// The messages shown so far, and forgets them.

@@ -19,11 +19,6 @@ protected:
         wire.cross_section() = 1;
         wire.resistance = 1;
     }
-    static QPushButton* compute_button(ui::FormDialog& dialog) {
-        for (QPushButton* button : dialog.findChildren<QPushButton*>())
-            if (button->text() == QStringLiteral("计算阻值")) return button;
-        return nullptr;
-    }
     static QString result(ui::FormDialog& dialog) { return qobject_cast<QLabel*>(dialog.field("result"))->text(); }
 };
 
@@ -33,7 +28,7 @@ TEST_F(ResistanceWireDialog, ComputesRhoTimesLengthOverSectionAndStoresAllFour) 
     retype(*dialog, "rho", "0.5");
     retype(*dialog, "length", "2");
     retype(*dialog, "section", "0.25");
-    QTest::mouseClick(compute_button(*dialog), Qt::LeftButton);
+    press(*dialog, "计算阻值");
     EXPECT_EQ(result(*dialog), "4欧姆");
     EXPECT_EQ(experiment.components[0].resistance, 1); // computing writes nothing
     snapshot(dialog.get(), "resistance-wire");
@@ -57,7 +52,7 @@ TEST_F(ResistanceWireDialog, RefusesEachValueThatIsNotPositiveWithItsOwnMessage)
     for (const auto& c : cases) {
         auto dialog = open(describe_resistance_wire(services, 0));
         retype(*dialog, c.key, c.typed);
-        QTest::mouseClick(compute_button(*dialog), Qt::LeftButton);
+        press(*dialog, "计算阻值");
         EXPECT_EQ(take_messages(), QStringList{QString::fromUtf8(c.message)}) << c.key;
         EXPECT_TRUE(has_focus(*dialog, c.key));
 
