@@ -42,6 +42,13 @@ void add_variables_page(ui::FormDescription& form, Kind kind, int description_wi
     form.variable_rows = [kind](const ui::Draft& draft) { return variable_rows_of(kind, draft.text("name")); };
 }
 
+void add_variables_list(ui::FormDescription& form, ui::Group& group, Kind kind, int description_width, int name_width) {
+    ui::Row& row = group.rows.emplace_back();
+    row.kind = ui::RowKind::variables;
+    row.size = QSize(description_width, name_width);
+    form.variable_rows = [kind](const ui::Draft& draft) { return variable_rows_of(kind, draft.text("name")); };
+}
+
 QImage kind_picture(DialogServices& services, Kind kind, std::string_view variant) {
     return services.artwork.image("circuit/" + std::string(kind_info(kind).artwork), services.pixel_ratio, variant);
 }

@@ -34,6 +34,9 @@ ui::Group& basic(ui::FormDescription& form);
 /// widths of the lab's grid.
 void add_variables_page(ui::FormDescription& form, Kind kind, int description_width, int name_width);
 
+/// The list of the kind's variables as a row of `group`, for the dialogs that show it without pages.
+void add_variables_list(ui::FormDescription& form, ui::Group& group, Kind kind, int description_width, int name_width);
+
 /// The variables of `kind` as they are named for `name` ("电压", "R1.u").
 std::vector<ui::VariableRow> variable_rows_of(Kind kind, std::string_view name);
 

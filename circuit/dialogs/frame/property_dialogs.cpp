@@ -44,6 +44,10 @@ std::optional<ui::FormDescription> describe_properties(DialogServices& services,
     case Kind::galvanometer: return describe_galvanometer(services, slot);
     case Kind::pointer_voltmeter:
     case Kind::pointer_ammeter: return describe_pointer_meter(services, kind, slot);
+    case Kind::digital_voltmeter:
+    case Kind::digital_ammeter:
+    case Kind::ohmmeter: return describe_digital_meter(services, slot);
+    case Kind::microammeter: return describe_microammeter(services, slot);
     default: return std::nullopt;
     }
 }
