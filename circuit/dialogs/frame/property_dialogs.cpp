@@ -48,6 +48,10 @@ std::optional<ui::FormDescription> describe_properties(DialogServices& services,
     case Kind::digital_ammeter:
     case Kind::ohmmeter: return describe_digital_meter(services, slot);
     case Kind::microammeter: return describe_microammeter(services, slot);
+    case Kind::coil_and_magnet: return describe_coil_and_magnet(services, slot);
+    case Kind::rod_on_rails: return describe_rod_on_rails(services, slot);
+    case Kind::ac_generator:
+    case Kind::dc_generator: return describe_generator(services, slot);
     default: return std::nullopt;
     }
 }
