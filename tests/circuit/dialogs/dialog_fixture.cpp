@@ -4,9 +4,9 @@
 
 #include "dialog_fixture.h"
 
-#include "circuit/files/object_variables.h"
 #include "circuit/model/defaults.h"
 #include "circuit/model/table_upkeep.h"
+#include "circuit/script/object_variables.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -40,8 +40,9 @@ int place(Experiment& e, Kind kind, const std::string& name) {
     component.terminal_id = {take_id(e), take_id(e)};
     component.branch_id = take_id(e);
     e.components.push_back(component);
-    define_object_variables(e.variables, kind, name);
-    return static_cast<int>(e.components.size()) - 1;
+    const int slot = static_cast<int>(e.components.size()) - 1;
+    define_object_variables(e, kind, slot);
+    return slot;
 }
 
 int place_rheostat(Experiment& e, const std::string& name, double total, double slider) {
@@ -53,8 +54,9 @@ int place_rheostat(Experiment& e, const std::string& name, double total, double 
     for (BranchEnds& branch : rheostat.branch) take_ids(e, branch);
     for (InternalLink link : rheostat.internal_links()) add_internal_wire(e, link);
     e.rheostats.push_back(rheostat);
-    define_object_variables(e.variables, Kind::rheostat, name);
-    return static_cast<int>(e.rheostats.size()) - 1;
+    const int slot = static_cast<int>(e.rheostats.size()) - 1;
+    define_object_variables(e, Kind::rheostat, slot);
+    return slot;
 }
 
 int place_relay(Experiment& e, const std::string& name) {
@@ -73,8 +75,9 @@ int place_pointer_meter(Experiment& e, Kind kind, const std::string& name) {
     add_internal_wire(e, meter.internal_link());
     auto& table = kind == Kind::pointer_ammeter ? e.ammeters : e.voltmeters;
     table.push_back(meter);
-    define_object_variables(e.variables, kind, name);
-    return static_cast<int>(table.size()) - 1;
+    const int slot = static_cast<int>(table.size()) - 1;
+    define_object_variables(e, kind, slot);
+    return slot;
 }
 
 void wire(Experiment& e, ConnectionId a, ConnectionId b) {
