@@ -62,6 +62,20 @@ bool clip(PlotPoint& a, PlotPoint& b, const CurveObject& curve) {
 
 void stop(CurveObject& curve) { curve.state = CurveObject::State::stopped; }
 
+/// The time variable and its initial value become "0"; record 0 is the time variable whatever its name.
+void zero_time(script::VariableTable& variables) {
+    if (variables.count() == 0) return;
+    const std::string zero = "0";
+    variables.set_initial_value(0, zero);
+    variables.set_value(0, variables[0].initial_value);
+}
+
+/// A curve's variable name that the table does not hold becomes "无变量".
+void forget_if_missing(const script::VariableTable& variables, std::string& name) {
+    static const std::string none(no_variable);
+    if (variables.find_variable(name) < 0) name = none;
+}
+
 } // namespace
 
 PlotPoint plot_point(const CurveObject& curve, double x, double y) {
@@ -110,8 +124,8 @@ bool refresh_curve(Experiment& experiment, int slot) {
     object.own_clock = 0;
     if (object.state == CurveObject::State::stopped) return false;
     for (Curve& curve : object.curves) {
-        if (experiment.variables.find_variable(curve.x_var) < 0) curve.x_var = std::string(no_variable);
-        if (experiment.variables.find_variable(curve.y_var) < 0) curve.y_var = std::string(no_variable);
+        forget_if_missing(experiment.variables, curve.x_var);
+        forget_if_missing(experiment.variables, curve.y_var);
         if (!curve.bound()) continue;
         const std::optional<double> x = value_of(experiment, object, curve.x_var, TimeSource::time_variable);
         const std::optional<double> y = value_of(experiment, object, curve.y_var, TimeSource::time_variable);
@@ -149,10 +163,7 @@ bool press_curve_button(Experiment& experiment, int slot, CurveButton button) {
     case CurveButton::record:
         object.state = CurveObject::State::recording;
         // Recording starts the experiment's time afresh, so curves against "t" start at 0.
-        if (experiment.variables.count() > 0) {
-            experiment.variables.set_value(0, "0");
-            experiment.variables.set_initial_value(0, "0");
-        }
+        zero_time(experiment.variables);
         object.own_clock = 0;
         refresh_curve(experiment, slot);
         return true;
