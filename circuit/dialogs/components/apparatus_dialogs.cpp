@@ -48,12 +48,14 @@ ui::FormDescription describe_coil_and_magnet(DialogServices& services, int slot)
 
     ui::Group& coil = page.add_group("选择线圈");
     coil.add_radio("winding", {}, {"绕线方法一", "绕线方法二"}).side_by_side();
-    coil.add_preview(coils.deviceIndependentSize().toSize(), [coils](const ui::Draft&) { return coils; });
+    coil.add_preview(coils.deviceIndependentSize().toSize(),
+                     [coils](const ui::Draft&) -> const QImage& { return coils; });
     coil.add_number("resistance", "线圈电阻:", "欧姆");
     coil.add_slider("turns", "线圈匝数:", 0, 11, "少", "多");
     ui::Group& magnet = page.add_group("选择磁铁");
     magnet.add_radio("pole", {}, {"磁铁一", "磁铁二"}).side_by_side();
-    magnet.add_preview(magnets.deviceIndependentSize().toSize(), [magnets](const ui::Draft&) { return magnets; });
+    magnet.add_preview(magnets.deviceIndependentSize().toSize(),
+                       [magnets](const ui::Draft&) -> const QImage& { return magnets; });
     magnet.add_slider("strength", "磁性强弱:", 0, 11, "弱", "强");
 
     Experiment& experiment = services.experiment;

@@ -209,7 +209,8 @@ ui::FormDescription describe_curve_object(DialogServices& services, int slot, Cu
         for (int n = 1; n <= curve_count; ++n) {
             const Curve& c = curve.curves.at(static_cast<std::size_t>(n - 1));
             const auto item = [&](const std::string& name) {
-                return items.at(static_cast<std::size_t>(experiment.variables.find_variable(name) + 1));
+                const int number = experiment.variables.find_variable(name) + 1; // −1 gives "无变量"
+                return items.at(static_cast<std::size_t>(number));
             };
             draft.set_text(key("x", n), item(c.x_var));
             draft.set_text(key("y", n), item(c.y_var));

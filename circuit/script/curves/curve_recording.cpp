@@ -12,6 +12,15 @@ namespace {
 constexpr double clip_margin = 1000;
 constexpr double pixels_per_unit = 30;
 
+/// The bitmap's centre, rounded down to a whole pixel as the plot places it.
+int centre_of(std::int32_t side) { return side / 2; }
+
+/// The origin of the axes on the bitmap.
+PlotPoint plot_origin(const CurveObject& curve) {
+    return {centre_of(curve.bitmap_width) + static_cast<double>(curve.origin_dx),
+            centre_of(curve.bitmap_height) + static_cast<double>(curve.origin_dy)};
+}
+
 enum class TimeSource { own_clock, time_variable };
 
 /// The value a curve's variable name reads now; nothing for a value text that is no number.
@@ -26,10 +35,10 @@ std::optional<double> value_of(const Experiment& experiment, const CurveObject& 
 
 /// The inverse of `plot_point`.
 double value_at_column(const CurveObject& curve, double column) {
-    return (column - (curve.bitmap_width / 2 + static_cast<double>(curve.origin_dx))) * curve.x_scale / pixels_per_unit;
+    return (column - plot_origin(curve).x) * curve.x_scale / pixels_per_unit;
 }
 double value_at_row(const CurveObject& curve, double row) {
-    return ((curve.bitmap_height / 2 + static_cast<double>(curve.origin_dy)) - row) * curve.y_scale / pixels_per_unit;
+    return (plot_origin(curve).y - row) * curve.y_scale / pixels_per_unit;
 }
 
 /// Cuts the segment from `a` to `b` to the plot and its margin (Liang and Barsky); false when
@@ -79,8 +88,8 @@ void forget_if_missing(const script::VariableTable& variables, std::string& name
 } // namespace
 
 PlotPoint plot_point(const CurveObject& curve, double x, double y) {
-    return {curve.bitmap_width / 2 + static_cast<double>(curve.origin_dx) + x / curve.x_scale * pixels_per_unit,
-            curve.bitmap_height / 2 + static_cast<double>(curve.origin_dy) - y / curve.y_scale * pixels_per_unit};
+    const PlotPoint origin = plot_origin(curve);
+    return {origin.x + x / curve.x_scale * pixels_per_unit, origin.y - y / curve.y_scale * pixels_per_unit};
 }
 
 std::vector<CurveSegment> sample_curves(Experiment& experiment) {
