@@ -60,16 +60,23 @@ void grid_lines(const DrawContext& c, int spacing, int first_k, base::Colour col
 
 int digits(const Settings& s) { return std::max(1, std::abs(s.output_precision)); }
 
+/// `value` ± `offset` at the end of the int range when it is beyond it, as for far-away objects.
+int offset_pixel(int value, int offset) { return base::truncate_to_pixel(static_cast<double>(value) + offset); }
+
+void circle_around(paint::Canvas& canvas, PixelPoint at, int r) {
+    canvas.ellipse(offset_pixel(at.x, -r), offset_pixel(at.y, -r), offset_pixel(at.x, r), offset_pixel(at.y, r));
+}
+
 void draw_circle_object(const DrawContext& c, const DisplayEntry& entry, PixelPoint at, int r) {
     apply_line_style(c.canvas, entry.styles[0], entry.colours[0]);
     set_fill(c.canvas, entry.styles[1], entry.colours[1]);
-    c.canvas.ellipse(at.x - r, at.y - r, at.x + r, at.y + r);
+    circle_around(c.canvas, at, r);
 }
 
 void draw_circle_selection(const DrawContext& c, PixelPoint at, int r) {
     c.canvas.set_pen({c.selection_colour(), 1, paint::PenStyle::solid});
     c.canvas.set_brush_style(paint::BrushStyle::clear);
-    c.canvas.ellipse(at.x - r, at.y - r, at.x + r, at.y + r);
+    circle_around(c.canvas, at, r);
 }
 
 } // namespace
