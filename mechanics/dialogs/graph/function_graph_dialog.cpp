@@ -5,7 +5,6 @@
 #include <QLabel>
 #include <QMouseEvent>
 #include <algorithm>
-#include <charconv>
 
 namespace mechanics {
 
@@ -14,13 +13,6 @@ namespace {
 constexpr const char* no_variable = "数值0";
 /// The largest preview; a bigger pane is shown scaled down.
 constexpr int preview_limit = 360;
-
-/// A double as a text that reads back to the same bits, for values the user does not type.
-std::string exact_text(double value) {
-    char buffer[32];
-    const auto end = std::to_chars(buffer, buffer + sizeof buffer, value).ptr;
-    return std::string(buffer, end);
-}
 
 std::string curve_key(const char* axis, int curve) { return std::string(axis) + std::to_string(curve + 1); }
 
