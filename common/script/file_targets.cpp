@@ -52,6 +52,8 @@ OpenTarget classify_open_target(std::string_view target, std::string_view base_f
     if (!experiment && !is_document_type(target)) return {};
     if (base_folder.empty()) return {OpenTarget::Kind::needs_saved_experiment, {}};
     const base::FoundPath found = base::find_in_folder(base_folder, target);
+    // The link resolved: a document name that leads to a script or a program is no document.
+    if (found && !experiment && !is_document_type(found.path)) return {};
     if (found) return {experiment ? OpenTarget::Kind::experiment : OpenTarget::Kind::document, found.path};
     // A missing experiment goes to the lab all the same, which says that it cannot be opened.
     if (experiment && found.problem == base::NameProblem::not_found) {

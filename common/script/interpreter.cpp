@@ -1,5 +1,7 @@
 #include "common/script/interpreter.h"
 
+#include <utility>
+
 #include "common/script/file_targets.h"
 
 #include <exception>
@@ -26,13 +28,18 @@ RunStatus Interpreter::run_program(const ProgramTable& programs, int index, Vari
     current_program_ = index;
     if (index < 0 || index >= programs.count()) return RunStatus::finished;
 
-    RunningFlag running(running_);
-    // The compiled program stays alive for the whole run, whatever the actions do to the table.
-    const std::shared_ptr<const CompiledProgram> program = compiled(programs[index], index);
-    opened_this_run_.clear();
-    const RunStatus status = execute(*program, index, variables, trigger);
-    if (trigger == RunTrigger::tick) opened_last_tick_[index] = std::move(opened_this_run_);
-    opened_this_run_.clear();
+    RunStatus status = RunStatus::finished;
+    {
+        RunningFlag running(running_);
+        // The compiled program stays alive for the whole run, whatever the actions do to the table.
+        const std::shared_ptr<const CompiledProgram> program = compiled(programs[index], index);
+        opened_this_run_.clear();
+        status = execute(*program, index, variables, trigger);
+        if (trigger == RunTrigger::tick) opened_last_tick_[index] = std::move(opened_this_run_);
+        opened_this_run_.clear();
+    }
+    // Loaded after the program has ended, so that the new experiment's own first pass runs.
+    if (!pending_experiment_.empty()) host_.open_experiment(std::exchange(pending_experiment_, {}));
     return status;
 }
 
@@ -136,7 +143,7 @@ bool Interpreter::open(const std::string& target, int program, RunTrigger trigge
     case OpenTarget::Kind::address: host_.open_address(resolved.location); break;
     case OpenTarget::Kind::document: host_.open_document(resolved.location); break;
     case OpenTarget::Kind::needs_saved_experiment: host_.show_message(save_first_message); break;
-    case OpenTarget::Kind::experiment: host_.open_experiment(resolved.location); return false;
+    case OpenTarget::Kind::experiment: pending_experiment_ = resolved.location; return false;
     case OpenTarget::Kind::refused: break;
     }
     return true;

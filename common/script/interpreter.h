@@ -73,6 +73,7 @@ private:
     /// Targets 打开 reached in the current run, and in the last tick run of each program: a
     /// target a program keeps reaching tick after tick opens once.
     std::set<std::string> opened_this_run_;
+    std::string pending_experiment_; // opened by the program, loaded once it has ended
     std::map<int, std::set<std::string>> opened_last_tick_;
 };
 

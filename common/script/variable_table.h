@@ -62,7 +62,8 @@ public:
     /// Replaces the whole table, e.g. with one read from a file. Records past `capacity` are dropped.
     void assign(std::vector<Variable> records);
 
-    void set_value(int index, std::string value) { records_[static_cast<std::size_t>(index)].value = std::move(value); }
+    /// Assigns in place, so a value that changes every frame reuses its text.
+    void set_value(int index, std::string_view value) { records_[static_cast<std::size_t>(index)].value.assign(value); }
     void set_initial_value(int index, std::string value) {
         records_[static_cast<std::size_t>(index)].initial_value = std::move(value);
     }

@@ -47,7 +47,8 @@ struct SensorCurvePage {
 
 /// Samples of the data collector, newest at `next − 1`. A time of 0 or less marks an empty entry.
 struct SampleRing {
-    /// Raw channel values in collector-frame order; raw × 100 / 4096 is the voltage.
+    /// Per channel, the sum of the 16 ten-bit samples of one collector block; raw × 5 / 16384 is the
+    /// voltage, exactly.
     std::array<std::array<std::int16_t, collector_channel_count>, sample_ring_size> raw{};
     std::array<double, sample_ring_size> times{}; // s since the run started
     std::int32_t next = 0;

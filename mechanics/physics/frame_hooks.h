@@ -65,8 +65,11 @@ public:
     /// A body shown in the data-curve window (its in-data-curve flag is 1); the window plots it
     /// while it is open.
     virtual void data_curve_sample(int slot, const BodySample& sample) = 0;
-    /// One row of automatic acquisition, which is due now.
-    virtual void record_row(Experiment& experiment) = 0;
+    /// Run starts the acquisition schedule anew.
+    virtual void run_started(Experiment& experiment) = 0;
+    /// Once in every running frame, after the strobe stamps: takes a collector sample and a table
+    /// row when they are due. `elapsed_seconds` is the run's real time since Run.
+    virtual void record_frame(Experiment& experiment, double elapsed_seconds) = 0;
     /// Run empties the strobe-data window.
     virtual void clear_strobe_data() = 0;
     /// Run opens the real-time data window when `data_output_object` ≥ 0. It is modal: this returns

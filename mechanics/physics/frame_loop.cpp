@@ -1,5 +1,5 @@
 // The frames of a run: sub-steps with trails, samples, strobe photographs and pause instants, then
-// the variable pass, the range stop, automatic acquisition, the drawing and frame capture.
+// the variable pass, the range stop, recording, the drawing and frame capture.
 
 #include "mechanics/model/table_upkeep.h"
 #include "mechanics/physics/run_control.h"
@@ -74,12 +74,6 @@ SubstepOutcome RunControl::advance_substeps(Experiment& e) {
     return SubstepOutcome::done;
 }
 
-bool RunControl::acquisition_due(const Experiment& e) const {
-    const RecordingState& r = e.recording;
-    if (r.acquisition_time_base == 1) return reached(e.clock.sim_time, r.next_sample_time, e.settings.time_step);
-    return now_s() - real_time_start_ >= r.next_sample_time;
-}
-
 void RunControl::save_frame() {
     if (hooks_.capture == nullptr) return;
     if (hooks_.capture->save_frame(frame_number_)) {
@@ -98,6 +92,8 @@ FrameOutcome RunControl::run_frame(Experiment& e) {
     if (VariablePass* variables = hooks_.variables) {
         variables->refresh_variables(e);
         const ProgramOutcome outcome = variables->run_program(e, 0);
+        // 停止 or 重新运行 in the program ends this frame: the run it belonged to is over.
+        if (generation != generation_) return experiment_running_ ? FrameOutcome::advanced : FrameOutcome::stopped;
         if (!outcome.ok) {
             if (outcome.code == program_error_unsaved) {
                 run_active_ = false;
@@ -124,11 +120,7 @@ FrameOutcome RunControl::run_frame(Experiment& e) {
         return FrameOutcome::stopped;
     }
 
-    RecordingState& recording = e.recording;
-    if (recording.acquisition_running != 0 && acquisition_due(e)) {
-        recording.next_sample_time += recording.acquisition_period;
-        if (hooks_.recorder != nullptr) hooks_.recorder->record_row(e);
-    }
+    if (hooks_.recorder != nullptr) hooks_.recorder->record_frame(e, now_s() - real_time_start_);
 
     const int count = bodies_in_use(e);
     for (int i = 0; i < count; ++i) {

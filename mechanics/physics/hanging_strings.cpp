@@ -28,7 +28,7 @@ Vec2 nail_at(const Step& step, int k) {
 
 Vec2 anchor_of(const Step& step, const HangingString& string) {
     const HangingStringWraps& w = string.wraps;
-    if (w.wrap_count > 0) return nail_at(step, w.wrap_nails[static_cast<std::size_t>(w.wrap_count - 1)]);
+    if (w.wrap_count > 0) return nail_at(step, w.wrap_nails[static_cast<std::size_t>(w.wrap_count) - 1]);
     return {string.anchor_x, string.anchor_y};
 }
 
@@ -46,7 +46,7 @@ double free_length(const Step& step, const HangingString& string) {
     double wound = distance(Vec2{string.anchor_x, string.anchor_y}, nail_at(step, w.wrap_nails[0]));
     for (int k = 0; k + 1 < w.wrap_count; ++k) {
         wound += distance(nail_at(step, w.wrap_nails[static_cast<std::size_t>(k)]),
-                          nail_at(step, w.wrap_nails[static_cast<std::size_t>(k + 1)]));
+                          nail_at(step, w.wrap_nails[static_cast<std::size_t>(k) + 1]));
     }
     return string.length - wound;
 }
@@ -138,7 +138,7 @@ void wind_string_on_nails(Step& step, int j) {
     const Vec2 b = position(step.body(body));
     const Vec2 anchor = anchor_of(step, string);
     const double free_part = distance(anchor, b);
-    const int last = w.wrap_count > 0 ? w.wrap_nails[static_cast<std::size_t>(w.wrap_count - 1)] : -1;
+    const int last = w.wrap_count > 0 ? w.wrap_nails[static_cast<std::size_t>(w.wrap_count) - 1] : -1;
     for (int k = 0; k < step.scene.nail_count; ++k) {
         if (k == last) continue;
         const Vec2 nail = nail_at(step, k);

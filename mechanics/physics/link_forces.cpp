@@ -45,11 +45,11 @@ bool taut(const Step& step, const HangingString& string, Vec2 body, Vec2& offset
         offset = body - suspension;
         return length(offset) - string.length > -1e-4 * string.length;
     }
-    offset = body - nail_at(step, w.wrap_nails[static_cast<std::size_t>(w.wrap_count - 1)]);
+    offset = body - nail_at(step, w.wrap_nails[static_cast<std::size_t>(w.wrap_count) - 1]);
     double path = length(offset) + distance(suspension, nail_at(step, w.wrap_nails[0]));
     for (int k = 0; k + 1 < w.wrap_count; ++k) {
         path += distance(nail_at(step, w.wrap_nails[static_cast<std::size_t>(k)]),
-                         nail_at(step, w.wrap_nails[static_cast<std::size_t>(k + 1)]));
+                         nail_at(step, w.wrap_nails[static_cast<std::size_t>(k) + 1]));
     }
     return path - string.length > -1e-4 * string.length;
 }

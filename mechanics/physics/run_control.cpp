@@ -67,7 +67,10 @@ bool RunControl::run(Experiment& e) {
     rebuild_scene(e);
     if (hooks_.painter != nullptr) hooks_.painter->reset_graph_bitmaps(e);
     for (Body& b : e.bodies) b.strobe.next_time = b.strobe.interval;
-    if (hooks_.recorder != nullptr) hooks_.recorder->clear_strobe_data();
+    if (hooks_.recorder != nullptr) {
+        hooks_.recorder->clear_strobe_data();
+        hooks_.recorder->run_started(e);
+    }
     // The real-time clock starts before the real-time window, which does not return until it closes.
     real_time_start_ = now_s();
     if (e.settings.data_output_object >= 0 && hooks_.recorder != nullptr) hooks_.recorder->open_real_time_window(e);

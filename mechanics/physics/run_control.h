@@ -90,7 +90,6 @@ private:
     std::int64_t now_ms() const { return hooks_.clock != nullptr ? hooks_.clock->milliseconds() : 0; }
     double now_s() const { return hooks_.clock != nullptr ? hooks_.clock->seconds() : 0; }
     void prepare_for_run(Experiment& experiment);
-    bool acquisition_due(const Experiment& experiment) const;
     void save_frame();
 
     RunHooks hooks_{};

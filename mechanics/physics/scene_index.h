@@ -19,12 +19,12 @@ namespace mechanics {
 /// A short list of slots in ascending order.
 template <int Capacity>
 struct SlotList {
-    std::array<std::int8_t, Capacity> slots{};
+    std::array<std::uint8_t, Capacity> slots{};
     int count = 0;
 
-    void add(int slot) { slots[static_cast<std::size_t>(count++)] = static_cast<std::int8_t>(slot); }
-    const std::int8_t* begin() const { return slots.data(); }
-    const std::int8_t* end() const { return slots.data() + count; }
+    void add(int slot) { slots[static_cast<std::size_t>(count++)] = static_cast<std::uint8_t>(slot); }
+    const std::uint8_t* begin() const { return slots.data(); }
+    const std::uint8_t* end() const { return slots.data() + count; }
     bool empty() const { return count == 0; }
 };
 

@@ -75,12 +75,12 @@ inline void note_moved(Step& step, int slot) {
     const auto k = static_cast<std::size_t>(slot);
     s.disc_x[k] = b.x;
     s.disc_y[k] = b.y;
-    if (b.kind != BodyKind::ball) return;
+    if (b.kind != BodyKind::ball || slot < 0 || slot >= 64) return; // one bit a ball in the bucket masks
     const auto bucket =
         static_cast<std::uint8_t>(grid_bucket(grid_cell(b.x, s.cells_per_metre), grid_cell(b.y, s.cells_per_metre)));
     if (bucket == s.ball_bucket[k]) return;
-    s.bucket_balls[s.ball_bucket[k]] &= ~(std::uint64_t{1} << slot);
-    s.bucket_balls[bucket] |= std::uint64_t{1} << slot;
+    s.bucket_balls[s.ball_bucket[k]] &= ~(std::uint64_t{1} << k);
+    s.bucket_balls[bucket] |= std::uint64_t{1} << k;
     s.ball_bucket[k] = bucket;
 }
 

@@ -19,7 +19,7 @@ double wrapped_angle(double angle) {
     return angle;
 }
 
-std::size_t clock_slot(std::size_t slot) { return std::min<std::size_t>(slot, ApparatusClocks::slots - 1); }
+std::size_t clock_slot(std::size_t slot) { return std::min<std::size_t>(slot, ApparatusClocks::slot_count - 1); }
 
 } // namespace
 

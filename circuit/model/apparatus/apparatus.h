@@ -27,11 +27,11 @@ double coil_emf_before_commutator(const Component& generator);
 /// When each rotating or sliding apparatus last moved, per component slot. The stamps start at 0
 /// and are never reset, so the first step after start-up measures from the start of the process.
 struct ApparatusClocks {
-    static constexpr int slots = 200;
-    std::array<double, slots> rod{};
-    std::array<double, slots> ac_generator{};
-    std::array<double, slots> dc_generator{};
-    std::array<double, slots> motor{};
+    static constexpr int slot_count = 200;
+    std::array<double, slot_count> rod{};
+    std::array<double, slot_count> ac_generator{};
+    std::array<double, slot_count> dc_generator{};
+    std::array<double, slot_count> motor{};
 };
 
 /// One rod step: at most one every 100 ms, of v/2 pixels (at least 1 pixel for any speed above

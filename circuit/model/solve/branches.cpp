@@ -17,7 +17,9 @@ Branch branch_of(const BranchEnds& ends, double resistance) {
 /// behind 148, 14.8 or 1480 ohm, 2 measures current, 3 to 5 voltage, 6 is off.
 void set_multimeter_range(Component& meter) {
     meter.open = 0;
-    const auto position = static_cast<long long>(std::trunc(meter.range_position() + 0.5));
+    // A damaged value (not a number, or out of range) selects no position, and the meter stays as it was.
+    const double rounded = std::trunc(meter.range_position() + 0.5);
+    const int position = rounded >= 0 && rounded <= 7 ? static_cast<int>(rounded) : -1;
     const auto set = [&meter](double ohm, double volt) {
         meter.resistance = ohm;
         meter.emf = volt;

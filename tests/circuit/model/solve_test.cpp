@@ -144,7 +144,8 @@ TEST(Solve, GeneratorThroughBridgeRectifier) {
         generator.field_strength() = 5;
         generator.rotation_rate() = 5;
         SolverWorkspace workspace; // the diodes carry their states from one angle to the next
-        for (double angle = 0; angle < 2 * std::numbers::pi; angle += 0.3) {
+        for (int turn = 0; turn * 0.3 < 2 * std::numbers::pi; ++turn) {
+            const double angle = turn * 0.3;
             generator.rotor_angle() = angle;
             ASSERT_EQ(solve_circuit(net.experiment, workspace), SolveOutcome::solved);
             const double expected = 0.25 * std::abs(std::cos(angle));

@@ -32,6 +32,7 @@ public:
             file.open(QIODevice::WriteOnly);
         }
         QFile::link(root.filePath("secret.txt"), root.filePath("lesson/escape.txt"));
+        QFile::link(root.filePath("lesson/start.bat"), root.filePath("lesson/disguised.txt"));
         folder = QFileInfo(root.filePath("lesson")).canonicalFilePath().toStdString();
     }
     std::string path(const std::string& name) const { return folder + "/" + name; }
@@ -66,7 +67,7 @@ TEST(ProgramActions, OpensAddressesAndDocumentsInsideTheBaseFolderOnly) {
                        "打开(notes.txt)", "打开(sub\\plan.pdf)", "打开(./pictures/a.jpg)", "打开(missing.txt)",
                        "打开(run.exe)", "打开(start.bat)", "打开(../secret.txt)", "打开(escape.txt)",
                        "打开(" + lesson.folder + "/notes.txt)", "打开(C:\\Windows\\win.ini)", "打开(file:///bin/sh)",
-                       "打开(lesson.lnk)", "打开(notes.txt:stream)"},
+                       "打开(lesson.lnk)", "打开(notes.txt:stream)", "打开(disguised.txt)"},
                       RunTrigger::click),
               RunStatus::finished);
     EXPECT_EQ(lab.host.calls,
@@ -114,6 +115,11 @@ TEST(ProgramActions, OpensAnExperimentAndEndsTheProgram) {
     EXPECT_EQ(lab.host.calls,
               (Calls{"experiment " + lesson.path("next.exp"), "experiment " + lesson.path("old/lesson.CEM"),
                      "experiment " + lesson.path("gone.exp")}));
+    // The loaded experiment's own first pass runs: the program that opened it has ended by then.
+    RunStatus loaded_pass = RunStatus::skipped;
+    lab.host.on_open_experiment = [&lab, &loaded_pass] { loaded_pass = lab.run({"简单发声"}, RunTrigger::automatic); };
+    lab.run({"打开(next.exp)"}, RunTrigger::click);
+    EXPECT_EQ(loaded_pass, RunStatus::finished);
     // The circuit lab opens no experiment through a program, and no program file either.
     ActionLab circuit(Dialect::circuit, lesson.folder);
     circuit.run({"打开(next.exp)", "打开(a.cem)", "简单发声"});

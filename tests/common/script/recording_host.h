@@ -27,7 +27,11 @@ public:
     void show_message(std::string_view text) override { calls.push_back("message " + std::string(text)); }
     void request_exit() override { calls.push_back("exit"); }
     void strobe_photograph(std::string_view name) override { calls.push_back("strobe " + std::string(name)); }
-    void open_experiment(const std::string& path) override { calls.push_back("experiment " + path); }
+    void open_experiment(const std::string& path) override {
+        calls.push_back("experiment " + path);
+        if (on_open_experiment) on_open_experiment();
+    }
+    std::function<void()> on_open_experiment; // what the lab does on loading, e.g. the new program 0
 
     double run_clock_seconds() override { return clock; }
     double read_collector_channel(int channel, std::string_view kind) override {

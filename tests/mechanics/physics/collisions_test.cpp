@@ -57,7 +57,8 @@ TEST(BallCollision, ElasticBallsInABoxKeepTheirEnergyAndStayInside) {
     lab.e.settings.canvas.metres_per_pixel = 0.02;
     for (int k = 0; k < 49; ++k) {
         const double angle = 2.399963 * k;
-        lab.ball(0.7 + 1.2 * (k % 7), 0.7 + 1.2 * (k / 7), 3 * std::cos(angle), 3 * std::sin(angle), 1, 0.25);
+        const int row = k / 7;
+        lab.ball(0.7 + 1.2 * (k % 7), 0.7 + 1.2 * row, 3 * std::cos(angle), 3 * std::sin(angle), 1, 0.25);
     }
     lab.track(0, 0, 10, 0);
     lab.track(10, 0, 10, 10);

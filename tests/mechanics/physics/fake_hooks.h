@@ -5,6 +5,7 @@
 
 #include <functional>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace mechanics::test {
@@ -20,8 +21,10 @@ struct FakeHooks : VariablePass, RunPainter, RunRecorder, RunWindow, FrameCaptur
     int refreshes = 0;
     int write_backs = 0;
     std::vector<ProgramOutcome> program_results{}; // served in turn; then ok
+    std::function<void()> inside_program{};        // what the next program does to the run, once (停止)
     void refresh_variables(Experiment&) override { ++refreshes; }
     ProgramOutcome run_program(Experiment&, int) override {
+        if (inside_program) std::exchange(inside_program, nullptr)();
         if (program_results.empty()) return {};
         const ProgramOutcome outcome = program_results.front();
         program_results.erase(program_results.begin());
@@ -46,13 +49,15 @@ struct FakeHooks : VariablePass, RunPainter, RunRecorder, RunWindow, FrameCaptur
     // Recorder.
     std::vector<BodySample> real_time{};
     int curve_samples = 0;
-    int rows = 0;
+    int runs_started = 0;
+    std::vector<double> frame_times; // elapsed seconds of each recorded frame
     int window_opened = 0;
     double clock_when_window_opened = -1;
     std::function<void()> inside_window{};
     void real_time_sample(const BodySample& s) override { real_time.push_back(s); }
     void data_curve_sample(int, const BodySample&) override { ++curve_samples; }
-    void record_row(Experiment&) override { ++rows; }
+    void run_started(Experiment&) override { ++runs_started; }
+    void record_frame(Experiment&, double elapsed) override { frame_times.push_back(elapsed); }
     void clear_strobe_data() override {}
     void open_real_time_window(Experiment&) override {
         ++window_opened;

@@ -269,16 +269,35 @@ TEST(RunControl, FrameCaptureNumbersFramesEndsOnAFailureAndStartsTheVideoAtStop)
     EXPECT_EQ(lab.fake.videos, 1); // nothing was captured to make a video of
 }
 
-TEST(RunControl, AcquisitionRowsFollowTheirPeriodInSimulatedTime) {
+TEST(RunControl, AStopOrRestartFromTheProgramEndsTheFrame) {
     HookedLab lab;
     lab.ball(0, 0);
-    lab.e.recording.acquisition_running = 1;
-    lab.e.recording.acquisition_time_base = 1;
-    lab.e.recording.acquisition_period = 0.12; // no frame time of 0.05 s is a multiple of it
-    lab.e.recording.next_sample_time = 0.12;
     lab.start();
-    for (int frame = 0; frame < 20; ++frame) lab.control.run_frame(lab.e); // 1 s
-    EXPECT_EQ(lab.fake.rows, 8);
+    lab.fake.inside_program = [&lab] { lab.control.stop(lab.e); };
+    const int write_backs = lab.fake.write_backs;
+    const int drawn = lab.fake.frames_drawn;
+    EXPECT_EQ(lab.control.run_frame(lab.e), FrameOutcome::stopped);
+    EXPECT_EQ(lab.fake.frames_drawn, drawn);
+    EXPECT_EQ(lab.fake.frame_times.size(), 0u); // nothing recorded for the ended run
+
+    lab.start();
+    lab.fake.inside_program = [&lab] { lab.control.run(lab.e); }; // 重新运行
+    EXPECT_EQ(lab.control.run_frame(lab.e), FrameOutcome::advanced);
+    EXPECT_TRUE(lab.control.experiment_running());
+    EXPECT_EQ(lab.t(), 0); // the restarted run has not stepped yet
+    EXPECT_GE(lab.fake.write_backs, write_backs);
+}
+
+TEST(RunControl, RecordingSeesEveryFrameAndEveryRun) {
+    HookedLab lab;
+    lab.ball(0, 0);
+    lab.start();
+    for (int frame = 0; frame < 20; ++frame) lab.control.run_frame(lab.e);
+    EXPECT_EQ(lab.fake.runs_started, 1);
+    EXPECT_EQ(lab.fake.frame_times.size(), 20u);
+    lab.control.stop(lab.e);
+    lab.start();
+    EXPECT_EQ(lab.fake.runs_started, 2); // every Run starts the schedule anew
 }
 
 TEST(TimingMode, OnlyOneMeansTheTimer) {

@@ -1,0 +1,269 @@
+#include "circuit/dialogs/curves/curve_dialog.h"
+
+#include "common/base/number_text.h"
+#include "common/ui/qt_conversions.h"
+
+#include <QLabel>
+#include <QMouseEvent>
+#include <QVBoxLayout>
+#include <algorithm>
+#include <charconv>
+
+namespace circuit {
+namespace {
+
+constexpr int curve_count = 5;
+constexpr const char* ruler = "标尺";
+constexpr const char* grid = "网格";
+
+std::string key(const char* stem, int curve) { return stem + std::to_string(curve); }
+
+std::string float_text(float value) {
+    char buffer[32];
+    const auto result = std::to_chars(buffer, buffer + sizeof buffer, value);
+    return std::string(buffer, result.ptr);
+}
+
+float float_of(const std::string& text) {
+    float value = 0;
+    std::from_chars(text.data(), text.data() + text.size(), value);
+    return value;
+}
+
+/// The item of a variable list: "t（时间变量）".
+std::vector<std::string> variable_items(const script::VariableTable& variables) {
+    std::vector<std::string> items{std::string(no_variable)};
+    for (const script::Variable& variable : variables.records())
+        items.push_back(variable.name + "（" + variable.description + "）");
+    return items;
+}
+
+/// The variable name an item or a typed text stands for: the text before its first "（".
+std::string variable_name(const std::string& text) { return text.substr(0, text.find("（")); }
+
+/// The number of the item the text is: 0 for "无变量", −1 for a typed text that is none of them.
+int item_number(const std::vector<std::string>& items, const std::string& text) {
+    const auto found = std::find(items.begin(), items.end(), text);
+    return found == items.end() ? -1 : static_cast<int>(found - items.begin());
+}
+
+/// The scale the preview shows: the text's number while it is one and not 0, else the last that was.
+void follow_scale(ui::Draft& draft, const std::string& field) {
+    const std::optional<double> value = base::parse_number(draft.text(field));
+    if (value && *value != 0) draft.set_text(field + "#shown", draft.text(field));
+}
+
+/// The preview: the coordinate system of the settings as they stand; a press sets the point a drag
+/// moves the origin from, and every move with the left button held moves it on.
+class CurvePreview : public QLabel {
+public:
+    CurvePreview(ui::FormEditor& editor, QWidget* parent) : QLabel(parent), editor_(editor) {
+        setFixedSize(240, 240);
+        setAlignment(Qt::AlignLeft | Qt::AlignTop);
+        setCursor(Qt::SizeAllCursor);
+    }
+
+protected:
+    void mousePressEvent(QMouseEvent* event) override {
+        dragging_ = true;
+        last_ = event->position().toPoint();
+    }
+    void mouseMoveEvent(QMouseEvent* event) override {
+        if (!dragging_ || !(event->buttons() & Qt::LeftButton)) return;
+        const QPoint now = event->position().toPoint();
+        const QPoint step = now - last_;
+        last_ = now;
+        editor_.edit([step](ui::Draft& draft) {
+            draft.set_text("origin_dx", float_text(float_of(draft.text("origin_dx")) + static_cast<float>(step.x())));
+            draft.set_text("origin_dy", float_text(float_of(draft.text("origin_dy")) + static_cast<float>(step.y())));
+            return ui::Verdict::pass();
+        });
+    }
+
+private:
+    ui::FormEditor& editor_;
+    bool dragging_ = false;
+    QPoint last_;
+};
+
+ui::Check scale_check(const char* field, const char* message) {
+    return {field, {}, [field, message](ui::Draft& draft) {
+                const std::optional<double> value = base::parse_number(draft.text(field));
+                if (value && *value != 0) return ui::Verdict::pass();
+                draft.set_flag("settings", true); // the field must be in sight to take the focus
+                return ui::Verdict::refuse(message, ui::Presentation::plain);
+            }};
+}
+
+} // namespace
+
+CurveObject previewed_settings(const CurveObject& curve, const ui::Draft& draft) {
+    CurveObject shown = curve;
+    shown.origin_dx = float_of(draft.text("origin_dx"));
+    shown.origin_dy = float_of(draft.text("origin_dy"));
+    shown.draw_axes = draft.flag("draw_axes");
+    shown.draw_major = draft.flag("draw_major");
+    shown.draw_minor = draft.flag("draw_minor");
+    shown.draw_labels = draft.flag("draw_labels");
+    shown.x_scale = base::parse_number(draft.text("x_scale#shown")).value_or(curve.x_scale);
+    shown.y_scale = base::parse_number(draft.text("y_scale#shown")).value_or(curve.y_scale);
+    shown.back_colour = draft.colour("back_colour");
+    shown.axis_colour = draft.colour("axis_colour");
+    shown.label_colour = draft.colour("label_colour");
+    shown.major_style = draft.index("major_style") == 0 ? ruler : grid;
+    shown.minor_style = draft.index("minor_style") == 0 ? ruler : grid;
+    if (const std::optional<int> width = base::parse_integer(draft.text("axis_width")); width && *width >= 1)
+        shown.axis_width = *width;
+    shown.transparent = draft.flag("transparent") ? 1 : 0;
+    return shown;
+}
+
+ui::FormDescription describe_curve_object(DialogServices& services, int slot, CurvePreviewPainter painter) {
+    Experiment& experiment = services.experiment;
+    const auto index = static_cast<std::size_t>(slot);
+    const std::vector<std::string> items = variable_items(experiment.variables);
+
+    ui::FormDescription form;
+    form.caption = "曲线对象属性";
+    ui::Group& page = form.add_page({});
+    page.across = true;
+    page.add_custom(
+        "preview",
+        {[](ui::FormEditor& editor, QWidget* parent) -> QWidget* {
+             // The preview keeps to the top of its column, beside the curves.
+             auto* column = new QWidget(parent);
+             auto* layout = new QVBoxLayout(column);
+             layout->setContentsMargins(0, 0, 0, 0);
+             layout->addWidget(new CurvePreview(editor, column));
+             layout->addStretch();
+             return column;
+         },
+         [&experiment, index, painter, ratio = services.pixel_ratio](QWidget* widget, const ui::Draft& draft) {
+             if (!painter) return;
+             const QImage image = painter(previewed_settings(experiment.curves[index], draft), ratio);
+             widget->findChild<CurvePreview*>()->setPixmap(QPixmap::fromImage(image));
+         }});
+    // Five curves in two columns: the colour of each and the variables along X and Y.
+    for (const auto& [first, last] : {std::pair{1, 3}, std::pair{4, 5}}) {
+        ui::Group& curves = page.add_group({});
+        for (int n = first; n <= last; ++n) {
+            curves.add_colour(key("c", n), "曲线" + std::to_string(n) + "：");
+            curves.add_editable_combo(key("x", n), "X：", items);
+            curves.add_editable_combo(key("y", n), "Y：", items);
+        }
+    }
+
+    // "坐标设置" shows and hides the settings of the coordinate system, in three columns.
+    form.below_pages.add_button("坐标设置", [](ui::FormEditor& editor) {
+        editor.edit([](ui::Draft& draft) {
+            draft.set_flag("settings", !draft.flag("settings"));
+            return ui::Verdict::pass();
+        });
+    });
+    ui::Group& coordinate = form.below_pages.add_group("坐标设置", true);
+    form.below_pages.rows.back().show_when([](const ui::Draft& draft) { return draft.flag("settings"); });
+    ui::Group& flags = coordinate.add_group({});
+    flags.add_check("draw_axes", "绘制坐标轴").label_first();
+    flags.add_check("draw_major", "绘制大坐标").label_first();
+    flags.add_check("draw_minor", "绘制细坐标").label_first();
+    flags.add_check("draw_labels", "绘制标尺文本").label_first();
+    ui::Group& values = coordinate.add_group({});
+    values.add_number("x_scale", "横坐标比例：").on_change([](ui::Draft& draft) {
+        follow_scale(draft, "x_scale");
+        return ui::Verdict::pass();
+    });
+    values.add_number("y_scale", "纵坐标比例：").on_change([](ui::Draft& draft) {
+        follow_scale(draft, "y_scale");
+        return ui::Verdict::pass();
+    });
+    values.add_colour("back_colour", "坐标背景色：");
+    values.add_colour("axis_colour", "坐标轴颜色：");
+    values.add_colour("label_colour", "标尺文本颜色：");
+    ui::Group& styles = coordinate.add_group({});
+    styles.add_combo("major_style", "大坐标绘制样式：", {ruler, grid});
+    styles.add_combo("minor_style", "细坐标绘制样式：", {ruler, grid});
+    styles.add_number("axis_width", "坐标宽度：");
+    styles.add_check("transparent", "坐标底色透明");
+
+    form.load = [&experiment, index, items] {
+        const CurveObject& curve = experiment.curves[index];
+        ui::Draft draft;
+        draft.set_flag("settings", true);
+        draft.set_text("origin_dx", float_text(curve.origin_dx));
+        draft.set_text("origin_dy", float_text(curve.origin_dy));
+        draft.set_flag("draw_axes", curve.draw_axes);
+        draft.set_flag("draw_major", curve.draw_major);
+        draft.set_flag("draw_minor", curve.draw_minor);
+        draft.set_flag("draw_labels", curve.draw_labels);
+        draft.set_text("x_scale", base::format_number(curve.x_scale));
+        draft.set_text("y_scale", base::format_number(curve.y_scale));
+        draft.set_text("x_scale#shown", draft.text("x_scale"));
+        draft.set_text("y_scale#shown", draft.text("y_scale"));
+        draft.set_colour("back_colour", curve.back_colour);
+        draft.set_colour("axis_colour", curve.axis_colour);
+        draft.set_colour("label_colour", curve.label_colour);
+        draft.set_index("major_style", curve.major_style == ruler ? 0 : 1);
+        draft.set_index("minor_style", curve.minor_style == ruler ? 0 : 1);
+        draft.set_text("axis_width", base::format_integer(curve.axis_width));
+        draft.set_flag("transparent", curve.transparent != 0);
+        for (int n = 1; n <= curve_count; ++n) {
+            const Curve& c = curve.curves.at(static_cast<std::size_t>(n - 1));
+            const auto item = [&](const std::string& name) {
+                const int number = experiment.variables.find_variable(name) + 1; // −1 gives "无变量"
+                return items.at(static_cast<std::size_t>(number));
+            };
+            draft.set_text(key("x", n), item(c.x_var));
+            draft.set_text(key("y", n), item(c.y_var));
+            draft.set_colour(key("c", n), c.colour);
+        }
+        return draft;
+    };
+
+    form.add_check(scale_check("x_scale", "横坐标比例必须是一个不为零的实数。"));
+    form.add_check(scale_check("y_scale", "纵坐标比例必须是一个不为零的实数。"));
+    form.add_check({"axis_width", {}, [](ui::Draft& draft) {
+                        const std::optional<int> width = base::parse_integer(draft.text("axis_width"));
+                        if (width && *width >= 1) return ui::Verdict::pass();
+                        draft.set_flag("settings", true);
+                        return ui::Verdict::refuse("坐标宽度必须是一个正整数。", ui::Presentation::plain);
+                    }});
+    for (int n = 1; n <= curve_count; ++n) {
+        form.add_check({key("x", n), {}, [items, n](ui::Draft& draft) {
+                            const int x = item_number(items, draft.text(key("x", n)));
+                            const int y = item_number(items, draft.text(key("y", n)));
+                            if ((x == 0 && y >= 1) || (y == 0 && x >= 1))
+                                return ui::Verdict::refuse("曲线" + std::to_string(n) +
+                                                               "的横坐标与纵坐标没有都关联变量！",
+                                                           ui::Presentation::plain);
+                            return ui::Verdict::pass();
+                        }});
+    }
+    form.store = [&experiment, index](const ui::Draft& draft) {
+        CurveObject& curve = experiment.curves[index];
+        const CurveObject settings = previewed_settings(curve, draft);
+        curve.origin_dx = settings.origin_dx;
+        curve.origin_dy = settings.origin_dy;
+        curve.draw_axes = settings.draw_axes;
+        curve.draw_major = settings.draw_major;
+        curve.draw_minor = settings.draw_minor;
+        curve.draw_labels = settings.draw_labels;
+        curve.x_scale = *base::parse_number(draft.text("x_scale"));
+        curve.y_scale = *base::parse_number(draft.text("y_scale"));
+        curve.back_colour = settings.back_colour;
+        curve.axis_colour = settings.axis_colour;
+        curve.label_colour = settings.label_colour;
+        curve.major_style = settings.major_style;
+        curve.minor_style = settings.minor_style;
+        curve.axis_width = *base::parse_integer(draft.text("axis_width"));
+        curve.transparent = settings.transparent;
+        for (int n = 1; n <= curve_count; ++n) {
+            Curve& c = curve.curves.at(static_cast<std::size_t>(n - 1));
+            c.colour = draft.colour(key("c", n));
+            c.x_var = variable_name(draft.text(key("x", n)));
+            c.y_var = variable_name(draft.text(key("y", n)));
+        }
+    };
+    return form;
+}
+
+} // namespace circuit

@@ -1,0 +1,24 @@
+#pragma once
+#include "circuit/dialogs/frame/dialog_services.h"
+
+#include "common/ui/form_frame/form_description.h"
+
+#include <QImage>
+#include <functional>
+
+namespace circuit {
+
+/// Paints the empty coordinate system of a curve object, without its buttons, on an image of the
+/// object's bitmap size at `pixel_ratio`: the drawing's, handed in by the window.
+using CurvePreviewPainter = std::function<QImage(const CurveObject& settings, double pixel_ratio)>;
+
+/// "曲线对象属性": the variables and colours of the five curves of the curve object in `slot`, and
+/// its coordinate system with a preview whose origin is dragged with the mouse. OK refuses a scale
+/// that is no number or 0, an axis width below 1, and a curve bound on one axis only, before it
+/// stores anything; it never changes the recording state or the points plotted last.
+ui::FormDescription describe_curve_object(DialogServices& services, int slot, CurvePreviewPainter painter);
+
+/// The settings that the preview shows for `draft`, over the record `curve`.
+CurveObject previewed_settings(const CurveObject& curve, const ui::Draft& draft);
+
+} // namespace circuit

@@ -1,0 +1,140 @@
+#include "circuit/render/circuit_renderer.h"
+
+#include "circuit/render/wire_drawing.h"
+
+#include <algorithm>
+
+namespace circuit {
+namespace {
+
+constexpr int tile = 32; // logical pixels; changed items are redrawn by whole tiles
+
+bool overlaps(const Rect& a, const Rect& b) {
+    return a.left < b.right && b.left < a.right && a.top < b.bottom && b.top < a.bottom;
+}
+
+/// The tiles that `boxes` touch, as rectangles of tiles joined along each row.
+std::vector<Rect> tile_region(const std::vector<Rect>& boxes, int width, int height) {
+    const int columns = (width + tile - 1) / tile, rows = (height + tile - 1) / tile;
+    std::vector<bool> dirty(std::size_t(columns) * std::size_t(rows), false);
+    const auto at = [columns](int x, int y) { return std::size_t(y) * std::size_t(columns) + std::size_t(x); };
+    for (const Rect& box : boxes) {
+        const int left = std::max(0, box.left / tile), right = std::min(columns - 1, (box.right - 1) / tile);
+        const int top = std::max(0, box.top / tile), bottom = std::min(rows - 1, (box.bottom - 1) / tile);
+        if (box.right <= 0 || box.bottom <= 0 || left > right || top > bottom) continue;
+        for (int y = top; y <= bottom; ++y)
+            for (int x = left; x <= right; ++x) dirty[at(x, y)] = true;
+    }
+    std::vector<Rect> region;
+    for (int y = 0; y < rows; ++y)
+        for (int x = 0; x < columns;) {
+            if (!dirty[at(x, y)]) {
+                ++x;
+                continue;
+            }
+            const int start = x;
+            while (x < columns && dirty[at(x, y)]) ++x;
+            region.push_back({start * tile, y * tile, std::min(width, x * tile), std::min(height, (y + 1) * tile)});
+        }
+    return region;
+}
+
+long area(const std::vector<Rect>& region) {
+    long sum = 0;
+    for (const Rect& r : region) sum += long(r.width()) * r.height();
+    return sum;
+}
+
+} // namespace
+
+std::string window_caption(std::string_view path) {
+    const std::size_t slash = path.find_last_of("\\/");
+    const std::string_view name = slash == std::string_view::npos ? path : path.substr(slash + 1);
+    return "OrvankoPellinor 电学 " + std::string("2009.2    ") + std::string(name);
+}
+
+CircuitRenderer::CircuitRenderer(double pixel_ratio, paint::MissingArtwork missing)
+    : sprites_(missing), plots_(pixel_ratio) {}
+
+bool CircuitRenderer::prepare_still_layer(int width, int height, double ratio, const Experiment& experiment) {
+    const bool same_size = still_.width() == width && still_.height() == height && still_.pixel_ratio() == ratio;
+    if (still_valid_ && same_size && !pictures_.changed(experiment.pictures)) return false;
+    if (same_size)
+        still_.fill(base::colours::white);
+    else
+        still_ = paint::Canvas(width, height, ratio);
+    const DrawOptions nothing_selected;
+    DrawContext context{still_, experiment, nothing_selected, sprites_};
+    draw_picture_objects(context, pictures_);
+    pictures_.remember(experiment.pictures);
+    still_valid_ = true;
+    return true;
+}
+
+void CircuitRenderer::redraw_region(DrawContext& context, FrameResources& resources,
+                                    const std::vector<FrameItem>& items, const std::vector<Rect>& region) {
+    paint::Canvas& canvas = context.canvas;
+    for (const Rect& part : region) {
+        canvas.set_clip(part.left, part.top, part.right, part.bottom);
+        canvas.copy_from(still_, part.left, part.top, part.right, part.bottom);
+        for (const FrameItem& item : items)
+            if (overlaps(item.box, part)) draw_item(context, resources, item, layouts_);
+    }
+    canvas.clear_clip();
+}
+
+const paint::Canvas& CircuitRenderer::picture(const Experiment& experiment, const DrawOptions& options, int width,
+                                              int height, double pixel_ratio) {
+    const bool resized = canvas_.width() != width || canvas_.height() != height || canvas_.pixel_ratio() != pixel_ratio;
+    if (resized) canvas_ = paint::Canvas(width, height, pixel_ratio);
+    const bool new_background = prepare_still_layer(width, height, pixel_ratio, experiment);
+    const TerminalPositions terminals(experiment, options.view);
+    DrawContext context{canvas_, experiment, options, sprites_};
+    FrameResources resources{plots_, pictures_, terminals};
+    std::vector<FrameItem> items = frame_items(context, resources);
+    layouts_.resize(experiment.notes.size());
+
+    if (resized || new_background || !drawn_valid_ || drawn_view_ != options.view) {
+        canvas_.copy_from(still_);
+        for (const FrameItem& item : items) draw_item(context, resources, item, layouts_);
+    } else {
+        // Items are matched by their place in the list: the same object drawn the same way at the
+        // same place in the order needs nothing; anything else redraws its old and its new box.
+        std::vector<Rect> changed;
+        const std::size_t common = std::min(items.size(), drawn_.size());
+        for (std::size_t i = 0; i < common; ++i)
+            if (!(items[i] == drawn_[i])) {
+                changed.push_back(items[i].box);
+                changed.push_back(drawn_[i].box);
+            }
+        for (std::size_t i = common; i < items.size(); ++i) changed.push_back(items[i].box);
+        for (std::size_t i = common; i < drawn_.size(); ++i) changed.push_back(drawn_[i].box);
+        const std::vector<Rect> region = tile_region(changed, width, height);
+        if (area(region) * 2 > long(width) * height) {
+            canvas_.copy_from(still_);
+            for (const FrameItem& item : items) draw_item(context, resources, item, layouts_);
+        } else if (!region.empty()) {
+            redraw_region(context, resources, items, region);
+        }
+    }
+    canvas_.set_pen_width(1);
+    drawn_ = std::move(items);
+    drawn_valid_ = true;
+    drawn_view_ = options.view;
+    return canvas_;
+}
+
+void CircuitRenderer::draw(paint::Canvas& canvas, const Experiment& experiment, const DrawOptions& options) {
+    canvas.fill(base::colours::white);
+    const TerminalPositions terminals(experiment, options.view);
+    const DrawOptions nothing_selected;
+    DrawContext background{canvas, experiment, nothing_selected, sprites_};
+    draw_picture_objects(background, pictures_);
+    DrawContext context{canvas, experiment, options, sprites_};
+    FrameResources resources{plots_, pictures_, terminals};
+    layouts_.assign(experiment.notes.size(), {});
+    for (const FrameItem& item : frame_items(context, resources)) draw_item(context, resources, item, layouts_);
+    canvas.set_pen_width(1);
+}
+
+} // namespace circuit

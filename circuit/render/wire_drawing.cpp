@@ -1,0 +1,151 @@
+#include "circuit/render/wire_drawing.h"
+
+#include "common/paint/canvas.h"
+
+#include <array>
+#include <cmath>
+#include <numbers>
+
+namespace circuit {
+namespace {
+
+constexpr double arrow_length = 12;   // pixels
+constexpr double arrow_spread = 0.22; // radian each side of the shaft
+const base::Colour bend_mark_colour = base::Colour::from_rgb(180, 180, 50);
+
+QPoint qpoint(Point p) { return {p.x, p.y}; }
+
+/// Two strokes ending in `tip`, opening backwards from the direction `theta` (y up).
+void draw_arrow_head(paint::Canvas& canvas, QPoint tip, double theta) {
+    for (const double side : {-arrow_spread, arrow_spread}) {
+        const int x = static_cast<int>(tip.x() - arrow_length * std::cos(theta + side));
+        const int y = static_cast<int>(tip.y() + arrow_length * std::sin(theta + side));
+        canvas.line(x, y, tip.x(), tip.y());
+    }
+}
+
+void draw_straight_wire(paint::Canvas& canvas, std::span<const QPoint> points, int sign) {
+    for (std::size_t i = 0; i + 1 < points.size(); ++i) {
+        const QPoint a = points[i], b = points[i + 1];
+        const bool last = i + 2 == points.size();
+        const auto arrow = [&] {
+            if (sign == 0) return;
+            const QPoint middle((a.x() + b.x()) / 2, (a.y() + b.y()) / 2);
+            draw_arrow_head(canvas, middle, vector_angle(double(b.x() - a.x()) * sign, double(a.y() - b.y()) * sign));
+        };
+        if (!last) arrow();
+        canvas.line(a.x(), a.y(), b.x(), b.y());
+        if (last) arrow();
+    }
+}
+
+/// The point of a cubic piece for the weights of one parameter value, in single precision.
+std::array<float, 2> piece_point(std::span<const QPoint> piece, const std::array<float, 4>& weights) {
+    std::array<float, 2> point{};
+    for (int k = 0; k < 4; ++k) {
+        point[0] += weights[k] * static_cast<float>(piece[k].x());
+        point[1] += weights[k] * static_cast<float>(piece[k].y());
+    }
+    return point;
+}
+
+void draw_curved_wire(paint::Canvas& canvas, std::span<const QPoint> controls, int sign) {
+    canvas.bezier(controls);
+    if (sign == 0) return;
+    constexpr std::array<float, 4> at_0_6 = {0.064f, 0.288f, 0.432f, 0.216f};
+    constexpr std::array<float, 4> at_0_4 = {0.216f, 0.432f, 0.288f, 0.064f};
+    for (std::size_t i = 0; i + 3 < controls.size(); i += 3) {
+        const auto piece = controls.subspan(i, 4);
+        const QPoint middle((piece[0].x() + 3 * piece[1].x() + 3 * piece[2].x() + piece[3].x()) / 8,
+                            (piece[0].y() + 3 * piece[1].y() + 3 * piece[2].y() + piece[3].y()) / 8);
+        const auto ahead = piece_point(piece, at_0_6), behind = piece_point(piece, at_0_4);
+        draw_arrow_head(canvas, middle,
+                        vector_angle(double(ahead[0] - behind[0]) * sign, -double(ahead[1] - behind[1]) * sign));
+    }
+}
+
+} // namespace
+
+double vector_angle(double dx, double dy) {
+    constexpr double pi = std::numbers::pi;
+    if (std::abs(dx) < 1e-100) {
+        if (std::abs(dy) < 1e-100) return 0;
+        return dy > 0 ? pi / 2 : 3 * pi / 2;
+    }
+    double angle = std::atan(dy / dx);
+    if (dx < 0) angle += pi;
+    if (angle < 0) angle += 2 * pi;
+    return angle;
+}
+
+std::vector<QPoint> bezier_control_points(QPoint first, std::span<const Point> bends, QPoint second) {
+    std::vector<QPoint> points;
+    points.reserve(bends.size() + 4);
+    points.push_back(first);
+    for (const Point bend : bends) points.push_back(qpoint(bend));
+    switch ((bends.size() + 1) % 3) {
+    case 1:
+        points.push_back(second);
+        points.push_back(second);
+        break;
+    case 2: points.push_back(points.back()); break;
+    default: break;
+    }
+    points.push_back(second);
+    return points;
+}
+
+int current_sign(double current) {
+    if (current > 1e-8) return 1;
+    if (current < -1e-8) return -1;
+    return 0;
+}
+
+TerminalPositions::TerminalPositions(const Experiment& experiment, View view) {
+    for (const Component& component : experiment.components)
+        for (const Terminal& t : terminals(component, view)) add(t.id, t.position);
+    for (const DoubleThrowSwitch& sw : experiment.double_throw_switches)
+        for (const Terminal& t : terminals(sw, view)) add(t.id, t.position);
+    for (const Relay& relay : experiment.relays)
+        for (const Terminal& t : terminals(relay, view)) add(t.id, t.position);
+    for (const Rheostat& rheostat : experiment.rheostats)
+        for (const Terminal& t : terminals(rheostat, view)) add(t.id, t.position);
+    for (const PointerMeter& meter : experiment.voltmeters)
+        for (const Terminal& t : terminals(meter, Kind::pointer_voltmeter, view)) add(t.id, t.position);
+    for (const PointerMeter& meter : experiment.ammeters)
+        for (const Terminal& t : terminals(meter, Kind::pointer_ammeter, view)) add(t.id, t.position);
+}
+
+std::optional<Point> TerminalPositions::find(ConnectionId id) const {
+    const auto found = positions_.find(id);
+    if (found == positions_.end()) return std::nullopt;
+    return found->second;
+}
+
+bool draw_wire(paint::Canvas& canvas, const Wire& wire, bool selected, bool show_direction,
+               const TerminalPositions& terminals) {
+    if (!wire.drawn()) return false;
+    const auto first = terminals.find(wire.end_id[0]), second = terminals.find(wire.end_id[1]);
+    if (!first || !second) return false;
+    canvas.set_pen({selected ? base::colours::red : wire.colour, 2, paint::PenStyle::solid});
+    const int sign = show_direction ? current_sign(wire.current) : 0;
+    std::vector<QPoint> points;
+    if (wire.shape == Wire::Shape::curved) {
+        points = bezier_control_points(qpoint(*first), wire.points, qpoint(*second));
+        draw_curved_wire(canvas, points, sign);
+    } else {
+        points.reserve(wire.points.size() + 2);
+        points.push_back(qpoint(*first));
+        for (const Point bend : wire.points) points.push_back(qpoint(bend));
+        points.push_back(qpoint(*second));
+        draw_straight_wire(canvas, points, sign);
+    }
+    if (!wire.points.empty()) {
+        canvas.set_pen({selected ? base::colours::red : bend_mark_colour, 6, paint::PenStyle::solid});
+        for (const Point bend : wire.points) canvas.line(bend.x, bend.y, bend.x, bend.y);
+    }
+    canvas.set_pen_width(2);
+    return true;
+}
+
+} // namespace circuit

@@ -1,0 +1,30 @@
+#include "circuit/script/circuit_script.h"
+
+namespace circuit {
+
+CircuitScript::CircuitScript(ScriptHooks& hooks) : host_(hooks), interpreter_(script::Dialect::circuit, host_) {}
+
+void CircuitScript::update_variables(Experiment& e, double elapsed_seconds) {
+    variables_.advance_time(e, elapsed_seconds);
+    variables_.refresh(e);
+}
+
+void CircuitScript::refresh_bound_variables(Experiment& e) { variables_.refresh(e); }
+
+bool CircuitScript::halted(const Experiment& e) { return halt_.holds(e.programs, e.variables); }
+
+std::optional<ProgramError> CircuitScript::run_event_program(Experiment& e) {
+    if (halted(e)) return std::nullopt;
+    if (interpreter_.run_program(e.programs, 0, e.variables, trigger_) != script::RunStatus::failed)
+        return std::nullopt;
+    const script::ProgramError& error = interpreter_.last_error();
+    halt_.halt(e.programs, error.program, e.variables);
+    return ProgramError{error.program, error.line};
+}
+
+void CircuitScript::forget_experiment() {
+    variables_.forget();
+    halt_.release();
+}
+
+} // namespace circuit

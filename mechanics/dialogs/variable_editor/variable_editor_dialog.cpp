@@ -1,0 +1,209 @@
+#include "mechanics/dialogs/variable_editor/variable_editor_dialog.h"
+
+#include "common/script/variable_editing.h"
+#include "common/ui/prompts.h"
+#include "common/ui/qt_conversions.h"
+#include "mechanics/model/body_deletion.h"
+#include "mechanics/script/scene_access.h"
+
+#include <QComboBox>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTableWidget>
+#include <QVBoxLayout>
+
+namespace mechanics {
+
+namespace {
+
+using script::VariableField;
+
+QPushButton* command_button(const QString& text, const char* name, QWidget* parent) {
+    auto* button = new QPushButton(text, parent);
+    button->setObjectName(QLatin1String(name));
+    button->setAutoDefault(false);
+    return button;
+}
+
+QLineEdit* line_edit(const char* name, QWidget* parent) {
+    auto* edit = new QLineEdit(parent);
+    edit->setObjectName(QLatin1String(name));
+    return edit;
+}
+
+} // namespace
+
+VariableEditorDialog::VariableEditorDialog(Experiment& experiment, ui::Prompts& prompts, QWidget* parent)
+    : QDialog(parent), experiment_(experiment), prompts_(prompts) {
+    setWindowTitle(QStringLiteral("变量编辑器"));
+
+    auto* top = new QWidget(this);
+    new_name_ = line_edit("new_name", top);
+    new_value_ = line_edit("new_value", top);
+    // The kind list has only "数值" and stays hidden, as it always has.
+    auto* kind = new QComboBox(top);
+    kind->addItem(QStringLiteral("数值"));
+    kind->hide();
+    auto* add = command_button(QStringLiteral("添加"), "add", top);
+    auto* remove = command_button(QStringLiteral("删除"), "delete", top);
+    auto* top_row = new QHBoxLayout(top);
+    top_row->setContentsMargins(0, 0, 0, 0);
+    top_row->addWidget(new QLabel(QStringLiteral("变量名称："), top));
+    top_row->addWidget(new_name_, 2);
+    top_row->addWidget(new QLabel(QStringLiteral("初始值："), top));
+    top_row->addWidget(new_value_, 1);
+    top_row->addWidget(add);
+    top_row->addWidget(remove);
+
+    list_ = new QTableWidget(0, 4, this);
+    list_->setObjectName(QStringLiteral("variables"));
+    list_->setHorizontalHeaderLabels(
+        {QStringLiteral("编号"), QStringLiteral("名称"), QStringLiteral("说明"), QStringLiteral("初始值")});
+    const int widths[] = {52, 150, 144, 53};
+    for (int column = 0; column < 4; ++column) list_->setColumnWidth(column, widths[column]);
+    list_->horizontalHeader()->setStretchLastSection(true);
+    list_->verticalHeader()->hide();
+    list_->verticalHeader()->setDefaultSectionSize(20);
+    list_->setSelectionBehavior(QAbstractItemView::SelectRows);
+    list_->setSelectionMode(QAbstractItemView::SingleSelection);
+    list_->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    list_->setMinimumSize(420, 220);
+
+    auto* bottom = new QWidget(this);
+    name_ = line_edit("name", bottom);
+    value_ = line_edit("value", bottom);
+    description_ = line_edit("description", bottom);
+    modify_ = command_button(QStringLiteral("修改"), "modify", bottom);
+    auto* close = command_button(QStringLiteral("关闭"), "close", bottom);
+    auto* fields = new QGridLayout(bottom);
+    fields->setContentsMargins(0, 0, 0, 0);
+    fields->addWidget(new QLabel(QStringLiteral("名称"), bottom), 0, 0);
+    fields->addWidget(name_, 0, 1);
+    fields->addWidget(new QLabel(QStringLiteral("初始值"), bottom), 0, 2);
+    fields->addWidget(value_, 0, 3);
+    fields->addWidget(new QLabel(QStringLiteral("说明"), bottom), 1, 0);
+    fields->addWidget(description_, 1, 1, 1, 3);
+    fields->addWidget(modify_, 0, 4);
+    fields->addWidget(close, 1, 4);
+    fields->setColumnStretch(1, 2);
+    fields->setColumnStretch(3, 1);
+
+    // Room for a whole value text with its exponent.
+    const int value_width = fontMetrics().horizontalAdvance(QStringLiteral("-1.23456789012345E-300"));
+    new_value_->setMinimumWidth(value_width);
+    value_->setMinimumWidth(value_width);
+
+    auto* layout = new QVBoxLayout(this);
+    layout->addWidget(top);
+    layout->addWidget(list_, 1);
+    layout->addWidget(bottom);
+
+    // A click takes the row into the boxes even when it was selected already.
+    connect(list_, &QTableWidget::itemSelectionChanged, this, &VariableEditorDialog::row_selected);
+    connect(list_, &QTableWidget::cellClicked, this, &VariableEditorDialog::row_selected);
+    connect(add, &QPushButton::clicked, this, &VariableEditorDialog::add);
+    connect(remove, &QPushButton::clicked, this, &VariableEditorDialog::remove);
+    connect(modify_, &QPushButton::clicked, this, &VariableEditorDialog::modify);
+    connect(close, &QPushButton::clicked, this, &QDialog::accept);
+
+    fill_list();
+    modify_->setEnabled(false);
+}
+
+void VariableEditorDialog::fill_list() {
+    const QSignalBlocker quiet(list_);
+    const script::VariableTable& variables = experiment_.variables;
+    list_->clearContents();
+    list_->setRowCount(variables.count());
+    for (int i = 0; i < variables.count(); ++i) {
+        const script::Variable& v = variables[i];
+        const QString cells[] = {QString::number(i), ui::to_qstring(v.name), ui::to_qstring(v.description),
+                                 ui::to_qstring(v.initial_value)};
+        for (int column = 0; column < 4; ++column) list_->setItem(i, column, new QTableWidgetItem(cells[column]));
+    }
+}
+
+int VariableEditorDialog::selected_variable() const {
+    const QList<QTableWidgetItem*> selected = list_->selectedItems();
+    return selected.isEmpty() ? -1 : selected.front()->row();
+}
+
+void VariableEditorDialog::select_variable(int index) { list_->selectRow(index); }
+
+void VariableEditorDialog::row_selected() {
+    const int index = selected_variable();
+    if (index < 0 || index >= experiment_.variables.count()) {
+        modify_->setEnabled(false);
+        return;
+    }
+    const script::Variable& v = experiment_.variables[index];
+    name_->setText(ui::to_qstring(v.name));
+    value_->setText(ui::to_qstring(v.initial_value));
+    description_->setText(ui::to_qstring(v.description));
+    modify_->setEnabled(script::can_modify_variable(experiment_.variables, index, script::Dialect::mechanics));
+}
+
+QLineEdit* VariableEditorDialog::box(VariableField field) const {
+    switch (field) {
+    case VariableField::name: return name_;
+    case VariableField::value: return value_;
+    case VariableField::description: return description_;
+    case VariableField::none: break;
+    }
+    return nullptr;
+}
+
+void VariableEditorDialog::add() {
+    const script::VariableDraft draft{ui::to_utf8(new_name_->text()), ui::to_utf8(new_value_->text()), {}};
+    const script::VariableEditResult result =
+        script::add_user_variable(experiment_.variables, draft, script::Dialect::mechanics);
+    if (!result.done) {
+        prompts_.message(this, ui::to_qstring(result.message));
+        (result.focus == VariableField::value ? new_value_ : new_name_)->setFocus();
+        return;
+    }
+    fill_list();
+}
+
+void VariableEditorDialog::remove() {
+    const int index = selected_variable();
+    const script::VariableEditResult result =
+        script::delete_variable_checked(experiment_.variables, index, script::Dialect::mechanics);
+    if (!result.done) return; // the time variable, or nothing selected
+    delete_measures_of_variable(experiment_, result.old_name);
+    fill_list();
+    row_selected();
+}
+
+void VariableEditorDialog::modify() {
+    const int index = selected_variable();
+    const script::VariableDraft draft{ui::to_utf8(name_->text()), ui::to_utf8(value_->text()),
+                                      ui::to_utf8(description_->text())};
+    const script::VariableEditResult result =
+        script::modify_variable(experiment_.variables, index, draft, script::Dialect::mechanics);
+    if (!result.done) {
+        if (result.message.empty()) return;
+        prompts_.message(this, ui::to_qstring(result.message));
+        if (QLineEdit* focus = box(result.focus)) focus->setFocus();
+        return;
+    }
+    rename_variable_in_measures(experiment_, result.old_name, draft.name);
+    rename_variable_in_aux_points(experiment_, result.old_name, draft.name);
+    // Measurements keep their own copies of their variable's description and initial value.
+    const int measurements = scene::in_use(experiment_.measurements);
+    for (int r = 0; r < measurements; ++r) {
+        Measurement& m = experiment_.measurements[static_cast<std::size_t>(r)];
+        if (m.variable_name != draft.name) continue;
+        m.caption = draft.description;
+        m.value_text = draft.initial_value;
+    }
+    fill_list();
+    select_variable(index);
+}
+
+} // namespace mechanics

@@ -1,0 +1,162 @@
+#include "mechanics/render/graph_panes.h"
+
+#include "common/base/number_text.h"
+#include "common/base/pixels.h"
+#include "common/paint/fonts.h"
+#include "mechanics/render/primitives.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace mechanics {
+
+namespace {
+
+using base::truncate_to_pixel;
+constexpr int grid_step = 30;         // px per grid step
+constexpr int plotted_graphs = 8;     // the editor makes at most eight
+constexpr double largest_pane = 8192; // px either way
+
+/// The first k ≥ 1 for which `base` + sign·30k has come within reach of 0 .. `limit`.
+long first_k(double base, int sign, double limit) {
+    const double start = sign < 0 ? (base - limit) / grid_step : -base / grid_step;
+    if (!std::isfinite(start)) return 1;
+    return std::max(1L, static_cast<long>(std::clamp(std::floor(start), -1e9, 1e9)));
+}
+
+base::Colour grid_colour(base::Colour back, base::Colour axis) {
+    return base::Colour::from_rgb(3 * (back.red() / 4) + axis.red() / 4, 3 * (back.green() / 4) + axis.green() / 4,
+                                  3 * (back.blue() / 4) + axis.blue() / 4);
+}
+
+QSize pane_size(const FunctionGraph& graph) {
+    return {std::clamp(graph.picture_width, 1, int(largest_pane)),
+            std::clamp(graph.picture_height, 1, int(largest_pane))};
+}
+
+} // namespace
+
+int graph_column(const FunctionGraph& graph, double v) {
+    return truncate_to_pixel(v / graph.x_per_grid * grid_step + graph.axis_origin_x + 0.5);
+}
+
+int graph_row(const FunctionGraph& graph, int pane_height, double v) {
+    return truncate_to_pixel(pane_height - graph.axis_origin_y - v / graph.y_per_grid * grid_step + 0.5);
+}
+
+void draw_graph_frame(paint::Canvas& pane, const FunctionGraph& graph, int line_width) {
+    const double W = pane.width(), H = pane.height();
+    const double ox = graph.axis_origin_x, oy = graph.axis_origin_y;
+    pane.fill(graph.back_colour);
+    pane.set_pen({grid_colour(graph.back_colour, graph.axis_colour), line_width, paint::PenStyle::solid});
+    const auto row = [&](double y) { pane.line(0, truncate_to_pixel(y), pane.width(), truncate_to_pixel(y)); };
+    const auto column = [&](double x) { pane.line(truncate_to_pixel(x), 0, truncate_to_pixel(x), pane.height()); };
+    for (long k = first_k(H - oy, -1, H); H - oy - grid_step * k >= 0; ++k)
+        if (H - oy - grid_step * k <= H) row(H - oy - grid_step * k);
+    for (long k = first_k(H - oy, 1, H); H - oy + grid_step * k <= H; ++k)
+        if (H - oy + grid_step * k >= 0) row(H - oy + grid_step * k);
+    for (long k = first_k(ox, -1, W); ox - grid_step * k >= 0; ++k)
+        if (ox - grid_step * k <= W) column(ox - grid_step * k);
+    for (long k = first_k(ox, 1, W); ox + grid_step * k <= W; ++k)
+        if (ox + grid_step * k >= 0) column(ox + grid_step * k);
+
+    pane.set_pen({graph.axis_colour, 2, paint::PenStyle::solid});
+    if (0 <= oy && oy <= H) row(H - oy);
+    if (0 <= ox && ox <= W) column(ox);
+    pane.set_pen_width(line_width);
+
+    pane.set_font(paint::pixel_font("宋体", 11, 0, graph.axis_colour));
+    pane.set_brush_style(paint::BrushStyle::clear);
+    const int axis_row = truncate_to_pixel(H - oy);
+    const auto label = [&](double x, double y, double value) {
+        pane.text_out(truncate_to_pixel(x), truncate_to_pixel(y), base::format_number(value));
+    };
+    pane.text_out(truncate_to_pixel(ox + 2), axis_row, "0");
+    for (long k = first_k(ox, 1, W); ox + grid_step * k <= W; ++k)
+        if (0 < ox + grid_step * k && ox + grid_step * k < W)
+            label(ox + grid_step * k - 2, axis_row, k * graph.x_per_grid);
+    for (long k = first_k(ox, -1, W); ox - grid_step * k >= 0; ++k)
+        if (ox - grid_step * k <= W) label(ox - grid_step * k - 2, axis_row, -k * graph.x_per_grid);
+    for (long k = first_k(H - oy, -1, H); H - oy - grid_step * k >= 0; ++k) {
+        const double y = H - oy - grid_step * k;
+        if (0 < y && y < H) label(ox + 3, y - 8, k * graph.y_per_grid);
+    }
+    for (long k = first_k(H - oy, 1, H); H - oy + grid_step * k <= H; ++k) {
+        const double y = H - oy + grid_step * k;
+        if (0 < y && y < H) label(ox + 3, y - 8, -k * graph.y_per_grid);
+    }
+    pane.set_pen_width(1);
+}
+
+paint::Canvas& GraphPanes::pane(int slot, const FunctionGraph& graph, int line_width, double ratio) {
+    Pane& p = panes_[static_cast<std::size_t>(slot)];
+    const QSize size = pane_size(graph);
+    if (!p.canvas || p.canvas->width() != size.width() || p.canvas->height() != size.height() ||
+        p.canvas->pixel_ratio() != ratio) {
+        p.canvas.emplace(size.width(), size.height(), ratio, paint::Rendering::smooth, graph.back_colour);
+        draw_graph_frame(*p.canvas, graph, line_width);
+        ++p.generation;
+    }
+    return *p.canvas;
+}
+
+void GraphPanes::reset(const Experiment& e, double ratio) {
+    const int graphs = rows_in_use(e.function_graphs, plotted_graphs);
+    for (int g = 0; g < graphs; ++g) redraw_frame(g, e, ratio);
+}
+
+void GraphPanes::redraw_frame(int slot, const Experiment& e, double ratio) {
+    if (slot < 0 || slot >= static_cast<int>(e.function_graphs.size()) || slot >= function_graph_capacity) return;
+    const FunctionGraph& graph = e.function_graphs[static_cast<std::size_t>(slot)];
+    draw_graph_frame(pane(slot, graph, e.settings.line_width, ratio), graph, e.settings.line_width);
+    ++panes_[static_cast<std::size_t>(slot)].generation;
+}
+
+void GraphPanes::plot(const std::vector<GraphSegment>& segments, const Experiment& e, double ratio) {
+    for (const GraphSegment& s : segments) {
+        if (s.graph < 0 || s.graph >= static_cast<int>(e.function_graphs.size())) continue;
+        const FunctionGraph& graph = e.function_graphs[static_cast<std::size_t>(s.graph)];
+        paint::Canvas& pane = this->pane(s.graph, graph, e.settings.line_width, ratio);
+        const int h = pane.height();
+        const int x0 = graph_column(graph, s.x0), y0 = graph_row(graph, h, s.y0);
+        const int x1 = graph_column(graph, s.x1), y1 = graph_row(graph, h, s.y1);
+        // A segment of no length shows nothing, as the first point of a curve.
+        if (x0 == x1 && y0 == y1) continue;
+        pane.set_pen({s.colour, 2, paint::PenStyle::solid});
+        pane.line(x0, y0, x1, y1);
+        pane.set_pen_width(1);
+        ++panes_[static_cast<std::size_t>(s.graph)].generation;
+    }
+}
+
+void GraphPanes::draw(const DrawContext& c) {
+    const auto& graphs = c.experiment.function_graphs;
+    const int count = rows_in_use(graphs, plotted_graphs);
+    for (int g = 0; g < count; ++g) {
+        const FunctionGraph& graph = graphs[static_cast<std::size_t>(g)];
+        paint::Canvas& canvas = pane(g, graph, c.settings().line_width, c.canvas.pixel_ratio());
+        Pane& p = panes_[static_cast<std::size_t>(g)];
+        const int w = canvas.width(), h = canvas.height();
+        const int left = graph.centre_x - w / 2, top = graph.centre_y - h / 2;
+        if (graph.back_transparent == 1) {
+            if (p.keyed_generation != p.generation || p.keyed.key() != graph.back_colour) {
+                p.keyed = paint::KeyedBitmap(canvas.image(), graph.back_colour);
+                p.keyed_generation = p.generation;
+            }
+            c.canvas.draw_image(left, top, p.keyed);
+        } else {
+            c.canvas.draw_image(left, top, canvas.image());
+        }
+        if (c.selected(KindCode::function_graph, g)) {
+            c.canvas.set_pen({c.selection_colour(), 1, paint::PenStyle::solid});
+            c.canvas.set_brush_style(paint::BrushStyle::clear);
+            c.canvas.rectangle(left, top, graph.centre_x + w / 2, graph.centre_y + h / 2);
+            for (const int x : {left, graph.centre_x + w / 2})
+                for (const int y : {top, graph.centre_y + h / 2}) draw_handle(c.canvas, x, y);
+        }
+    }
+}
+
+void GraphPanes::clear() { panes_ = {}; }
+
+} // namespace mechanics

@@ -1,0 +1,43 @@
+#include "mechanics/script/experiment_script.h"
+
+#include "mechanics/script/scene_access.h"
+
+namespace mechanics {
+
+void MechanicsProgramHost::strobe_photograph(std::string_view body_name) {
+    if (experiment_ == nullptr) return;
+    const int slot = scene::find_measured_object(*experiment_, MeasuredType::body, body_name);
+    if (slot >= 0) hooks_.strobe_photograph(*experiment_, slot);
+}
+
+ExperimentScript::ExperimentScript(ScriptHooks& hooks)
+    : host_(hooks), interpreter_(script::Dialect::mechanics, host_) {}
+
+bool ExperimentScript::halted(const Experiment& e) { return halt_.holds(e.programs, e.variables); }
+
+ProgramRun ExperimentScript::run_program(Experiment& e, int index, script::RunTrigger trigger) {
+    if (index == 0 && halted(e)) return {script::RunStatus::skipped, {}};
+    // A run can reach another through 停止 or 重新运行; the outer one keeps its experiment.
+    Experiment* const outer = host_.experiment();
+    host_.set_experiment(&e);
+    const script::RunStatus status = interpreter_.run_program(e.programs, index, e.variables, trigger);
+    host_.set_experiment(outer);
+    if (status != script::RunStatus::failed) return {status, {}};
+    const script::ProgramError error = interpreter_.last_error();
+    if (index == 0 && trigger == script::RunTrigger::tick) halt_.halt(e.programs, 0, e.variables);
+    return {status, error};
+}
+
+ProgramRun ExperimentScript::variable_pass(Experiment& e, bool experiment_running, script::RunTrigger trigger) {
+    refresh_variables(e);
+    const ProgramRun run = run_program(e, 0, trigger);
+    write_back_variables(e, experiment_running);
+    return run;
+}
+
+void ExperimentScript::forget_experiment() {
+    binding_.forget();
+    halt_.release();
+}
+
+} // namespace mechanics

@@ -1,0 +1,100 @@
+#include "circuit/script/circuit_script.h"
+
+#include "circuit/model/run/recompute.h"
+#include "circuit_fixture.h"
+
+#include <gtest/gtest.h>
+
+namespace circuit {
+namespace {
+
+struct RecordingHooks : ScriptHooks {
+    std::string program_folder() const override { return folder; }
+    void play_sound(const std::string& path) override { calls.push_back("sound " + path); }
+    void open_address(const std::string& url) override { calls.push_back("address " + url); }
+    void request_exit() override { calls.push_back("exit"); }
+
+    std::string folder;
+    std::vector<std::string> calls;
+};
+
+std::string value_of(const Experiment& e, std::string_view name) {
+    const int index = e.variables.find_variable(name);
+    return index < 0 ? "?" : e.variables[index].value;
+}
+
+void add_variable(Experiment& e, const std::string& name) {
+    script::Variable v;
+    v.name = name;
+    v.type = 2;
+    e.variables.append(v);
+}
+
+class CircuitScriptTest : public testing::Test {
+protected:
+    void SetUp() override {
+        net = fixture::build({{"E1", Kind::dry_cell, 0, 1.5, "a", "b"}, {"R1", Kind::resistor, 10, 0, "b", "a"}});
+        for (int slot = 0; slot < 2; ++slot)
+            ASSERT_TRUE(define_object_variables(e(), e().components[static_cast<std::size_t>(slot)].kind, slot));
+        state.startup_done = true;
+    }
+    Experiment& e() { return net.experiment; }
+    void program(std::vector<std::string> lines) { e().programs[0].lines = std::move(lines); }
+
+    fixture::Netlist net;
+    RunState state;
+    RecordingHooks hooks;
+    CircuitScript script{hooks};
+};
+
+TEST_F(CircuitScriptTest, ALoopSumsOneToAHundred) {
+    add_variable(e(), "i");
+    add_variable(e(), "sum");
+    program({"循环1:当(i<100)成立", "i=i+1", "sum=sum+i", "结束循环1"});
+    EXPECT_FALSE(recompute(e(), state, script).program_error);
+    EXPECT_EQ(value_of(e(), "sum"), "5050");
+}
+
+TEST_F(CircuitScriptTest, TheProgramReadsTheSolveItRunsAfter) {
+    add_variable(e(), "seen");
+    program({"seen=abs(R1.i)"});
+    recompute(e(), state, script); // no tick has refreshed the variables before
+    EXPECT_EQ(value_of(e(), "seen"), "0.15");
+}
+
+TEST_F(CircuitScriptTest, AFailedProgramWaitsUntilItOrTheVariablesAreEdited) {
+    add_variable(e(), "n");
+    program({"n=n+1", "nothing=1"});
+    const RunEvents failed = recompute(e(), state, script);
+    ASSERT_TRUE(failed.program_error);
+    EXPECT_EQ(failed.program_error->line, 1);
+    EXPECT_EQ(failed.program_error->caption_suffix(), "(程序中第2行有误)");
+    EXPECT_EQ(script.last_error_code(), 5);
+    // The editor was cancelled: the program stays halted, tick after tick.
+    resume_programs(state);
+    for (int i = 0; i < 3; ++i) EXPECT_FALSE(recompute(e(), state, script).program_error);
+    EXPECT_EQ(value_of(e(), "n"), "1");
+    add_variable(e(), "nothing");
+    EXPECT_FALSE(recompute(e(), state, script).program_error);
+    EXPECT_EQ(value_of(e(), "n"), "2");
+}
+
+TEST_F(CircuitScriptTest, AutomaticRunsOpenNothingAndSoundsComeFromTheProgramFolder) {
+    hooks.folder = testing::TempDir();
+    {
+        CircuitScript::AutomaticScope automatic(script);
+        program({"打开(http://example.org/a)", "退出"});
+        EXPECT_FALSE(recompute(e(), state, script).program_error);
+        EXPECT_TRUE(hooks.calls.empty());
+    }
+    recompute(e(), state, script);
+    EXPECT_EQ(hooks.calls, (std::vector<std::string>{"address http://example.org/a", "exit"}));
+    hooks.calls.clear();
+    program({"停止", "暂停", "重新运行", "闪照(x)"});
+    const RunEvents run = recompute(e(), state, script);
+    ASSERT_TRUE(run.program_error); // 闪照 is no statement here
+    EXPECT_EQ(run.program_error->line, 3);
+}
+
+} // namespace
+} // namespace circuit

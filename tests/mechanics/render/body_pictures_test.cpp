@@ -1,0 +1,130 @@
+// The shaded ball, the wood of planks, inclines and blocks, and the pictures kept for each body.
+
+#include "canvas_probe.h"
+#include "mechanics/render/body_pictures.h"
+#include "mechanics/render/body_sprites.h"
+#include "scene_fixture.h"
+
+#include <gtest/gtest.h>
+
+namespace render_test {
+namespace {
+
+QRgb at(const QImage& image, int x, int y) { return image.pixel(x, y); }
+
+TEST(ShadedBall, SizeFollowsTheRadiusPlusOnePixel) {
+    EXPECT_EQ(ball_half_size(0.1, 0.1), 3); // trunc(2.0), raised to 3
+    EXPECT_EQ(ball_half_size(0.45, 0.1), 5);
+    const QImage small = shaded_ball(3, 200, 0, 0, 1.0);
+    EXPECT_EQ(small.size(), QSize(6, 6));
+    const QImage sharp = shaded_ball(5, 200, 0, 0, 2.0);
+    EXPECT_EQ(sharp.size(), QSize(20, 20));
+    EXPECT_EQ(sharp.deviceIndependentSize(), QSizeF(10, 10));
+}
+
+TEST(ShadedBall, LitFromItsHighlightAndTransparentOutside) {
+    // Channels below f = b + b div 5 get no gradient: every disc pixel is the colour plus 48.
+    const QImage dark = shaded_ball(5, 4, 5, 3, 1.0);
+    for (const QPoint p : {QPoint(5, 5), QPoint(2, 6), QPoint(7, 3)})
+        EXPECT_EQ(at(dark, p.x(), p.y()), qRgb(52, 53, 51));
+    EXPECT_EQ(qAlpha(at(dark, 0, 0)), 0);
+    // A white ball keeps its highlight (c, c) = (4, 4) white; farther pixels are darker.
+    const QImage white = shaded_ball(5, 255, 255, 255, 1.0);
+    EXPECT_EQ(at(white, 4, 4), qRgb(255, 255, 255));
+    EXPECT_LT(qRed(at(white, 8, 7)), 255);
+    EXPECT_LT(qRed(at(white, 8, 7)), qRed(at(white, 5, 5)));
+}
+
+TEST(Wood, TexturesHoldNoPureWhite) {
+    for (const WoodTexture texture : {WoodTexture::plank, WoodTexture::block}) {
+        for (const double ratio : {1.0, 2.0}) {
+            const QImage image = wood_texture(texture, ratio).convertToFormat(QImage::Format_ARGB32);
+            ASSERT_FALSE(image.isNull());
+            int white = 0;
+            for (int y = 0; y < image.height(); ++y)
+                for (int x = 0; x < image.width(); ++x) white += (image.pixel(x, y) & 0xFFFFFF) == 0xFFFFFF;
+            EXPECT_EQ(white, 0);
+        }
+    }
+}
+
+TEST(Wood, PlanksTileAndInclinesAreCutAlongTheSlope) {
+    const QImage plank = wood_picture(WoodTexture::plank, QSize(900, 20), 1.0); // longer than the texture
+    EXPECT_EQ(qAlpha(plank.pixel(850, 10)), 255);
+    const QImage side0 = incline_picture(QSize(60, 30), 0, 1.0);
+    EXPECT_EQ(qAlpha(side0.pixel(5, 25)), 0); // above the slope from (0, 30) to (60, 0)
+    EXPECT_EQ(qAlpha(side0.pixel(55, 25)), 255);
+    const QImage side1 = incline_picture(QSize(60, 30), 1, 1.0);
+    EXPECT_EQ(qAlpha(side1.pixel(55, 25)), 0);
+    EXPECT_EQ(qAlpha(side1.pixel(5, 25)), 255);
+}
+
+TEST(Wood, BlocksOnInclinesGetTheirTiltedPictureAndTheSlope) {
+    Experiment e = empty_experiment();
+    Body incline;
+    incline.kind = BodyKind::incline;
+    incline.incline_side = 1;
+    incline.left_angle = 20;
+    incline.right_angle = 30;
+    incline.length = 4;
+    incline.height = 2;
+    e.bodies.push_back(incline);
+    Body on_incline;
+    on_incline.kind = BodyKind::slider;
+    on_incline.support_slot = 0;
+    on_incline.length = 1;
+    on_incline.height = 0.5;
+    e.bodies.push_back(on_incline);
+    Body plank = incline;
+    plank.kind = BodyKind::plank;
+    e.bodies.push_back(plank);
+    Body on_plank = on_incline;
+    on_plank.support_slot = 2;
+    e.bodies.push_back(on_plank);
+    make_incline_block_bitmap(e);
+
+    const Body& tilted = e.bodies[1];
+    EXPECT_EQ(tilted.incline_side, 1);
+    EXPECT_EQ(tilted.right_angle, 30);
+    EXPECT_EQ(tilted.picture_mode, 1);
+    EXPECT_EQ(tilted.transparent, 1);
+    EXPECT_EQ(tilted.transparent_colour, base::colours::white);
+    // Wb = trunc((cos 30°·1 + sin 30°·0.5) / 0.1) = 11, Hb = trunc((sin 30°·1 + cos 30°·0.5) / 0.1) = 9.
+    EXPECT_EQ(tilted.picture_right - tilted.picture_left, 11);
+    EXPECT_EQ(tilted.picture_bottom - tilted.picture_top, 9);
+    EXPECT_EQ(tilted.picture_left, -5);
+    const paint::PictureLoad load =
+        paint::load_picture(QByteArray(reinterpret_cast<const char*>(tilted.display_bitmap.bytes().data()),
+                                       static_cast<qsizetype>(tilted.display_bitmap.size())));
+    ASSERT_TRUE(load.ok());
+    EXPECT_EQ(load.picture.size(), QSize(11, 9));
+    EXPECT_EQ(load.picture.frames[0].image.pixel(0, 0) & 0xFFFFFF, 0xFFFFFFu); // a cut corner
+    EXPECT_TRUE(e.bodies[3].display_bitmap.empty());
+}
+
+TEST(BodySprites, KeptUntilWhatTheyAreMadeOfChanges) {
+    Experiment e = empty_experiment();
+    Body& ball = add_ball(e, "球", {0, 0}, 0.5, 200, 40, 40);
+    BodySprites sprites;
+    const QImage first = sprites.sprite(ball, nullptr, 0, 0.1, 1.0);
+    EXPECT_EQ(first.size(), QSize(12, 12));
+    EXPECT_EQ(sprites.sprite(ball, nullptr, 0, 0.1, 1.0).cacheKey(), first.cacheKey());
+    ball.colour_g = 200;
+    EXPECT_NE(sprites.sprite(ball, nullptr, 0, 0.1, 1.0).cacheKey(), first.cacheKey());
+    // A picture of its own, keyed by its transparent colour.
+    QImage picture(8, 4, QImage::Format_RGB32);
+    picture.fill(qRgb(0, 255, 0));
+    picture.setPixel(0, 0, qRgb(255, 0, 255));
+    ball.picture_mode = 1;
+    ball.picture_file = "球.bmp";
+    ball.display_bitmap = encode_bmp(picture);
+    ball.transparent = 1;
+    ball.transparent_colour = base::Colour::from_rgb(255, 0, 255);
+    const QImage own = sprites.sprite(ball, nullptr, 0, 0.1, 2.0);
+    EXPECT_EQ(own.deviceIndependentSize(), QSizeF(8, 4));
+    EXPECT_EQ(qAlpha(own.pixel(0, 0)), 0);
+    EXPECT_EQ(own.pixel(4, 4), qRgb(0, 255, 0));
+}
+
+} // namespace
+} // namespace render_test

@@ -1,0 +1,91 @@
+// The composition of the picture: the still layer, running frames, repaints and the drawing order.
+
+#include "canvas_probe.h"
+#include "scene_fixture.h"
+
+#include <gtest/gtest.h>
+
+namespace render_test {
+namespace {
+
+const base::Colour black = base::colours::black, yellow = base::colours::yellow;
+
+TEST(Caption, ProductTitleThenTheFileName) {
+    EXPECT_EQ(window_caption(""), "OrvankoPellinor 5.08 2008.9    ");
+    EXPECT_EQ(window_caption("D:\\实验\\抛体.exp"), "OrvankoPellinor 5.08 2008.9    抛体.exp");
+    EXPECT_EQ(window_caption("抛体.exp"), "OrvankoPellinor 5.08 2008.9    抛体.exp");
+}
+
+TEST(EditPicture, TwoRebuildsGiveTheSamePicture) {
+    Experiment e = every_kind();
+    e.fields.damping_media.clear(); // its particles fall anew each time
+    SceneRenderer renderer = edit_picture(e, 960, 600);
+    const QImage first = renderer.canvas().image().copy();
+    renderer.rebuild_still_scene(e, {});
+    EXPECT_EQ(renderer.canvas().image(), first);
+}
+
+TEST(RunningFrame, TrailsStayInTheStillLayerAndResizingWhilePausedOnlyRepaints) {
+    Experiment e = empty_experiment();
+    e.settings.canvas = {0, 300, 0.01};
+    Body& ball = add_ball(e, "球", {0.5, 1.5}, 0.05, 250, 0, 0);
+    ball.trail_on = 1;
+    ball.colour = yellow;
+    place_bodies(e);
+    SceneRenderer renderer(400, 300);
+    const ViewState running{true, {}};
+    renderer.rebuild_still_scene(e, running);
+    // Trail pieces of many sub-steps, joined into one line.
+    for (int x = 50; x < 250; x += 2) renderer.draw_trail({x, 150}, {x + 2, 150}, yellow, 1);
+    e.bodies[0].x = 2.5;
+    e.bodies[0].screen_x = 250;
+    renderer.draw_frame(e, running);
+    EXPECT_EQ(renderer.still_layer().pixel(120, 150), yellow);
+    EXPECT_EQ(renderer.canvas().pixel(120, 150), yellow);
+    EXPECT_EQ(renderer.canvas().pixel(250, 150).red(), 255 - 0); // the ball where it stands now
+
+    // Paused: a resize repaints the same scene at the same time, trails and all.
+    const double x_before = e.bodies[0].x;
+    renderer.resize(500, 350, 1.0);
+    renderer.repaint(e, {false, {}});
+    EXPECT_EQ(renderer.canvas().width(), 500);
+    EXPECT_EQ(renderer.canvas().pixel(120, 150), yellow);
+    EXPECT_EQ(renderer.canvas().pixel(250, 150).red(), 255);
+    EXPECT_EQ(e.bodies[0].x, x_before);
+    EXPECT_EQ(renderer.canvas().pixel(450, 320), black); // beyond the still layer: the background colour
+}
+
+TEST(RunningFrame, AnimatedPictureAdvancesWithItsOwnDelays) {
+    Experiment e = empty_experiment();
+    Body& b = add_ball(e, "动画", {0, 0}, 0.1, 0, 0, 0);
+    b.picture_file = "a.gif";
+    b.animation_mode = AnimationMode::while_running;
+    b.animation_speed = 10;
+    // 100 ms frames: no change before the delay, then one frame each time it passes.
+    advance_animation(b, 50, 3, 100);
+    EXPECT_EQ(b.animation_frame, 0);
+    advance_animation(b, 101, 3, 100);
+    EXPECT_EQ(b.animation_frame, 1);
+    EXPECT_EQ(shown_animation_frame(b, 3), 0);
+    advance_animation(b, 202, 3, 100);
+    advance_animation(b, 303, 3, 100);
+    EXPECT_EQ(shown_animation_frame(b, 3), 2);
+    advance_animation(b, 404, 3, 100); // wraps to the first frame
+    EXPECT_EQ(shown_animation_frame(b, 3), 0);
+    b.animation_speed = 20; // twice as fast
+    advance_animation(b, 455, 3, 100);
+    EXPECT_EQ(shown_animation_frame(b, 3), 1);
+    const int before = b.animation_frame;
+    advance_animation(b, 5000, 1, 100); // one frame is never animated
+    EXPECT_EQ(b.animation_frame, before);
+}
+
+TEST(StartPicture, CentredOnTheCanvas) {
+    SceneRenderer renderer(1000, 700);
+    renderer.draw_start_picture();
+    EXPECT_EQ(renderer.canvas().pixel(5, 5), black);
+    EXPECT_GT(inked(renderer.canvas(), QRect(400, 300, 200, 100), black), 10000);
+}
+
+} // namespace
+} // namespace render_test

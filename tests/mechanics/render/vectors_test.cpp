@@ -1,0 +1,108 @@
+// The vectors of moving objects: where each ends, which are drawn, and the resultant of edit mode.
+
+#include "canvas_probe.h"
+#include "scene_fixture.h"
+
+#include <gtest/gtest.h>
+
+namespace render_test {
+namespace {
+
+const base::Colour black = base::colours::black;
+const base::Colour velocity = base::Colour::from_rgb(0, 255, 0), acceleration = base::Colour::from_rgb(255, 0, 255);
+const base::Colour force = base::Colour::from_rgb(255, 128, 0);
+
+/// A small ball at canvas (100, 100) on a 1400 × 300 canvas, vectors at scale 1 (1 unit is 50 px).
+Experiment one_ball() {
+    Experiment e = empty_experiment();
+    e.settings.canvas = {100, 100, 0.01};
+    add_ball(e, "球", {0, 0}, 0.01, 60, 60, 60);
+    VectorDisplay& v = e.kept_settings.vectors;
+    v.velocity_scale = v.acceleration_scale = v.force_scale = 1;
+    v.velocity_colour = velocity;
+    v.acceleration_colour = acceleration;
+    v.force_colours.fill(force);
+    place_bodies(e);
+    return e;
+}
+
+paint::Canvas vectors_of(Experiment& e, bool running = false) {
+    SceneRenderer renderer(1400, 300);
+    renderer.rebuild_still_scene(e, {false, {}});
+    if (running) renderer.draw_frame(e, {true, {}});
+    return paint::Canvas(std::move(renderer.canvas()));
+}
+
+TEST(BodyVectors, VelocityToItsTipCappedAt1200Px) {
+    Experiment e = one_ball();
+    Body& b = e.bodies[0];
+    b.vector_flags[vector_v] = 1;
+    b.vx = 2; // 100 px
+    paint::Canvas canvas = vectors_of(e);
+    EXPECT_EQ(canvas.pixel(195, 100), velocity);
+    EXPECT_EQ(canvas.pixel(203, 100), black);
+    b.vx = 1000;
+    canvas = vectors_of(e);
+    EXPECT_EQ(canvas.pixel(1295, 100), velocity);
+    EXPECT_EQ(canvas.pixel(1303, 100), black);
+}
+
+TEST(BodyVectors, ComponentsAndNothingForRest) {
+    Experiment e = one_ball();
+    Body& b = e.bodies[0];
+    b.vector_flags[vector_ax] = b.vector_flags[vector_ay] = 1;
+    b.ax = 2;
+    b.ay = -1;
+    paint::Canvas canvas = vectors_of(e);
+    EXPECT_EQ(canvas.pixel(190, 100), acceleration); // ax: 100 px to the right
+    EXPECT_EQ(canvas.pixel(100, 140), acceleration); // ay: 50 px down
+    EXPECT_EQ(canvas.pixel(150, 125), black);        // no whole vector
+    b.ax = b.ay = 0;
+    EXPECT_EQ(of_colour(vectors_of(e), QRect(0, 0, 1400, 300), acceleration), 0);
+}
+
+TEST(BodyVectors, GravityOnlyWithItsSwitchAndNeverForPlanks) {
+    Experiment e = one_ball();
+    Body& b = e.bodies[0];
+    b.vector_flags[vector_gravity] = 1;
+    b.working_mass = 0.1; // 0.98 N: 49 px down
+    EXPECT_EQ(of_colour(vectors_of(e), QRect(99, 110, 3, 30), force), 0);
+    e.settings.kernel_switches[switch_gravity] = 1;
+    EXPECT_GT(of_colour(vectors_of(e), QRect(99, 110, 3, 30), force), 20);
+    e.bodies[0].kind = BodyKind::plank;
+    EXPECT_EQ(of_colour(vectors_of(e), QRect(99, 110, 3, 30), force), 0);
+}
+
+TEST(BodyVectors, EditModeResultantAddsFrictionAndFirmLinks) {
+    Experiment e = one_ball();
+    Body& b = e.bodies[0];
+    b.vector_flags[vector_resultant] = 1;
+    ForceBreakdown& f = e.force_breakdown[0];
+    f.resultant = {1, 0};
+    f.friction = {0, 1};
+    f.friction_state = FrictionState::resolved;
+    f.link_1 = {{0, -5}, 0, 2}; // present, but not 1: not part of the sum
+    paint::Canvas canvas = vectors_of(e);
+    EXPECT_EQ(canvas.pixel(120, 80), force); // along (1, 1): up and to the right
+    EXPECT_EQ(canvas.pixel(100, 120), black);
+    // While running the resultant is mass × acceleration instead.
+    b.ax = -1;
+    b.ay = 0;
+    b.x = b.x0;
+    b.y = b.y0;
+    canvas = vectors_of(e, true);
+    EXPECT_EQ(canvas.pixel(70, 100), force);
+    EXPECT_EQ(canvas.pixel(120, 80), black);
+}
+
+TEST(BodyVectors, HiddenOrDisabledBodiesHaveNone) {
+    Experiment e = one_ball();
+    Body& b = e.bodies[0];
+    b.vector_flags[vector_v] = 1;
+    b.vx = 2;
+    b.enable = 0;
+    EXPECT_EQ(of_colour(vectors_of(e), QRect(0, 0, 1400, 300), velocity), 0);
+}
+
+} // namespace
+} // namespace render_test

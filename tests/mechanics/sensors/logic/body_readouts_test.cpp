@@ -1,0 +1,72 @@
+#include "mechanics/sensors/logic/body_readouts.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+namespace mechanics::sensors {
+namespace {
+
+TEST(RealtimeReadout, MagnitudesAnglesAndArrows) {
+    struct Case {
+        double vx, vy;
+        const char* magnitude;
+        const char* angle;
+        bool arrow;
+    };
+    for (const Case& c : std::vector<Case>{{3, 4, "5", "53.1", true},
+                                           {-3, 4, "5", "127", true},
+                                           {0, 0, "0", "", false},
+                                           {0, -2, "2", "-90", true},
+                                           {0, 2, "2", "90", true}}) {
+        const RealtimeReadout r = realtime_readout({0, {0, 0}, {c.vx, c.vy}, {0, 0}}, 3);
+        EXPECT_EQ(r.velocity.magnitude, c.magnitude) << c.vx << "," << c.vy;
+        EXPECT_EQ(r.velocity.angle, c.angle) << c.vx << "," << c.vy;
+        EXPECT_EQ(r.velocity.arrow.has_value(), c.arrow);
+    }
+    const auto down = realtime_readout({0, {0, 0}, {0, -2}, {0, 0}}, 3).velocity.arrow;
+    EXPECT_EQ(down->head[0], (PixelLine{27, 49, 24, 36}));
+    // Pointing right: the shaft across the middle and the tip at the right.
+    const auto right = realtime_readout({0, {0, 0}, {1, 0}, {0, 0}}, 3).velocity.arrow;
+    EXPECT_EQ(right->shaft, (PixelLine{5, 27, 49, 27}));
+    EXPECT_EQ(right->head[0].x2, 35); // 49 − 14·cos 0.22, cut toward zero
+}
+
+TEST(RealtimeReadout, PrecisionOfFields) {
+    const BodySample body{1.23456, {-2.5, 0.000123}, {0, 9.87654}, {0, 0}};
+    const RealtimeReadout three = realtime_readout(body, 3);
+    EXPECT_EQ(three.t, "1.23");
+    EXPECT_EQ(three.y, "0.000123");
+    const RealtimeReadout decimals = realtime_readout(body, -2);
+    EXPECT_EQ(decimals.t, "1.23");
+    EXPECT_EQ(decimals.x, "-2.50");
+    EXPECT_EQ(decimals.y, "0.00");
+    EXPECT_EQ(decimals.velocity.magnitude, "9.88");
+}
+
+TEST(DataCurve, PointsInsideTheWindowOnly) {
+    DataCurveSettings settings; // time on x from 0, 1 s per square; X on y from 0, 1 m per square
+    BodySample body{1.5, {2.5, 0}, {0, 0}, {0, 0}};
+    EXPECT_EQ(data_curve_pixel(settings, body), (Pixel{90, 126}));
+    body.t = settings.end_time;
+    EXPECT_FALSE(data_curve_pixel(settings, body));
+    body.t = settings.start_time;
+    EXPECT_TRUE(data_curve_pixel(settings, body));
+    body.position.x = 100; // far above the graph
+    EXPECT_FALSE(data_curve_pixel(settings, body));
+    settings.y_scale = 0;
+    body.position.x = 0;
+    EXPECT_FALSE(data_curve_pixel(settings, body));
+    EXPECT_DOUBLE_EQ(quantity_value(6, {0, {0, 0}, {3, 4}, {0, 0}}), 5);
+}
+
+TEST(StrobeLines, SixLinesPerStamp) {
+    const auto lines = strobe_lines("小球1", {0.5, {1.5, 2.25}, {-1, 0}, {0, -9.8}}, 3);
+    EXPECT_EQ(lines, (std::vector<std::string>{" ", "小球1", "T = 0.5", "x = 1.5   y = 2.25", "vx = -1   vy = 0",
+                                               "ax = 0   ay = -9.8"}));
+    EXPECT_EQ(strobe_lines("b", {0.5, {1.5, 2.26}, {0, 0}, {0, 0}}, -1)[3], "x = 1.5   y = 2.3");
+}
+
+} // namespace
+} // namespace mechanics::sensors

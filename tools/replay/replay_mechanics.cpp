@@ -1,0 +1,95 @@
+#include "common/base/files.h"
+#include "mechanics/files/experiment_file.h"
+#include "mechanics/physics/run_control.h"
+#include "mechanics/script/experiment_script.h"
+#include "mechanics/script/run_variable_pass.h"
+#include "tools/replay/replay.h"
+
+#include <optional>
+#include <ostream>
+
+namespace replay {
+
+namespace {
+
+/// No window: messages go to the error stream, a failed program halts the run, time is not shown.
+class Console final : public mechanics::RunWindow {
+public:
+    explicit Console(std::ostream& errors) : errors_(errors) {}
+
+    bool commit_value_editor(mechanics::Experiment&) override { return true; }
+    void run_started() override {}
+    void run_stopped() override {}
+    void pause_changed(bool) override {}
+    void show_time(double) override {}
+    void show_stop_reason(std::string_view message) override { errors_ << message << '\n'; }
+    void show_message(std::string_view message) override { errors_ << message << '\n'; }
+    bool show_program_error(const mechanics::ProgramOutcome& outcome) override {
+        failure = outcome;
+        return true;
+    }
+    void start_video_program() override {}
+
+    std::optional<mechanics::ProgramOutcome> failure;
+
+private:
+    std::ostream& errors_;
+};
+
+/// Frames follow one another at the lab's pace of 64 a second.
+class FrameClock final : public mechanics::WallClock {
+public:
+    std::int64_t milliseconds() override { return static_cast<std::int64_t>(seconds() * 1000); }
+    double seconds() override { return frame / 64.0; }
+    int frame = 0;
+};
+
+} // namespace
+
+int replay_mechanics(const Request& request, std::ostream& out, std::ostream& errors) {
+    const base::FileRead file = base::read_file(request.path, mechanics::max_experiment_file_bytes);
+    mechanics::ReadResult read;
+    if (file.error.empty()) read = mechanics::read_experiment(file.bytes, mechanics::Experiment{});
+    if (!read.ok()) {
+        errors << mechanics::invalid_file_message << '\n' << (file.error.empty() ? read.problem : file.error) << '\n';
+        return 1;
+    }
+    mechanics::Experiment& experiment = *read.experiment;
+
+    mechanics::ScriptHooks script_hooks;
+    mechanics::ExperimentScript script(script_hooks);
+    mechanics::RunControl control;
+    mechanics::RunVariablePass pass(script, control);
+    Console console(errors);
+    FrameClock clock;
+    control.set_hooks({.variables = &pass, .window = &console, .clock = &clock});
+
+    // After opening, as the lab does: one variable pass whose program may not open or exit.
+    const mechanics::ProgramRun opened = script.variable_pass(experiment, false, script::RunTrigger::automatic);
+    control.rebuild_scene(experiment);
+    if (opened.failed()) {
+        errors << "(程序中第" << opened.error.line + 1 << "行有误)\n";
+        print_variables(experiment.variables, out);
+        return 1;
+    }
+
+    if (request.frames > 0 && control.run(experiment)) {
+        for (; clock.frame < request.frames; ++clock.frame) {
+            const mechanics::FrameOutcome outcome = control.run_frame(experiment);
+            if (console.failure || outcome == mechanics::FrameOutcome::stopped) break;
+            if (outcome == mechanics::FrameOutcome::paused) control.pause();
+        }
+    }
+    print_variables(experiment.variables, out);
+    if (console.failure) {
+        errors << "(程序中第" << console.failure->line + 1 << "行有误)\n";
+        return 1;
+    }
+    return 0;
+}
+
+void print_variables(const script::VariableTable& variables, std::ostream& out) {
+    for (const script::Variable& variable : variables.records()) out << variable.name << '=' << variable.value << '\n';
+}
+
+} // namespace replay
