@@ -1,6 +1,8 @@
 #include "mechanics/dialogs/graph/function_graph_dialog.h"
 
+#include "common/paint/canvas.h"
 #include "mechanics/dialogs/frame/form_parts.h"
+#include "mechanics/render/graph_panes.h"
 
 #include <QLabel>
 #include <QMouseEvent>
@@ -73,6 +75,12 @@ ui::Check scale_check(const char* key, const char* message) {
 }
 
 } // namespace
+
+QImage graph_frame_picture(const FunctionGraph& graph, int line_width) {
+    paint::Canvas canvas(std::max(1, graph.picture_width), std::max(1, graph.picture_height));
+    draw_graph_frame(canvas, graph, line_width);
+    return canvas.image();
+}
 
 ui::FormDescription describe_function_graph(Experiment& e, int slot, ui::FormMode mode, const DialogServices& services,
                                             GraphFramePainter painter) {
