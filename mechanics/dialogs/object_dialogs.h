@@ -8,6 +8,9 @@
 // variables. A cancelled creation leaves the slot free: an empty name for the field kinds, `used` 0
 // for nails, pulleys and graphs, kind 0 for notes and auxiliary points; the editor then removes the
 // display entry and compacts the table. A cancelled body is removed by its dialog already.
+//
+// Paste and the naming of objects read from old files run the OK unseen (`submit_unseen`) in
+// `FormMode::edit`: they ask no question about a zero value and keep an arc's stored angles.
 
 #include "common/ui/form_frame/form_description.h"
 #include "mechanics/dialogs/dialog_services.h"

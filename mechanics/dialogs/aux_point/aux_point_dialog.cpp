@@ -1,12 +1,9 @@
 #include "mechanics/dialogs/aux_point/aux_point_dialog.h"
 
 #include "common/ui/prompts.h"
-#include "common/ui/qt_conversions.h"
 #include "mechanics/dialogs/frame/form_parts.h"
 #include "mechanics/dialogs/frame/quantity_variables.h"
 #include "mechanics/model/body_deletion.h"
-
-#include <QPainter>
 
 namespace mechanics {
 
@@ -16,22 +13,6 @@ constexpr const char* no_variable = "数值0";
 
 const QuantityVariable x_quantity{MeasuredType::aux_point, Quantity::x, " 坐标 x "};
 const QuantityVariable y_quantity{MeasuredType::aux_point, Quantity::y, " 坐标 y "};
-
-/// The sample arrow beside the scale: a component of one scale unit is drawn 50 px long.
-QImage sample_arrow(const ui::Draft& draft) {
-    QImage image(64, 16, QImage::Format_ARGB32_Premultiplied);
-    image.fill(Qt::transparent);
-    QPainter painter(&image);
-    painter.setRenderHint(QPainter::Antialiasing);
-    const QColor colour = ui::to_qcolor(draft.colour("colour"));
-    painter.setPen(QPen(colour, 2));
-    painter.drawLine(4, 8, 52, 8);
-    painter.setPen(Qt::NoPen);
-    painter.setBrush(colour);
-    const QPointF head[] = {{58, 8}, {48, 3}, {48, 13}};
-    painter.drawPolygon(head, 3);
-    return image;
-}
 
 /// "数值0" and every variable, in table order.
 std::vector<std::string> variable_choices(const Experiment& e) {
@@ -74,7 +55,10 @@ ui::FormDescription describe_aux_point(Experiment& e, int slot) {
     const auto vector_shown = [](const ui::Draft& d) { return d.flag("vector"); };
     ui::Group& panel = body.add_group("");
     panel.add_number("scale", "矢量比例：", "(值)");
-    panel.add_preview(QSize(64, 16), sample_arrow);
+    // A component of one scale unit is drawn 50 px long, as this arrow is.
+    panel.add_preview(QSize(64, 16), [&e](const ui::Draft& d) {
+        return sample_arrow(d.colour("colour"), e.settings.background_colour, QSize(64, 16));
+    });
     ui::Row& modes = panel.add_tabs("vector_mode");
     ui::Group& cartesian = modes.add_tab("X Y 变量");
     cartesian.add_combo("vx", "X 变量:", {});

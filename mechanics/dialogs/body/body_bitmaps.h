@@ -1,7 +1,8 @@
 #pragma once
-// The display bitmaps of bodies that are not pictures of their own: wood-grained blocks, planks and
-// inclines in their screen size at the current scale, a block tilted onto the slope it rests on,
-// and the shaded ball. Each comes with the box it is drawn in around the body's screen point.
+// The display bitmaps that the moving-object dialog stores for bodies that are not pictures of their
+// own: wooden blocks, planks and inclines in their screen size at the current scale, and a block
+// tilted onto the slope it rests on, each with the box it is drawn in around the body's screen point.
+// The wood itself is the drawing layer's.
 
 #include "mechanics/model/experiment.h"
 
@@ -34,8 +35,5 @@ PictureBytes bitmap_bytes(const QImage& image, base::Colour underlay = base::col
 
 /// Writes a bitmap into the body: its bytes, its box and, for cut corners, white as its key.
 void give_bitmap(Body& body, const BodyBitmap& bitmap);
-
-/// Every block that rests on an incline takes the incline's slope and is drawn tilted onto it.
-void make_incline_block_bitmaps(Experiment& experiment);
 
 } // namespace mechanics

@@ -5,17 +5,10 @@
 #include "mechanics/model/geometry.h"
 
 #include <algorithm>
-#include <charconv>
 
 namespace mechanics {
 
 namespace {
-
-std::string exact_text(double value) {
-    char buffer[32];
-    const auto end = std::to_chars(buffer, buffer + sizeof buffer, value).ptr;
-    return std::string(buffer, end);
-}
 
 template <std::size_t N>
 void load_flags(ui::Draft& d, const std::array<FlagBox, N>& boxes, const std::uint8_t* flags, std::string (*key)(int)) {

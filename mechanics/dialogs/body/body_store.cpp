@@ -5,6 +5,7 @@
 #include "mechanics/dialogs/body/body_previews.h"
 #include "mechanics/dialogs/frame/form_parts.h"
 #include "mechanics/model/body_deletion.h"
+#include "mechanics/render/body_pictures.h"
 
 #include <cmath>
 #include <numbers>
@@ -186,7 +187,7 @@ void store_body(Experiment& e, int slot, const ui::Draft& d, const BodyPicture& 
     case BodyKind::plank: give_bitmap(body, wood_box(body.length, body.height, m, false)); break;
     case BodyKind::incline:
         give_bitmap(body, incline_bitmap(body, m));
-        make_incline_block_bitmaps(e); // the blocks on it follow its new slope
+        make_incline_block_bitmap(e); // the blocks on it follow its new slope
         break;
     default: break;
     }

@@ -3,11 +3,19 @@
 #include "common/base/number_text.h"
 #include "mechanics/model/kinds.h"
 
+#include <QPainter>
 #include <algorithm>
+#include <charconv>
 
 namespace mechanics {
 
 std::string real_text(double value) { return base::format_number(value); }
+
+std::string exact_text(double value) {
+    char buffer[32];
+    const auto end = std::to_chars(buffer, buffer + sizeof buffer, value).ptr;
+    return std::string(buffer, end);
+}
 
 double number_of(const ui::Draft& draft, std::string_view key) { return draft.number(key).value_or(0.0); }
 
@@ -70,6 +78,24 @@ void add_help_page(ui::FormDescription& form, std::vector<std::string> lines, st
 
 void keep_width(ui::Group& group, int width) {
     group.add_preview(QSize(width, 0), [](const ui::Draft&) { return QImage(); });
+}
+
+QImage sample_arrow(base::Colour colour, base::Colour background, QSize size) {
+    QImage image(size, QImage::Format_ARGB32_Premultiplied);
+    image.fill(QColor(background.red(), background.green(), background.blue()));
+    QPainter painter(&image);
+    painter.setRenderHint(QPainter::Antialiasing);
+    const QColor qt_colour(colour.red(), colour.green(), colour.blue());
+    const double middle = size.height() / 2.0;
+    const double head = std::min(10.0, size.width() / 4.0);
+    painter.setPen(QPen(qt_colour, 2));
+    painter.drawLine(QPointF(2, middle), QPointF(size.width() - head, middle));
+    painter.setPen(Qt::NoPen);
+    painter.setBrush(qt_colour);
+    const QPointF tip[] = {
+        {size.width() - 2.0, middle}, {size.width() - 2 - head, middle - 5}, {size.width() - 2 - head, middle + 5}};
+    painter.drawPolygon(tip, 3);
+    return image;
 }
 
 ui::Group& page(ui::FormDescription& form, std::string_view title) {

@@ -8,6 +8,8 @@
 #include "mechanics/model/experiment.h"
 #include "mechanics/model/kind_code.h"
 
+#include <QImage>
+#include <QSize>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -27,6 +29,10 @@ inline constexpr const char* variable_name_taken_message = "已经有此名称�
 
 /// A number as the dialogs show it: the general form with 15 significant digits.
 std::string real_text(double value);
+
+/// A number kept in a draft that the user does not type: the shortest text that reads back to the
+/// same value.
+std::string exact_text(double value);
 
 /// The number a check has already accepted; use only after its number check.
 double number_of(const ui::Draft& draft, std::string_view key);
@@ -57,6 +63,10 @@ void add_help_page(ui::FormDescription& form, std::vector<std::string> lines, st
 
 /// Holds `group` at least `width` px wide, so that the texts its fields propose show whole.
 void keep_width(ui::Group& group, int width);
+
+/// A small arrow pointing right across `size` on the lab's background, as the dialogs show the
+/// colour of a vector.
+QImage sample_arrow(base::Colour colour, base::Colour background, QSize size);
 
 /// The page titled `title`; the form must have one.
 ui::Group& page(ui::FormDescription& form, std::string_view title);

@@ -1,11 +1,12 @@
 #include "mechanics/dialogs/graph/function_graph_dialog.h"
 
+#include "common/paint/canvas.h"
 #include "mechanics/dialogs/frame/form_parts.h"
+#include "mechanics/render/graph_panes.h"
 
 #include <QLabel>
 #include <QMouseEvent>
 #include <algorithm>
-#include <charconv>
 
 namespace mechanics {
 
@@ -14,13 +15,6 @@ namespace {
 constexpr const char* no_variable = "数值0";
 /// The largest preview; a bigger pane is shown scaled down.
 constexpr int preview_limit = 360;
-
-/// A double as a text that reads back to the same bits, for values the user does not type.
-std::string exact_text(double value) {
-    char buffer[32];
-    const auto end = std::to_chars(buffer, buffer + sizeof buffer, value).ptr;
-    return std::string(buffer, end);
-}
 
 std::string curve_key(const char* axis, int curve) { return std::string(axis) + std::to_string(curve + 1); }
 
@@ -81,6 +75,12 @@ ui::Check scale_check(const char* key, const char* message) {
 }
 
 } // namespace
+
+QImage graph_frame_picture(const FunctionGraph& graph, int line_width) {
+    paint::Canvas canvas(std::max(1, graph.picture_width), std::max(1, graph.picture_height));
+    draw_graph_frame(canvas, graph, line_width);
+    return canvas.image();
+}
 
 ui::FormDescription describe_function_graph(Experiment& e, int slot, ui::FormMode mode, const DialogServices& services,
                                             GraphFramePainter painter) {

@@ -1,9 +1,7 @@
 #include "mechanics/dialogs/vectors/vector_display_dialog.h"
 
-#include "common/ui/qt_conversions.h"
 #include "mechanics/dialogs/frame/form_parts.h"
 
-#include <QPainter>
 #include <array>
 #include <functional>
 
@@ -25,30 +23,19 @@ constexpr std::array other_forces{
     ForceRow{"gravity", "重力：", force_colour_gravity}, ForceRow{"applied", "人为外力：", force_colour_applied},
     ForceRow{"resultant", "合力：", force_colour_resultant}};
 
-/// The sample arrow of a vector row, in the row's colour.
-QImage arrow(QColor colour) {
-    QImage image(48, 14, QImage::Format_ARGB32_Premultiplied);
-    image.fill(Qt::transparent);
-    QPainter painter(&image);
-    painter.setRenderHint(QPainter::Antialiasing);
-    painter.setPen(QPen(colour, 2));
-    painter.drawLine(2, 7, 38, 7);
-    painter.setPen(Qt::NoPen);
-    painter.setBrush(colour);
-    const QPointF head[] = {{46, 7}, {36, 2}, {36, 12}};
-    painter.drawPolygon(head, 3);
-    return image;
-}
-
 /// A vector's row: its symbol, a sample arrow, its scale and, for velocity and acceleration, its
 /// colour, which `colour` stores into the experiment as soon as it is chosen.
-void add_vector_row(ui::Group& page, const char* title, const char* symbol, const char* scale_key,
-                    const char* colour_key = nullptr, std::function<void(base::Colour)> colour = {}) {
+void add_vector_row(ui::Group& page, base::Colour background, const char* title, const char* symbol,
+                    const char* scale_key, const char* colour_key = nullptr,
+                    std::function<void(base::Colour)> colour = {}) {
     ui::Group& row = page.add_group(title, true);
     row.add_note(symbol);
     const std::string key = colour_key ? colour_key : "";
-    row.add_preview(QSize(48, 14), [key](const ui::Draft& d) {
-        return arrow(key.empty() ? QColor(Qt::black) : ui::to_qcolor(d.colour(key)));
+    // On the lab's background, as the vectors will be drawn; the force row's arrow is grey on it.
+    row.add_preview(QSize(48, 14), [key, background](const ui::Draft& d) {
+        const base::Colour force =
+            background == base::colours::black ? base::Colour::from_rgb(160, 160, 160) : base::colours::black;
+        return sample_arrow(key.empty() ? force : d.colour(key), background, QSize(48, 14));
     });
     row.add_number(scale_key, "", "(值)");
     if (colour_key) {
@@ -77,11 +64,11 @@ ui::FormDescription describe_vector_display(Experiment& e) {
     form.caption = "矢量显示设置";
     ui::Group& page = form.add_page("");
     // These two colours reach the experiment at once, even if the dialog is cancelled afterwards.
-    add_vector_row(page, "速度：", "v", "velocity_scale", "velocity_colour",
+    add_vector_row(page, e.settings.background_colour, "速度：", "v", "velocity_scale", "velocity_colour",
                    [&e](base::Colour c) { e.kept_settings.vectors.velocity_colour = c; });
-    add_vector_row(page, "加速度：", "a", "acceleration_scale", "acceleration_colour",
+    add_vector_row(page, e.settings.background_colour, "加速度：", "a", "acceleration_scale", "acceleration_colour",
                    [&e](base::Colour c) { e.kept_settings.vectors.acceleration_colour = c; });
-    add_vector_row(page, "力：", "", "force_scale");
+    add_vector_row(page, e.settings.background_colour, "力：", "", "force_scale");
     ui::Group& passive = page.add_group("被动力：");
     for (const ForceRow& row : passive_forces) passive.add_colour(row.key, row.label);
     ui::Group& other = page.add_group("其它力矢量：");

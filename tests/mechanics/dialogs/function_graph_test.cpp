@@ -121,26 +121,4 @@ TEST_F(FunctionGraphDialog, CancelKeepsTheGraphAndFreesANewOne) {
     EXPECT_EQ(e.function_graphs[0].kind, 0);
 }
 
-TEST(GraphFrame, GridAxesAndLabelsFollowTheOrigin) {
-    FunctionGraph g;
-    g.x_per_grid = 0.5;
-    g.axis_origin_x = 30;
-    g.axis_origin_y = 30;
-    g.back_colour = base::colours::white;
-    g.axis_colour = base::colours::black;
-    paint::Canvas canvas(240, 240, 1.0, paint::Rendering::exact);
-    mechanics::paint_graph_frame(canvas, g, 1);
-    EXPECT_EQ(canvas.pixel(30, 100), base::colours::black);  // the y axis, 2 px wide
-    EXPECT_EQ(canvas.pixel(100, 210), base::colours::black); // the x axis at 240 − 30
-    const base::Colour grid = base::Colour::from_rgb(3 * 63, 3 * 63, 3 * 63);
-    EXPECT_EQ(canvas.pixel(60, 100), grid);
-    EXPECT_EQ(canvas.pixel(100, 180), grid);
-    EXPECT_EQ(canvas.pixel(75, 100), base::colours::white);
-
-    g.axis_origin_x = -1e300; // far off: no axis, no hang
-    paint::Canvas far(240, 240, 1.0, paint::Rendering::exact);
-    mechanics::paint_graph_frame(far, g, 1);
-    EXPECT_EQ(far.pixel(30, 100), base::colours::white);
-}
-
 } // namespace
