@@ -38,6 +38,8 @@ AnalysisWindow::AnalysisWindow(AnalysisServices services, QWidget* parent)
 }
 
 AnalysisWindow::~AnalysisWindow() {
+    // The pages read the rows and the table, which go before the widget's children would.
+    delete pages_;
     if (services_.recording && services_.recording->table == &state_.raw) services_.recording->table = nullptr;
     if (services_.experiment) services_.experiment().recording.acquisition_running = 0;
 }
