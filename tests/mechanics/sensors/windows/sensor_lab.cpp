@@ -12,7 +12,7 @@ namespace mechanics::sensors::test {
 SensorLab::SensorLab(std::unique_ptr<Collector> collector) {
     e.settings.kernel_switches[switch_gravity] = 1;
     e.settings.canvas.metres_per_pixel = 0.01;
-    control.set_hooks({.variables = &pass, .recorder = nullptr});
+    control.set_hooks({.variables = &pass, .recorder = nullptr, .clock = &clock});
     SensorWindowsContext context;
     context.experiment = [this]() -> Experiment& { return e; };
     context.prompts = &prompts;
@@ -58,8 +58,10 @@ void SensorLab::add_source(std::string kind, std::string name, std::string assoc
 }
 
 void SensorLab::run_until(double seconds) {
-    while (e.clock.sim_time < seconds - 1e-9)
+    while (e.clock.sim_time < seconds - 1e-9) {
+        clock.now += 0.01;
         if (control.run_frame(e) != FrameOutcome::advanced) return;
+    }
 }
 
 void when_modal(std::function<void(QWidget&)> action) {

@@ -25,6 +25,13 @@ class QComboBox;
 
 namespace mechanics::sensors::test {
 
+/// Wall time that moves only when the test moves it.
+struct TestClock final : WallClock {
+    double now = 0; // s
+    std::int64_t milliseconds() override { return static_cast<std::int64_t>(now * 1000); }
+    double seconds() override { return now; }
+};
+
 struct SensorLab {
     /// `collector`: none gives a lab without a collector.
     explicit SensorLab(std::unique_ptr<Collector> collector = nullptr);
@@ -34,11 +41,12 @@ struct SensorLab {
     int add_ball(const std::string& name, double x = 0, double y = 0);
     void add_source(std::string kind, std::string name, std::string association = {}, std::string sensor_kind = {});
 
-    /// Runs frames until the simulated time reaches `seconds`.
+    /// Runs frames until the simulated time reaches `seconds`; the wall clock moves 10 ms a frame.
     void run_until(double seconds);
 
     Experiment e;
     ui::testing::ScriptedPrompts prompts;
+    TestClock clock;
     ScriptHooks script_hooks;
     ExperimentScript script{script_hooks};
     RunControl control;
