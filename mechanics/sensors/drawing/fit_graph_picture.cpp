@@ -16,6 +16,8 @@ using base::truncate_to_pixel;
 const QColor tick_colour(100, 100, 100);
 const QColor axis_colour(20, 20, 20);
 const QColor manual_colour(128, 0, 128);
+// Antialiased strokes through pixel centres, so that a line on whole pixels stays one pixel wide.
+constexpr double pixel_centre = 0.5;
 
 QString qtext(std::string_view text) { return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())); }
 
@@ -100,18 +102,22 @@ void draw_fit_axes(QPainter& painter, GraphTexts& texts, const GraphFrame& f, do
 void draw_fit_points(QPainter& painter, const GraphFrame& frame, std::span<const FitPoint> points) {
     painter.save();
     painter.setRenderHint(QPainter::Antialiasing, true);
+    painter.translate(pixel_centre, pixel_centre);
     for (const FitPoint& point : points) {
         if (!point_in_view(frame, point.x)) continue;
         const Pixel p = graph_pixel(frame, point.x, point.y);
         if (point.usable) {
             painter.setPen(Qt::red);
             painter.setBrush(Qt::red);
-            painter.drawEllipse(QRectF(p.x - 2, p.y - 2, 4, 4));
+            painter.drawEllipse(QPointF(p.x, p.y), 2, 2);
         } else {
+            // A crisp cross: a marker, not a line of the picture.
+            painter.setRenderHint(QPainter::Antialiasing, false);
             painter.setPen(QPen(Qt::black, 1));
             painter.setBrush(Qt::NoBrush);
             painter.drawLine(p.x - 4, p.y - 4, p.x + 4, p.y + 4);
             painter.drawLine(p.x + 4, p.y - 4, p.x - 4, p.y + 4);
+            painter.setRenderHint(QPainter::Antialiasing, true);
         }
     }
     painter.restore();
@@ -124,7 +130,9 @@ void draw_fitted_curve(QPainter& painter, GraphTexts& texts, const GraphFrame& f
     painter.setRenderHint(QPainter::Antialiasing, true);
     painter.setPen(QPen(Qt::blue, 1));
     painter.setBrush(Qt::NoBrush);
+    painter.translate(pixel_centre, pixel_centre);
     strokes(painter, fit_curve_strokes(fit, frame));
+    painter.translate(-pixel_centre, -pixel_centre);
     if (!equation.empty()) texts.titles.draw(painter, 5, 5, equation, Qt::red);
     painter.restore();
 }
@@ -141,6 +149,7 @@ void draw_manual_fit(QPainter& painter, GraphTexts& texts, const GraphFrame& fra
     text_at(painter, texts.titles, fx - metrics.horizontalAdvance(caption), 5, caption, manual_colour);
     painter.setRenderHint(QPainter::Antialiasing, true);
     painter.setPen(QPen(manual_colour, 1));
+    painter.translate(pixel_centre, pixel_centre);
     strokes(painter, fit.strokes(frame));
     painter.restore();
 }

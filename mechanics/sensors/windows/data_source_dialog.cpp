@@ -58,6 +58,9 @@ DataSourceDialog::DataSourceDialog(std::vector<DataSource>& sources, const scrip
     name_row(variable_form, 0);
     variable_grid_ = whole_row_grid(
         {QStringLiteral("编号"), QStringLiteral("名称"), QStringLiteral("说明"), QStringLiteral("初始值")});
+    variable_grid_->setColumnWidth(0, 44);
+    variable_grid_->setColumnWidth(1, 110);
+    variable_grid_->setColumnWidth(2, 110);
     auto* variable_layout = new QVBoxLayout(variable_page);
     variable_layout->addLayout(variable_form);
     variable_layout->addWidget(variable_grid_, 1);
@@ -120,7 +123,7 @@ DataSourceDialog::DataSourceDialog(std::vector<DataSource>& sources, const scrip
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(groups, 1);
     layout->addLayout(buttons);
-    resize(760, 420);
+    resize(860, 440);
 
     connect(add_, &QPushButton::clicked, this, &DataSourceDialog::add_source);
     connect(delete_, &QPushButton::clicked, this, &DataSourceDialog::delete_source);
