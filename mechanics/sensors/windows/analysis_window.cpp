@@ -55,6 +55,7 @@ void AnalysisWindow::build_table() {
     state_.raw.build_columns(sources);
     if (!sources.empty()) {
         std::vector<std::string> names;
+        names.reserve(sources.size());
         for (const DataSource& source : sources) names.push_back(source.name);
         state_.table = std::make_unique<AnalysisTable>(std::move(names), e.settings.output_precision);
     }

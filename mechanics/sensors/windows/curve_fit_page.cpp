@@ -186,7 +186,9 @@ GraphFrame CurveFitPage::frame(const Scales& s, int width, int height) const {
 }
 
 void CurveFitPage::centre_origin() {
-    origin_ = QPointF(graph_->width() / 2, graph_->height() / 2);
+    // Halved as whole pixels.
+    const int x = graph_->width() / 2, y = graph_->height() / 2;
+    origin_ = QPointF(x, y);
     origin_set_ = true;
 }
 
