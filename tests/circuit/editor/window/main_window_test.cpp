@@ -1,0 +1,5 @@
+#include "circuit/editor/window/main_window.h"
+
+#include <gtest/gtest.h>
+
+TEST(MainWindow, Placeholder) { SUCCEED(); }
