@@ -42,20 +42,20 @@ std::optional<OpenedExperiment> read_experiment_reporting(const std::string& pat
     }
     ExperimentRead read = read_experiment(file.bytes);
     if (!read.ok()) {
-        prompts.show_message(parent, ui::Message{.text = ui::to_qstring(messages::invalid_experiment_file),
-                                                 .title = ui::tip_title});
+        prompts.show_message(
+            parent, ui::Message{.text = ui::to_qstring(messages::invalid_experiment_file), .title = ui::tip_title});
         return std::nullopt;
     }
     return OpenedExperiment{std::move(*read.experiment), path};
 }
 
 std::optional<OpenedExperiment> ask_and_open(ui::Prompts& prompts, QWidget* parent) {
-    const std::optional<ui::FileChoice> choice = prompts.open_file(
-        parent, ui::FileRequest{.title = open_title,
-                                .filters = experiment_filters(),
-                                .folder = examples_folder(),
-                                .file_name = {},
-                                .default_suffix = experiment_suffix});
+    const std::optional<ui::FileChoice> choice =
+        prompts.open_file(parent, ui::FileRequest{.title = open_title,
+                                                  .filters = experiment_filters(),
+                                                  .folder = examples_folder(),
+                                                  .file_name = {},
+                                                  .default_suffix = experiment_suffix});
     if (!choice || choice->path.isEmpty()) return std::nullopt;
     return read_experiment_reporting(choice->path.toStdString(), prompts, parent);
 }
@@ -68,8 +68,8 @@ bool write_experiment_reporting(const Experiment& experiment, const std::string&
     return false;
 }
 
-std::optional<std::string> ask_and_save(const Experiment& experiment, const std::string& current,
-                                        ui::Prompts& prompts, QWidget* parent) {
+std::optional<std::string> ask_and_save(const Experiment& experiment, const std::string& current, ui::Prompts& prompts,
+                                        QWidget* parent) {
     const QFileInfo proposed(ui::to_qstring(current));
     const std::optional<ui::FileChoice> choice =
         prompts.save_file(parent, ui::FileRequest{.title = save_title,

@@ -49,7 +49,7 @@ bool write_experiment_reporting(const Experiment& experiment, const std::string&
 
 /// "另存为": asks for a name (proposing `current`) and writes the experiment there. The path written
 /// to, or nothing when cancelled or failed.
-std::optional<std::string> ask_and_save(const Experiment& experiment, const std::string& current,
-                                        ui::Prompts& prompts, QWidget* parent);
+std::optional<std::string> ask_and_save(const Experiment& experiment, const std::string& current, ui::Prompts& prompts,
+                                        QWidget* parent);
 
 } // namespace circuit

@@ -12,8 +12,7 @@ void LabRun::Hooks::sample_curves(Experiment& e) {
         const auto slot = static_cast<std::size_t>(segment.slot);
         if (slot >= e.curves.size()) continue;
         if (!plots.has(segment.slot)) plots.create(segment.slot, e.curves[slot]);
-        plots.plot_segment(segment.slot, e.curves[slot], segment.curve, segment.x0, segment.y0, segment.x1,
-                           segment.y1);
+        plots.plot_segment(segment.slot, e.curves[slot], segment.curve, segment.x0, segment.y0, segment.x1, segment.y1);
     }
 }
 

@@ -52,8 +52,7 @@ private:
     /// The run loop's hooks: the script's variables and program, and the recording into the plots.
     class Hooks final : public RunHooks {
     public:
-        Hooks(CircuitScript& script, std::function<CurvePlots&()> plots)
-            : script_(script), plots_(std::move(plots)) {}
+        Hooks(CircuitScript& script, std::function<CurvePlots&()> plots) : script_(script), plots_(std::move(plots)) {}
         void update_variables(Experiment& e, double elapsed) override { script_.update_variables(e, elapsed); }
         void refresh_bound_variables(Experiment& e) override { script_.refresh_bound_variables(e); }
         void sample_curves(Experiment& e) override;

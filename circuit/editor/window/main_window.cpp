@@ -269,6 +269,8 @@ void MainWindow::open_document(const std::string& path) {
     shell_.open_document(document.absolutePath(), document.fileName());
 }
 
-void MainWindow::request_exit() { QTimer::singleShot(0, this, [this] { close(); }); }
+void MainWindow::request_exit() {
+    QTimer::singleShot(0, this, [this] { close(); });
+}
 
 } // namespace circuit

@@ -182,9 +182,7 @@ void MainWindow::show_about() {
     box.release()->open();
 }
 
-void MainWindow::show_component_box(bool shown) {
-    box_->setVisible(shown && pages_->currentIndex() == 0);
-}
+void MainWindow::show_component_box(bool shown) { box_->setVisible(shown && pages_->currentIndex() == 0); }
 
 void MainWindow::page_changed() {
     // The box belongs to the lab page; it stays ticked while the resource page is in front.

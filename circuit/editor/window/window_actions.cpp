@@ -78,7 +78,8 @@ WindowActions make_window_actions(QMainWindow& window, paint::ArtworkCache& artw
     // Ctrl+A opens the properties, as the lab has always had it.
     a.properties = make.make(QStringLiteral("属性"));
     a.properties->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_A));
-    a.current_direction = make.make(QStringLiteral("显示电流方向"), QStringLiteral("显示电流方向"), "current_direction");
+    a.current_direction =
+        make.make(QStringLiteral("显示电流方向"), QStringLiteral("显示电流方向"), "current_direction");
     a.current_direction->setCheckable(true);
     a.dial_view = make.make(QStringLiteral("查看指针表盘"));
     a.open_box = make.make(QStringLiteral("打开盒子"));
