@@ -114,7 +114,7 @@ TEST_F(WindowTest, ARefusedFileChangesNothingAndKeepsNoPath) {
         const char* name;
         std::string bytes;
     } bad[] = {
-        {"not_ours.ele", "MZ\x90\x00 not an experiment"},
+        {"not_ours.ele", "MZ\x90 not an experiment"},
         {"cut.ele", good.substr(0, good.size() / 2)},
         {"id_counter.ele", with_line("[ids]", 1, "3")},
         {"count.ele", with_line("[components]", 1, "5")},
