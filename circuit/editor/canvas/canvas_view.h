@@ -4,6 +4,7 @@
 // and calls the edit commands from its menus; everything else it does goes through `EditorHost`.
 
 #include "circuit/dialogs/windows/auxiliary_windows.h"
+#include "circuit/editor/canvas/selection.h"
 #include "circuit/editor/editor_host.h"
 #include "circuit/model/run/run_loop.h"
 #include "circuit/render/draw_options.h"
@@ -19,7 +20,6 @@ class QMenu;
 namespace circuit {
 
 class CircuitEditor;
-struct Selection;
 
 class CanvasView : public QWidget {
     Q_OBJECT

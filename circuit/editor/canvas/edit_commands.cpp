@@ -7,6 +7,7 @@
 #include "circuit/dialogs/frame/property_dialogs.h"
 #include "circuit/editor/canvas/canvas_view.h"
 #include "circuit/editor/canvas/operating.h"
+#include "circuit/editor/canvas/select_tool.h"
 #include "circuit/editor/canvas/terminals.h"
 #include "circuit/model/geometry.h"
 #include "circuit/model/table_upkeep.h"
@@ -80,6 +81,8 @@ void CircuitEditor::delete_selected() {
             remove_wire(e, selection_.wire);
         selection_.clear();
     } else if (const KindInfo* info = selected_info()) {
+        // A wire being drawn may have started on the object that goes.
+        if (SelectTool* select = select_tool()) select->abandon_wire();
         const int slot = selection_.index;
         std::vector<ConnectionId> ids;
         for (const Terminal& t : object_terminals(e, selection_.kind, slot, view())) ids.push_back(t.id);
