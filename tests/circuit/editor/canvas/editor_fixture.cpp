@@ -13,6 +13,7 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QLineEdit>
+#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTest>
 #include <QTimer>
@@ -129,13 +130,20 @@ void EditorTest::set_field_and_accept(QWidget* window, const char* key, const QS
     auto* dialog = qobject_cast<ui::FormDialog*>(window);
     ASSERT_NE(dialog, nullptr);
     QWidget* control = dialog->field(key);
-    QLineEdit* edit = qobject_cast<QLineEdit*>(control);
-    if (auto* combo = qobject_cast<QComboBox*>(control)) edit = combo->lineEdit();
-    ASSERT_NE(edit, nullptr) << key;
-    edit->setFocus();
-    edit->selectAll();
-    QTest::keyClick(edit, Qt::Key_Delete);
-    QTest::keyClicks(edit, text);
+    QWidget* typed = control;
+    if (auto* combo = qobject_cast<QComboBox*>(control)) typed = combo->lineEdit();
+    if (auto* edit = qobject_cast<QLineEdit*>(typed)) {
+        edit->setFocus();
+        edit->selectAll();
+    } else if (auto* memo = qobject_cast<QPlainTextEdit*>(typed)) {
+        memo->setFocus();
+        memo->selectAll();
+    } else {
+        dialog->reject(); // never leave a modal window open behind a failure
+        FAIL() << "no text field " << key;
+    }
+    QTest::keyClick(typed, Qt::Key_Delete);
+    QTest::keyClicks(typed, text);
     accept(dialog);
 }
 
