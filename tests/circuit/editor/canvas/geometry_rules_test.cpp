@@ -136,9 +136,9 @@ TEST(Operating, LevelsStopAndSwitchTheirContacts) {
     gauge.position = {300, 200};
     const struct {
         int y;
-        double level;
         int open;
-    } gauge_cases[] = {{205, 5, 0}, {206, 6, 1}, {300, 68, 1}, {100, -38, 0}};
+        double level;
+    } gauge_cases[] = {{205, 0, 5}, {206, 1, 6}, {300, 1, 68}, {100, 0, -38}};
     for (const auto& c : gauge_cases) {
         drag_level(gauge, c.y);
         EXPECT_EQ(gauge.liquid_level(), c.level);
@@ -154,9 +154,9 @@ TEST(Operating, LevelsStopAndSwitchTheirContacts) {
     thermometer.position = {300, 200};
     const struct {
         int y;
-        double level;
         int open;
-    } thermometer_cases[] = {{169, -31, 0}, {170, -30, 1}, {400, 92, 1}, {0, -90, 0}};
+        double level;
+    } thermometer_cases[] = {{169, 0, -31}, {170, 1, -30}, {400, 1, 92}, {0, 0, -90}};
     for (const auto& c : thermometer_cases) {
         drag_level(thermometer, c.y);
         EXPECT_EQ(thermometer.liquid_level(), c.level);
