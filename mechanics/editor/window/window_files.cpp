@@ -12,6 +12,7 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QImage>
+#include <QLayout>
 #include <QTimer>
 
 namespace mechanics {
@@ -96,11 +97,12 @@ void MainWindow::make_empty_experiment_ready() {
     origin_.reset();
     canvas_->forget_experiment();
     document_ = Document{reset_experiment(document_.experiment), {}, true};
+    enable_experiment_commands();
     // The middle of the canvas: the palette is docked beside it, not over it.
+    if (QLayout* frame = layout()) frame->activate();
     CanvasMapping& mapping = document_.experiment.settings.canvas;
     mapping.origin_x = canvas_->width() / 2;
     mapping.origin_y = canvas_->height() / 2;
-    enable_experiment_commands();
     update_caption();
     after_load();
 }
