@@ -22,8 +22,8 @@ QString FrameFolderCapture::frame_name(int number) {
 
 QString FrameFolderCapture::frame_pattern() { return QStringLiteral("frame%05d.jpg"); }
 
-QString new_capture_folder() {
-    QString pictures = QStandardPaths::writableLocation(QStandardPaths::PicturesLocation);
+QString new_capture_folder(QString root) {
+    QString pictures = root.isEmpty() ? QStandardPaths::writableLocation(QStandardPaths::PicturesLocation) : root;
     if (pictures.isEmpty()) pictures = QDir::homePath();
     const QString stamp = QDateTime::currentDateTime().toString(QStringLiteral("yyyy-MM-dd hh.mm.ss"));
     return QDir(pictures).filePath(QStringLiteral("Pellinor 动画/") + stamp);

@@ -36,9 +36,9 @@ private:
     int saved_ = 0;
 };
 
-/// A fresh folder for the frames of one capture: "Pellinor 动画/<date time>" under the user's pictures
-/// (the home folder when there is none).
-QString new_capture_folder();
+/// A fresh folder for the frames of one capture: "Pellinor 动画/<date time>" under `root`, by default
+/// the user's pictures (the home folder when there is none).
+QString new_capture_folder(QString root = {});
 
 /// Turns a folder of frames into "动画.mp4" beside them, without blocking. `finished` gets the
 /// status-bar text: where the video is, or where the frames are when no video came of them.

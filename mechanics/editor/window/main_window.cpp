@@ -39,6 +39,7 @@ const QString red = QStringLiteral("color: #ff0000");
 MainWindow::MainWindow(MainWindowSetup setup, QWidget* parent)
     : QMainWindow(parent), prompts_(setup.prompts), shell_(setup.shell), clock_(setup.clock),
       program_folder_(std::move(setup.program_folder)), startup_file_(std::move(setup.startup_file)),
+      capture_root_(std::move(setup.capture_root)),
       splash_(setup.splash), program_path_recorded_(setup.program_path_recorded), collector_(setup.collector),
       renderer_(640, 480), video_(std::make_unique<VideoMaker>(setup.video_program)), sound_(setup.sound),
       browse_file(setup.browse_file ? std::move(setup.browse_file) : BrowseFile(browse_with_preview)) {

@@ -65,6 +65,8 @@ struct MainWindowSetup {
     sensors::CollectorConnection* collector = nullptr;
     /// The frame-to-video program; empty looks for ffmpeg on the search path.
     QString video_program{};
+    /// Where "输出动画" makes its folders; empty is the user's pictures.
+    QString capture_root{};
     /// The lab's sounds; null makes the window its own, set up at the first sound.
     ui::Sound* sound = nullptr;
     /// The browse-open dialog: runs `selected` on every file the user points at, and gives the file
@@ -215,6 +217,7 @@ private:
     const ui::Clock& clock_;
     QString program_folder_;
     QString startup_file_;
+    QString capture_root_;
     bool splash_;
     bool program_path_recorded_;
     sensors::CollectorConnection* collector_;

@@ -233,7 +233,7 @@ void MainWindow::analysis_command() {
 }
 
 void MainWindow::capture_command() {
-    const QString folder = new_capture_folder();
+    const QString folder = new_capture_folder(capture_root_);
     run_->capture().set_folder(folder);
     run_->control().start_frame_capture(0);
     actions_.capture_frames->setEnabled(false);

@@ -58,12 +58,14 @@ MainWindow& Lab::start(const QString& startup_file, MainWindowSetup* extra) {
                           .program_folder = folder.path(),
                           .startup_file = startup_file,
                           .splash = false,
+                          .capture_root = folder.path(),
                           .sound = &sound};
     if (extra != nullptr) {
         setup.collector = extra->collector;
         setup.video_program = extra->video_program;
         setup.browse_file = extra->browse_file;
         setup.program_path_recorded = extra->program_path_recorded;
+        if (!extra->capture_root.isEmpty()) setup.capture_root = extra->capture_root;
     }
     window = std::make_unique<MainWindow>(setup);
     window->resize(1000, 700);
