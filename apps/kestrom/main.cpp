@@ -10,8 +10,9 @@
 #include <QSettings>
 
 int main(int argc, char** argv) {
-    ui::Application app(argc, argv,
-                        {.name = QStringLiteral("kestrom"), .title = QStringLiteral("Pellinor"), .records_program_path = true});
+    ui::Application app(
+        argc, argv,
+        {.name = QStringLiteral("kestrom"), .title = QStringLiteral("Pellinor"), .records_program_path = true});
 
     QCommandLineParser parser;
     parser.addPositionalArgument(QStringLiteral("file"), QStringLiteral("实验文件"));

@@ -50,11 +50,18 @@ bool VideoMaker::start(const QString& folder, Report finished) {
     process_->setProcessChannelMode(QProcess::MergedChannels);
     process_->setStandardOutputFile(QProcess::nullDevice());
     // The arguments go to the program as they are: no shell sees the folder's name.
-    const QStringList arguments{QStringLiteral("-nostdin"), QStringLiteral("-loglevel"), QStringLiteral("error"),
-                                QStringLiteral("-y"),       QStringLiteral("-framerate"), QStringLiteral("64"),
-                                QStringLiteral("-i"),       FrameFolderCapture::frame_pattern(),
-                                QStringLiteral("-vf"),      QStringLiteral("pad=ceil(iw/2)*2:ceil(ih/2)*2"),
-                                QStringLiteral("-pix_fmt"), QStringLiteral("yuv420p"),
+    const QStringList arguments{QStringLiteral("-nostdin"),
+                                QStringLiteral("-loglevel"),
+                                QStringLiteral("error"),
+                                QStringLiteral("-y"),
+                                QStringLiteral("-framerate"),
+                                QStringLiteral("64"),
+                                QStringLiteral("-i"),
+                                FrameFolderCapture::frame_pattern(),
+                                QStringLiteral("-vf"),
+                                QStringLiteral("pad=ceil(iw/2)*2:ceil(ih/2)*2"),
+                                QStringLiteral("-pix_fmt"),
+                                QStringLiteral("yuv420p"),
                                 video};
     QProcess* process = process_.get();
     connect(process, &QProcess::finished, this, [this, folder, video, finished](int code, QProcess::ExitStatus status) {

@@ -57,6 +57,8 @@ QCursor canvas_cross_cursor() {
     return QCursor(pixmap, 16, 16);
 }
 
-QImage about_image(double pixel_ratio) { return ui::about_picture(window_artwork(), "mechanics-ui/about", pixel_ratio); }
+QImage about_image(double pixel_ratio) {
+    return ui::about_picture(window_artwork(), "mechanics-ui/about", pixel_ratio);
+}
 
 } // namespace mechanics

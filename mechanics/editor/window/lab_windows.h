@@ -45,8 +45,8 @@ struct SensorWindows {
 struct ExportRequest {
     QWidget* parent;
     Document& document;
-    const QImage& canvas;    // the picture on show
-    TimingMode timing_mode;  // for the player, which drives its frames the same way
+    const QImage& canvas;   // the picture on show
+    TimingMode timing_mode; // for the player, which drives its frames the same way
 };
 
 /// "保存为图片", "编译成可执行文件", "生成网络课件", "打印设置" and "打印".

@@ -39,23 +39,24 @@ const QString red = QStringLiteral("color: #ff0000");
 MainWindow::MainWindow(MainWindowSetup setup, QWidget* parent)
     : QMainWindow(parent), prompts_(setup.prompts), shell_(setup.shell), clock_(setup.clock),
       program_folder_(std::move(setup.program_folder)), startup_file_(std::move(setup.startup_file)),
-      capture_root_(std::move(setup.capture_root)),
-      splash_(setup.splash), program_path_recorded_(setup.program_path_recorded), collector_(setup.collector),
-      renderer_(640, 480), video_(std::make_unique<VideoMaker>(setup.video_program)), sound_(setup.sound),
+      capture_root_(std::move(setup.capture_root)), splash_(setup.splash),
+      program_path_recorded_(setup.program_path_recorded), collector_(setup.collector), renderer_(640, 480),
+      video_(std::make_unique<VideoMaker>(setup.video_program)), sound_(setup.sound),
       browse_file(setup.browse_file ? std::move(setup.browse_file) : BrowseFile(browse_with_preview)) {
     setWindowTitle(ui::to_qstring(window_caption({})));
     setObjectName(QStringLiteral("kestrom_main_window"));
     timing_mode_ = read_timing_mode(program_folder_);
-    run_ = std::make_unique<RunDriver>(RunDriverParts{
-        .document = document_,
-        .renderer = renderer_,
-        .script_hooks = *this,
-        .window = *this,
-        .clock = clock_,
-        .view = [this] { return canvas_ != nullptr ? canvas_->view_state() : ViewState{}; },
-        .picture_shown = [this] {
-            if (canvas_ != nullptr) canvas_->picture_changed();
-        }});
+    run_ = std::make_unique<RunDriver>(
+        RunDriverParts{.document = document_,
+                       .renderer = renderer_,
+                       .script_hooks = *this,
+                       .window = *this,
+                       .clock = clock_,
+                       .view = [this] { return canvas_ != nullptr ? canvas_->view_state() : ViewState{}; },
+                       .picture_shown =
+                           [this] {
+                               if (canvas_ != nullptr) canvas_->picture_changed();
+                           }});
     renderer_.set_services({.milliseconds = [this] { return run_->wall_clock().milliseconds(); },
                             .run_seconds = [this] { return run_->run_seconds(); }});
     dialog_services_.edit_program = [this](QWidget* parent_widget, int number) { edit_program(parent_widget, number); };

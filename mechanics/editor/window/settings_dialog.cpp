@@ -147,13 +147,14 @@ ui::FormDescription describe_experiment_settings(Experiment& experiment,
         return ui::Verdict::refuse(d.text("steps") + "  不是一个有效的整数!");
     });
     form.add_check(ui::number_field("pause", not_a_real));
-    form.add_check(positive_check("time_step", [](double v) { return v > 0; }, "实验最小扫描时间必须大于零。"));
+    form.add_check(positive_check(
+        "time_step", [](double v) { return v > 0; }, "实验最小扫描时间必须大于零。"));
     form.add_check("steps", [](ui::Draft& d) {
         return *base::parse_integer(d.text("steps")) >= 1 ? ui::Verdict::pass()
-                                                           : ui::Verdict::refuse("每脉扫描次数必须大于1。");
+                                                          : ui::Verdict::refuse("每脉扫描次数必须大于1。");
     });
-    form.add_check(positive_check("pause", [](double v) { return v >= 0; },
-                                  "暂停时刻必须大于或等于零，等于零时不考虑暂停。"));
+    form.add_check(positive_check(
+        "pause", [](double v) { return v >= 0; }, "暂停时刻必须大于或等于零，等于零时不考虑暂停。"));
 
     form.store = [&experiment, shown](const ui::Draft& d) {
         Settings& s = experiment.settings;
@@ -163,8 +164,7 @@ ui::FormDescription describe_experiment_settings(Experiment& experiment,
         }
         s.output_precision = d.index("precision_kind") == 0 ? *base::parse_integer(d.text("significant"))
                                                             : -*base::parse_integer(d.text("decimals"));
-        for (const SwitchRow& row : force_switches)
-            s.kernel_switches[row.index] = d.flag(row.key) ? 1 : 0;
+        for (const SwitchRow& row : force_switches) s.kernel_switches[row.index] = d.flag(row.key) ? 1 : 0;
         s.show_axes = d.flag("show_axes") ? 1 : 0;
         s.axes_colour = d.colour("axes_colour");
         experiment.kept_settings.show_grid = d.flag("show_grid") ? 1 : 0;

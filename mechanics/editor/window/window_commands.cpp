@@ -71,7 +71,8 @@ void MainWindow::settings_command() {
             run_form(describe_vector_display(e), editor.prompts(), editor.widget());
         });
         run_form(std::move(form), prompts_, this);
-        for (int slot = 0; slot < static_cast<int>(e.function_graphs.size()); ++slot) renderer_.redraw_graph_frame(e, slot);
+        for (int slot = 0; slot < static_cast<int>(e.function_graphs.size()); ++slot)
+            renderer_.redraw_graph_frame(e, slot);
     }
     draw_current_picture();
 }
@@ -115,8 +116,7 @@ void MainWindow::place_background_command() {
         Settings& s = document_.experiment.settings;
         s.background_picture_file = ui::to_utf8(choice->path);
         s.background_mode = background_mode_of(background_choice_);
-        document_.experiment.background_picture =
-            PictureBytes(std::vector<std::uint8_t>(jpeg.begin(), jpeg.end()));
+        document_.experiment.background_picture = PictureBytes(std::vector<std::uint8_t>(jpeg.begin(), jpeg.end()));
     }
     draw_current_picture();
 }

@@ -29,26 +29,31 @@ void MainWindow::connect_actions() {
 
     for (QAction* action : {a.settings, a.tool_settings}) on(action, [this] { settings_command(); });
     for (QAction* action : {a.adjust, a.tool_adjust}) on(action, [this] { adjust_command(); });
-    for (QAction* action : {a.copy, a.popup_copy}) on(action, [this] {
-        canvas_->copy();
-        selection_changed();
-    });
-    for (QAction* action : {a.cut, a.popup_cut}) on(action, [this] {
-        canvas_->cut();
-        selection_changed();
-    });
-    for (QAction* action : {a.paste, a.popup_paste}) on(action, [this] {
-        canvas_->paste();
-        selection_changed();
-    });
-    for (QAction* action : {a.remove, a.popup_delete}) on(action, [this] {
-        canvas_->delete_selected();
-        selection_changed();
-    });
-    for (QAction* action : {a.properties, a.popup_properties}) on(action, [this] {
-        canvas_->edit_properties();
-        selection_changed();
-    });
+    for (QAction* action : {a.copy, a.popup_copy})
+        on(action, [this] {
+            canvas_->copy();
+            selection_changed();
+        });
+    for (QAction* action : {a.cut, a.popup_cut})
+        on(action, [this] {
+            canvas_->cut();
+            selection_changed();
+        });
+    for (QAction* action : {a.paste, a.popup_paste})
+        on(action, [this] {
+            canvas_->paste();
+            selection_changed();
+        });
+    for (QAction* action : {a.remove, a.popup_delete})
+        on(action, [this] {
+            canvas_->delete_selected();
+            selection_changed();
+        });
+    for (QAction* action : {a.properties, a.popup_properties})
+        on(action, [this] {
+            canvas_->edit_properties();
+            selection_changed();
+        });
     on(a.background_colour, [this] { background_colour_command(); });
     on(a.place_background, [this] { place_background_command(); });
     on(a.clear_background, [this] { clear_background_command(); });
@@ -61,9 +66,10 @@ void MainWindow::connect_actions() {
     for (QAction* action : {a.run, a.tool_run}) on(action, [this] { run_command(); });
     for (QAction* action : {a.stop, a.tool_stop}) on(action, [this] { stop_command(); });
     for (QAction* action : {a.pause, a.tool_pause}) on(action, [this] { pause_command(); });
-    for (QAction* action : {a.data_curves, a.tool_data_curves}) on(action, [this] {
-        if (sensors_.open_data_curves) sensors_.open_data_curves(this);
-    });
+    for (QAction* action : {a.data_curves, a.tool_data_curves})
+        on(action, [this] {
+            if (sensors_.open_data_curves) sensors_.open_data_curves(this);
+        });
     on(a.strobe_data, [this] {
         if (sensors_.open_strobe_data) sensors_.open_strobe_data(this);
     });

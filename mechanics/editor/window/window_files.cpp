@@ -42,7 +42,9 @@ std::vector<std::uint8_t> bmp_to_jpeg(std::span<const std::uint8_t> bmp) {
 
 QString MainWindow::examples_folder() const { return find_examples_folder(program_folder_); }
 
-OpenOptions MainWindow::open_options() const { return {.label_font = default_label_font(), .bmp_to_jpeg = bmp_to_jpeg}; }
+OpenOptions MainWindow::open_options() const {
+    return {.label_font = default_label_font(), .bmp_to_jpeg = bmp_to_jpeg};
+}
 
 void MainWindow::show_prompts(const std::vector<Prompt>& prompts) {
     for (const Prompt& prompt : prompts) {

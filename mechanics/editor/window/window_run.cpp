@@ -165,7 +165,8 @@ void MainWindow::open_address(const std::string& url) { shell_.open_address(ui::
 void MainWindow::open_document(const std::string& path) {
     const QFileInfo file(ui::to_qstring(path));
     const QString folder = ui::to_qstring(experiment_folder());
-    shell_.open_document(folder.isEmpty() ? file.absolutePath() : folder, QDir(folder).relativeFilePath(file.absoluteFilePath()));
+    shell_.open_document(folder.isEmpty() ? file.absolutePath() : folder,
+                         QDir(folder).relativeFilePath(file.absoluteFilePath()));
 }
 
 void MainWindow::open_experiment(const std::string& path) {

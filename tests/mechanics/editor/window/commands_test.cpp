@@ -48,8 +48,8 @@ TEST(SettingsCommand, AnUntouchedConstantKeepsItsExactValueAndChecksComeBeforeAn
         dialog.reject();
     });
     Lab::trigger(lab.window->actions().settings);
-    EXPECT_EQ(lab.prompts.message_texts(),
-              (QStringList{QStringLiteral("请输入一个小于10的正整数。"), QStringLiteral("实验最小扫描时间必须大于零。")}));
+    EXPECT_EQ(lab.prompts.message_texts(), (QStringList{QStringLiteral("请输入一个小于10的正整数。"),
+                                                        QStringLiteral("实验最小扫描时间必须大于零。")}));
     EXPECT_EQ(s.constants.G, 6.674e-11);
     EXPECT_EQ(s.output_precision, 3);
 
@@ -198,7 +198,8 @@ TEST(FrameCapture, FramesGoToAFolderAndAtStopTheVideoIsMadeWithoutBlocking) {
     EXPECT_EQ(window.run_driver().capture().saved(), 5);
     EXPECT_TRUE(QFile::exists(QDir(folder).filePath(QStringLiteral("frame00004.jpg"))));
     EXPECT_EQ(window.prompt_text(), QStringLiteral("正在生成动画视频……")); // Stop returned at once
-    ASSERT_TRUE(QTest::qWaitFor([&] { return window.prompt_text().startsWith(QStringLiteral("动画视频已保存到")); }, 5000))
+    ASSERT_TRUE(
+        QTest::qWaitFor([&] { return window.prompt_text().startsWith(QStringLiteral("动画视频已保存到")); }, 5000))
         << window.prompt_text().toStdString();
     EXPECT_TRUE(QFile::exists(QDir(folder).filePath(QStringLiteral("动画.mp4"))));
     EXPECT_TRUE(window.actions().capture_frames->isEnabled());
@@ -232,7 +233,8 @@ TEST(EveryCommand, EachMenuItemAndButtonReturnsAndLeavesTheLabUsable) {
     const WindowActions& a = window.actions();
     int triggered = 0;
     for (QAction* action : actions) {
-        if (action == a.exit || action == a.new_experiment || action == a.tool_new || action == a.capture_frames) continue;
+        if (action == a.exit || action == a.new_experiment || action == a.tool_new || action == a.capture_frames)
+            continue;
         if (!action->isEnabled()) continue;
         action->trigger();
         ++triggered;

@@ -154,8 +154,8 @@ TEST(Files, BrowsingPreviewsEverySelectionAndACancelGivesTheExperimentBack) {
     std::vector<std::size_t> seen;
     bool cancel = true;
     MainWindowSetup extra{.prompts = lab.prompts, .shell = lab.shell};
-    extra.browse_file = [&](QWidget*, const ui::FileRequest& request, const std::function<void(const QString&)>& selected)
-        -> std::optional<QString> {
+    extra.browse_file = [&](QWidget*, const ui::FileRequest& request,
+                            const std::function<void(const QString&)>& selected) -> std::optional<QString> {
         EXPECT_EQ(request.title, QStringLiteral("浏览打开"));
         selected(second);
         seen.push_back(lab.experiment().bodies.size());

@@ -107,7 +107,10 @@ TEST(StartUp, TheTimingModeComesFromTheFirstLineOfSetTxt) {
     const struct {
         const char* text;
         TimingMode mode;
-    } cases[] = {{"1\n", TimingMode::timer}, {"0\n", TimingMode::idle}, {"2\r\nmore\n", TimingMode::idle}, {nullptr, TimingMode::idle}};
+    } cases[] = {{"1\n", TimingMode::timer},
+                 {"0\n", TimingMode::idle},
+                 {"2\r\nmore\n", TimingMode::idle},
+                 {nullptr, TimingMode::idle}};
     for (const auto& c : cases) {
         QTemporaryDir folder;
         if (c.text != nullptr) {
