@@ -189,7 +189,6 @@ private:
     void clear_background_command();
     void equipotentials_command();
     void field_lines_command();
-    bool keep_drawing_field_lines();
     void variable_editor_command();
     void variable_editor_command_in(QWidget* parent);
     void program_editor_command();
@@ -250,7 +249,6 @@ private:
     bool in_run_ = false;
     bool palette_shown_ = false;
     bool collector_open_ = false;
-    bool field_lines_drawing_ = false;
     int background_choice_ = 1; // "底图设置": 0 左上对齐, 1 居中, 2 拉伸; kept from one use to the next
 };
 

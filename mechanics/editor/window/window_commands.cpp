@@ -143,7 +143,6 @@ void MainWindow::field_lines_command() {
     renderer_.apply_background_rule(e);
     EscapeWatch escape;
     qApp->installEventFilter(&escape);
-    field_lines_drawing_ = true;
     show_prompt(QStringLiteral("正在绘制电力线，按 Esc 键停止。"));
     renderer_.draw_field_lines(e, [this, &escape] {
         canvas_->picture_changed();
@@ -151,7 +150,6 @@ void MainWindow::field_lines_command() {
         QApplication::processEvents();
         return !escape.pressed;
     });
-    field_lines_drawing_ = false;
     qApp->removeEventFilter(&escape);
     show_prompt({});
     canvas_->picture_changed();
