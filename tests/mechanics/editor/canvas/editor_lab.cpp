@@ -94,6 +94,7 @@ void Lab::double_click(QPoint p) {
     // Qt's order: press, release, the double-click in place of the second press, release.
     click(p);
     QTest::mouseDClick(view.get(), Qt::LeftButton, {}, p);
+    release(p);
 }
 
 void Lab::drag(QPoint from, QPoint to) {
