@@ -109,11 +109,17 @@ QPoint Lab::at(double x, double y) const {
     return {base::truncate_to_pixel(m.canvas_x(x)), base::truncate_to_pixel(m.canvas_y(y))};
 }
 
-void when_modal(std::function<void(QDialog*)> act) {
-    QTimer::singleShot(0, [act = std::move(act)] {
+namespace {
+
+void act_on_modal(std::function<void(QDialog*)> act, int tries) {
+    QTimer::singleShot(tries == 0 ? 0 : 10, [act = std::move(act), tries]() mutable {
         auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget());
         if (dialog == nullptr) {
-            ADD_FAILURE() << "no dialog came up";
+            if (tries < 20) {
+                act_on_modal(std::move(act), tries + 1);
+            } else {
+                ADD_FAILURE() << "no dialog came up";
+            }
             return;
         }
         act(dialog);
@@ -123,6 +129,10 @@ void when_modal(std::function<void(QDialog*)> act) {
         }
     });
 }
+
+} // namespace
+
+void when_modal(std::function<void(QDialog*)> act) { act_on_modal(std::move(act), 0); }
 
 void accept_next(std::function<void(QDialog*)> edit) {
     when_modal([edit = std::move(edit)](QDialog* dialog) {
