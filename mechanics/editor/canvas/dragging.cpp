@@ -201,6 +201,14 @@ void move_anchor(const CanvasMapping& map, std::vector<Row>& rows, int slot, Pix
     }
 }
 
+/// A note's top-left corner, in canvas pixels.
+template <class Note>
+void put_at(Note* note, PixelPoint p) {
+    if (note == nullptr) return;
+    note->x = p.x;
+    note->y = p.y;
+}
+
 } // namespace
 
 Drag start_drag(const PressHit& hit, PixelPoint press) {
@@ -237,14 +245,38 @@ void drag_step(Experiment& e, Drag& drag, PixelPoint m, const DragServices& serv
         if (b->kind == BodyKind::incline) after_incline_change(e, slot);
         break;
     }
-    case KindCode::point_charge: drag.anchor = p, move_point(map, f.point_charges, slot, p); break;
-    case KindCode::gravity_centre: drag.anchor = p, move_point(map, f.gravity_centres, slot, p); break;
-    case KindCode::nail: drag.anchor = p, move_point(map, e.nails, slot, p); break;
-    case KindCode::pulley: drag.anchor = p, move_point(map, e.pulleys, slot, p); break;
-    case KindCode::aux_point: drag.anchor = p, move_point(map, e.aux_points, slot, p); break;
-    case KindCode::hanging_spring: drag.anchor = p, move_anchor(map, f.hanging_springs, slot, p); break;
-    case KindCode::hanging_string: drag.anchor = p, move_anchor(map, f.hanging_strings, slot, p); break;
-    case KindCode::hanging_rod: drag.anchor = p, move_anchor(map, f.hanging_rods, slot, p); break;
+    case KindCode::point_charge:
+        drag.anchor = p;
+        move_point(map, f.point_charges, slot, p);
+        break;
+    case KindCode::gravity_centre:
+        drag.anchor = p;
+        move_point(map, f.gravity_centres, slot, p);
+        break;
+    case KindCode::nail:
+        drag.anchor = p;
+        move_point(map, e.nails, slot, p);
+        break;
+    case KindCode::pulley:
+        drag.anchor = p;
+        move_point(map, e.pulleys, slot, p);
+        break;
+    case KindCode::aux_point:
+        drag.anchor = p;
+        move_point(map, e.aux_points, slot, p);
+        break;
+    case KindCode::hanging_spring:
+        drag.anchor = p;
+        move_anchor(map, f.hanging_springs, slot, p);
+        break;
+    case KindCode::hanging_string:
+        drag.anchor = p;
+        move_anchor(map, f.hanging_strings, slot, p);
+        break;
+    case KindCode::hanging_rod:
+        drag.anchor = p;
+        move_anchor(map, f.hanging_rods, slot, p);
+        break;
     case KindCode::arc_track:
         if (ArcTrack* a = row_at(f.arc_tracks, slot)) {
             drag.anchor = p;
@@ -258,11 +290,16 @@ void drag_step(Experiment& e, Drag& drag, PixelPoint m, const DragServices& serv
             drag.anchor = p;
             const Vec2 at = map.to_world(p);
             if (drag.handle == 2) {
-                t->x2 = at.x, t->y2 = at.y;
+                t->x2 = at.x;
+                t->y2 = at.y;
             } else {
                 const Vec2 offset{t->x2 - t->x1, t->y2 - t->y1};
-                t->x1 = at.x, t->y1 = at.y;
-                if (drag.handle == 0) t->x2 = at.x + offset.x, t->y2 = at.y + offset.y;
+                t->x1 = at.x;
+                t->y1 = at.y;
+                if (drag.handle == 0) {
+                    t->x2 = at.x + offset.x;
+                    t->y2 = at.y + offset.y;
+                }
             }
             update_track_line(*t);
         }
@@ -283,7 +320,8 @@ void drag_step(Experiment& e, Drag& drag, PixelPoint m, const DragServices& serv
         }
         break;
     case KindCode::line_note:
-        if (LineNote* n = row_at(e.line_notes, slot)) drag.anchor = p, n->x = p.x, n->y = p.y;
+        drag.anchor = p;
+        put_at(row_at(e.line_notes, slot), p);
         break;
     case KindCode::object_measure: drag.anchor = p; break; // the label jumps there at the release
     case KindCode::function_graph:
@@ -298,7 +336,8 @@ void drag_step(Experiment& e, Drag& drag, PixelPoint m, const DragServices& serv
         }
         break;
     case KindCode::paragraph_note:
-        if (ParagraphNote* n = row_at(e.paragraph_notes, slot)) drag.anchor = p, n->x = p.x, n->y = p.y;
+        drag.anchor = p;
+        put_at(row_at(e.paragraph_notes, slot), p);
         break;
     default: break; // connecting links follow their bodies
     }
@@ -333,15 +372,14 @@ void drop(Experiment& e, const Drag& drag, PixelPoint release) {
     case KindCode::straight_track:
         if (StraightTrack* t = row_at(f.straight_tracks, slot)) update_track_line(*t);
         break;
-    case KindCode::line_note:
-        if (LineNote* n = row_at(e.line_notes, slot)) n->x = p.x, n->y = p.y;
-        break;
+    case KindCode::line_note: put_at(row_at(e.line_notes, slot), p); break;
     case KindCode::object_measure:
-        if (Measurement* d = row_at(e.measurements, slot)) d->label_x = p.x, d->label_y = p.y;
+        if (Measurement* d = row_at(e.measurements, slot)) {
+            d->label_x = p.x;
+            d->label_y = p.y;
+        }
         break;
-    case KindCode::paragraph_note:
-        if (ParagraphNote* n = row_at(e.paragraph_notes, slot)) n->x = p.x, n->y = p.y;
-        break;
+    case KindCode::paragraph_note: put_at(row_at(e.paragraph_notes, slot), p); break;
     default: break;
     }
 }

@@ -1,7 +1,6 @@
 #include "mechanics/editor/canvas/value_editor.h"
 
 #include "common/base/number_text.h"
-#include "common/paint/fonts.h"
 #include "common/ui/qt_conversions.h"
 #include "mechanics/editor/canvas/creation.h"
 #include "mechanics/render/draw_context.h"
@@ -41,8 +40,7 @@ void ValueEditor::open(const Experiment& e, const LineNote& note) {
     } else {
         prefix.clear(); // a note without a name in braces offers an empty box at its left edge
     }
-    static paint::FontCache fonts;
-    const paint::ResolvedFont& font = fonts.resolve(note.font, true);
+    const paint::ResolvedFont& font = fonts_.resolve(note.font, true);
     shown_ = ui::to_qstring(value);
     const int left = note.x + static_cast<int>(font.metrics.horizontalAdvance(ui::to_qstring(prefix)));
     const int width = static_cast<int>(font.metrics.horizontalAdvance(shown_)) + 10;

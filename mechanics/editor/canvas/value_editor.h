@@ -2,6 +2,7 @@
 // The in-place value box: a one-line edit that opens over the value a plain line note shows of the
 // first variable named in its braces. Enter or the next press on the canvas commits it, Esc closes it.
 
+#include "common/paint/fonts.h"
 #include "mechanics/editor/editor_host.h"
 #include "mechanics/script/variable_binding.h"
 
@@ -42,6 +43,7 @@ public:
 
 private:
     ValueBox* box_;
+    paint::FontCache fonts_;
     std::string variable_name_;
     QString shown_;
 };

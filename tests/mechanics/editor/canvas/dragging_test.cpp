@@ -25,7 +25,8 @@ TEST(Dragging, AChargeEndsWhereTheGrabbedPointWasDropped) {
 
 TEST(Dragging, TheOriginMovesWorldObjectsButNotNotes) {
     Lab lab;
-    lab.e().line_notes.push_back(LineNote{.x = 120, .y = 80, .text_width = 40, .look = LineNoteLook::text, .text = "注"});
+    lab.e().line_notes.push_back(
+        LineNote{.x = 120, .y = 80, .text_width = 40, .look = LineNoteLook::text, .text = "注"});
     add_charge(lab.e(), "点电荷1", 1, 1);
     lab.host.rebuild_scene(-1);
     lab.drag({201, 149}, {251, 179});
@@ -69,7 +70,8 @@ TEST(Dragging, ASliderFollowsItsInclineWhenTheInclineIsMoved) {
     const double x0 = incline.x0;
     const int slider_x = lab.e().bodies[1].screen_x;
     const int width = incline.picture_right - incline.picture_left;
-    const QPoint inside(incline.screen_x + incline.picture_left + width * 6 / 10, incline.screen_y + incline.picture_bottom - 6);
+    const QPoint inside(incline.screen_x + incline.picture_left + width * 6 / 10,
+                        incline.screen_y + incline.picture_bottom - 6);
     lab.drag(inside, inside + QPoint(-100, 0));
     EXPECT_EQ(lab.view->selection(), (Selection{KindCode::body, 0}));
     EXPECT_NEAR(lab.e().bodies[0].x0, x0 - 10, 1e-9);
@@ -80,7 +82,8 @@ TEST(Dragging, ASliderFollowsItsInclineWhenTheInclineIsMoved) {
 
 TEST(Dragging, AFieldCornerDraggedAcrossBecomesTheOtherCornerAndACircleStaysSquare) {
     Lab lab;
-    lab.e().fields.b_fields.push_back(BField{.name = "磁场1", .left = 0, .bottom = 0, .right = 4, .top = 2, .region = 10});
+    lab.e().fields.b_fields.push_back(
+        BField{.name = "磁场1", .left = 0, .bottom = 0, .right = 4, .top = 2, .region = 10});
     lab.e().display_entries.push_back(make_display_entry(KindCode::b_field, "磁场1"));
     lab.host.rebuild_scene(-1);
     lab.drag(lab.at(4, 0), lab.at(6, -4)); // bottom-right to (6, -4): the square of the smaller side

@@ -133,13 +133,17 @@ TEST(EditCommands, APastedSliderNeedsItsSupportAndABodyDeletionIsRefusedWhileLin
     other.click({208, 144});
     other.view->delete_selected();
     EXPECT_EQ(other.e().bodies.size(), 2u);
-    EXPECT_EQ(other.host.test_prompts.messages.back(), QStringLiteral("您必须先删除与此运动对象相连的弹簧，绳子和连杆。"));
+    EXPECT_EQ(other.host.test_prompts.messages.back(),
+              QStringLiteral("您必须先删除与此运动对象相连的弹簧，绳子和连杆。"));
 }
 
 TEST(EditCommands, DeletingALineNoteTakesItsProgramAndLaterOnesMoveDown) {
     Lab lab;
     for (int i = 0; i < 3; ++i)
-        lab.e().line_notes.push_back(LineNote{.x = 100, .y = 50 + 40 * i, .text_width = 50, .look = LineNoteLook::text,
+        lab.e().line_notes.push_back(LineNote{.x = 100,
+                                              .y = 50 + 40 * i,
+                                              .text_width = 50,
+                                              .look = LineNoteLook::text,
                                               .text = "注" + std::to_string(i)});
     lab.e().programs.resize(4);
     for (int i = 1; i < 4; ++i) lab.e().programs[i].lines = {"p" + std::to_string(i)};

@@ -218,7 +218,7 @@ TEST(Placing, AMeasuredDistanceBetweenABodyAndAnAuxiliaryPoint) {
     const QImage shown = lab.view->grab().toImage();
     int grey = 0;
     for (int x = 240; x < 250; ++x) grey += shown.pixelColor(x, 155) == QColor(180, 180, 180);
-    EXPECT_GE(grey, 3); // a dotted line from the pick to the pointer
+    EXPECT_GE(grey, 3);    // a dotted line from the pick to the pointer
     lab.click({500, 500}); // nothing there: the first pick stays
     accept_next();
     lab.click(lab.at(10, 0));

@@ -43,7 +43,7 @@ TEST(Selecting, TheHitOrderPrefersSmallThingsAndHandles) {
     Lab lab;
     Experiment& e = lab.e();
     const int plank = add_plank(e, "板", 0, 0, 20, 2); // 200 × 20 px round (200, 150)
-    const int ball = add_ball(e, "球", 0, 1.0); // round (200, 140)
+    const int ball = add_ball(e, "球", 0, 1.0);        // round (200, 140)
     add_charge(e, "点电荷1", 5, 0);
     e.fields.e_fields.push_back(EField{.name = "电场1", .left = 2, .bottom = -3, .right = 8, .top = 3});
     e.display_entries.push_back(make_display_entry(KindCode::e_field, "电场1"));
@@ -53,14 +53,14 @@ TEST(Selecting, TheHitOrderPrefersSmallThingsAndHandles) {
         Selection selected;
         int handle;
     } cases[] = {
-        {{205, 135}, {KindCode::body, ball}, 0},            // a ball on a plank: the ball
-        {{101, 141}, {KindCode::body, plank}, 1},           // the plank's top-left handle
-        {{150, 152}, {KindCode::body, plank}, 0},           // the plank's inside
-        {{251, 152}, {KindCode::point_charge, 0}, 0},       // a charge inside a field
-        {{281, 179}, {KindCode::e_field, 0}, 4},            // the field's bottom-right corner
-        {{270, 170}, {KindCode::e_field, 0}, 0},            // inside the field
-        {{202, 153}, {KindCode::origin_cross, 0}, 0},      // the origin before the plank that covers it
-        {{600, 500}, {}, 0},                                // nothing
+        {{205, 135}, {KindCode::body, ball}, 0},      // a ball on a plank: the ball
+        {{101, 141}, {KindCode::body, plank}, 1},     // the plank's top-left handle
+        {{150, 152}, {KindCode::body, plank}, 0},     // the plank's inside
+        {{251, 152}, {KindCode::point_charge, 0}, 0}, // a charge inside a field
+        {{281, 179}, {KindCode::e_field, 0}, 4},      // the field's bottom-right corner
+        {{270, 170}, {KindCode::e_field, 0}, 0},      // inside the field
+        {{202, 153}, {KindCode::origin_cross, 0}, 0}, // the origin before the plank that covers it
+        {{600, 500}, {}, 0},                          // nothing
     };
     for (const auto& c : cases) {
         const auto hit = hit_for_press(e, {c.p.x(), c.p.y()});
@@ -106,8 +106,10 @@ TEST(Selecting, TheRightButtonDisarmsSelectsAndOpensTheMenu) {
 
 TEST(Selecting, DuringARunOnlyLineNotesAnswerTheMouse) {
     Lab lab;
-    lab.e().line_notes.push_back(LineNote{.x = 100, .y = 100, .text_width = 60, .look = LineNoteLook::button, .text = "开始"});
-    lab.e().line_notes.push_back(LineNote{.x = 100, .y = 100, .text_width = 60, .look = LineNoteLook::text, .text = "下面"});
+    lab.e().line_notes.push_back(
+        LineNote{.x = 100, .y = 100, .text_width = 60, .look = LineNoteLook::button, .text = "开始"});
+    lab.e().line_notes.push_back(
+        LineNote{.x = 100, .y = 100, .text_width = 60, .look = LineNoteLook::text, .text = "下面"});
     lab.host.snapshot = true;
     lab.host.advancing = true;
     lab.click({100, 105}); // on the left edge: nothing
@@ -120,7 +122,8 @@ TEST(Selecting, DuringARunOnlyLineNotesAnswerTheMouse) {
 
 TEST(Selecting, ADoubleClickOnAButtonNoteAtTimeZeroPressesItOnce) {
     Lab lab;
-    lab.e().line_notes.push_back(LineNote{.x = 100, .y = 100, .text_width = 60, .look = LineNoteLook::button, .text = "按钮"});
+    lab.e().line_notes.push_back(
+        LineNote{.x = 100, .y = 100, .text_width = 60, .look = LineNoteLook::button, .text = "按钮"});
     lab.double_click({110, 105}); // the first click's redraw measured the text: 按钮 is about 24 px wide
     EXPECT_EQ(lab.host.programs_run, std::vector<int>{1});
     // The release after the double-click is swallowed, and the next click is not.

@@ -93,8 +93,10 @@ TEST(Settling, AStraightTrackIsOfferedOnceAndWinsOverArcs) {
 
 TEST(Settling, AnArcFromMinusNinetyToNinetyCatchesABallOnItsLowerHalf) {
     Experiment e = lab_with_ball(2 * std::cos(-pi / 4), 2.3 * std::sin(-pi / 4));
-    e.fields.arc_tracks.push_back(ArcTrack{.name = "圆弧轨道1", .start_angle = -pi / 2, .end_angle = pi / 2, .radius = 2});
-    e.fields.arc_tracks.push_back(ArcTrack{.name = "圆弧轨道2", .start_angle = -pi / 2, .end_angle = pi / 2, .radius = 2.1});
+    e.fields.arc_tracks.push_back(
+        ArcTrack{.name = "圆弧轨道1", .start_angle = -pi / 2, .end_angle = pi / 2, .radius = 2});
+    e.fields.arc_tracks.push_back(
+        ArcTrack{.name = "圆弧轨道2", .start_angle = -pi / 2, .end_angle = pi / 2, .radius = 2.1});
     Answers answers{TrackPlacement::threaded};
     settle_ball(e, 0, answers.ask());
     EXPECT_EQ(answers.asked, 2); // every arc in reach is asked about
@@ -118,7 +120,7 @@ TEST(Settling, DroppingABallNearATrackAsksInThePositionDialog) {
         const auto radios = dialog->findChildren<QRadioButton*>();
         ASSERT_EQ(radios.size(), 3);
         EXPECT_TRUE(radios[0]->isChecked()); // "自定义位置" every time
-        radios[1]->setChecked(true);          // "紧贴在轨道上"
+        radios[1]->setChecked(true);         // "紧贴在轨道上"
         dialog->accept();
     });
     lab.release(to);
