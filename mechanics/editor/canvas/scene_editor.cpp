@@ -8,6 +8,7 @@
 #include "mechanics/model/table_upkeep.h"
 
 #include <QMenu>
+#include <cmath>
 
 namespace mechanics {
 
@@ -168,7 +169,11 @@ void SceneEditor::move(PixelPoint p, Qt::MouseButtons buttons) {
     }
     if (tool_) {
         view_.setCursor(over_note ? Qt::PointingHandCursor : Qt::CrossCursor);
-        if (tool_->band(e)) view_.update();
+        if (const auto band = tool_->band(e)) {
+            const QRect area = band_area(*band, p);
+            view_.update(area | band_shown_);
+            band_shown_ = area;
+        }
         return;
     }
     view_.setCursor(over_note || hover_hits(e, p) ? Qt::PointingHandCursor : Qt::CrossCursor);
@@ -271,6 +276,17 @@ void SceneEditor::double_click(Qt::MouseButton button, PixelPoint p) {
         return;
     }
     press(button, p); // a quick second click elsewhere is an ordinary press
+}
+
+QRect SceneEditor::band_area(const RubberBand& band, PixelPoint pointer) {
+    QRectF area = QRectF(band.from, QPointF(pointer.x, pointer.y)).normalized();
+    if (band.shape == RubberBand::Shape::circle) {
+        const double r = std::hypot(pointer.x - band.from.x(), pointer.y - band.from.y());
+        area = QRectF(band.from.x() - r, band.from.y() - r, 2 * r, 2 * r);
+    }
+    for (const QPointF& corner : band.route) area |= QRectF(corner, corner);
+    const int margin = band.width + 2;
+    return area.toAlignedRect().adjusted(-margin, -margin, margin, margin);
 }
 
 std::optional<RubberBand> SceneEditor::band() const {

@@ -9,6 +9,7 @@
 #include "mechanics/editor/canvas/value_editor.h"
 #include "mechanics/model/object_clipboard.h"
 
+#include <QRect>
 #include <QTimer>
 #include <memory>
 #include <optional>
@@ -42,6 +43,8 @@ public:
     /// The band of the armed tool to the pointer, for the overlay.
     std::optional<RubberBand> band() const;
     PixelPoint pointer() const { return pointer_; }
+    /// The part of the canvas that the band covers with the pointer at `pointer`.
+    static QRect band_area(const RubberBand& band, PixelPoint pointer);
 
     ValueEditor& value_editor() { return value_editor_; }
     bool commit_value_editor();
@@ -84,6 +87,7 @@ private:
     bool swallow_release_ = false; // the release that follows a double-click
     PixelPoint last_point_{};      // the last press or release: where Paste puts the object
     PixelPoint pointer_{};
+    QRect band_shown_{}; // where the band was drawn last, to be repainted when it moves
     ObjectClipboard clipboard_{};
     ValueEditor value_editor_;
     VariableBinding binding_{};
