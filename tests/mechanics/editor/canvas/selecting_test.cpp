@@ -142,4 +142,17 @@ TEST(Selecting, AQuickSecondClickElsewhereIsNotEaten) {
     EXPECT_EQ(lab.e().fields.e_fields.size(), 1u);
 }
 
+TEST(Selecting, ADialogOpenedInAPressLeavesNoDragBehind) {
+    Lab lab;
+    lab.arm(KindCode::point_charge);
+    accept_next([](QDialog* d) { retype(d, "strength", "1"); });
+    lab.press({250, 150}); // the dialog took the release
+    lab.move({300, 200}, Qt::LeftButton);
+    ASSERT_EQ(lab.e().fields.point_charges.size(), 1u);
+    EXPECT_DOUBLE_EQ(lab.e().fields.point_charges[0].x, 5.0);
+    EXPECT_DOUBLE_EQ(lab.e().fields.point_charges[0].y, 0.0);
+    lab.click({251, 151});
+    EXPECT_EQ(lab.view->selection(), (Selection{KindCode::point_charge, 0}));
+}
+
 } // namespace
