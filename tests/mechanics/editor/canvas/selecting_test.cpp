@@ -1,0 +1,158 @@
+#include "editor_lab.h"
+#include "mechanics/editor/canvas/hit_test.h"
+#include "mechanics/model/kinds.h"
+
+#include <QTest>
+#include <gtest/gtest.h>
+
+namespace {
+
+using namespace editor_lab;
+using namespace mechanics;
+
+TEST(Pointer, CoordinatesFifteenRightAndTenAboveTheOrigin) {
+    Lab lab;
+    lab.move({215, 140});
+    EXPECT_EQ(lab.host.coordinates, QStringLiteral("坐标:(1.500,1.000)"));
+    lab.host.snapshot = true; // a run holds its snapshot: no read-out
+    lab.move({300, 300});
+    EXPECT_EQ(lab.host.coordinates, QStringLiteral("坐标:(1.500,1.000)"));
+}
+
+TEST(Pointer, HandOverWhatAPressWouldPickAndHoverRebuildsNothing) {
+    Lab lab;
+    lab.e().pulleys.push_back(Pulley{1, 10, 0, 0, "滑轮1", ""}); // at (300, 150)
+    lab.e().nails.push_back(Nail{1, -10, 0, "钉子1"});           // at (100, 150)
+    lab.host.rebuild_scene(-1);
+    const int rebuilds = lab.host.rebuilds;
+    const struct {
+        QPoint p;
+        bool hand;
+    } cases[] = {{{305, 150}, true}, {{307, 150}, false}, {{103, 150}, true}, {{105, 150}, false}};
+    for (const auto& c : cases) {
+        lab.move(c.p);
+        EXPECT_EQ(lab.view->cursor().shape() == Qt::PointingHandCursor, c.hand) << c.p.x();
+    }
+    EXPECT_EQ(lab.host.rebuilds, rebuilds);
+    lab.arm(KindCode::point_charge);
+    lab.move({305, 150});
+    EXPECT_EQ(lab.view->cursor().shape(), Qt::CrossCursor); // an armed tool shows the cross
+}
+
+TEST(Selecting, TheHitOrderPrefersSmallThingsAndHandles) {
+    Lab lab;
+    Experiment& e = lab.e();
+    const int plank = add_plank(e, "板", 0, 0, 20, 2); // 200 × 20 px round (200, 150)
+    const int ball = add_ball(e, "球", 0, 1.0);        // round (200, 140)
+    add_charge(e, "点电荷1", 5, 0);
+    e.fields.e_fields.push_back(EField{.name = "电场1", .left = 2, .bottom = -3, .right = 8, .top = 3});
+    e.display_entries.push_back(make_display_entry(KindCode::e_field, "电场1"));
+    lab.host.rebuild_scene(-1);
+    const struct {
+        QPoint p;
+        Selection selected;
+        int handle;
+    } cases[] = {
+        {{205, 135}, {KindCode::body, ball}, 0},      // a ball on a plank: the ball
+        {{101, 141}, {KindCode::body, plank}, 1},     // the plank's top-left handle
+        {{150, 152}, {KindCode::body, plank}, 0},     // the plank's inside
+        {{251, 152}, {KindCode::point_charge, 0}, 0}, // a charge inside a field
+        {{281, 179}, {KindCode::e_field, 0}, 4},      // the field's bottom-right corner
+        {{270, 170}, {KindCode::e_field, 0}, 0},      // inside the field
+        {{202, 153}, {KindCode::origin_cross, 0}, 0}, // the origin before the plank that covers it
+        {{600, 500}, {}, 0},                          // nothing
+    };
+    for (const auto& c : cases) {
+        const auto hit = hit_for_press(e, {c.p.x(), c.p.y()});
+        EXPECT_EQ(hit ? hit->selection : Selection{}, c.selected) << c.p.x() << "," << c.p.y();
+        if (hit) {
+            EXPECT_EQ(hit->handle, c.handle) << c.p.x() << "," << c.p.y();
+        }
+    }
+}
+
+TEST(Selecting, APressSelectsAndAClickWithoutAMoveLeavesTypedPositionsAlone) {
+    Lab lab;
+    add_charge(lab.e(), "点电荷1", 1.234, 1.234);
+    lab.host.rebuild_scene(-1);
+    const QPoint charge = lab.at(1.234, 1.234);
+    lab.click(charge);
+    EXPECT_EQ(lab.view->selection(), (Selection{KindCode::point_charge, 0}));
+    EXPECT_DOUBLE_EQ(lab.e().fields.point_charges[0].x, 1.234);
+    EXPECT_DOUBLE_EQ(lab.e().fields.point_charges[0].y, 1.234);
+    lab.click({202, 151}); // the origin cross, pressed 2 px off
+    EXPECT_EQ(lab.view->selection().kind, KindCode::origin_cross);
+    EXPECT_EQ(lab.e().settings.canvas.origin_x, 200);
+    EXPECT_EQ(lab.e().settings.canvas.origin_y, 150);
+}
+
+TEST(Selecting, TheRightButtonDisarmsSelectsAndOpensTheMenu) {
+    Lab lab;
+    add_ball(lab.e(), "A", 0, 0);
+    lab.host.rebuild_scene(-1);
+    lab.arm(KindCode::hanging_spring);
+    lab.click({202, 151}); // the first pick
+    QAction* item = lab.host.menu.addAction(QStringLiteral("删除 "));
+    lab.click({203, 152}, Qt::RightButton);
+    EXPECT_EQ(lab.view->armed_tool(), nullptr);
+    EXPECT_EQ(lab.view->selection(), (Selection{KindCode::body, 0}));
+    EXPECT_TRUE(lab.host.prompt.isEmpty());
+    EXPECT_TRUE(lab.host.menu.isVisible());
+    lab.host.menu.close();
+    (void)item;
+    lab.click({203, 152}); // a left press now selects: the pending pick went with the tool
+    EXPECT_TRUE(lab.e().fields.hanging_springs.empty());
+}
+
+TEST(Selecting, DuringARunOnlyLineNotesAnswerTheMouse) {
+    Lab lab;
+    lab.e().line_notes.push_back(
+        LineNote{.x = 100, .y = 100, .text_width = 60, .look = LineNoteLook::button, .text = "开始"});
+    lab.e().line_notes.push_back(
+        LineNote{.x = 100, .y = 100, .text_width = 60, .look = LineNoteLook::text, .text = "下面"});
+    lab.host.snapshot = true;
+    lab.host.advancing = true;
+    lab.click({100, 105}); // on the left edge: nothing
+    lab.click({130, 105}, Qt::RightButton);
+    EXPECT_EQ(lab.host.programs_run, std::vector<int>{1}); // the lower slot, whatever the button
+    EXPECT_EQ(lab.view->selection().kind, KindCode::none);
+    lab.move({130, 105});
+    EXPECT_EQ(lab.view->cursor().shape(), Qt::PointingHandCursor);
+}
+
+TEST(Selecting, ADoubleClickOnAButtonNoteAtTimeZeroPressesItOnce) {
+    Lab lab;
+    lab.e().line_notes.push_back(
+        LineNote{.x = 100, .y = 100, .text_width = 60, .look = LineNoteLook::button, .text = "按钮"});
+    lab.double_click({110, 105}); // the first click's redraw measured the text: 按钮 is about 24 px wide
+    EXPECT_EQ(lab.host.programs_run, std::vector<int>{1});
+    // The release after the double-click is swallowed, and the next click is not.
+    add_ball(lab.e(), "A", 0, 0);
+    lab.host.rebuild_scene(-1);
+    lab.click({208, 144});
+    EXPECT_EQ(lab.view->selection(), (Selection{KindCode::body, 0}));
+}
+
+TEST(Selecting, AQuickSecondClickElsewhereIsNotEaten) {
+    Lab lab;
+    lab.arm(KindCode::e_field);
+    lab.click({300, 100});
+    accept_next();
+    QTest::mouseDClick(lab.view.get(), Qt::LeftButton, {}, QPoint(310, 110));
+    EXPECT_EQ(lab.e().fields.e_fields.size(), 1u);
+}
+
+TEST(Selecting, ADialogOpenedInAPressLeavesNoDragBehind) {
+    Lab lab;
+    lab.arm(KindCode::point_charge);
+    accept_next([](QDialog* d) { retype(d, "strength", "1"); });
+    lab.press({250, 150}); // the dialog took the release
+    lab.move({300, 200}, Qt::LeftButton);
+    ASSERT_EQ(lab.e().fields.point_charges.size(), 1u);
+    EXPECT_DOUBLE_EQ(lab.e().fields.point_charges[0].x, 5.0);
+    EXPECT_DOUBLE_EQ(lab.e().fields.point_charges[0].y, 0.0);
+    lab.click({251, 151});
+    EXPECT_EQ(lab.view->selection(), (Selection{KindCode::point_charge, 0}));
+}
+
+} // namespace
