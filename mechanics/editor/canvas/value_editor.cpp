@@ -16,7 +16,7 @@ ValueBox::ValueBox(QWidget* parent) : QLineEdit(parent) {
 
 void ValueBox::keyPressEvent(QKeyEvent* event) {
     if (event->key() == Qt::Key_Escape) {
-        emit escape_pressed();
+        Q_EMIT escape_pressed();
         return;
     }
     QLineEdit::keyPressEvent(event);

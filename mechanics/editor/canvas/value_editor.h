@@ -17,7 +17,7 @@ class ValueBox final : public QLineEdit {
 public:
     explicit ValueBox(QWidget* parent);
 
-signals:
+Q_SIGNALS:
     void escape_pressed();
 
 protected:
