@@ -51,7 +51,7 @@ struct FakeHooks : VariablePass, RunPainter, RunRecorder, RunWindow, FrameCaptur
         const Body& b = e.bodies[static_cast<std::size_t>(slot)];
         stamps.push_back({slot, e.clock.sim_time, {b.x, b.y}});
     }
-    AnimationFrames animation{}; // of every body
+    AnimationFrames animation{};     // of every body
     std::vector<int> shown_frames{}; // the animation frame of body 0 as each frame was drawn
     void draw_frame(Experiment& e) override {
         ++frames_drawn;

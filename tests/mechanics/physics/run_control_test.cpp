@@ -329,7 +329,7 @@ TEST(RunControl, EachFrameAdvancesAnAnimatedPictureBeforeDrawingIt) {
     EXPECT_EQ(frame_at(1101), 0); // the first advance shows the first frame once more
     EXPECT_EQ(frame_at(1202), 1);
     EXPECT_EQ(frame_at(1303), 2);
-    EXPECT_EQ(frame_at(1404), 0); // wraps round
+    EXPECT_EQ(frame_at(1404), 0);     // wraps round
     lab.body(b).animation_speed = 20; // twice as fast
     EXPECT_EQ(frame_at(1455), 1);
     lab.body(b).visible = 0; // a hidden body stands still
