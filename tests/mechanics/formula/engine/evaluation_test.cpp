@@ -100,10 +100,24 @@ TEST(FormulaValue, Integrals) {
     EXPECT_NEAR(*value_of("ing1(2;1,1/x,x)", 0), 0.693147, 5e-7);
     // The variable written last is the one integrated over; x stays the caller's argument.
     EXPECT_NEAR(*value_of("ing1(1;0,t*x,t)", 4), 2.0, 1e-12);
-    EXPECT_NEAR(*value_of("ing1(x;0,2*t,t)", 3), 9.0, 1e-9);
     EXPECT_FALSE(value_of("ing1(1;-1,1/x,x)").has_value());
-    // An integral nested in an integral would take a million steps: it is refused, not run.
-    EXPECT_FALSE(value_of("ing1(1;0,ing1(1;0,x*t*3+1,t),x)").has_value());
+    EXPECT_NEAR(*value_of("ing1(0;-1,x,x)"), -0.5, 1e-12); // a signed number is a number
+    // The bounds are numbers as written: a bound that is none fails, whatever its value would be.
+    for (const char* text : {"ing1(x;0,2*t,t)", "ing1(1+1;0,t,t)", "ing1(1;a,t,t)", "ing1(π;0,t,t)"})
+        EXPECT_FALSE(value_of(text, 3).has_value()) << text;
+}
+
+TEST(FormulaValue, LongAndNestedIntegralsEvaluateButDeeperNestingsAreRefused) {
+    // An integrand of 259 nodes, as long as the prefix form admits: 1001 samples of it.
+    std::string sum = "x";
+    for (int k = 1; k < 130; ++k) sum += "+x";
+    const auto long_integral = value_of(("ing1(1;0," + sum + ",x)").c_str());
+    ASSERT_TRUE(long_integral.has_value());
+    EXPECT_NEAR(*long_integral, 65, 1e-9);
+    // ∫₀¹∫₀¹ (3xt + 1) dt dx = 7/4.
+    EXPECT_NEAR(*value_of("ing1(1;0,ing1(1;0,x*t*3+1,t),x)"), 1.75, 1e-9);
+    // A third level would take a thousand million samples: refused, not run.
+    EXPECT_FALSE(value_of("ing1(1;0,ing1(1;0,ing1(1;0,x*t*s,s),t),x)").has_value());
 }
 
 TEST(FormulaValue, IntegralFollowsItsParameters) {
