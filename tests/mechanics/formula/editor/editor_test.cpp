@@ -10,7 +10,7 @@
 #include <QListWidget>
 #include <QPlainTextEdit>
 #include <QPushButton>
-#include <QTabWidget>
+#include <QStackedWidget>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTextCursor>
@@ -172,17 +172,25 @@ TEST_F(Editor, PalettePanelsInsertAndClose) {
     EXPECT_EQ(text(), QStringLiteral("…"));
 }
 
-TEST_F(Editor, VariablesAndTemplatesAreBothWithinReach) {
+TEST(FormulaKeys, TheSecondMeaningsOfTheTemplateKeysAreCaptionedInBlue) {
+    std::vector<QString> captions;
+    for (const KeyDefinition& key : template_keys())
+        if (!key.shift_caption.isEmpty()) captions.push_back(key.shift_caption);
+    EXPECT_EQ(captions, (std::vector<QString>{QStringLiteral("→"), QStringLiteral("Π"), QStringLiteral("%。"),
+                                              QStringLiteral("∥"), QStringLiteral("∽"), QStringLiteral("δy/δx")}));
+}
+
+TEST_F(Editor, OfferedVariablesTakeThePlaceOfTheTemplates) {
     window.offer_variables({QStringLiteral("t"), QStringLiteral("s")});
     EXPECT_EQ(window.side_panels().currentIndex(), 1);
+    EXPECT_FALSE(window.key(QStringLiteral("积分"))->isVisible());
     QListWidget& list = window.variable_list();
     emit list.itemDoubleClicked(list.item(1));
     EXPECT_EQ(text(), QStringLiteral("s"));
-    EXPECT_TRUE(window.side_panels().isTabEnabled(0));
-    // The manual fit offers no variables: the templates come to the front and work.
+    // The manual fit offers no variables: the templates come back and work.
     window.offer_variables({});
     EXPECT_EQ(window.side_panels().currentIndex(), 0);
-    EXPECT_FALSE(window.side_panels().isTabEnabled(1));
+    EXPECT_TRUE(window.key(QStringLiteral("积分"))->isVisible());
     press(QStringLiteral("积分"));
     EXPECT_TRUE(text().endsWith(QStringLiteral("ing1(a;b,x,x)")));
 }

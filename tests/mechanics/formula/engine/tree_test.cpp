@@ -1,3 +1,4 @@
+#include "mechanics/formula/engine/constructs.h"
 #include "mechanics/formula/engine/formula_node.h"
 #include "mechanics/formula/engine/prefix.h"
 
@@ -98,6 +99,14 @@ TEST(FormulaTree, DeepNestingAndLongChainsBuildAndFree) {
     for (const FormulaNode* n = nested.get(); n != nullptr; n = n->first.get()) ++depth;
     EXPECT_EQ(depth, 501);
     EXPECT_NE(build_tree("matrix(64,64,)"), nullptr); // 4096 chained elements, freed without recursion
+}
+
+TEST(FormulaSymbols, AreTheTextsTheFormulasShow) {
+    const std::pair<const char*, const char*> cases[] = {
+        {"add", "+"}, {"sub", "-"},  {"mus", "-"},  {"mul", "×"},   {"mud", "·"},       {"muw", ""},
+        {"mod", "%"}, {"ing1", "∫"}, {"prod", "П"}, {"SUM", "SUM"}, {"other", "other"},
+    };
+    for (const auto& [name, symbol] : cases) EXPECT_EQ(symbol_of(name), symbol) << name;
 }
 
 } // namespace
