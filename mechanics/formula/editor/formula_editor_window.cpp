@@ -275,4 +275,9 @@ void FormulaEditorWindow::mousePressEvent(QMouseEvent* event) {
     QDialog::mousePressEvent(event);
 }
 
+void FormulaEditorWindow::hideEvent(QHideEvent* event) {
+    palette_->hide(); // it is a window of its own and would stay behind
+    QDialog::hideEvent(event);
+}
+
 } // namespace mechanics::formula

@@ -80,6 +80,7 @@ public:
 protected:
     void changeEvent(QEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
+    void hideEvent(QHideEvent* event) override;
 
 private:
     QWidget* build_keys(std::span<const KeyDefinition> keys, bool captions_above);

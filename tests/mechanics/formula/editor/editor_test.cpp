@@ -2,6 +2,7 @@
 #include "mechanics/formula/editor/formula_editor_window.h"
 #include "mechanics/formula/editor/operator_palette.h"
 
+#include <QApplication>
 #include <QDir>
 #include <QFile>
 #include <QGroupBox>
@@ -165,6 +166,23 @@ TEST_F(Editor, PalettePanelsInsertAndClose) {
     palette.button(QStringLiteral("大于"))->click();
     EXPECT_EQ(text(), QStringLiteral(">"));
 
+    // An open palette leaves the keyboard with the input.
+    window.input().clear();
+    window.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+    press(QStringLiteral("大于"));
+    ASSERT_TRUE(palette.isVisible());
+    EXPECT_EQ(QApplication::activePopupWidget(), nullptr);
+    ASSERT_EQ(QApplication::focusWidget(), &window.input());
+    QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("a"));
+    EXPECT_EQ(text(), QStringLiteral("a"));
+    QTest::mouseClick(&window, Qt::LeftButton, {}, QPoint(2, 2)); // the editor's own surface
+    EXPECT_FALSE(palette.isVisible());
+    press(QStringLiteral("大于"));
+    window.hide(); // closing the editor takes the palette along
+    EXPECT_FALSE(palette.isVisible());
+    window.show();
+
     window.input().clear();
     press(QStringLiteral("特殊符号"));
     EXPECT_EQ(palette.shown_panel(), PalettePanel::special);
@@ -251,7 +269,7 @@ TEST_F(Editor, OutputSettingsAreCheckedBeforeTheyAreStored) {
     dialog.load(window.output_settings());
     EXPECT_EQ(dialog.size_edit()->text(), QStringLiteral("16"));
     for (auto [entry, message] : {std::pair{u"", u"请输入输出的字体大小，不能为空！"}, std::pair{u"1a", u"输入有误"},
-                                  std::pair{u"1 2", u"输入有误"}, std::pair{u"0", u"输入有误"}}) {
+                                  std::pair{u"1 2", u"输入有误"}, std::pair{u"-3", u"输入有误"}}) {
         const std::size_t before = prompts.messages().size();
         dialog.size_edit()->setText(QString::fromUtf16(entry));
         EXPECT_FALSE(dialog.confirm());
@@ -264,8 +282,16 @@ TEST_F(Editor, OutputSettingsAreCheckedBeforeTheyAreStored) {
     ASSERT_TRUE(dialog.confirm());
     EXPECT_EQ(dialog.settings().font_size, 12.0);
     EXPECT_EQ(dialog.settings().colour, QColor(Qt::red));
-    // The face keeps its name even where that face is not installed.
-    EXPECT_EQ(dialog.settings().font_name, QStringLiteral("Times New Roman"));
+    // Digits are all the dialog asks for: 0 is a size too.
+    dialog.size_edit()->setText(QStringLiteral("0"));
+    ASSERT_TRUE(dialog.confirm());
+    EXPECT_EQ(dialog.settings().font_size, 0.0);
+    // A face that is not installed selects nothing, and confirming stores no face.
+    OutputSettings missing = dialog.settings();
+    missing.font_name = QStringLiteral("没有这种字体");
+    dialog.load(missing);
+    ASSERT_TRUE(dialog.confirm());
+    EXPECT_EQ(dialog.settings().font_name, QString());
 }
 
 } // namespace

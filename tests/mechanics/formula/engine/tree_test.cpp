@@ -64,7 +64,9 @@ TEST(FormulaTree, ListsHoldTheirFullCountOfElements) {
     EXPECT_EQ(element_texts(*tree_of("matrix(2,2,a;b)")), (std::vector<std::string>{"a", "b", "", ""}));
     // The determinant key leaves 'range(2,2,)' behind: it still has four places to draw.
     EXPECT_EQ(element_texts(*tree_of("range(2,2,)")), (std::vector<std::string>{"", "", "", ""}));
-    EXPECT_EQ(element_texts(*tree_of("lak(2,a;b;c)")), (std::vector<std::string>{"a", "b"}));
+    // The last element is the rest of the list.
+    EXPECT_EQ(element_texts(*tree_of("lak(2,a;b;c)")), (std::vector<std::string>{"a", "b;c"}));
+    EXPECT_EQ(element_texts(*tree_of("matrix(1,2,a;b;c)")), (std::vector<std::string>{"a", "b;c"}));
     const auto brace = tree_of("lak(2,x=1;y=2)");
     ASSERT_EQ(element_texts(*brace), (std::vector<std::string>{"eql", "eql"}));
     EXPECT_EQ(brace->second->parent, brace.get());
@@ -78,7 +80,11 @@ TEST(FormulaTree, ListNamesMatchInAnyCase) {
     EXPECT_TRUE(upper->is(ConstructId::lak));
     EXPECT_EQ(element_texts(*upper), (std::vector<std::string>{"a", "b"}));
     EXPECT_EQ(element_texts(*tree_of("Matrix(1,2,a;b)")).size(), 2u);
-    EXPECT_EQ(tree_of("ING1(1;0,x,x)")->first->next->text, "0");
+    // An integral splits its bounds only as "ing1" in small letters.
+    EXPECT_EQ(tree_of("ing1(1;0,x,x)")->first->next->text, "0");
+    const auto capitals = tree_of("ING1(1;0,x,x)");
+    EXPECT_EQ(capitals->first->text, "1;0");
+    EXPECT_EQ(capitals->first->next, nullptr);
 }
 
 TEST(FormulaTree, BadCountsGiveEmptyListsAndNestedPaddingIsRefused) {
