@@ -257,6 +257,25 @@ TEST_F(Editor, ExportsBitmapsAndMetafiles) {
     EXPECT_EQ(prompts.file_requests().size(), 4u); // an invalid formula opens no dialog
 }
 
+TEST_F(Editor, BlanksTakeNoPartInTheExport) {
+    QTemporaryDir folder;
+    ASSERT_TRUE(folder.isValid());
+    auto exported = [&](const QString& formula, const char* name, int filter) {
+        window.input().setPlainText(formula);
+        prompts.answer_save_file(ui::FileChoice{folder.filePath(QString::fromLatin1(name)), filter});
+        window.export_picture();
+        QFile file(folder.filePath(QString::fromLatin1(name)));
+        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+    };
+    // Both forms: a bitmap, and a metafile, which the export builds from the text once more.
+    for (const auto& [name, filter] : {std::pair{"p.bmp", 0}, std::pair{"p.emf", 1}}) {
+        const QByteArray tight = exported(QStringLiteral("a+b*c"), name, filter);
+        const QByteArray spaced = exported(QStringLiteral("a + b * c"), name, filter);
+        ASSERT_FALSE(tight.isEmpty()) << name;
+        EXPECT_EQ(spaced, tight) << name;
+    }
+}
+
 TEST_F(Editor, ExportReportsAFileThatCannotBeWritten) {
     type(QStringLiteral("x"));
     prompts.answer_save_file(ui::FileChoice{QStringLiteral("/nonexistent-folder/inner/p.bmp"), 0});

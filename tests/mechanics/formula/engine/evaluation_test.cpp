@@ -1,4 +1,5 @@
 #include "mechanics/formula/engine/formula_engine.h"
+#include "mechanics/sensors/logic/manual_fit.h"
 
 #include <cmath>
 #include <gtest/gtest.h>
@@ -118,6 +119,51 @@ TEST(FormulaValue, LongAndNestedIntegralsEvaluateButDeeperNestingsAreRefused) {
     EXPECT_NEAR(*value_of("ing1(1;0,ing1(1;0,x*t*3+1,t),x)"), 1.75, 1e-9);
     // A third level would take a thousand million samples: refused, not run.
     EXPECT_FALSE(value_of("ing1(1;0,ing1(1;0,ing1(1;0,x*t*s,s),t),x)").has_value());
+}
+
+TEST(FormulaValue, PowersAndRootsFailFromTenToTheTenOnwards) {
+    // The limit applies to the final value only, after a negative exponent or degree is inverted.
+    const std::pair<const char*, std::optional<double>> cases[] = {
+        {"ext(10000000000000000,2)", 1e8},
+        {"ext(100000000000000000000,2)", std::nullopt}, // exactly 1e10
+        {"ext(0.0001,-2)", 100},
+        {"ext(0.0000000000000000000001,-2)", std::nullopt}, // 1e11 once inverted
+        {"ext(1000000000000000000000000000000000,3)", std::nullopt},
+        {"cub(0.000001,-2)", std::nullopt},
+        {"cub(99999,2)", 9999800001.0},
+        {"cub(100000,2)", std::nullopt},
+    };
+    for (const auto& [text, expected] : cases) {
+        const auto value = value_of(text);
+        ASSERT_EQ(value.has_value(), expected.has_value()) << text;
+        if (expected) {
+            EXPECT_NEAR(*value, *expected, 1e-9 * *expected) << text;
+        }
+    }
+}
+
+TEST(FormulaValue, BlanksTakeNoPartInAManualFit) {
+    // The curve-fit page builds the guessed formula as the editor handed it back, blanks and all.
+    sensors::ManualFit spaced, tight;
+    ASSERT_TRUE(spaced.set_formula("Y = a * X + b"));
+    ASSERT_TRUE(tight.set_formula("Y=a*X+b"));
+    ASSERT_EQ(spaced.coefficient_count(), 2);
+    EXPECT_EQ(spaced.coefficient_name(0), "a");
+    EXPECT_EQ(spaced.coefficient_name(1), "b");
+    for (sensors::ManualFit* fit : {&spaced, &tight}) {
+        fit->set_coefficient(0, 2);
+        fit->set_coefficient(1, -1);
+    }
+    sensors::GraphFrame frame;
+    frame.width = 40;
+    frame.ox = 20;
+    frame.oy = 100;
+    frame.x_scale = 4;
+    frame.y_scale = 4;
+    const auto strokes = spaced.strokes(frame);
+    ASSERT_FALSE(strokes.empty());
+    EXPECT_EQ(strokes, tight.strokes(frame));
+    EXPECT_EQ(strokes.front().front().y, 100 - (2 * -5 - 1) * 4); // column 0 is X = −5
 }
 
 TEST(FormulaValue, IntegralFollowsItsParameters) {
