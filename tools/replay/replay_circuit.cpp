@@ -1,8 +1,10 @@
 #include "circuit/files/experiment_file.h"
 #include "circuit/model/run/run_loop.h"
+#include "circuit/render/circuit_renderer.h"
 #include "circuit/script/circuit_script.h"
 #include "tools/replay/replay.h"
 
+#include <QImage>
 #include <ostream>
 
 namespace replay {
@@ -11,6 +13,17 @@ namespace {
 
 /// The lab's timer ticks 64 times a second; the replay's clock is simulated, so a run is repeatable.
 constexpr double tick_ms = 1000.0 / 64.0;
+
+/// The variables, then the picture when one is asked for; `status` unless the picture fails.
+int finish(const Request& request, const circuit::Experiment& experiment, int status, std::ostream& out,
+           std::ostream& errors) {
+    print_variables(experiment.variables, out);
+    if (request.picture.empty()) return status;
+    circuit::CircuitRenderer renderer(request.pixel_ratio);
+    const paint::Canvas& picture =
+        renderer.picture(experiment, circuit::DrawOptions{}, request.width, request.height, request.pixel_ratio);
+    return save_picture(request, picture.image(), errors) ? status : 1;
+}
 
 } // namespace
 
@@ -39,12 +52,10 @@ int replay_circuit(const Request& request, std::ostream& out, std::ostream& erro
         }
         if (events.program_error) {
             errors << events.program_error->caption_suffix() << '\n';
-            print_variables(experiment.variables, out);
-            return 1;
+            return finish(request, experiment, 1, out, errors);
         }
     }
-    print_variables(experiment.variables, out);
-    return 0;
+    return finish(request, experiment, 0, out, errors);
 }
 
 } // namespace replay

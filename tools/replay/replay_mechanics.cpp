@@ -1,10 +1,12 @@
 #include "common/base/files.h"
 #include "mechanics/files/experiment_file.h"
 #include "mechanics/physics/run_control.h"
+#include "mechanics/render/scene_renderer.h"
 #include "mechanics/script/experiment_script.h"
 #include "mechanics/script/run_variable_pass.h"
 #include "tools/replay/replay.h"
 
+#include <QImage>
 #include <optional>
 #include <ostream>
 
@@ -44,6 +46,15 @@ public:
     int frame = 0;
 };
 
+/// The experiment as it stands: the edit picture, or the running picture once a run has advanced it.
+QImage scene_picture(const Request& request, mechanics::Experiment& experiment, bool ran) {
+    mechanics::SceneRenderer renderer(request.width, request.height, request.pixel_ratio);
+    const mechanics::ViewState view{.running = ran};
+    renderer.rebuild_still_scene(experiment, view);
+    if (ran) renderer.draw_frame(experiment, view);
+    return renderer.canvas().image();
+}
+
 } // namespace
 
 int replay_mechanics(const Request& request, std::ostream& out, std::ostream& errors) {
@@ -70,10 +81,12 @@ int replay_mechanics(const Request& request, std::ostream& out, std::ostream& er
     if (opened.failed()) {
         errors << "(程序中第" << opened.error.line + 1 << "行有误)\n";
         print_variables(experiment.variables, out);
+        if (!request.picture.empty()) save_picture(request, scene_picture(request, experiment, false), errors);
         return 1;
     }
 
-    if (request.frames > 0 && control.run(experiment)) {
+    const bool ran = request.frames > 0 && control.run(experiment);
+    if (ran) {
         for (; clock.frame < request.frames; ++clock.frame) {
             const mechanics::FrameOutcome outcome = control.run_frame(experiment);
             if (console.failure || outcome == mechanics::FrameOutcome::stopped) break;
@@ -81,6 +94,7 @@ int replay_mechanics(const Request& request, std::ostream& out, std::ostream& er
         }
     }
     print_variables(experiment.variables, out);
+    if (!request.picture.empty() && !save_picture(request, scene_picture(request, experiment, ran), errors)) return 1;
     if (console.failure) {
         errors << "(程序中第" << console.failure->line + 1 << "行有误)\n";
         return 1;
