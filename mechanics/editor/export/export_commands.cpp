@@ -1,6 +1,3 @@
-// Before any Qt header, whose lower-case keywords would rewrite names of the physics headers.
-#include "mechanics/physics/run_control.h"
-
 #include "mechanics/editor/export/export_commands.h"
 
 #include "common/ui/form_frame/form_dialog.h"
@@ -8,6 +5,7 @@
 #include "common/ui/prompts.h"
 #include "mechanics/dialogs/export/export_dialogs.h"
 #include "mechanics/files/export/player_build.h"
+#include "mechanics/physics/run_control.h"
 
 namespace mechanics {
 

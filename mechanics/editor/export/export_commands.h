@@ -9,6 +9,7 @@
 #include "mechanics/files/export/player_payload.h"
 #include "mechanics/model/experiment.h"
 #include "mechanics/model/run_snapshot.h"
+#include "mechanics/physics/run_control.h"
 
 #include <QImage>
 #include <QString>
@@ -22,8 +23,6 @@ class Prompts;
 }
 
 namespace mechanics {
-
-enum class TimingMode; // mechanics/physics/run_control.h
 
 /// The experiment a command exports.
 struct ExportSource {

@@ -1,6 +1,3 @@
-// Before any Qt header, whose lower-case keywords would rewrite names of the physics headers.
-#include "mechanics/physics/run_control.h"
-
 #include "common/base/files.h"
 #include "common/ui/form_frame/form_dialog.h"
 #include "common/ui/picture_export.h"
@@ -8,6 +5,7 @@
 #include "mechanics/editor/export/export_commands.h"
 #include "mechanics/files/experiment_file.h"
 #include "mechanics/files/export/player_build.h"
+#include "mechanics/physics/run_control.h"
 
 #include <QAbstractButton>
 #include <QApplication>
