@@ -48,7 +48,8 @@ double sample_value(const SampleRing& ring, int sample, std::string_view source,
     const int channel = channel_index(source);
     if (channel < 0 || !sensor_value) return 0;
     const double raw = ring.raw[static_cast<std::size_t>(sample)][static_cast<std::size_t>(channel)];
-    return sensor_value(raw * 100 / 4096, "\"" + kind + "\"");
+    // The ring holds the sum of a block's 16 samples: × 5 / 16384 is the channel voltage.
+    return sensor_value(raw * 5 / 16384, "\"" + kind + "\"");
 }
 
 int previous_sample(int i) { return i == 0 ? sample_ring_size - 1 : i - 1; }

@@ -97,7 +97,7 @@ FrameOutcome RunControl::run_frame(Experiment& e) {
         if (!outcome.ok) {
             if (outcome.code == program_error_unsaved) {
                 run_active_ = false;
-                if (hooks_.window != nullptr) hooks_.window->show_message(save_first_message);
+                if (hooks_.window != nullptr) hooks_.window->show_message(unsaved_program_message);
                 stop(e);
                 return FrameOutcome::stopped;
             }

@@ -23,7 +23,7 @@ enum class TimingMode { idle, timer };
 TimingMode timing_mode_from_text(std::string_view first_line);
 
 inline constexpr std::string_view out_of_range_message = "有运动对象已经超越了显示的范围，当前实验已被停止。";
-inline constexpr std::string_view save_first_message = "请先保存,当前的实验。";
+inline constexpr std::string_view unsaved_program_message = "请先保存,当前的实验。";
 inline constexpr std::string_view frame_capture_failed_message = "动画帧图片无法保存，已停止输出动画。";
 
 /// How the sub-steps of a frame ended.

@@ -1,44 +1,149 @@
-// Placeholder until the circuit editor lands: shows the picture and edits nothing.
+// The run loop's headers name a member `slots`, which Qt's keyword macro would swallow: they come
+// before any Qt header.
 #include "circuit/editor/canvas/canvas_view.h"
 
+#include "circuit/editor/canvas/circuit_editor.h"
+
+#include <QAction>
+#include <QClipboard>
+#include <QGuiApplication>
+#include <QMenu>
+#include <QMouseEvent>
 #include <QPainter>
 
 namespace circuit {
+namespace {
 
-class CircuitEditor {};
+Point canvas_point(const QMouseEvent* event) {
+    const QPoint p = event->position().toPoint();
+    return {p.x(), p.y()};
+}
 
-CanvasView::CanvasView(EditorHost& host, QWidget* parent) : QWidget(parent), host_(host) { setMouseTracking(true); }
+} // namespace
+
+struct CanvasView::ContextActions {
+    QAction* repair = nullptr;
+    QAction* copy = nullptr;
+    QAction* cut = nullptr;
+    QAction* paste = nullptr;
+    QAction* remove = nullptr;
+    QAction* properties = nullptr;
+};
+
+CanvasView::CanvasView(EditorHost& host, QWidget* parent)
+    : QWidget(parent), host_(host), editor_(std::make_unique<CircuitEditor>(host, *this)),
+      actions_(std::make_unique<ContextActions>()) {
+    setMouseTracking(true);
+    setAttribute(Qt::WA_OpaquePaintEvent);
+    build_menus();
+    // The clipboard decides whether Paste is on, whoever changed it.
+    if (QClipboard* clipboard = QGuiApplication::clipboard())
+        connect(clipboard, &QClipboard::dataChanged, this, [this] { host_.selection_changed(); });
+}
+
 CanvasView::~CanvasView() = default;
 
-void CanvasView::arm(std::int32_t) {}
-void CanvasView::disarm() {}
-std::int32_t CanvasView::armed_tool() const { return 0; }
-DrawOptions CanvasView::with_selection(DrawOptions options) const { return options; }
-EditorActivity CanvasView::activity() const { return {}; }
-void CanvasView::forget_experiment() {}
-bool CanvasView::can_copy() const { return false; }
-bool CanvasView::can_cut() const { return false; }
-bool CanvasView::can_paste() const { return false; }
-bool CanvasView::can_delete() const { return false; }
-bool CanvasView::can_edit_properties() const { return false; }
-bool CanvasView::can_turn() const { return false; }
-void CanvasView::copy() {}
-void CanvasView::cut() {}
-void CanvasView::paste() {}
-void CanvasView::delete_selected() {}
-void CanvasView::edit_properties() {}
-void CanvasView::turn_selected() {}
-void CanvasView::picture_changed() { update(); }
+void CanvasView::build_menus() {
+    context_menu_ = new QMenu(this);
+    actions_->repair = context_menu_->addAction(QStringLiteral("修复"), this, [this] { repair_selected(); });
+    actions_->copy = context_menu_->addAction(QStringLiteral("复制"), this, [this] { copy(); });
+    actions_->cut = context_menu_->addAction(QStringLiteral("剪切"), this, [this] { cut(); });
+    actions_->paste = context_menu_->addAction(QStringLiteral("粘贴"), this, [this] { paste(); });
+    actions_->remove = context_menu_->addAction(QStringLiteral("删除"), this, [this] { delete_selected(); });
+    actions_->properties = context_menu_->addAction(QStringLiteral("属性"), this, [this] { edit_properties(); });
+    connect(context_menu_, &QMenu::aboutToShow, this, [this] { enable_context_items(); });
+
+    box_menu_ = new QMenu(this);
+    box_menu_->addAction(QStringLiteral("打开盒子"), this, [this] { open_selected_box(); });
+}
+
+void CanvasView::enable_context_items() {
+    actions_->repair->setEnabled(editor_->can_repair());
+    actions_->copy->setEnabled(editor_->can_copy());
+    actions_->cut->setEnabled(editor_->can_cut());
+    actions_->paste->setEnabled(editor_->can_paste());
+    actions_->remove->setEnabled(editor_->can_delete());
+    actions_->properties->setEnabled(editor_->can_edit_properties());
+}
+
+void CanvasView::show_context_menu(Point at) { context_menu_->popup(mapToGlobal(QPoint(at.x, at.y))); }
+void CanvasView::show_box_menu(Point at) { box_menu_->popup(mapToGlobal(QPoint(at.x, at.y))); }
+
+void CanvasView::arm(std::int32_t code) { editor_->arm(code); }
+void CanvasView::disarm() { editor_->disarm(); }
+std::int32_t CanvasView::armed_tool() const { return editor_->armed_tool(); }
+
+DrawOptions CanvasView::with_selection(DrawOptions options) const {
+    const Selection& selection = editor_->selection();
+    options.selected_kind = selection.kind;
+    options.selected_index = selection.index;
+    options.wire_selected = selection.wire_selected;
+    options.selected_wire = selection.wire;
+    return options;
+}
+
+EditorActivity CanvasView::activity() const { return editor_->activity(); }
+void CanvasView::forget_experiment() { editor_->forget_experiment(); }
+
+bool CanvasView::can_copy() const { return editor_->can_copy(); }
+bool CanvasView::can_cut() const { return editor_->can_cut(); }
+bool CanvasView::can_paste() const { return editor_->can_paste(); }
+bool CanvasView::can_delete() const { return editor_->can_delete(); }
+bool CanvasView::can_edit_properties() const { return editor_->can_edit_properties(); }
+bool CanvasView::can_turn() const { return editor_->can_turn(); }
+bool CanvasView::can_repair() const { return editor_->can_repair(); }
+void CanvasView::copy() { editor_->copy(); }
+void CanvasView::cut() { editor_->cut(); }
+void CanvasView::paste() { editor_->paste(); }
+void CanvasView::delete_selected() { editor_->delete_selected(); }
+void CanvasView::edit_properties() { editor_->edit_properties(); }
+void CanvasView::turn_selected() { editor_->turn_selected(); }
+void CanvasView::repair_selected() { editor_->repair_selected(); }
+void CanvasView::set_wire_colour(base::Colour colour) { editor_->set_wire_colour(colour); }
+base::Colour CanvasView::wire_colour() const { return editor_->wire_colour(); }
+void CanvasView::toggle_wire_shape() { editor_->toggle_wire_shape(); }
+void CanvasView::open_selected_box() { editor_->open_selected_box(); }
+const Selection& CanvasView::selection() const { return editor_->selection(); }
+Point CanvasView::last_click_point() const { return editor_->last_click_point(); }
+
+const QImage& CanvasView::current_picture() {
+    return host_.renderer()
+        .picture(host_.experiment(), with_selection(host_.draw_options()), width(), height(), devicePixelRatioF())
+        .image();
+}
+
+void CanvasView::picture_changed() {
+    update();
+    refresh_magnifier();
+}
+
+void CanvasView::magnify(Point zoom_point) {
+    zoom_point_ = zoom_point;
+    if (!magnifier_) magnifier_ = new Magnifier(window());
+    magnifier_->show_square(current_picture(), QPoint(zoom_point.x, zoom_point.y));
+    magnifier_->show();
+}
+
+void CanvasView::refresh_magnifier() {
+    if (magnifier_ && magnifier_->isVisible())
+        magnifier_->show_square(current_picture(), QPoint(zoom_point_.x, zoom_point_.y));
+}
 
 void CanvasView::paintEvent(QPaintEvent*) {
     QPainter painter(this);
-    const auto& picture = host_.renderer().picture(host_.experiment(), with_selection(host_.draw_options()), width(),
-                                                   height(), devicePixelRatioF());
-    painter.drawImage(QPoint(0, 0), picture.image());
+    painter.drawImage(QPoint(0, 0), current_picture());
+    editor_->paint_overlay(painter);
 }
-void CanvasView::mousePressEvent(QMouseEvent*) {}
-void CanvasView::mouseMoveEvent(QMouseEvent*) {}
-void CanvasView::mouseReleaseEvent(QMouseEvent*) {}
-void CanvasView::mouseDoubleClickEvent(QMouseEvent*) {}
+
+void CanvasView::mousePressEvent(QMouseEvent* event) { editor_->press(canvas_point(event), event->button()); }
+void CanvasView::mouseMoveEvent(QMouseEvent* event) { editor_->move(canvas_point(event), event->buttons()); }
+void CanvasView::mouseReleaseEvent(QMouseEvent* event) { editor_->release(canvas_point(event), event->button()); }
+
+void CanvasView::mouseDoubleClickEvent(QMouseEvent* event) {
+    if (event->button() == Qt::LeftButton)
+        editor_->double_click(canvas_point(event));
+    else
+        editor_->press(canvas_point(event), event->button());
+}
 
 } // namespace circuit

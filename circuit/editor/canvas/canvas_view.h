@@ -3,12 +3,19 @@
 // drag frames, and the circuit editor behind the mouse. The window embeds it as its central widget
 // and calls the edit commands from its menus; everything else it does goes through `EditorHost`.
 
+#include "circuit/dialogs/windows/auxiliary_windows.h"
+#include "circuit/editor/canvas/selection.h"
 #include "circuit/editor/editor_host.h"
 #include "circuit/model/run/run_loop.h"
 #include "circuit/render/draw_options.h"
 
+#include "common/base/colour.h"
+
+#include <QPointer>
 #include <QWidget>
 #include <memory>
+
+class QMenu;
 
 namespace circuit {
 
@@ -51,6 +58,34 @@ public:
     /// The renderer's picture changed: show it.
     void picture_changed();
 
+    /// Repair ("修复"): a burnt bulb or a blown fuse is whole again.
+    bool can_repair() const;
+    void repair_selected();
+    /// The wire-colour swatch chose `colour`: new wires take it, and so does the selected wire.
+    void set_wire_colour(base::Colour colour);
+    base::Colour wire_colour() const;
+    /// The wire-shape button: the selected wire switches between straight and curved.
+    void toggle_wire_shape();
+    /// "打开盒子" on the selected black box.
+    void open_selected_box();
+    const Selection& selection() const;
+    /// The canvas point of the last press, move or release, where Paste places.
+    Point last_click_point() const;
+
+    /// The context menu of a right-button release (the window may add its own items to it) and
+    /// the black box's menu.
+    QMenu* context_menu() const { return context_menu_; }
+    QMenu* box_menu() const { return box_menu_; }
+    /// The magnifier of the zoom tool, once a zoom press has made it.
+    Magnifier* magnifier() const { return magnifier_; }
+
+    // What the editor asks of its widget.
+    void show_context_menu(Point at);
+    void show_box_menu(Point at);
+    void magnify(Point zoom_point);
+    /// The magnifier follows the picture while it is shown.
+    void refresh_magnifier();
+
 protected:
     void paintEvent(QPaintEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
@@ -59,8 +94,18 @@ protected:
     void mouseDoubleClickEvent(QMouseEvent* event) override;
 
 private:
+    void build_menus();
+    void enable_context_items();
+    const QImage& current_picture();
+
     EditorHost& host_;
     std::unique_ptr<CircuitEditor> editor_;
+    QMenu* context_menu_ = nullptr;
+    QMenu* box_menu_ = nullptr;
+    struct ContextActions;
+    std::unique_ptr<ContextActions> actions_;
+    QPointer<Magnifier> magnifier_;
+    Point zoom_point_;
 };
 
 } // namespace circuit

@@ -32,8 +32,8 @@ ChannelVolts volts_from_sums(const ChannelSums& sums);
 /// Slot of a channel (1 to 8) in the collector frame and the sample ring: channels 1 to 4 in slots 4 to 7,
 /// channels 5 to 8 in slots 3 down to 0.
 constexpr int frame_slot(int channel) {
-    constexpr std::array<int, channel_count> slots{4, 5, 6, 7, 3, 2, 1, 0};
-    return slots[static_cast<std::size_t>(channel - 1)];
+    constexpr std::array<int, channel_count> slot_of{4, 5, 6, 7, 3, 2, 1, 0};
+    return slot_of[static_cast<std::size_t>(channel - 1)];
 }
 
 constexpr bool is_channel(int channel) { return channel >= 1 && channel <= channel_count; }

@@ -34,8 +34,9 @@ std::optional<CurveFault> check_data_curve_run(const CurveEdits& edits, bool any
         {CurveEdit::x_origin, {&edits.x_origin, &settings.x_origin}},
         {CurveEdit::x_scale, {&edits.x_scale, &settings.x_scale}},
     }};
+    // Run reads the edits as numbers: a lone sign, 0 while typing, is no number here.
     for (const auto& [edit, field] : order) {
-        const auto value = typed_number(*field.first);
+        const auto value = base::parse_number(*field.first);
         if (!value) return CurveFault{*field.first + "  不是一个有效的实数!", edit};
         *field.second = *value;
     }

@@ -225,7 +225,7 @@ TEST(RunControl, ProgramErrorsStopOrSuspendTheRun) {
         lab.start();
         lab.fake.program_results = {{false, program_error_unsaved, 0, 3}};
         EXPECT_EQ(lab.control.run_frame(lab.e), FrameOutcome::stopped);
-        EXPECT_EQ(lab.fake.messages, std::vector<std::string>{std::string(save_first_message)});
+        EXPECT_EQ(lab.fake.messages, std::vector<std::string>{std::string(unsaved_program_message)});
         EXPECT_FALSE(lab.control.run_active());
         EXPECT_EQ(lab.fake.frames_drawn, 0);
     }

@@ -29,7 +29,8 @@ TEST(SettingChecks, DataCurveRunInOrder) {
         return e;
     };
     for (const Case& c : std::vector<Case>{
-             {with([](CurveEdits& e) { e.x_scale = "-"; }), true, "坐标比例不能为零。"},
+             {with([](CurveEdits& e) { e.x_scale = "-"; }), true, "-  不是一个有效的实数!"},
+             {with([](CurveEdits& e) { e.x_scale = "0"; }), true, "坐标比例不能为零。"},
              {with([](CurveEdits& e) { e.y_origin = "1,5"; }), true, "1,5  不是一个有效的实数!"},
              {with([](CurveEdits& e) { e.start_time = "-1"; }), true, "起始时刻不能小于零。"},
              {with([](CurveEdits& e) { e.start_time = "12"; }), true, "终止时刻必须大于起始时刻。"},

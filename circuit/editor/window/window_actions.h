@@ -1,0 +1,70 @@
+#pragma once
+// The commands of the electricity lab's main window: its menus, tool bar and canvas menus, with
+// their captions, shortcuts and icons. The window connects them; the canvas's edit commands and
+// the window's own share these actions, so a menu item, its tool button and its shortcut are
+// enabled together.
+#include <QHash>
+#include <cstdint>
+
+class QAction;
+class QMainWindow;
+class QMenu;
+class QToolBar;
+
+namespace paint {
+class ArtworkCache;
+}
+
+namespace circuit {
+
+struct WindowActions {
+    // 文件
+    QAction* new_experiment = nullptr;
+    QAction* open = nullptr;
+    QAction* save = nullptr;
+    QAction* save_as = nullptr;
+    QAction* save_picture = nullptr;
+    QAction* printer_setup = nullptr;
+    QAction* print = nullptr;
+    QAction* quit = nullptr;
+    // 编辑, and the canvas menu
+    QAction* copy = nullptr;
+    QAction* cut = nullptr;
+    QAction* paste = nullptr;
+    QAction* delete_selected = nullptr;
+    QAction* repair = nullptr;
+    QAction* properties = nullptr;
+    QAction* current_direction = nullptr; // checkable
+    QAction* dial_view = nullptr;         // canvas menu only, for a pointer meter
+    QAction* open_box = nullptr;          // the black box's menu
+    // 视图
+    QAction* toolbar = nullptr;       // checkable, ticked at start
+    QAction* component_box = nullptr; // checkable
+    QAction* view_toggle = nullptr;
+    // 程序
+    QAction* variable_editor = nullptr;
+    QAction* program_editor = nullptr;
+    // 帮助
+    QAction* help = nullptr;
+    QAction* about = nullptr;
+    // the tool bar's tools and commands
+    QAction* zoom = nullptr;
+    QAction* note = nullptr;
+    QAction* black_box = nullptr;
+    QAction* curve = nullptr;
+    QAction* picture = nullptr;
+    QAction* turn = nullptr;
+    QAction* wire_shape = nullptr;
+    /// The component menu's items by the kind code they arm.
+    QHash<std::int32_t, QAction*> place;
+
+    QMenu* edit_menu = nullptr;
+    QMenu* context_menu = nullptr;
+    QMenu* box_menu = nullptr;
+    QToolBar* tool_bar = nullptr;
+};
+
+/// Makes the actions, the menu bar and the tool bar of `window`.
+WindowActions make_window_actions(QMainWindow& window, paint::ArtworkCache& artwork, double pixel_ratio);
+
+} // namespace circuit

@@ -1,0 +1,26 @@
+#pragma once
+// Small helpers the sensor windows share: texts between UTF-8 and Qt, and the labels of units with a
+// raised "2".
+
+#include <QString>
+#include <string>
+#include <string_view>
+
+class QLabel;
+class QWidget;
+
+namespace mechanics::sensors {
+
+inline QString qtext(std::string_view text) {
+    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+}
+inline std::string utf8(const QString& text) { return text.toStdString(); }
+
+/// A unit such as "(米/秒 )" whose blank stands for a raised "2": shown as rich text with the 2 raised
+/// when `squared`, else as written.
+QString unit_text(std::string_view unit, bool squared);
+
+/// A label that shows `unit_text`.
+QLabel* unit_label(std::string_view unit, bool squared, QWidget* parent = nullptr);
+
+} // namespace mechanics::sensors

@@ -1,0 +1,103 @@
+// The live circuit behind the window: ticks, sleeping, sounds, the short-circuit warning and
+// the program editor after a failed program.
+#include "circuit/dialogs/windows/auxiliary_windows.h"
+#include "tests/circuit/editor/window/window_fixture.h"
+
+#include "common/ui/program_editor/program_editor.h"
+
+#include <QPlainTextEdit>
+
+namespace circuit::testing {
+namespace {
+
+const QString bell_clip = QStringLiteral(":/sounds/circuit/bell.wav");
+const QString fuse_clip = QStringLiteral(":/sounds/circuit/fuse.wav");
+
+int times_played(const ui::testing::RecordingSound& sound, const QString& clip) {
+    return static_cast<int>(std::count_if(sound.played().begin(), sound.played().end(),
+                                          [&](const auto& played) { return played.source == clip; }));
+}
+
+TEST_F(WindowTest, AStillCircuitLetsTheTickerSleepAndAnEditWakesIt) {
+    series_circuit(window->experiment());
+    window->request_recompute();
+    tick();
+    EXPECT_NEAR(std::abs(window->experiment().components[3].current), 1.5 / (10 + 0.5), 0.01);
+    tick(3);
+    EXPECT_FALSE(window->ticker().running());
+
+    window->experiment().components[1].open = 1;
+    window->request_recompute();
+    EXPECT_TRUE(window->ticker().running());
+    tick();
+    EXPECT_LT(std::abs(window->experiment().components[3].current), 1e-9);
+    tick(2);
+    EXPECT_FALSE(window->ticker().running());
+}
+
+TEST_F(WindowTest, AShortedCellIsReportedOnceWhileItStaysShorted) {
+    Experiment& e = window->experiment();
+    const Component& cell = place(e, Kind::dry_cell, {300, 300});
+    wire(e, cell, 0, cell, 1);
+    window->request_recompute();
+    tick();
+    ShortCircuitWarning* warning = window->short_circuit_warning();
+    ASSERT_NE(warning, nullptr);
+    EXPECT_TRUE(warning->isVisible());
+    EXPECT_TRUE(warning->isModal());
+    EXPECT_EQ(warning->message(), QStringLiteral("您使干电池短路了！"));
+    warning->close();
+    tick(20);
+    EXPECT_FALSE(warning->isVisible());
+}
+
+TEST_F(WindowTest, BellsRingWithoutCuttingOffAndAFuseBlowsOnce) {
+    Experiment& e = window->experiment();
+    place(e, Kind::battery_9v, {200, 300});
+    place(e, Kind::bell, {400, 300}).resistance = 10; // 0.9 A: past its 0.5 A
+    wire(e, e.components[0], 1, e.components[1], 0);
+    wire(e, e.components[1], 1, e.components[0], 0);
+    window->request_recompute();
+    tick(5);
+    EXPECT_GE(times_played(sound, bell_clip), 1);
+    for (const auto& played : sound.played()) {
+        if (played.source == bell_clip) {
+            EXPECT_EQ(played.overlap, ui::Sound::Overlap::keep_playing);
+        }
+    }
+
+    window->new_experiment();
+    Experiment& fresh = window->experiment();
+    place(fresh, Kind::battery_9v, {200, 300});
+    place(fresh, Kind::fuse, {400, 300});
+    wire(fresh, fresh.components[0], 1, fresh.components[1], 0);
+    wire(fresh, fresh.components[1], 1, fresh.components[0], 0);
+    window->request_recompute();
+    tick(10);
+    EXPECT_EQ(times_played(sound, fuse_clip), 1);
+    EXPECT_EQ(window->experiment().components[1].open, 1);
+}
+
+TEST_F(WindowTest, AFailedProgramOpensTheEditorOnItsLineAndWaits) {
+    Experiment& e = window->experiment();
+    e.programs[0].lines = {"t=t", "nothing=1"};
+    window->request_recompute();
+    tick();
+    ui::ProgramEditor* editor = window->program_editor();
+    ASSERT_NE(editor, nullptr);
+    EXPECT_TRUE(editor->isVisible());
+    EXPECT_TRUE(editor->windowTitle().endsWith(QStringLiteral("(程序中第2行有误)")));
+    EXPECT_EQ(editor->program_text()->textCursor().blockNumber(), 1);
+    EXPECT_TRUE(window->run().state().programs_halted);
+
+    // While it is open the circuit goes on, and no second editor opens.
+    window->request_recompute();
+    tick(3);
+    EXPECT_EQ(window->program_editor(), editor);
+    editor->reject();
+    EXPECT_EQ(window->program_editor(), nullptr);
+    EXPECT_FALSE(window->run().state().programs_halted);
+}
+
+} // namespace
+} // namespace circuit::testing

@@ -1,0 +1,258 @@
+// The commands of the menus that open the lab's dialogs, the view menu, help, frame capture, and every
+// menu item and button once.
+#include "common/ui/form_frame/form_dialog.h"
+#include "common/ui/program_editor/program_editor.h"
+#include "mechanics/editor/window/creation_palette.h"
+#include "mechanics/editor/window/picture_dialogs.h"
+#include "mechanics/editor/window/settings_dialog.h"
+#include "tests/mechanics/editor/window/window_lab.h"
+
+#include <QAction>
+#include <QDir>
+#include <QFile>
+#include <QImage>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTabWidget>
+#include <QToolBar>
+#include <gtest/gtest.h>
+
+namespace mechanics::window_test {
+namespace {
+
+void type_into(ui::FormDialog& dialog, const char* key, const QString& text) {
+    auto* edit = qobject_cast<QLineEdit*>(dialog.field(key));
+    ASSERT_NE(edit, nullptr) << key;
+    edit->setText(text);
+}
+
+TEST(SettingsCommand, AnUntouchedConstantKeepsItsExactValueAndChecksComeBeforeAnyStore) {
+    Lab lab;
+    lab.start();
+    Settings& s = lab.experiment().settings;
+    s.constants.g = 9.80665;
+    s.constants.G = 6.674e-11;
+    when_modal<ui::FormDialog>([](ui::FormDialog& dialog) {
+        EXPECT_EQ(dialog.windowTitle(), QStringLiteral("实验设置"));
+        EXPECT_EQ(qobject_cast<QLineEdit*>(dialog.field("g"))->text(), QStringLiteral("9.807"));
+        type_into(dialog, "G", QStringLiteral("6.7e-11"));
+        type_into(dialog, "significant", QStringLiteral("11"));
+        dialog.ok_button()->click(); // refused: nothing stored yet
+        type_into(dialog, "significant", QStringLiteral("5"));
+        type_into(dialog, "time_step", QStringLiteral("0"));
+        dialog.ok_button()->click(); // refused again
+        dialog.reject();
+    });
+    Lab::trigger(lab.window->actions().settings);
+    EXPECT_EQ(lab.prompts.message_texts(), (QStringList{QStringLiteral("请输入一个小于10的正整数。"),
+                                                        QStringLiteral("实验最小扫描时间必须大于零。")}));
+    EXPECT_EQ(s.constants.G, 6.674e-11);
+    EXPECT_EQ(s.output_precision, 3);
+
+    when_modal<ui::FormDialog>([](ui::FormDialog& dialog) {
+        type_into(dialog, "G", QStringLiteral("6.7e-11"));
+        type_into(dialog, "steps", QStringLiteral("50"));
+        qobject_cast<QRadioButton*>(dialog.field("precision_kind")->findChildren<QRadioButton*>().at(1))->click();
+        type_into(dialog, "decimals", QStringLiteral("2"));
+        dialog.ok_button()->click();
+    });
+    Lab::trigger(lab.window->actions().tool_settings);
+    EXPECT_EQ(s.constants.g, 9.80665);
+    EXPECT_EQ(s.constants.G, 6.7e-11);
+    EXPECT_EQ(s.steps_per_frame, 50);
+    EXPECT_EQ(s.output_precision, -2);
+}
+
+TEST(SettingsCommand, ConstantsAreShownWithFourDigits) {
+    EXPECT_EQ(constant_text(9.8), "9.8");
+    EXPECT_EQ(constant_text(6.672e-11), "6.672e-11");
+    EXPECT_EQ(constant_text(3e8), "3e+08");
+    EXPECT_EQ(constant_text(9.80665), "9.807");
+}
+
+TEST(ProgramCommand, TheProgramEditorKeepsTheProgramsOfTheLineNotes) {
+    Lab lab;
+    lab.start();
+    Experiment& e = lab.experiment();
+    e.programs.resize(3); // program 0 and two line notes' programs
+    ASSERT_EQ(e.programs.count(), 3);
+    bool opened = false;
+    when_modal<ui::ProgramEditor>([&](ui::ProgramEditor& editor) {
+        opened = true;
+        editor.reject();
+    });
+    Lab::trigger(lab.window->actions().program_editor);
+    EXPECT_TRUE(opened);
+    EXPECT_EQ(e.programs.count(), 3);
+}
+
+TEST(BackgroundCommand, APictureThatDoesNotLoadChangesNothingAndTheChoiceIsKept) {
+    Lab lab;
+    lab.start();
+    Settings& s = lab.experiment().settings;
+    const QString broken = lab.path(QStringLiteral("broken.bmp"));
+    {
+        QFile file(broken);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write("BM this is no bitmap");
+    }
+    lab.prompts.answer_open_file(ui::FileChoice{broken});
+    Lab::trigger(lab.window->actions().place_background);
+    EXPECT_EQ(s.background_mode, 0);
+    EXPECT_TRUE(s.background_picture_file.empty());
+    ASSERT_EQ(lab.prompts.messages().size(), 1u);
+    EXPECT_TRUE(lab.prompts.messages()[0].text.contains(QStringLiteral("broken.bmp")));
+
+    const QString good = lab.path(QStringLiteral("ground.bmp"));
+    QImage picture(40, 30, QImage::Format_RGB32);
+    picture.fill(Qt::darkGreen);
+    ASSERT_TRUE(picture.save(good, "BMP"));
+    lab.prompts.answer_open_file(ui::FileChoice{good});
+    when_modal<BackgroundPlacementDialog>([](BackgroundPlacementDialog& dialog) {
+        EXPECT_TRUE(dialog.button(1)->isChecked()); // "居中" the first time
+        dialog.button(2)->click();
+        dialog.accept();
+    });
+    Lab::trigger(lab.window->actions().place_background);
+    EXPECT_EQ(s.background_mode, 3);
+    EXPECT_FALSE(lab.experiment().background_picture.empty());
+    lab.prompts.answer_open_file(ui::FileChoice{good});
+    when_modal<BackgroundPlacementDialog>([](BackgroundPlacementDialog& dialog) {
+        EXPECT_TRUE(dialog.button(2)->isChecked()); // "拉伸" again
+        dialog.accept();
+    });
+    Lab::trigger(lab.window->actions().place_background);
+    Lab::trigger(lab.window->actions().clear_background);
+    EXPECT_EQ(s.background_mode, 0);
+    EXPECT_FALSE(lab.experiment().background_picture.empty());
+}
+
+TEST(HelpCommand, OpensTheLabsOwnPageOrSaysPlainlyThatItIsMissing) {
+    Lab lab;
+    lab.start();
+    Lab::trigger(lab.window->actions().help);
+    ASSERT_EQ(lab.prompts.messages().size(), 1u);
+    EXPECT_TRUE(lab.prompts.messages()[0].text.startsWith(QStringLiteral("没有找到帮助页面")));
+    EXPECT_TRUE(lab.shell.launched().empty());
+
+    ASSERT_TRUE(QDir(lab.folder.path()).mkpath(QStringLiteral("help/kestrom")));
+    QFile page(lab.path(QStringLiteral("help/kestrom/index.html")));
+    ASSERT_TRUE(page.open(QIODevice::WriteOnly));
+    page.write("<html><body>帮助</body></html>");
+    page.close();
+    Lab::trigger(lab.window->actions().tool_help);
+    ASSERT_EQ(lab.shell.launched().size(), 1u);
+    EXPECT_TRUE(lab.shell.launched()[0].toLocalFile().endsWith(QStringLiteral("help/kestrom/index.html")));
+}
+
+TEST(ViewMenu, TogglesTheToolbarThePaletteAndTheHintAndTheWebPageHidesThePalette) {
+    Lab lab;
+    MainWindow& window = lab.start();
+    const WindowActions& a = window.actions();
+    a.show_toolbar->trigger();
+    EXPECT_FALSE(a.toolbar->isVisible());
+    a.show_toolbar->trigger();
+    EXPECT_TRUE(a.toolbar->isVisible());
+    a.show_hint->trigger();
+    EXPECT_FALSE(a.hint_label->isVisible());
+    a.show_palette->trigger();
+    EXPECT_FALSE(window.palette()->isVisible());
+    a.show_palette->trigger();
+    EXPECT_TRUE(window.palette()->isVisible());
+    window.pages()->setCurrentIndex(1);
+    EXPECT_FALSE(window.palette()->isVisible());
+    window.pages()->setCurrentIndex(0);
+    EXPECT_TRUE(window.palette()->isVisible());
+    window.palette()->close(); // its own close box
+    EXPECT_FALSE(a.show_palette->isChecked());
+    window.pages()->setCurrentIndex(1);
+    window.pages()->setCurrentIndex(0);
+    EXPECT_FALSE(window.palette()->isVisible());
+}
+
+TEST(FrameCapture, FramesGoToAFolderAndAtStopTheVideoIsMadeWithoutBlocking) {
+    Lab lab;
+    // A stand-in for ffmpeg that writes the file named by its last argument.
+    const QString fake = lab.path(QStringLiteral("fake-ffmpeg"));
+    {
+        QFile script(fake);
+        ASSERT_TRUE(script.open(QIODevice::WriteOnly));
+        script.write("#!/bin/sh\nfor last; do :; done\nsleep 0.2\necho video > \"$last\"\n");
+    }
+    QFile::setPermissions(fake, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    write_experiment(throw_experiment(), lab.path(QStringLiteral("throw.exp")));
+    MainWindowSetup extra{.prompts = lab.prompts, .shell = lab.shell, .video_program = fake};
+    extra.capture_root = lab.folder.path();
+    MainWindow& window = lab.start(lab.path(QStringLiteral("throw.exp")), &extra);
+    Lab::trigger(window.actions().capture_frames);
+    EXPECT_FALSE(window.actions().capture_frames->isEnabled());
+    Lab::trigger(window.actions().run);
+    lab.tick(5);
+    Lab::trigger(window.actions().stop);
+    const QString folder = window.run_driver().capture().folder();
+    EXPECT_TRUE(folder.startsWith(lab.folder.path()));
+    EXPECT_EQ(window.run_driver().capture().saved(), 5);
+    EXPECT_TRUE(QFile::exists(QDir(folder).filePath(QStringLiteral("frame00004.jpg"))));
+    EXPECT_EQ(window.prompt_text(), QStringLiteral("正在生成动画视频……")); // Stop returned at once
+    ASSERT_TRUE(
+        QTest::qWaitFor([&] { return window.prompt_text().startsWith(QStringLiteral("动画视频已保存到")); }, 5000))
+        << window.prompt_text().toStdString();
+    EXPECT_TRUE(QFile::exists(QDir(folder).filePath(QStringLiteral("动画.mp4"))));
+    EXPECT_TRUE(window.actions().capture_frames->isEnabled());
+}
+
+/// Every enabled action of the menus, the toolbar and the popup menu, in edit mode, with every window
+/// it opens closed again: each returns and leaves the lab usable.
+TEST(EveryCommand, EachMenuItemAndButtonReturnsAndLeavesTheLabUsable) {
+    Lab lab;
+    write_experiment(throw_experiment(), lab.path(QStringLiteral("throw.exp")));
+    MainWindowSetup extra{.prompts = lab.prompts, .shell = lab.shell};
+    extra.browse_file = [](QWidget*, const ui::FileRequest&, const std::function<void(const QString&)>&) {
+        return std::optional<QString>();
+    };
+    MainWindow& window = lab.start(lab.path(QStringLiteral("throw.exp")), &extra);
+    ModalCloser closer;
+    std::vector<QAction*> actions;
+    std::function<void(QMenu*)> collect = [&](QMenu* menu) {
+        for (QAction* action : menu->actions()) {
+            if (action->menu() != nullptr) {
+                collect(action->menu());
+            } else if (!action->isSeparator()) {
+                actions.push_back(action);
+            }
+        }
+    };
+    for (QAction* top : window.menuBar()->actions())
+        if (top->menu() != nullptr) collect(top->menu());
+    for (QAction* action : window.actions().toolbar->actions())
+        if (!action->isSeparator() && action->icon().isNull() == false) actions.push_back(action);
+    const WindowActions& a = window.actions();
+    int triggered = 0;
+    for (QAction* action : actions) {
+        if (action == a.exit || action == a.new_experiment || action == a.tool_new || action == a.capture_frames)
+            continue;
+        if (!action->isEnabled()) continue;
+        action->trigger();
+        ++triggered;
+        QTest::qWait(5);
+        if (window.run_holds_snapshot()) a.stop->trigger();
+        if (window.awaiting_origin_click()) Lab::trigger(a.open);
+        EXPECT_TRUE(window.isVisible()) << action->text().toStdString();
+    }
+    EXPECT_GT(triggered, 40);
+    EXPECT_TRUE(window.experiment_open());
+    EXPECT_EQ(lab.experiment().bodies.size(), 1u);
+    Lab::trigger(a.run);
+    lab.tick(2);
+    EXPECT_GT(lab.experiment().clock.sim_time, 0.0);
+    Lab::trigger(a.stop);
+    a.exit->trigger();
+    EXPECT_FALSE(window.isVisible());
+}
+
+} // namespace
+} // namespace mechanics::window_test

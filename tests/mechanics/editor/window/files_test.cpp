@@ -1,0 +1,185 @@
+// New with its origin and scale, Open, Save and Save As, browsing with a preview.
+#include "mechanics/editor/window/origin_and_scale.h"
+#include "tests/mechanics/editor/window/window_lab.h"
+
+#include <QAction>
+#include <QLineEdit>
+#include <QMouseEvent>
+#include <QPushButton>
+#include <gtest/gtest.h>
+
+namespace mechanics::window_test {
+namespace {
+
+/// New, a click at `click` after moving there (or none), then the scale dialog answered with `texts`
+/// in turn; an empty list closes it by its close box.
+void new_experiment(Lab& lab, std::optional<QPoint> move_to, const QStringList& texts) {
+    Lab::trigger(lab.window->actions().new_experiment);
+    ASSERT_TRUE(lab.window->awaiting_origin_click());
+    QWidget* canvas = lab.window->canvas();
+    if (move_to) {
+        QMouseEvent move(QEvent::MouseMove, QPointF(*move_to), canvas->mapToGlobal(QPointF(*move_to)), Qt::NoButton,
+                         Qt::NoButton, Qt::NoModifier);
+        QApplication::sendEvent(canvas, &move);
+    }
+    bool shown = false;
+    when_modal<ScaleDialog>([&](ScaleDialog& dialog) {
+        shown = true;
+        EXPECT_EQ(dialog.distance_edit()->text(), QStringLiteral("10"));
+        for (const QString& text : texts) {
+            dialog.distance_edit()->setText(text);
+            dialog.ok_button()->click();
+        }
+        if (dialog.isVisible()) dialog.reject();
+    });
+    QTest::mouseClick(canvas, Qt::LeftButton, {}, move_to.value_or(QPoint(400, 300)));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return shown && !lab.window->awaiting_origin_click(); }));
+    QTest::qWait(20);
+}
+
+TEST(NewExperiment, TheCrossFollowsTheMouseAndTheScaleGivesTheTimeStep) {
+    const struct {
+        const char* text;
+        double per_pixel;
+        double time_step;
+    } cases[] = {{"10", 0.1, 0.0005}, {"1e7", 1e5, 1}, {"1e-8", 1e-10, 5e-13}, {"1e5", 1000, 5}};
+    for (const auto& c : cases) {
+        Lab lab;
+        lab.start();
+        new_experiment(lab, QPoint(321, 123), {QString::fromUtf8(c.text)});
+        const Settings& s = lab.experiment().settings;
+        EXPECT_TRUE(lab.window->experiment_open()) << c.text;
+        EXPECT_EQ(s.canvas.origin_x, 321);
+        EXPECT_EQ(s.canvas.origin_y, 123);
+        EXPECT_DOUBLE_EQ(s.canvas.metres_per_pixel, c.per_pixel) << c.text;
+        EXPECT_DOUBLE_EQ(s.time_step, c.time_step) << c.text;
+        EXPECT_TRUE(lab.experiment().bodies.empty());
+    }
+}
+
+TEST(NewExperiment, AClickWithoutAMoveKeepsTheOriginWhereNewDrewTheCross) {
+    Lab lab;
+    lab.start();
+    new_experiment(lab, std::nullopt, {QStringLiteral("10")});
+    EXPECT_EQ(lab.experiment().settings.canvas.origin_x, 100);
+    EXPECT_EQ(lab.experiment().settings.canvas.origin_y, 100);
+}
+
+TEST(NewExperiment, ARefusedScaleIsReportedAndNothingIsStoredUntilAGoodOne) {
+    Lab lab;
+    lab.start();
+    const double before = lab.experiment().settings.canvas.metres_per_pixel;
+    new_experiment(lab, QPoint(50, 60), {QStringLiteral("abc"), QStringLiteral("-5"), QStringLiteral("0")});
+    EXPECT_EQ(lab.prompts.message_texts(),
+              (QStringList{QStringLiteral("abc  不是一个有效的实数!"), QStringLiteral("-5  必须大于零!"),
+                           QStringLiteral("0  必须大于零!")}));
+    EXPECT_EQ(lab.prompts.messages().front().title, QStringLiteral("提示"));
+    // Closed by its close box: no experiment until New or Open.
+    EXPECT_FALSE(lab.window->experiment_open());
+    EXPECT_TRUE(lab.window->document().path.empty());
+    EXPECT_EQ(lab.experiment().settings.canvas.metres_per_pixel, before);
+    EXPECT_FALSE(lab.window->actions().run->isEnabled());
+}
+
+TEST(Files, SaveAsThenOpenGivesTheExperimentBack) {
+    Lab lab;
+    lab.start();
+    lab.experiment().bodies.push_back(ball_at(1.5, -2, 3, 4));
+    const QString path = lab.path(QStringLiteral("小球.exp"));
+    lab.prompts.answer_save_file(ui::FileChoice{path});
+    Lab::trigger(lab.window->actions().save);
+    ASSERT_EQ(lab.prompts.file_requests().size(), 1u);
+    const ui::FileRequest& request = lab.prompts.file_requests().front();
+    EXPECT_EQ(request.title, QStringLiteral("保存实验"));
+    ASSERT_EQ(request.filters.size(), 1);
+    EXPECT_EQ(request.filters.front().caption, QStringLiteral("(实验文件 *.exp)"));
+    EXPECT_EQ(lab.window->document().path, path.toStdString());
+    EXPECT_TRUE(lab.window->windowTitle().contains(QStringLiteral("小球.exp")));
+
+    // Save again writes to the same file without asking.
+    lab.experiment().bodies[0].x0 = 7;
+    Lab::trigger(lab.window->actions().tool_save);
+    EXPECT_EQ(lab.prompts.file_requests().size(), 1u);
+
+    Lab::trigger(lab.window->actions().new_experiment);
+    EXPECT_TRUE(lab.experiment().bodies.empty());
+    lab.prompts.answer_open_file(ui::FileChoice{path});
+    Lab::trigger(lab.window->actions().tool_open);
+    EXPECT_EQ(lab.prompts.file_requests().back().title, QStringLiteral("打开实验"));
+    EXPECT_FALSE(lab.window->awaiting_origin_click());
+    ASSERT_EQ(lab.experiment().bodies.size(), 1u);
+    EXPECT_EQ(lab.experiment().bodies[0].x0, 7);
+    EXPECT_EQ(lab.experiment().bodies[0].vy0, 4);
+    EXPECT_TRUE(lab.prompts.unexpected().isEmpty());
+}
+
+TEST(Files, AFileThatDoesNotOpenChangesNothing) {
+    Lab lab;
+    const QString good = lab.path(QStringLiteral("good.exp"));
+    write_experiment(throw_experiment(), good);
+    lab.start(good);
+    lab.prompts.answer_open_file(ui::FileChoice{lab.path(QStringLiteral("nowhere.exp"))});
+    Lab::trigger(lab.window->actions().open);
+    EXPECT_EQ(lab.prompts.message_texts(), QStringList{QStringLiteral("不能打开这个文件,请检查这个文件是否存在.")});
+    EXPECT_EQ(lab.window->document().path, good.toStdString());
+    EXPECT_EQ(lab.experiment().bodies.size(), 1u);
+}
+
+TEST(Files, SavingDuringARunStoresTheSceneAsItWasAtRun) {
+    Lab lab;
+    const QString path = lab.path(QStringLiteral("throw.exp"));
+    write_experiment(throw_experiment(), path);
+    lab.start(path);
+    Lab::trigger(lab.window->actions().run);
+    lab.tick(8);
+    ASSERT_NE(lab.experiment().bodies[0].x, 0.0);
+    Lab::trigger(lab.window->actions().save);
+    Lab::trigger(lab.window->actions().stop);
+    Lab::trigger(lab.window->actions().new_experiment);
+    lab.prompts.answer_open_file(ui::FileChoice{path});
+    Lab::trigger(lab.window->actions().open);
+    EXPECT_EQ(lab.experiment().bodies[0].x, 0.0);
+    EXPECT_EQ(lab.experiment().bodies[0].y, 0.0);
+}
+
+TEST(Files, BrowsingPreviewsEverySelectionAndACancelGivesTheExperimentBack) {
+    Lab lab;
+    const QString first = lab.path(QStringLiteral("first.exp"));
+    const QString second = lab.path(QStringLiteral("second.exp"));
+    Experiment two = throw_experiment();
+    two.bodies.push_back(ball_at(1, 1));
+    two.bodies.back().name = "运动对象2";
+    write_experiment(throw_experiment(), first);
+    write_experiment(two, second);
+    std::vector<std::size_t> seen;
+    bool cancel = true;
+    MainWindowSetup extra{.prompts = lab.prompts, .shell = lab.shell};
+    extra.browse_file = [&](QWidget*, const ui::FileRequest& request,
+                            const std::function<void(const QString&)>& selected) -> std::optional<QString> {
+        EXPECT_EQ(request.title, QStringLiteral("浏览打开"));
+        selected(second);
+        seen.push_back(lab.experiment().bodies.size());
+        selected(lab.path(QStringLiteral("notes.txt"))); // no experiment: nothing changes
+        seen.push_back(lab.experiment().bodies.size());
+        if (cancel) return std::nullopt;
+        return second;
+    };
+    lab.start(first, &extra);
+    lab.experiment().bodies[0].mass = 9; // unsaved: a cancelled browse keeps it
+    lab.prompts.answer_question(false);  // "您是否保存当前的实验？" No
+    Lab::trigger(lab.window->actions().browse);
+    EXPECT_EQ(seen, (std::vector<std::size_t>{2, 2}));
+    ASSERT_EQ(lab.experiment().bodies.size(), 1u);
+    EXPECT_EQ(lab.experiment().bodies[0].mass, 9);
+    EXPECT_EQ(lab.window->document().path, first.toStdString());
+    EXPECT_EQ(lab.prompts.questions().front().text, QStringLiteral("您是否保存当前的实验？"));
+
+    cancel = false;
+    lab.prompts.answer_question(false);
+    Lab::trigger(lab.window->actions().browse);
+    EXPECT_EQ(lab.experiment().bodies.size(), 2u);
+    EXPECT_EQ(lab.window->document().path, second.toStdString());
+}
+
+} // namespace
+} // namespace mechanics::window_test

@@ -1,0 +1,115 @@
+// Run, Stop and Pause from the window: frames come from the ticker at 64 a second, and only while a
+// run advances.
+#include "mechanics/editor/window/creation_palette.h"
+#include "tests/mechanics/editor/window/window_lab.h"
+
+#include <QAction>
+#include <QElapsedTimer>
+#include <QLabel>
+#include <QMenu>
+#include <QStatusBar>
+#include <gtest/gtest.h>
+
+namespace mechanics::window_test {
+namespace {
+
+struct ThrowLab : Lab {
+    MainWindow& open_throw() {
+        const QString file = path(QStringLiteral("throw.exp"));
+        write_experiment(throw_experiment(), file);
+        return start(file);
+    }
+};
+
+TEST(Run, RunAdvancesAFrameEveryTickAndStopPutsTheSceneBack) {
+    ThrowLab lab;
+    MainWindow& window = lab.open_throw();
+    EXPECT_FALSE(window.run_driver().ticker().running()) << "an idle lab does not tick";
+
+    Lab::trigger(window.actions().tool_run);
+    EXPECT_TRUE(window.run_driver().ticker().running());
+    EXPECT_TRUE(window.actions().stop->isEnabled());
+    EXPECT_FALSE(window.actions().new_experiment->isEnabled());
+    EXPECT_FALSE(window.actions().edit_menu->menuAction()->isEnabled());
+    EXPECT_FALSE(window.palette()->isVisible());
+    lab.tick(10);
+    const Settings& s = lab.experiment().settings;
+    EXPECT_NEAR(lab.experiment().clock.sim_time, 10 * s.steps_per_frame * s.time_step, 1e-9);
+    const Body& ball = lab.experiment().bodies[0];
+    EXPECT_GT(ball.x, 0.0);
+    EXPECT_LT(ball.y, 0.0);
+    const QLabel* time = window.findChild<QLabel*>(QStringLiteral("time_label"));
+    ASSERT_NE(time, nullptr);
+    EXPECT_TRUE(time->isVisible());
+    EXPECT_EQ(time->text(), QStringLiteral("  t = 0.5"));
+
+    Lab::trigger(window.actions().tool_stop);
+    EXPECT_FALSE(window.run_driver().ticker().running());
+    EXPECT_EQ(lab.experiment().bodies[0].x, 0.0);
+    EXPECT_EQ(lab.experiment().bodies[0].y, 0.0);
+    EXPECT_FALSE(time->isVisible());
+    EXPECT_TRUE(window.palette()->isVisible());
+    EXPECT_TRUE(window.actions().new_experiment->isEnabled());
+    EXPECT_FALSE(window.actions().stop->isEnabled());
+}
+
+TEST(Run, PauseFreezesTheFramesAndStopsTheTickerUntilItIsPressedAgain) {
+    ThrowLab lab;
+    MainWindow& window = lab.open_throw();
+    Lab::trigger(window.actions().run);
+    lab.tick(3);
+    Lab::trigger(window.actions().tool_pause);
+    EXPECT_TRUE(window.actions().pause->isChecked());
+    EXPECT_TRUE(window.actions().tool_pause->isChecked());
+    EXPECT_FALSE(window.run_driver().ticker().running());
+    const double t = lab.experiment().clock.sim_time;
+    lab.tick(5);
+    EXPECT_EQ(lab.experiment().clock.sim_time, t);
+    Lab::trigger(window.actions().pause);
+    EXPECT_FALSE(window.actions().tool_pause->isChecked());
+    lab.tick(2);
+    EXPECT_GT(lab.experiment().clock.sim_time, t);
+}
+
+TEST(Run, ABodyThatLeavesTheCanvasStopsTheRunWithTheReasonInRed) {
+    Lab lab;
+    Experiment e = throw_experiment();
+    e.bodies[0].vx0 = e.bodies[0].vx = 1e7; // gone in one frame
+    write_experiment(e, lab.path(QStringLiteral("fast.exp")));
+    MainWindow& window = lab.start(lab.path(QStringLiteral("fast.exp")));
+    Lab::trigger(window.actions().run);
+    lab.tick(3);
+    EXPECT_FALSE(window.run_holds_snapshot());
+    EXPECT_FALSE(window.run_driver().ticker().running());
+    EXPECT_EQ(window.prompt_text(), QStringLiteral("有运动对象已经超越了显示的范围，当前实验已被停止。"));
+    const QLabel* hint = window.findChild<QLabel*>(QStringLiteral("hint_label"));
+    EXPECT_TRUE(hint->styleSheet().contains(QStringLiteral("#ff0000")));
+}
+
+TEST(Run, OnTheMachinesClockARunHoldsSixtyFourFramesASecond) {
+    ThrowLab lab;
+    write_experiment(throw_experiment(), lab.path(QStringLiteral("throw.exp")));
+    MainWindowSetup setup{.prompts = lab.prompts, .shell = lab.shell};
+    ui::testing::RecordingSound sound;
+    setup.program_folder = lab.folder.path();
+    setup.startup_file = lab.path(QStringLiteral("throw.exp"));
+    setup.splash = false;
+    setup.sound = &sound;
+    MainWindow window(setup); // the steady clock
+    window.resize(1000, 700);
+    window.show();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return window.started(); }));
+    window.actions().run->trigger();
+    const long long before = window.run_driver().ticker().ticks();
+    QElapsedTimer elapsed;
+    elapsed.start();
+    QTest::qWait(2000);
+    const double seconds = static_cast<double>(elapsed.nsecsElapsed()) / 1e9;
+    const double rate = static_cast<double>(window.run_driver().ticker().ticks() - before) / seconds;
+    EXPECT_GT(rate, 60.0);
+    EXPECT_LT(rate, 66.0);
+    window.actions().stop->trigger();
+}
+
+} // namespace
+} // namespace mechanics::window_test

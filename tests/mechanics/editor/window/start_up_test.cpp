@@ -1,0 +1,152 @@
+// Start-up of the main window: with no file, with a file named on the command line, with a bad one.
+#include "mechanics/editor/window/creation_palette.h"
+#include "mechanics/files/experiment_file.h"
+#include "mechanics/sensors/logic/collector.h"
+#include "mechanics/sensors/logic/collector_connection.h"
+#include "tests/mechanics/editor/window/window_lab.h"
+
+#include <QAction>
+#include <QFile>
+#include <QMenu>
+#include <QToolButton>
+#include <gtest/gtest.h>
+
+namespace mechanics::window_test {
+namespace {
+
+class CountingCollector final : public sensors::Collector {
+public:
+    explicit CountingCollector(int& opens) : opens_(opens) {}
+    bool open() override {
+        ++opens_;
+        return false;
+    }
+    bool read_block(sensors::CollectorBlock&) override { return false; }
+    void close() override {}
+
+private:
+    int& opens_;
+};
+
+TEST(StartUp, WithoutAFileAnEmptyExperimentIsReadyAtTheMiddleOfTheCanvas) {
+    Lab lab;
+    MainWindow& window = lab.start();
+    EXPECT_TRUE(window.experiment_open());
+    EXPECT_TRUE(window.document().path.empty());
+    const CanvasMapping& mapping = lab.experiment().settings.canvas;
+    EXPECT_EQ(mapping.origin_x, window.canvas()->width() / 2);
+    EXPECT_EQ(mapping.origin_y, window.canvas()->height() / 2);
+    EXPECT_EQ(mapping.metres_per_pixel, CanvasMapping{}.metres_per_pixel);
+    EXPECT_TRUE(window.palette()->isVisible());
+    EXPECT_TRUE(window.palette()->select_button()->isChecked());
+    EXPECT_TRUE(window.actions().show_palette->isChecked());
+    for (QAction* action : {window.actions().save, window.actions().run, window.actions().tool_settings,
+                            window.actions().edit_menu->menuAction()})
+        EXPECT_TRUE(action->isEnabled()) << action->text().toStdString();
+    for (QAction* action : {window.actions().stop, window.actions().pause})
+        EXPECT_FALSE(action->isEnabled()) << action->text().toStdString();
+    EXPECT_TRUE(lab.prompts.messages().empty());
+}
+
+TEST(StartUp, AFileNamedOnTheCommandLineOpensWithItsPathAndItsCaption) {
+    Lab lab;
+    const QString path = lab.path(QStringLiteral("平抛 实验.exp")); // a blank and Chinese in the name
+    write_experiment(throw_experiment(), path);
+    MainWindow& window = lab.start(path);
+    EXPECT_TRUE(lab.prompts.messages().empty()) << lab.prompts.message_texts().join('|').toStdString();
+    EXPECT_EQ(window.document().path, path.toStdString());
+    ASSERT_EQ(lab.experiment().bodies.size(), 1u);
+    EXPECT_TRUE(window.windowTitle().contains(QStringLiteral("平抛 实验.exp")));
+    EXPECT_TRUE(window.palette()->select_button()->isChecked());
+}
+
+TEST(StartUp, ABadFileIsReportedLeavesNoPathAndStartUpFinishes) {
+    const struct {
+        const char* name;
+        QByteArray bytes;
+    } cases[] = {{"missing.exp", {}}, {"garbage.exp", QByteArray("not an experiment at all")}};
+    for (const auto& bad : cases) {
+        Lab lab;
+        const QString path = lab.path(QString::fromUtf8(bad.name));
+        if (!bad.bytes.isEmpty()) {
+            QFile file(path);
+            ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+            file.write(bad.bytes);
+        }
+        int opens = 0;
+        sensors::CollectorConnection collector(std::make_unique<CountingCollector>(opens));
+        MainWindowSetup extra{.prompts = lab.prompts, .shell = lab.shell, .collector = &collector};
+        MainWindow& window = lab.start(path, &extra);
+        ASSERT_EQ(lab.prompts.messages().size(), 1u) << bad.name;
+        EXPECT_TRUE(window.document().path.empty()) << bad.name;
+        // Start-up goes on: an empty experiment is ready, the collector was tried.
+        EXPECT_TRUE(window.experiment_open()) << bad.name;
+        EXPECT_TRUE(window.actions().run->isEnabled()) << bad.name;
+        EXPECT_EQ(opens, 1) << bad.name;
+        // Save with no path asks for a name instead of overwriting the bad file.
+        lab.prompts.answer_save_file(std::nullopt);
+        Lab::trigger(window.actions().save);
+        ASSERT_EQ(lab.prompts.file_requests().size(), 1u);
+        EXPECT_EQ(lab.prompts.file_requests().back().title, QStringLiteral("保存实验"));
+        if (!bad.bytes.isEmpty()) {
+            QFile file(path);
+            ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+            EXPECT_EQ(file.readAll(), bad.bytes);
+        }
+    }
+}
+
+TEST(StartUp, AProgramPathThatCouldNotBeRecordedIsReportedOnce) {
+    Lab lab;
+    MainWindowSetup extra{.prompts = lab.prompts, .shell = lab.shell, .program_path_recorded = false};
+    lab.start({}, &extra);
+    EXPECT_EQ(lab.prompts.message_texts(), QStringList{QStringLiteral("在注册表中创建启动路径失败。")});
+}
+
+TEST(StartUp, TheTimingModeComesFromTheFirstLineOfSetTxt) {
+    const struct {
+        const char* text;
+        TimingMode mode;
+    } cases[] = {{"1\n", TimingMode::timer},
+                 {"0\n", TimingMode::idle},
+                 {"2\r\nmore\n", TimingMode::idle},
+                 {nullptr, TimingMode::idle}};
+    for (const auto& c : cases) {
+        QTemporaryDir folder;
+        if (c.text != nullptr) {
+            QFile file(folder.filePath(QStringLiteral("set.txt")));
+            ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+            file.write(c.text);
+        }
+        EXPECT_EQ(read_timing_mode(folder.path()), c.mode) << (c.text ? c.text : "no file");
+    }
+}
+
+TEST(StartUp, ThePaletteHoldsOneButtonForEveryPaletteToolWithItsHintAndNeverTakesTheFocus) {
+    Lab lab;
+    MainWindow& window = lab.start();
+    CreationPalette& palette = *window.palette();
+    int on_palette = 0;
+    for (const ToolEntry& tool : tools()) {
+        if (!tool.on_palette) continue;
+        ++on_palette;
+        QToolButton* button = palette.button_of(tool);
+        ASSERT_NE(button, nullptr) << tool.artwork;
+        EXPECT_EQ(button->focusPolicy(), Qt::NoFocus);
+        EXPECT_FALSE(button->icon().isNull()) << tool.artwork;
+        if (tool.code != KindCode::none) {
+            EXPECT_EQ(button->toolTip().toStdString(), tool.hint);
+        }
+    }
+    EXPECT_EQ(on_palette, 23);
+    EXPECT_EQ(static_cast<int>(palette.buttons().size()), on_palette);
+    // Docked beside the canvas, never over it.
+    const QRect canvas = QRect(window.canvas()->mapTo(&window, QPoint(0, 0)), window.canvas()->size());
+    EXPECT_FALSE(canvas.intersects(palette.geometry()));
+    QToolButton* plank = palette.buttons()[3];
+    QTest::mouseClick(plank, Qt::LeftButton);
+    EXPECT_NE(QApplication::focusWidget(), plank);
+}
+
+} // namespace
+} // namespace mechanics::window_test
