@@ -53,13 +53,12 @@ int run_player(QApplication& app, const QString& program_path, const QStringList
                                                       .sound_folder = sounds.folder(),
                                                       .prompts = prompts,
                                                       .sound = sound,
-                                                      .shell = shell,
-                                                      .edit_settings = {}});
+                                                      .shell = shell});
     window.start();
     if (parser.isSet(quit_after)) {
         const long long frames = parser.value(quit_after).toLongLong();
-        window.run().after_frame = [&window, frames, &app] {
-            if (window.run().frames() >= frames) app.exit(0);
+        window.picture_shown = [&window, frames, &app] {
+            if (window.run().ticker().ticks() >= frames) app.exit(0);
         };
         if (!window.run().advancing()) window.run().run();
     }

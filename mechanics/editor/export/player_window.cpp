@@ -1,10 +1,14 @@
 #include "mechanics/editor/export/player_window.h"
 
 #include "common/base/number_text.h"
+#include "common/ui/form_frame/form_dialog.h"
 #include "common/ui/prompts.h"
 #include "common/ui/qt_conversions.h"
 #include "common/ui/shell.h"
 #include "common/ui/sound.h"
+#include "mechanics/dialogs/vectors/vector_display_dialog.h"
+#include "mechanics/editor/window/settings_dialog.h"
+#include "mechanics/files/file_commands.h"
 
 #include <QAction>
 #include <QKeyEvent>
@@ -12,6 +16,7 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <QStatusBar>
+#include <QTimer>
 #include <QToolBar>
 
 namespace mechanics {
@@ -48,29 +53,33 @@ private:
 };
 
 PlayerWindow::PlayerWindow(Experiment experiment, PlayerParts parts, QWidget* parent)
-    : QMainWindow(parent), experiment_(std::move(experiment)), parts_(std::move(parts)), renderer_(800, 600) {
+    : QMainWindow(parent), document_{std::move(experiment), {}, true}, parts_(std::move(parts)), renderer_(800, 600) {
     setWindowTitle(QStringLiteral("Pellinor"));
+    run_form = [](ui::FormDescription form, ui::Prompts& prompts, QWidget* parent_widget) {
+        ui::FormDialog dialog(std::move(form), prompts, parent_widget);
+        return dialog.exec() == QDialog::Accepted;
+    };
     canvas_ = new Canvas(*this);
     setCentralWidget(canvas_);
-    ScriptHooks& hooks = *this;
-    RunWindow& window = *this;
-    run_ = std::make_unique<PlayerRun>(experiment_, renderer_, hooks, window, [this] { canvas_->update(); });
-    run_->state_changed = [this] { update_actions(); };
-    renderer_.set_services(
-        {.live = nullptr,
-         .strobe_log = nullptr,
-         .milliseconds =
-             [] {
-                 return static_cast<std::int64_t>(
-                     std::chrono::duration_cast<std::chrono::milliseconds>(ui::steady_clock().now()).count());
-             },
-         .run_seconds = [this] { return run_->run_seconds(); },
-         .sensor_value = {}});
+    run_ = std::make_unique<RunDriver>(RunDriverParts{.document = document_,
+                                                      .renderer = renderer_,
+                                                      .script_hooks = *this,
+                                                      .window = *this,
+                                                      .clock = parts_.clock,
+                                                      .view = [this] { return view(); },
+                                                      .picture_shown =
+                                                          [this] {
+                                                              canvas_->update();
+                                                              if (picture_shown) picture_shown();
+                                                          }});
+    renderer_.set_services({.milliseconds = [this] { return run_->wall_clock().milliseconds(); },
+                            .run_seconds = [this] { return run_->run_seconds(); }});
     if (!parts_.options.full_screen && parts_.options.toolbar) build_toolbar();
     // What the lab does after opening an experiment: one pass of the variables, then the scene.
-    run_->script().variable_pass(experiment_, false, script::RunTrigger::automatic);
-    run_->rebuild_scene();
-    renderer_.reset_graph_bitmaps(experiment_);
+    Experiment& e = document_.experiment;
+    run_->script().variable_pass(e, false, script::RunTrigger::automatic);
+    run_->control().rebuild_scene(e);
+    renderer_.reset_graph_bitmaps(e);
     update_actions();
 }
 
@@ -96,19 +105,29 @@ void PlayerWindow::build_toolbar() {
         stop_action_ = bar->addAction(QStringLiteral("停止实验"), this, [this] { run_->stop(); });
         pause_action_ = bar->addAction(QStringLiteral("暂停/继续"), this, [this] { run_->pause(); });
     }
-    if (o.settings_button && parts_.edit_settings) {
-        settings_action_ = bar->addAction(QStringLiteral("实验设置"), this, [this] {
-            parts_.edit_settings(this, experiment_);
-            run_->rebuild_scene();
-        });
-    }
+    if (o.settings_button)
+        settings_action_ = bar->addAction(QStringLiteral("实验设置"), this, [this] { settings_command(); });
     if (o.exit_button) exit_action_ = bar->addAction(QStringLiteral("退出"), this, &QWidget::close);
     if (o.show_time) {
         time_label_ = new QLabel(bar);
         time_label_->setMinimumWidth(160);
         bar->addWidget(time_label_);
-        show_time(experiment_.clock.sim_time);
+        show_time(document_.experiment.clock.sim_time);
     }
+}
+
+void PlayerWindow::settings_command() {
+    Experiment& e = document_.experiment;
+    ui::FormDescription form = describe_experiment_settings(e, [this, &e](ui::FormEditor& editor) {
+        run_form(describe_vector_display(e), editor.prompts(), editor.widget());
+    });
+    run_form(std::move(form), parts_.prompts, this);
+    for (int slot = 0; slot < static_cast<int>(e.function_graphs.size()); ++slot) renderer_.redraw_graph_frame(e, slot);
+    run_->control().rebuild_scene(e);
+}
+
+void PlayerWindow::run_state_changed() {
+    QTimer::singleShot(0, this, [this] { update_actions(); });
 }
 
 void PlayerWindow::update_actions() {
@@ -127,18 +146,37 @@ QAction* PlayerWindow::action(const QString& caption) const {
 
 void PlayerWindow::canvas_resized(QSize size, double pixel_ratio) {
     renderer_.resize(size.width(), size.height(), pixel_ratio);
+    Experiment& e = document_.experiment;
     if (run_->holds_snapshot()) {
-        run_->repaint();
+        renderer_.repaint(e, view());
+        canvas_->update();
     } else {
-        run_->rebuild_scene();
+        run_->control().rebuild_scene(e);
     }
 }
 
 void PlayerWindow::click_canvas(QPoint point) {
-    const int note = line_note_at(experiment_, point);
+    Experiment& e = document_.experiment;
+    const int note = line_note_at(e, point);
     if (note < 0) return;
-    const ProgramRun pressed = run_->press_note(note);
-    if (pressed.failed()) show_program_error({false, pressed.error.code, pressed.error.program, pressed.error.line});
+    ExperimentScript& script = run_->script();
+    script.refresh_variables(e);
+    const ProgramRun pressed = script.run_program(e, note + 1, script::RunTrigger::click);
+    script.write_back_variables(e, run_->advancing());
+    if (pressed.failed()) {
+        if (run_->advancing()) run_->pause();
+        if (show_program_error({false, pressed.error.code, pressed.error.program, pressed.error.line})) {
+            run_->stop();
+            return;
+        }
+    }
+    if (run_->holds_snapshot() && e.clock.sim_time != 0) {
+        renderer_.take_due_photographs(e, view());
+        renderer_.repaint(e, view());
+        canvas_->update();
+    } else {
+        run_->control().rebuild_scene(e);
+    }
 }
 
 void PlayerWindow::keyPressEvent(QKeyEvent* event) {
@@ -152,7 +190,7 @@ void PlayerWindow::keyPressEvent(QKeyEvent* event) {
 
 void PlayerWindow::show_time(double t) {
     if (time_label_ == nullptr) return;
-    const int digits = std::max(1, std::abs(experiment_.settings.output_precision));
+    const int digits = std::max(1, std::abs(document_.experiment.settings.output_precision));
     time_label_->setText(QStringLiteral("  t = ") + ui::to_qstring(base::format_g(t, digits)));
 }
 
@@ -190,11 +228,11 @@ void PlayerWindow::open_document(const std::string&) {
 }
 
 void PlayerWindow::open_experiment(const std::string&) {
-    parts_.prompts.message(this, QStringLiteral("不能打开这个文件,请检查这个文件是否存在."));
+    parts_.prompts.message(this, ui::to_qstring(cannot_open_message));
 }
 
 void PlayerWindow::strobe_photograph(Experiment& experiment, int slot) {
-    renderer_.program_flash(experiment, experiment.bodies[static_cast<std::size_t>(slot)].name, run_->view());
+    renderer_.program_flash(experiment, experiment.bodies[static_cast<std::size_t>(slot)].name, view());
 }
 
 void PlayerWindow::request_exit() { close(); }

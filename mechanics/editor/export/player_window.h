@@ -3,13 +3,16 @@
 // toolbar with the buttons its options ask for. Line notes are buttons, as in the lab; packed sounds
 // play from the player's own folder of sounds.
 
-#include "mechanics/editor/export/player_run.h"
+#include "common/ui/clock.h"
+#include "common/ui/form_frame/form_description.h"
+#include "mechanics/editor/window/run_driver.h"
 #include "mechanics/files/export/player_payload.h"
 #include "mechanics/physics/frame_hooks.h"
 #include "mechanics/render/scene_renderer.h"
 #include "mechanics/script/script_hooks.h"
 
 #include <QMainWindow>
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -31,8 +34,7 @@ struct PlayerParts {
     ui::Prompts& prompts;
     ui::Sound& sound;
     ui::Shell& shell;
-    /// Opens the experiment's settings dialog modally; the settings button is left out without it.
-    std::function<void(QWidget* parent, Experiment& experiment)> edit_settings{};
+    const ui::Clock& clock = ui::steady_clock();
 };
 
 /// The line note under canvas pixel `point`, as a click presses it: the first note in slot order
@@ -49,14 +51,18 @@ public:
     /// that has no run button.
     void start();
 
-    PlayerRun& run() { return *run_; }
-    const Experiment& experiment() const { return experiment_; }
+    RunDriver& run() { return *run_; }
+    const Experiment& experiment() const { return document_.experiment; }
     SceneRenderer& renderer() { return renderer_; }
     /// The toolbar's actions by their captions; null when the options leave one out.
     QAction* action(const QString& caption) const;
     QLabel* time_label() const { return time_label_; }
     /// Presses the canvas at `point` (canvas pixels) as a click does.
     void click_canvas(QPoint point);
+    /// Runs after every picture of the run (a checked player counts its frames there).
+    std::function<void()> picture_shown;
+    /// The dialogs of the settings button, modal to the window; tests drive them without blocking.
+    std::function<bool(ui::FormDescription form, ui::Prompts& prompts, QWidget* parent)> run_form;
 
 protected:
     void keyPressEvent(QKeyEvent* event) override;
@@ -65,14 +71,18 @@ private:
     class Canvas;
 
     void build_toolbar();
+    void settings_command();
     void update_actions();
+    /// The toolbar follows the run once its state has settled.
+    void run_state_changed();
+    ViewState view() const { return {run_->advancing(), {}}; }
     void canvas_resized(QSize size, double pixel_ratio);
 
     // RunWindow
     bool commit_value_editor(Experiment&) override { return true; }
-    void run_started() override { update_actions(); }
-    void run_stopped() override { update_actions(); }
-    void pause_changed(bool) override { update_actions(); }
+    void run_started() override { run_state_changed(); }
+    void run_stopped() override { run_state_changed(); }
+    void pause_changed(bool) override { run_state_changed(); }
     void show_time(double t) override;
     void show_stop_reason(std::string_view message) override;
     void show_message(std::string_view message) override;
@@ -91,10 +101,10 @@ private:
     void strobe_photograph(Experiment& experiment, int slot) override;
     void request_exit() override;
 
-    Experiment experiment_;
+    Document document_;
     PlayerParts parts_;
     SceneRenderer renderer_;
-    std::unique_ptr<PlayerRun> run_;
+    std::unique_ptr<RunDriver> run_;
     Canvas* canvas_ = nullptr;
     QLabel* time_label_ = nullptr;
     QAction* run_action_ = nullptr;

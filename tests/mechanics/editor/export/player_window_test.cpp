@@ -21,8 +21,7 @@ protected:
                                                                         .sound_folder = sounds_.folder(),
                                                                         .prompts = prompts_,
                                                                         .sound = sound_,
-                                                                        .shell = shell_,
-                                                                        .edit_settings = {}});
+                                                                        .shell = shell_});
     }
 
     PackedSoundFolder sounds_{{{"bang.wav", "RIFF....WAVE"}}, QStringLiteral("/player-test-sounds")};
@@ -54,13 +53,15 @@ TEST_F(Player, RunsTheExperimentFromItsRunButton) {
     EXPECT_FALSE(player->run().advancing()); // a player with a run button waits for it
     player->action(QStringLiteral("运行实验"))->trigger();
     EXPECT_TRUE(player->run().advancing());
-    EXPECT_TRUE(QTest::qWaitFor([&] { return player->run().frames() >= 5; }, 5000));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return player->run().ticker().ticks() >= 5; }, 5000));
     EXPECT_LT(player->experiment().bodies[0].y, 0.5); // it falls
     EXPECT_NE(player->time_label()->text(), QStringLiteral("  t = 0"));
 
-    player->action(QStringLiteral("停止实验"))->trigger();
+    QAction* stop = player->action(QStringLiteral("停止实验"));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return stop->isEnabled(); }));
+    stop->trigger();
     EXPECT_FALSE(player->run().holds_snapshot());
-    EXPECT_FALSE(player->action(QStringLiteral("停止实验"))->isEnabled());
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !stop->isEnabled(); }));
     EXPECT_DOUBLE_EQ(player->experiment().bodies[0].y, 0.5);
 }
 
