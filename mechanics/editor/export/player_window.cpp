@@ -7,19 +7,26 @@
 #include "common/ui/shell.h"
 #include "common/ui/sound.h"
 #include "mechanics/dialogs/vectors/vector_display_dialog.h"
+#include "mechanics/editor/window/lab_artwork.h"
 #include "mechanics/editor/window/settings_dialog.h"
 #include "mechanics/files/file_commands.h"
 
 #include <QAction>
-#include <QKeyEvent>
 #include <QLabel>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QScreen>
 #include <QStatusBar>
 #include <QTimer>
 #include <QToolBar>
 
 namespace mechanics {
+
+namespace {
+
+constexpr int toolbar_icon = 24; // logical pixels
+
+} // namespace
 
 int line_note_at(const Experiment& e, QPoint p) {
     for (std::size_t i = 0; i < e.line_notes.size(); ++i) {
@@ -75,6 +82,13 @@ PlayerWindow::PlayerWindow(Experiment experiment, PlayerParts parts, QWidget* pa
     renderer_.set_services({.milliseconds = [this] { return run_->wall_clock().milliseconds(); },
                             .run_seconds = [this] { return run_->run_seconds(); }});
     if (!parts_.options.full_screen && parts_.options.toolbar) build_toolbar();
+    if (parts_.options.full_screen) {
+        // A full-screen player has no buttons: Esc ends it.
+        auto* leave = new QAction(this);
+        leave->setShortcut(QKeySequence(Qt::Key_Escape));
+        connect(leave, &QAction::triggered, this, &QWidget::close);
+        addAction(leave);
+    }
     // What the lab does after opening an experiment: one pass of the variables, then the scene.
     Experiment& e = document_.experiment;
     run_->script().variable_pass(e, false, script::RunTrigger::automatic);
@@ -87,7 +101,10 @@ PlayerWindow::~PlayerWindow() { run_->ticker().stop(); }
 
 void PlayerWindow::start() {
     if (parts_.options.full_screen) {
+        // The whole screen even where no window manager places the window.
+        if (const QScreen* where = screen()) setGeometry(where->geometry());
         showFullScreen();
+        activateWindow();
     } else {
         resize(1024, 720);
         showMaximized();
@@ -98,15 +115,23 @@ void PlayerWindow::start() {
 void PlayerWindow::build_toolbar() {
     QToolBar* bar = addToolBar(QStringLiteral("播放"));
     bar->setMovable(false);
-    bar->setToolButtonStyle(Qt::ToolButtonTextOnly);
+    bar->setFloatable(false);
+    bar->setContextMenuPolicy(Qt::PreventContextMenu);
+    bar->toggleViewAction()->setVisible(false);
+    bar->setIconSize(QSize(toolbar_icon, toolbar_icon));
+    bar->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
     const PlayerOptions& o = parts_.options;
     if (o.run_buttons) {
-        run_action_ = bar->addAction(QStringLiteral("运行实验"), this, [this] { run_->run(); });
-        stop_action_ = bar->addAction(QStringLiteral("停止实验"), this, [this] { run_->stop(); });
-        pause_action_ = bar->addAction(QStringLiteral("暂停/继续"), this, [this] { run_->pause(); });
+        run_action_ = bar->addAction(window_icon("run", toolbar_icon), QStringLiteral("运行实验"), this,
+                                     [this] { run_->run(); });
+        stop_action_ = bar->addAction(window_icon("stop", toolbar_icon), QStringLiteral("停止实验"), this,
+                                      [this] { run_->stop(); });
+        pause_action_ = bar->addAction(window_icon("pause", toolbar_icon), QStringLiteral("暂停/继续"), this,
+                                       [this] { run_->pause(); });
     }
     if (o.settings_button)
-        settings_action_ = bar->addAction(QStringLiteral("实验设置"), this, [this] { settings_command(); });
+        settings_action_ = bar->addAction(window_icon("settings", toolbar_icon), QStringLiteral("实验设置"), this,
+                                                             [this] { settings_command(); });
     if (o.exit_button) exit_action_ = bar->addAction(QStringLiteral("退出"), this, &QWidget::close);
     if (o.show_time) {
         time_label_ = new QLabel(bar);
@@ -177,15 +202,6 @@ void PlayerWindow::click_canvas(QPoint point) {
     } else {
         run_->control().rebuild_scene(e);
     }
-}
-
-void PlayerWindow::keyPressEvent(QKeyEvent* event) {
-    // A full-screen player has no buttons: Esc ends it.
-    if (event->key() == Qt::Key_Escape && parts_.options.full_screen) {
-        close();
-        return;
-    }
-    QMainWindow::keyPressEvent(event);
 }
 
 void PlayerWindow::show_time(double t) {

@@ -64,9 +64,6 @@ public:
     /// The dialogs of the settings button, modal to the window; tests drive them without blocking.
     std::function<bool(ui::FormDescription form, ui::Prompts& prompts, QWidget* parent)> run_form;
 
-protected:
-    void keyPressEvent(QKeyEvent* event) override;
-
 private:
     class Canvas;
 

@@ -3,6 +3,7 @@
 // sound.
 
 #include "mechanics/model/experiment.h"
+#include "mechanics/model/kinds.h"
 #include "mechanics/model/settings.h"
 
 #include <string>
@@ -28,7 +29,7 @@ inline Experiment falling_ball_with_button() {
     note.x = 20;
     note.y = 20;
     note.text_width = 80;
-    note.font.height = -16;
+    note.font = default_label_font();
     note.look = LineNoteLook::button;
     note.text = "响铃";
     e.line_notes.push_back(note);

@@ -69,8 +69,11 @@ TEST_F(Player, WithoutRunButtonsRunsAtOnce) {
     const auto player = make(PlayerOptions{true, false, false, false, false, false, false, false});
     player->start();
     EXPECT_TRUE(player->run().advancing());
-    EXPECT_EQ(player->findChildren<QAction*>().size(), 0);
+    EXPECT_EQ(player->action(QStringLiteral("运行实验")), nullptr);
     EXPECT_TRUE(player->isFullScreen());
+    ASSERT_TRUE(QTest::qWaitForWindowActive(player.get()));
+    QTest::keyClick(player.get(), Qt::Key_Escape);
+    EXPECT_FALSE(player->isVisible());
 }
 
 TEST_F(Player, NoteButtonsPlayThePackedSounds) {
