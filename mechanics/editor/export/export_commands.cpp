@@ -4,6 +4,7 @@
 #include "common/ui/picture_export.h"
 #include "common/ui/prompts.h"
 #include "mechanics/dialogs/export/export_dialogs.h"
+#include "mechanics/files/file_commands.h"
 #include "mechanics/files/export/player_build.h"
 #include "mechanics/physics/run_control.h"
 
@@ -26,12 +27,12 @@ ui::FileRequest save_request(const char* title, const char* filters) {
 
 } // namespace
 
-ExportCommands::ExportCommands(ui::Prompts& prompts, QString program_folder)
+Exporter::Exporter(ui::Prompts& prompts, QString program_folder)
     : prompts_(prompts), program_folder_(std::move(program_folder)), run_form_(run_form_dialog) {}
 
-ExportCommands::~ExportCommands() = default;
+Exporter::~Exporter() = default;
 
-void ExportCommands::build_player(QWidget* parent, const ExportSource& source, TimingMode timing) {
+void Exporter::build_player(QWidget* parent, const ExportSource& source, TimingMode timing) {
     if (!run_form_(describe_player_options(player_options_), prompts_, parent)) return;
     const std::optional<ui::FileChoice> target =
         prompts_.save_file(parent, save_request("编译程序保存", "(编译程序 *.exe)|*.exe"));
@@ -47,7 +48,7 @@ void ExportCommands::build_player(QWidget* parent, const ExportSource& source, T
     }
 }
 
-void ExportCommands::publish_courseware(QWidget* parent, const ExportSource& source) {
+void Exporter::publish_courseware(QWidget* parent, const ExportSource& source) {
     if (!run_form_(describe_courseware_settings(courseware_), prompts_, parent)) return;
     const std::optional<ui::FileChoice> chosen =
         prompts_.save_file(parent, save_request("保存网络课件", "(网络课件 *.nxp)|*.nxp"));
@@ -57,12 +58,25 @@ void ExportCommands::publish_courseware(QWidget* parent, const ExportSource& sou
     if (!outcome.published) prompts_.message(parent, QString::fromStdString(outcome.message));
 }
 
-void ExportCommands::save_canvas_picture(QWidget* parent, const QImage& canvas) {
+void Exporter::save_canvas_picture(QWidget* parent, const QImage& canvas) {
     ui::save_picture(canvas, prompts_, parent);
 }
 
-void ExportCommands::set_up_printer(QWidget* parent) { printer_.set_up(parent); }
+void Exporter::set_up_printer(QWidget* parent) { printer_.set_up(parent); }
 
-void ExportCommands::print_canvas(QWidget* parent, const QImage& canvas) { printer_.print(canvas, prompts_, parent); }
+void Exporter::print_canvas(QWidget* parent, const QImage& canvas) { printer_.print(canvas, prompts_, parent); }
+
+ExportCommands window_export_commands(Exporter& exporter) {
+    const auto source = [](const ExportRequest& r) { return ExportSource{r.document.experiment, r.document.path}; };
+    return {
+        .save_picture = [&exporter](const ExportRequest& r) { exporter.save_canvas_picture(r.parent, r.canvas); },
+        .build_player = [&exporter,
+                         source](const ExportRequest& r) { exporter.build_player(r.parent, source(r), r.timing_mode); },
+        .build_courseware = [&exporter,
+                             source](const ExportRequest& r) { exporter.publish_courseware(r.parent, source(r)); },
+        .print_setup = [&exporter](QWidget* parent) { exporter.set_up_printer(parent); },
+        .print = [&exporter](const ExportRequest& r) { exporter.print_canvas(r.parent, r.canvas); },
+    };
+}
 
 } // namespace mechanics

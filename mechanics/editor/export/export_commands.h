@@ -1,10 +1,11 @@
 #pragma once
 // The File menu's export commands: "编译成可执行文件", "生成网络课件", "保存为图片", "打印设置" and
-// "打印". The window keeps one `ExportCommands` for as long as the lab runs, so the build settings and
-// the printer chosen stay from one use to the next.
+// "打印". The lab keeps one `Exporter` for as long as it runs, so the build settings and the printer
+// chosen stay from one use to the next; `window_export_commands` hands them to the main window.
 
 #include "common/ui/form_frame/form_description.h"
 #include "common/ui/picture_printing.h"
+#include "mechanics/editor/window/lab_windows.h"
 #include "mechanics/files/export/courseware.h"
 #include "mechanics/files/export/player_payload.h"
 #include "mechanics/model/experiment.h"
@@ -31,16 +32,16 @@ struct ExportSource {
     const RunSnapshot* run = nullptr; // during a run, the snapshot taken at Run
 };
 
-class ExportCommands {
+class Exporter {
 public:
     /// Shows a form dialog modally; true when it closed with OK.
     using FormRunner = std::function<bool(ui::FormDescription form, ui::Prompts& prompts, QWidget* parent)>;
 
     /// `program_folder` is the folder of the running lab, which holds "res/builder.dat".
-    ExportCommands(ui::Prompts& prompts, QString program_folder);
-    ~ExportCommands();
-    ExportCommands(const ExportCommands&) = delete;
-    ExportCommands& operator=(const ExportCommands&) = delete;
+    Exporter(ui::Prompts& prompts, QString program_folder);
+    ~Exporter();
+    Exporter(const Exporter&) = delete;
+    Exporter& operator=(const Exporter&) = delete;
 
     /// "编译成可执行文件": the options dialog, the save dialog, the build and its outcome.
     void build_player(QWidget* parent, const ExportSource& source, TimingMode timing);
@@ -67,5 +68,8 @@ private:
     ui::PicturePrinter printer_{};
     FormRunner run_form_;
 };
+
+/// The main window's export commands, served by `exporter`, which must outlive the window.
+ExportCommands window_export_commands(Exporter& exporter);
 
 } // namespace mechanics

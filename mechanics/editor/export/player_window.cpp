@@ -122,8 +122,8 @@ void PlayerWindow::build_toolbar() {
     bar->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
     const PlayerOptions& o = parts_.options;
     if (o.run_buttons) {
-        run_action_ = bar->addAction(window_icon("run", toolbar_icon), QStringLiteral("运行实验"), this,
-                                     [this] { run_->run(); });
+        run_action_ =
+            bar->addAction(window_icon("run", toolbar_icon), QStringLiteral("运行实验"), this, [this] { run_->run(); });
         stop_action_ = bar->addAction(window_icon("stop", toolbar_icon), QStringLiteral("停止实验"), this,
                                       [this] { run_->stop(); });
         pause_action_ = bar->addAction(window_icon("pause", toolbar_icon), QStringLiteral("暂停/继续"), this,
@@ -131,7 +131,7 @@ void PlayerWindow::build_toolbar() {
     }
     if (o.settings_button)
         settings_action_ = bar->addAction(window_icon("settings", toolbar_icon), QStringLiteral("实验设置"), this,
-                                                             [this] { settings_command(); });
+                                          [this] { settings_command(); });
     if (o.exit_button) exit_action_ = bar->addAction(QStringLiteral("退出"), this, &QWidget::close);
     if (o.show_time) {
         time_label_ = new QLabel(bar);

@@ -72,7 +72,7 @@ protected:
     /// Builds the experiment through the command and its dialog, choosing full screen or not, and
     /// copies the player to another folder.
     QString build(bool full_screen, const char* name) {
-        ExportCommands commands(prompts_, QCoreApplication::applicationDirPath());
+        Exporter commands(prompts_, QCoreApplication::applicationDirPath());
         commands.set_form_runner([full_screen](ui::FormDescription form, ui::Prompts& prompts, QWidget* parent) {
             ui::FormDialog dialog(std::move(form), prompts, parent);
             dialog.show();
@@ -86,7 +86,7 @@ protected:
         const Experiment e = testing::falling_ball_with_button();
         commands.build_player(nullptr, {e, path("lesson/a.exp"), nullptr}, TimingMode::idle);
         EXPECT_EQ(prompts_.message_texts().back(), QStringLiteral("编译完成！"));
-        const QString copy = qpath("elsewhere/") + QString::fromUtf8(name);
+        QString copy = qpath("elsewhere/") + QString::fromUtf8(name);
         EXPECT_TRUE(QFile::copy(built, copy));
         return copy;
     }
@@ -124,9 +124,9 @@ TEST_F(BuiltPlayer, WithoutAPayloadOrWithADamagedOneSaysSoAndEnds) {
     const qint64 stub_size = QFileInfo(stub_).size();
     ASSERT_TRUE(file.seek(stub_size));
     const QByteArray length = file.read(4);
-    const auto experiment_length = static_cast<qint64>(static_cast<unsigned char>(length[0]) |
-                                                       static_cast<unsigned char>(length[1]) << 8 |
-                                                       static_cast<unsigned char>(length[2]) << 16);
+    const auto experiment_length =
+        static_cast<qint64>(static_cast<unsigned char>(length[0]) | static_cast<unsigned char>(length[1]) << 8 |
+                            static_cast<unsigned char>(length[2]) << 16);
     ASSERT_TRUE(file.seek(stub_size + 4 + experiment_length));
     ASSERT_EQ(file.write(QByteArray("\xF5\x01\0\0", 4)), 4); // 501 sounds
     file.close();

@@ -5,6 +5,7 @@
 #include "mechanics/editor/export/export_commands.h"
 #include "mechanics/files/experiment_file.h"
 #include "mechanics/files/export/player_build.h"
+#include "mechanics/files/file_commands.h"
 #include "mechanics/physics/run_control.h"
 
 #include <QAbstractButton>
@@ -30,7 +31,7 @@ namespace {
 const std::string stub = "stub program " + std::string(100, '\x01');
 
 /// A user at a form dialog: `act` runs on the shown dialog, then OK is pressed unless it closed.
-ExportCommands::FormRunner user(std::function<void(ui::FormDialog&)> act, bool cancel = false) {
+Exporter::FormRunner user(std::function<void(ui::FormDialog&)> act, bool cancel = false) {
     return [act = std::move(act), cancel](ui::FormDescription form, ui::Prompts& prompts, QWidget* parent) {
         ui::FormDialog dialog(std::move(form), prompts, parent);
         dialog.show();
@@ -64,7 +65,7 @@ protected:
 
     QTemporaryDir dir_;
     ui::testing::ScriptedPrompts prompts_;
-    ExportCommands commands_{prompts_, QDir(dir_.path()).filePath("lab")};
+    Exporter commands_{prompts_, QDir(dir_.path()).filePath("lab")};
     Experiment experiment_ = reset_experiment(Experiment{});
 };
 
@@ -128,6 +129,8 @@ TEST_F(ExportCommandsTest, CoursewareThatCannotBeWrittenIsReported) {
     EXPECT_EQ(prompts_.message_texts(), QStringList{QStringLiteral("保存失败。请检查文件是否为只读属性。")});
 }
 
+Experiment testing_experiment() { return reset_experiment(Experiment{}); }
+
 QImage test_canvas() {
     QImage canvas(800, 600, QImage::Format_RGB32);
     canvas.fill(QColor(200, 0, 0));
@@ -186,6 +189,21 @@ TEST_F(ExportCommandsTest, PrintsTheCanvasAcrossThePagesWidth) {
     EXPECT_NEAR(red.right() + 1, printable.right(), 2);
     EXPECT_NEAR(red.top(), printable.top(), 2);
     EXPECT_NEAR(red.height(), printable.width() * 600 / 800, 2);
+}
+
+TEST_F(ExportCommandsTest, ServeTheMainWindowsMenu) {
+    const ExportCommands menu = window_export_commands(commands_);
+    Document document{testing_experiment(), path("lesson/a.exp"), true};
+    const QImage canvas = test_canvas();
+    prompts_.answer_save_file(ui::FileChoice{qpath("shot.bmp")});
+    menu.save_picture({nullptr, document, canvas, TimingMode::idle});
+    EXPECT_TRUE(QImage(qpath("shot.bmp")).size() == QSize(800, 600));
+
+    commands_.set_form_runner(user({}));
+    prompts_.answer_save_file(ui::FileChoice{qpath("p.exe")});
+    menu.build_player({nullptr, document, canvas, TimingMode::timer});
+    EXPECT_EQ(prompts_.message_texts(), QStringList{QStringLiteral("编译完成！")});
+    EXPECT_EQ(read_player_payload(path("p.exe")).payload->timing_mode, 1);
 }
 
 } // namespace

@@ -48,6 +48,7 @@ TEST(SoundNames, KeepTheOrderOfFirstUseEachOnceWithCaseCountingUpToFiveHundred) 
     EXPECT_EQ(sound_names(e.programs), (std::vector<std::string>{"b.wav", "a.wav", "B.wav"}));
 
     std::vector<std::string> many;
+    many.reserve(499);
     for (int i = 0; i < 499; ++i) many.push_back("播放声音(s" + std::to_string(i) + ".wav)");
     e = testing::with_programs({many, {"播放声音(s3.wav)", "播放声音(last.wav)", "播放声音(over.wav)"}});
     const std::vector<std::string> names = sound_names(e.programs);
