@@ -2,6 +2,7 @@
 #include "common/ui/application.h"
 #include "common/ui/prompts.h"
 #include "common/ui/shell.h"
+#include "mechanics/editor/export/export_commands.h"
 #include "mechanics/editor/window/main_window.h"
 #include "mechanics/sensors/logic/collector_connection.h"
 #include "mechanics/sensors/logic/library_collector.h"
@@ -25,6 +26,7 @@ int main(int argc, char** argv) {
         settings.value(QStringLiteral("collector_library")).toString(), program_folder));
 
     ui::DialogPrompts prompts;
+    mechanics::Exporter exporter(prompts, program_folder);
     ui::DesktopShell shell;
     mechanics::MainWindow window({.prompts = prompts,
                                   .shell = shell,
@@ -32,6 +34,7 @@ int main(int argc, char** argv) {
                                   .startup_file = files.isEmpty() ? QString() : files.front(),
                                   .program_path_recorded = app.program_path_recorded(),
                                   .collector = &collector});
+    window.set_export_commands(mechanics::window_export_commands(exporter));
     window.showMaximized();
     return QApplication::exec();
 }
