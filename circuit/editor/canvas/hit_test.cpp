@@ -45,18 +45,22 @@ int wire_body_at(const Experiment& e, View view, Point point, bool curves_as_dra
     return -1;
 }
 
+/// Whether the object in `slot` of kind `kind_code` lies under `point`; `hit` names it when it does.
+bool hit_slot(const Experiment& e, std::int32_t kind_code, std::size_t slot, Point point, Hit& hit) {
+    const std::optional<ObjectPlace> place = object_place(e, kind_code, static_cast<int>(slot));
+    if (!place || !place->frame.strictly_contains(point)) return false;
+    hit.what = Hit::What::object;
+    hit.kind = kind_code;
+    hit.index = static_cast<int>(slot);
+    hit.reference = place->reference;
+    return true;
+}
+
 /// Tries every slot of one table; the first hit wins.
 template <typename Record>
 bool hit_table(const Experiment& e, const std::vector<Record>& table, std::int32_t kind_code, Point point, Hit& hit) {
-    for (std::size_t slot = 0; slot < table.size(); ++slot) {
-        const std::optional<ObjectPlace> place = object_place(e, kind_code, static_cast<int>(slot));
-        if (!place || !place->frame.strictly_contains(point)) continue;
-        hit.what = Hit::What::object;
-        hit.kind = kind_code;
-        hit.index = static_cast<int>(slot);
-        hit.reference = place->reference;
-        return true;
-    }
+    for (std::size_t slot = 0; slot < table.size(); ++slot)
+        if (hit_slot(e, kind_code, slot, point, hit)) return true;
     return false;
 }
 
@@ -82,15 +86,8 @@ bool hit_components(const Experiment& e, Point point, Hit& hit, bool last_wins) 
 template <typename Record>
 void hit_table_last(const Experiment& e, const std::vector<Record>& table, std::int32_t kind_code, Point point,
                     Hit& hit) {
-    for (std::size_t slot = table.size(); slot-- > 0;) {
-        const std::optional<ObjectPlace> place = object_place(e, kind_code, static_cast<int>(slot));
-        if (!place || !place->frame.strictly_contains(point)) continue;
-        hit.what = Hit::What::object;
-        hit.kind = kind_code;
-        hit.index = static_cast<int>(slot);
-        hit.reference = place->reference;
-        return;
-    }
+    for (std::size_t slot = table.size(); slot-- > 0;)
+        if (hit_slot(e, kind_code, slot, point, hit)) return;
 }
 
 } // namespace

@@ -8,6 +8,7 @@
 
 #include "common/base/safe_path.h"
 #include "common/ui/about_box.h"
+#include "common/ui/colour_swatch.h"
 #include "common/ui/picture_printing.h"
 #include "common/ui/qt_conversions.h"
 #include "common/ui/resource_tab.h"
@@ -57,6 +58,7 @@ MainWindow::MainWindow(MainWindowOptions options, QWidget* parent)
     setObjectName(QStringLiteral("brenmoor_main_window"));
     actions_ = make_window_actions(*this, artwork_, pixel_ratio_);
     build_pages();
+    actions_.wire_colour->set_colour(canvas_->wire_colour());
     connect_actions();
     update_caption();
     update_edit_commands();
@@ -81,7 +83,6 @@ void MainWindow::build_pages() {
     canvas_ = new CanvasView(*this);
     canvas_->setObjectName(QStringLiteral("canvas"));
     canvas_->setFocusPolicy(Qt::StrongFocus);
-    canvas_->installEventFilter(this);
     pages_->addTab(canvas_, QStringLiteral("实验区"));
     resources_ = new ui::ResourceTab(shell_);
     pages_->addTab(resources_, QStringLiteral("教育资源搜索"));
@@ -96,8 +97,6 @@ void MainWindow::build_pages() {
     prompt_->setStyleSheet(QStringLiteral("color: navy;"));
     statusBar()->addWidget(prompt_, 1);
 
-    magnifier_ = new Magnifier(this);
-    magnifier_->hide();
     dial_view_ = new DialView(experiment_, artwork_, pixel_ratio_, this);
     dial_view_->hide();
 }
@@ -126,7 +125,11 @@ void MainWindow::request_redraw() {
 
 void MainWindow::show_prompt(const QString& text) { prompt_->setText(text); }
 
-void MainWindow::tool_changed() { box_->show_tool(canvas_->armed_tool()); }
+void MainWindow::tool_changed() {
+    // A box button shows itself down; a menu item or a tool button leaves the box alone, and with
+    // nothing armed the box shows the select button.
+    if (canvas_->armed_tool() == 0) box_->show_tool(0);
+}
 
 void MainWindow::selection_changed() { update_edit_commands(); }
 
@@ -177,7 +180,7 @@ void MainWindow::closeEvent(QCloseEvent* event) {
     }
     ticker_.stop();
     sound_.stop();
-    magnifier_->close();
+    if (Magnifier* magnifier = canvas_->magnifier()) magnifier->close();
     dial_view_->close();
     event->accept();
 }
@@ -192,7 +195,6 @@ void MainWindow::replace_experiment(Experiment experiment, std::string path) {
     renderer_ = std::make_unique<CircuitRenderer>(pixel_ratio_);
     canvas_->forget_experiment();
     run_.forget_experiment();
-    box_->show_tool(0);
     update_caption();
     update_edit_commands();
     canvas_->picture_changed();

@@ -10,7 +10,6 @@
 #include "common/ui/ticker.h"
 
 #include <QMainWindow>
-#include <QPoint>
 #include <memory>
 #include <optional>
 #include <string>
@@ -32,7 +31,6 @@ namespace circuit {
 class CanvasView;
 class ComponentBox;
 class DialView;
-class Magnifier;
 class ShortCircuitWarning;
 
 /// What the window takes from outside; every pointer left empty gives the real one.
@@ -87,7 +85,6 @@ public:
     QTabWidget& pages() { return *pages_; }
     ui::Ticker& ticker() { return ticker_; }
     LabRun& run() { return run_; }
-    Magnifier& magnifier() { return *magnifier_; }
     DialView& dial_view() { return *dial_view_; }
     /// The short-circuit warning, once it has been shown.
     ShortCircuitWarning* short_circuit_warning() const { return warning_; }
@@ -101,7 +98,6 @@ public:
 protected:
     void showEvent(QShowEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
-    bool eventFilter(QObject* watched, QEvent* event) override;
     QMenu* createPopupMenu() override { return nullptr; }
 
 private:
@@ -123,23 +119,20 @@ private:
     void wake();
     double now_ms() const;
     void handle(const RunEvents& events);
-    void follow_picture();
     void show_short_circuit(const QString& text);
     void open_program_editor(std::optional<ProgramError> error);
     void open_variable_editor();
 
     // Commands of the window itself.
     void update_edit_commands();
-    void repair_selected();
-    void switch_wire_shape();
-    void open_selected_box();
+    void add_canvas_menu_items();
+    void choose_wire_colour();
     void open_dial_view();
     void toggle_view();
     void show_help();
     void show_about();
     void show_component_box(bool shown);
     void page_changed();
-    void show_canvas_menu(QPoint global);
 
     void replace_experiment(Experiment experiment, std::string path);
     /// Asks whether to save unsaved changes; false when the command should not go on.
@@ -170,7 +163,6 @@ private:
     View view_ = View::picture;
     bool show_current_direction_ = false;
     bool shown_once_ = false;
-    QPoint zoom_point_;
 
     WindowActions actions_;
     QTabWidget* pages_ = nullptr;
@@ -178,7 +170,8 @@ private:
     ui::ResourceTab* resources_ = nullptr;
     ComponentBox* box_ = nullptr;
     QLabel* prompt_ = nullptr;
-    Magnifier* magnifier_ = nullptr;
+    /// The canvas menu's line above "查看指针表盘", shown with it.
+    QAction* dial_separator_ = nullptr;
     DialView* dial_view_ = nullptr;
     ShortCircuitWarning* warning_ = nullptr;
     ui::ProgramEditor* program_editor_ = nullptr;

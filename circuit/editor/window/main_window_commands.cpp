@@ -1,6 +1,5 @@
 // The main window's commands: the connections of its menus and buttons, and the commands that
 // are the window's own (the canvas edits everything else).
-#include "circuit/dialogs/annotations/annotation_dialogs.h"
 #include "circuit/dialogs/windows/auxiliary_windows.h"
 #include "circuit/editor/canvas/canvas_view.h"
 #include "circuit/editor/window/component_box.h"
@@ -8,18 +7,16 @@
 
 #include "common/base/safe_path.h"
 #include "common/ui/about_box.h"
+#include "common/ui/colour_swatch.h"
 #include "common/ui/picture_export.h"
 #include "common/ui/picture_printing.h"
+#include "common/ui/prompts.h"
 #include "common/ui/qt_conversions.h"
 #include "common/ui/shell.h"
 
 #include <QAction>
-#include <QApplication>
-#include <QClipboard>
 #include <QMenu>
-#include <QMouseEvent>
 #include <QTabWidget>
-#include <QTimer>
 #include <QToolBar>
 
 namespace circuit {
@@ -29,8 +26,6 @@ namespace {
 constexpr std::string_view help_folder = "assets/help/电学帮助";
 const QString help_start_page = QStringLiteral("index.htm");
 const QString help_missing_message = QStringLiteral("没有找到帮助页面“电学帮助\\index.htm”。");
-
-bool repairable(std::int32_t kind) { return kind == code(Kind::bulb) || kind == code(Kind::fuse); }
 
 bool has_dial(std::int32_t kind) {
     return kind == code(Kind::pointer_voltmeter) || kind == code(Kind::pointer_ammeter) ||
@@ -56,9 +51,9 @@ void MainWindow::connect_actions() {
     connect(a.delete_selected, &QAction::triggered, this, [this] { canvas_->delete_selected(); });
     connect(a.properties, &QAction::triggered, this, [this] { canvas_->edit_properties(); });
     connect(a.turn, &QAction::triggered, this, [this] { canvas_->turn_selected(); });
-    connect(a.repair, &QAction::triggered, this, [this] { repair_selected(); });
-    connect(a.wire_shape, &QAction::triggered, this, [this] { switch_wire_shape(); });
-    connect(a.open_box, &QAction::triggered, this, [this] { open_selected_box(); });
+    connect(a.repair, &QAction::triggered, this, [this] { canvas_->repair_selected(); });
+    connect(a.wire_shape, &QAction::triggered, this, [this] { canvas_->toggle_wire_shape(); });
+    connect(a.wire_colour, &QAbstractButton::clicked, this, [this] { choose_wire_colour(); });
     connect(a.dial_view, &QAction::triggered, this, [this] { open_dial_view(); });
     connect(a.current_direction, &QAction::toggled, this, [this](bool on) {
         show_current_direction_ = on;
@@ -94,9 +89,17 @@ void MainWindow::connect_actions() {
     connect(a.curve, &QAction::triggered, this, [arm] { arm(code(Kind::curve_object)); });
     connect(a.picture, &QAction::triggered, this, [arm] { arm(code(Kind::picture_object)); });
 
-    // Paste follows the clipboard, whoever changed it.
-    connect(QApplication::clipboard(), &QClipboard::dataChanged, this, [this] { update_edit_commands(); });
+    // The canvas reports every change of selection and clipboard; the Edit menu looks again as it
+    // opens, for a clipboard that another program changed unseen.
     connect(a.edit_menu, &QMenu::aboutToShow, this, [this] { update_edit_commands(); });
+    add_canvas_menu_items();
+}
+
+void MainWindow::add_canvas_menu_items() {
+    QMenu* menu = canvas_->context_menu();
+    menu->addAction(actions_.current_direction);
+    dial_separator_ = menu->addSeparator();
+    menu->addAction(actions_.dial_view);
 }
 
 void MainWindow::update_edit_commands() {
@@ -108,58 +111,27 @@ void MainWindow::update_edit_commands() {
     a.delete_selected->setEnabled(lab && canvas_->can_delete());
     a.properties->setEnabled(lab && canvas_->can_edit_properties());
     a.turn->setEnabled(lab && canvas_->can_turn());
-    const DrawOptions selection = canvas_->with_selection(draw_options());
-    a.repair->setEnabled(lab && repairable(selection.selected_kind));
+    a.repair->setEnabled(lab && canvas_->can_repair());
+    const Selection& selection = canvas_->selection();
     a.wire_shape->setEnabled(lab && selection.wire_selected);
-    a.dial_view->setVisible(has_dial(selection.selected_kind));
-    a.open_box->setEnabled(lab && selection.selected_kind == code(Kind::black_box));
+    const bool dial = has_dial(selection.kind);
+    a.dial_view->setVisible(dial);
+    if (dial_separator_) dial_separator_->setVisible(dial);
 }
 
-void MainWindow::repair_selected() {
-    const DrawOptions selection = canvas_->with_selection(draw_options());
-    if (!repairable(selection.selected_kind) || selection.selected_index < 0) return;
-    const auto slot = static_cast<std::size_t>(selection.selected_index);
-    if (slot >= experiment_.components.size()) return;
-    Component& component = experiment_.components[slot];
-    if (code(component.kind) != selection.selected_kind) return;
-    component.open = 0;
-    modified_ = true;
-    recompute_now();
-}
-
-void MainWindow::switch_wire_shape() {
-    const DrawOptions selection = canvas_->with_selection(draw_options());
-    if (!selection.wire_selected || selection.selected_wire < 0) return;
-    const auto slot = static_cast<std::size_t>(selection.selected_wire);
-    if (slot >= experiment_.wires.size()) return;
-    Wire& wire = experiment_.wires[slot];
-    if (wire.shape == Wire::Shape::straight) {
-        wire.shape = Wire::Shape::curved;
-    } else if (wire.shape == Wire::Shape::curved) {
-        wire.shape = Wire::Shape::straight;
-    } else {
-        return;
-    }
-    modified_ = true;
-    request_redraw();
-}
-
-void MainWindow::open_selected_box() {
-    const DrawOptions selection = canvas_->with_selection(draw_options());
-    if (selection.selected_kind != code(Kind::black_box)) return;
-    if (!open_black_box(services_, selection.selected_index, this)) return;
-    // The box's slot is gone: nothing stays selected.
-    canvas_->forget_experiment();
-    modified_ = true;
-    update_edit_commands();
-    request_redraw();
+void MainWindow::choose_wire_colour() {
+    // The colour dialog starts from white, not from the swatch.
+    const std::optional<base::Colour> chosen = prompts_.choose_colour(this, base::colours::white);
+    if (!chosen) return;
+    actions_.wire_colour->set_colour(*chosen);
+    canvas_->set_wire_colour(*chosen);
 }
 
 void MainWindow::open_dial_view() {
-    const DrawOptions selection = canvas_->with_selection(draw_options());
-    if (!has_dial(selection.selected_kind)) return;
+    const Selection& selection = canvas_->selection();
+    if (!has_dial(selection.kind)) return;
     dial_view_->close();
-    if (dial_view_->open_on(static_cast<Kind>(selection.selected_kind), selection.selected_index)) {
+    if (dial_view_->open_on(static_cast<Kind>(selection.kind), selection.index)) {
         dial_view_->show();
         dial_view_->draw();
     }
@@ -188,38 +160,6 @@ void MainWindow::page_changed() {
     // The box belongs to the lab page; it stays ticked while the resource page is in front.
     show_component_box(actions_.component_box->isChecked());
     update_edit_commands();
-}
-
-void MainWindow::show_canvas_menu(QPoint global) {
-    update_edit_commands();
-    const DrawOptions selection = canvas_->with_selection(draw_options());
-    QMenu* menu = selection.selected_kind == code(Kind::black_box) ? actions_.box_menu : actions_.context_menu;
-    menu->popup(global);
-}
-
-bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
-    if (watched != canvas_) return QMainWindow::eventFilter(watched, event);
-    if (event->type() == QEvent::MouseButtonPress) {
-        const auto* press = static_cast<QMouseEvent*>(event);
-        // The zoom tool's press chooses the square the magnifier shows; the canvas returns to
-        // selection on the same press.
-        if (press->button() == Qt::LeftButton && canvas_->armed_tool() == -2) {
-            zoom_point_ = press->position().toPoint();
-            QTimer::singleShot(0, this, [this] {
-                magnifier_->show();
-                magnifier_->raise();
-                magnifier_->show_square(canvas_picture(), zoom_point_);
-            });
-        }
-    } else if (event->type() == QEvent::MouseButtonRelease) {
-        const auto* release = static_cast<QMouseEvent*>(event);
-        if (release->button() == Qt::RightButton) {
-            const QPoint global = release->globalPosition().toPoint();
-            // After the canvas has made its selection from the release.
-            QTimer::singleShot(0, this, [this, global] { show_canvas_menu(global); });
-        }
-    }
-    return QMainWindow::eventFilter(watched, event);
 }
 
 } // namespace circuit

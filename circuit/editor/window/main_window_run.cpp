@@ -41,7 +41,8 @@ void MainWindow::on_tick() {
 
 void MainWindow::handle(const RunEvents& events) {
     if (events.redraw || events.recomputed) canvas_->picture_changed();
-    if (events.recomputed) follow_picture();
+    // The canvas's magnifier follows its picture; the dial follows the solve.
+    if (events.recomputed && dial_view_->isVisible()) dial_view_->draw();
     // A bell rings on while it is held; each ring is heard to its end.
     if (events.bell_rings) sound_.play_clip(bell_clip, ui::Sound::Overlap::keep_playing);
     if (events.fuse_blown) sound_.play_clip(fuse_clip, ui::Sound::Overlap::replace);
@@ -51,11 +52,6 @@ void MainWindow::handle(const RunEvents& events) {
         ticker_.after_tick([this, text] { prompts_.message(this, text); });
     }
     if (events.program_error) open_program_editor(events.program_error);
-}
-
-void MainWindow::follow_picture() {
-    if (magnifier_->isVisible()) magnifier_->show_square(canvas_picture(), zoom_point_);
-    if (dial_view_->isVisible()) dial_view_->draw();
 }
 
 void MainWindow::show_short_circuit(const QString& text) {

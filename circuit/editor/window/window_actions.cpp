@@ -3,9 +3,11 @@
 #include "circuit/editor/window/lab_artwork.h"
 #include "circuit/model/kinds.h"
 
+#include "common/ui/colour_swatch.h"
 #include "common/ui/qt_conversions.h"
 
 #include <QAction>
+#include <QLabel>
 #include <QMainWindow>
 #include <QMenuBar>
 #include <QToolBar>
@@ -82,7 +84,6 @@ WindowActions make_window_actions(QMainWindow& window, paint::ArtworkCache& artw
         make.make(QStringLiteral("显示电流方向"), QStringLiteral("显示电流方向"), "current_direction");
     a.current_direction->setCheckable(true);
     a.dial_view = make.make(QStringLiteral("查看指针表盘"));
-    a.open_box = make.make(QStringLiteral("打开盒子"));
 
     a.toolbar = make.make(QStringLiteral("工具栏"));
     a.toolbar->setCheckable(true);
@@ -137,15 +138,6 @@ WindowActions make_window_actions(QMainWindow& window, paint::ArtworkCache& artw
     QMenu* help = bar->addMenu(QStringLiteral("帮助(&H)"));
     help->addActions({a.help, a.about});
 
-    a.context_menu = new QMenu(&window);
-    a.context_menu->addActions({a.repair, a.copy, a.cut, a.paste, a.delete_selected, a.properties});
-    a.context_menu->addSeparator();
-    a.context_menu->addActions({a.current_direction, a.view_toggle});
-    a.context_menu->addSeparator();
-    a.context_menu->addAction(a.dial_view);
-    a.box_menu = new QMenu(&window);
-    a.box_menu->addAction(a.open_box);
-
     a.tool_bar = window.addToolBar(QStringLiteral("工具栏"));
     a.tool_bar->setObjectName(QStringLiteral("tool_bar"));
     a.tool_bar->setMovable(false);
@@ -160,6 +152,15 @@ WindowActions make_window_actions(QMainWindow& window, paint::ArtworkCache& artw
     a.tool_bar->addActions({a.note, a.black_box, a.curve, a.picture});
     a.tool_bar->addSeparator();
     a.tool_bar->addActions({a.repair, a.delete_selected, a.turn, a.wire_shape});
+    a.tool_bar->addSeparator();
+    auto* colour_label = new QLabel(QStringLiteral("导线颜色"));
+    colour_label->setContentsMargins(4, 0, 4, 0);
+    a.tool_bar->addWidget(colour_label);
+    a.wire_colour = new ui::ColourSwatch;
+    a.wire_colour->setObjectName(QStringLiteral("wire_colour"));
+    a.wire_colour->setToolTip(QStringLiteral("导线颜色"));
+    a.wire_colour->setFocusPolicy(Qt::NoFocus);
+    a.tool_bar->addWidget(a.wire_colour);
     a.tool_bar->addSeparator();
     a.tool_bar->addAction(a.help);
     return a;

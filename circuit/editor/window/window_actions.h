@@ -1,8 +1,7 @@
 #pragma once
-// The commands of the electricity lab's main window: its menus, tool bar and canvas menus, with
-// their captions, shortcuts and icons. The window connects them; the canvas's edit commands and
-// the window's own share these actions, so a menu item, its tool button and its shortcut are
-// enabled together.
+// The commands of the electricity lab's main window: its menus and tool bar, with their captions,
+// shortcuts and icons. The window connects them; the canvas's edit commands and the window's own
+// share these actions, so a menu item, its tool button and its shortcut are enabled together.
 #include <QHash>
 #include <cstdint>
 
@@ -13,6 +12,9 @@ class QToolBar;
 
 namespace paint {
 class ArtworkCache;
+}
+namespace ui {
+class ColourSwatch;
 }
 
 namespace circuit {
@@ -27,16 +29,15 @@ struct WindowActions {
     QAction* printer_setup = nullptr;
     QAction* print = nullptr;
     QAction* quit = nullptr;
-    // 编辑, and the canvas menu
+    // 编辑
     QAction* copy = nullptr;
     QAction* cut = nullptr;
     QAction* paste = nullptr;
     QAction* delete_selected = nullptr;
     QAction* repair = nullptr;
     QAction* properties = nullptr;
-    QAction* current_direction = nullptr; // checkable
-    QAction* dial_view = nullptr;         // canvas menu only, for a pointer meter
-    QAction* open_box = nullptr;          // the black box's menu
+    QAction* current_direction = nullptr; // checkable; also in the canvas menu
+    QAction* dial_view = nullptr;         // the canvas menu's, for a pointer meter
     // 视图
     QAction* toolbar = nullptr;       // checkable, ticked at start
     QAction* component_box = nullptr; // checkable
@@ -55,12 +56,12 @@ struct WindowActions {
     QAction* picture = nullptr;
     QAction* turn = nullptr;
     QAction* wire_shape = nullptr;
+    /// "导线颜色": the colour of new wires.
+    ui::ColourSwatch* wire_colour = nullptr;
     /// The component menu's items by the kind code they arm.
     QHash<std::int32_t, QAction*> place;
 
     QMenu* edit_menu = nullptr;
-    QMenu* context_menu = nullptr;
-    QMenu* box_menu = nullptr;
     QToolBar* tool_bar = nullptr;
 };
 

@@ -269,5 +269,20 @@ TEST_F(EditorTest, NoteTheZoomAndThePictureTools) {
     EXPECT_EQ(canvas().armed_tool(), 0);
 }
 
+TEST_F(EditorTest, DoubleClickRunsThePressAndActsOnlyOnWhatItHit) {
+    place(Kind::single_pole_switch, {500, 500});
+    click({700, 200}); // nothing selected now
+    double_click({500, 490});
+    EXPECT_EQ(e().components[0].open, 0);
+    EXPECT_EQ(canvas().selection().kind, code(Kind::single_pole_switch));
+
+    canvas().arm(code(Kind::black_box));
+    on_next_modal([](QWidget* dialog) { accept(dialog); });
+    drag({100, 100}, {200, 200});
+    click({500, 490});
+    double_click({150, 150}); // inside the box: the switch selected before stays as it is
+    EXPECT_EQ(e().components[0].open, 0);
+}
+
 } // namespace
 } // namespace circuit::testing

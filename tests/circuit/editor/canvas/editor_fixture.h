@@ -1,16 +1,15 @@
 #pragma once
 // A bare lab around a real canvas: a host that owns the experiment, the renderer, the run state and
-// the script, ticks the run loop itself, and answers prompts from a script; and the hands that
-// drive the canvas with the mouse.
+// the script, ticks the run loop itself, and answers prompts from a script.
 #include "circuit/editor/canvas/canvas_view.h"
 #include "circuit/editor/editor_host.h"
 #include "circuit/model/run/run_state.h"
 #include "circuit/script/circuit_script.h"
 
 #include "common/ui/testing/scripted_prompts.h"
+#include "tests/circuit/editor/canvas_hands.h"
 
 #include <QWidget>
-#include <functional>
 #include <gtest/gtest.h>
 #include <memory>
 
@@ -64,40 +63,16 @@ private:
     CanvasView* canvas_ = nullptr;
 };
 
-class EditorTest : public ::testing::Test {
+class EditorTest : public ::testing::Test, public CanvasHands {
 protected:
     EditorTest();
 
     Experiment& e() { return host.experiment(); }
-    CanvasView& canvas() { return host.canvas(); }
-
-    void click(Point at, Qt::MouseButton button = Qt::LeftButton);
-    void press(Point at, Qt::MouseButton button = Qt::LeftButton);
-    void release(Point at, Qt::MouseButton button = Qt::LeftButton);
-    /// A move with `buttons` held.
-    void move(Point at, Qt::MouseButtons buttons = Qt::NoButton);
-    void double_click(Point at);
-    /// Press, moves in steps, release: a drag with the left button.
-    void drag(Point from, Point to, int steps = 4);
-
-    /// Arms `kind` and clicks at `at`; the slot of what was placed.
-    int place(Kind kind, Point at);
-    /// A digital meter or galvanometer, its polarity chosen in the picker.
-    int place_meter(Kind kind, Point at, bool forward);
-    /// Clicks terminal `a` and then terminal `b`, with bend points between.
-    void wire(Point a, Point b, const std::vector<Point>& bends = {});
-    Point terminal(int component_slot, int terminal_index);
-
-    /// Runs `act` on the next modal window as soon as it is shown.
-    static void on_next_modal(std::function<void(QWidget*)> act);
-    /// Types `text` into the field `key` of a property dialog and presses OK.
-    static void set_field_and_accept(QWidget* dialog, const char* key, const QString& text);
-    static void accept(QWidget* dialog);
-
-    QStringList take_messages();
+    CanvasView& canvas() override { return host.canvas(); }
+    EditorHost& canvas_host() override { return host; }
+    ui::testing::ScriptedPrompts& scripted_prompts() override { return host.scripted_prompts(); }
 
     FakeHost host;
-    std::size_t seen_messages_ = 0;
 };
 
 } // namespace circuit::testing

@@ -7,15 +7,18 @@
 
 #include "common/base/safe_path.h"
 #include "common/ui/about_box.h"
+#include "common/ui/colour_swatch.h"
 #include "common/ui/program_editor/program_editor.h"
 #include "common/ui/qt_conversions.h"
 
 #include <QAbstractButton>
 #include <QAction>
 #include <QImageReader>
+#include <QMenu>
 #include <QMenuBar>
 #include <QSignalSpy>
 #include <QTabWidget>
+#include <QTest>
 #include <QToolBar>
 #include <QToolBox>
 
@@ -98,11 +101,20 @@ TEST_F(WindowTest, MenusHoldEveryCommandUnderItsCaption) {
     EXPECT_EQ(a.repair->shortcut(), QKeySequence(QStringLiteral("Ctrl+R")));
     EXPECT_EQ(a.delete_selected->shortcut(), QKeySequence(Qt::Key_Delete));
     QStringList hints;
-    for (QAction* action : a.tool_bar->actions())
-        if (!action->isSeparator()) hints << action->toolTip();
-    EXPECT_EQ(hints, (QStringList{"新建实验", "打开实验", "保存实验", "打印", "显示电流方向", "实物图/符号图", "放大",
-                                  "注释", "黑盒子", "曲线", "图片", "修复", "删除", "翻转", "直线/曲线", "帮助"}));
-    EXPECT_EQ(captions(*a.box_menu), QStringList{"打开盒子"});
+    for (QAction* action : a.tool_bar->actions()) {
+        if (action->isSeparator()) continue;
+        const QWidget* widget = a.tool_bar->widgetForAction(action);
+        hints << (widget == nullptr ? action->toolTip() : widget->toolTip());
+    }
+    EXPECT_EQ(hints,
+              (QStringList{"新建实验", "打开实验", "保存实验", "打印", "显示电流方向", "实物图/符号图", "放大", "注释",
+                           "黑盒子", "曲线", "图片", "修复", "删除", "翻转", "直线/曲线", "", "导线颜色", "帮助"}));
+    EXPECT_EQ(a.wire_colour->colour(), window->canvas().wire_colour());
+
+    // One canvas menu with the window's items after the canvas's own, and the black box's.
+    EXPECT_EQ(captions(*window->canvas().context_menu()),
+              (QStringList{"修复", "复制", "剪切", "粘贴", "删除", "属性", "显示电流方向", "查看指针表盘"}));
+    EXPECT_EQ(captions(*window->canvas().box_menu()), QStringList{"打开盒子"});
 }
 
 TEST_F(WindowTest, ComponentBoxHasSevenGroupsAndOneButtonPerKind) {
@@ -140,6 +152,65 @@ TEST_F(WindowTest, ComponentBoxHasSevenGroupsAndOneButtonPerKind) {
     ASSERT_EQ(chosen.count(), 3);
     EXPECT_EQ(chosen[0][0].toInt(), code(Kind::resistor));
     EXPECT_EQ(chosen[2][0].toInt(), 0);
+}
+
+TEST_F(WindowTest, AToolArmedFromTheMenuLeavesTheBoxUntilThePlacement) {
+    ComponentBox& box = window->component_box();
+    QTest::mouseClick(box.button(code(Kind::resistor)), Qt::LeftButton);
+    window->actions().place.value(code(Kind::bulb))->trigger();
+    EXPECT_EQ(window->canvas().armed_tool(), code(Kind::bulb));
+    EXPECT_EQ(box.shown_tool(), code(Kind::resistor));
+    window->actions().zoom->trigger();
+    EXPECT_EQ(box.shown_tool(), code(Kind::resistor));
+    QTest::mouseClick(&window->canvas(), Qt::RightButton, {}, QPoint(300, 300));
+    window->canvas().context_menu()->hide();
+    EXPECT_EQ(window->canvas().armed_tool(), 0);
+    EXPECT_EQ(box.shown_tool(), 0);
+}
+
+TEST_F(WindowTest, EditCommandsFollowTheSelectionAndTheSwatchColoursWires) {
+    Experiment& e = window->experiment();
+    place(e, Kind::resistor, {300, 300});
+    place(e, Kind::resistor, {500, 300});
+    place(e, Kind::pointer_voltmeter, {300, 500});
+    wire(e, e.components[0], 1, e.components[1], 0);
+    window->request_redraw();
+    const WindowActions& a = window->actions();
+    EXPECT_FALSE(a.repair->isEnabled());
+    EXPECT_FALSE(a.copy->isEnabled());
+
+    // Any selection enables Repair, which changes only what is burnt.
+    QTest::mouseClick(&window->canvas(), Qt::LeftButton, {}, QPoint(300, 296));
+    EXPECT_TRUE(a.repair->isEnabled());
+    EXPECT_TRUE(a.copy->isEnabled());
+    EXPECT_FALSE(a.dial_view->isVisible());
+    a.repair->trigger();
+    EXPECT_EQ(e.components[0].open, 0);
+
+    // The dial item and its line show for a pointer meter only.
+    QTest::mouseClick(&window->canvas(), Qt::RightButton, {}, QPoint(300, 500));
+    QMenu* menu = window->canvas().context_menu();
+    ASSERT_TRUE(menu->isVisible());
+    EXPECT_TRUE(a.dial_view->isVisible());
+    const QList<QAction*> items = menu->actions();
+    EXPECT_EQ(std::count_if(items.begin(), items.end(),
+                            [](const QAction* item) { return item->isSeparator() && item->isVisible(); }),
+              1);
+    menu->hide();
+
+    // The wire's middle, then the swatch and the shape button act on it.
+    QTest::mouseClick(&window->canvas(), Qt::LeftButton, {}, QPoint(400, 300));
+    ASSERT_TRUE(window->canvas().selection().wire_selected);
+    EXPECT_TRUE(a.wire_shape->isEnabled());
+    prompts.answer_colour(base::colours::green);
+    QTest::mouseClick(a.wire_colour, Qt::LeftButton);
+    EXPECT_EQ(a.wire_colour->colour(), base::colours::green);
+    EXPECT_EQ(e.wires[0].colour, base::colours::green);
+    a.wire_shape->trigger();
+    EXPECT_EQ(e.wires[0].shape, Wire::Shape::curved);
+    prompts.answer_colour(std::nullopt);
+    QTest::mouseClick(a.wire_colour, Qt::LeftButton);
+    EXPECT_EQ(a.wire_colour->colour(), base::colours::green);
 }
 
 TEST_F(WindowTest, TheBoxFollowsItsMenuItemAndStaysOffTheResourcePage) {
