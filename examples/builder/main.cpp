@@ -1,7 +1,9 @@
 // Builds the shipped examples of both labs from their sources and writes them into
 // <folder>/主模块例子 and <folder>/电学例子, each file exactly as the lab itself saves it.
 
+#include "circuit/files/experiment_file.h"
 #include "common/base/files.h"
+#include "examples/circuit/catalogue.h"
 #include "examples/mechanics/catalogue.h"
 #include "mechanics/files/experiment_file.h"
 
@@ -36,6 +38,31 @@ bool build_mechanics(const std::string& folder) {
     return ok;
 }
 
+bool build_circuits(const std::string& folder) {
+    bool ok = true;
+    for (const examples::CircuitExample& example : examples::circuit_examples()) {
+        try {
+            const circuit::ExperimentStored stored = circuit::store_experiment(example.build());
+            if (!stored.ok()) throw std::runtime_error(stored.problem);
+            ok = write(folder, example.file, stored.bytes) && ok;
+        } catch (const std::exception& failure) {
+            std::cerr << example.file << ": " << failure.what() << '\n';
+            ok = false;
+        }
+    }
+    return ok;
+}
+
+/// `folder`/`name`, made when missing; empty when it cannot be made.
+std::string make_folder(const QDir& parent, const QString& name) {
+    const QString path = parent.filePath(name);
+    if (!QDir().mkpath(path)) {
+        std::cerr << "cannot make " << path.toStdString() << '\n';
+        return {};
+    }
+    return path.toStdString();
+}
+
 } // namespace
 
 int main(int argc, char** argv) {
@@ -46,14 +73,12 @@ int main(int argc, char** argv) {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
     const QDir out(QString::fromLocal8Bit(argv[1]));
-    const std::string mechanics_folder = out.filePath(QStringLiteral("主模块例子")).toStdString();
-    if (!QDir().mkpath(QString::fromStdString(mechanics_folder))) {
-        std::cerr << "cannot make " << mechanics_folder << '\n';
-        return 1;
-    }
-    if (!build_mechanics(mechanics_folder)) return 1;
-    return write(QFileInfo(QString::fromLocal8Bit(argv[2])).absolutePath().toStdString(),
-                 QFileInfo(QString::fromLocal8Bit(argv[2])).fileName().toStdString(), "")
-               ? 0
-               : 1;
+    const std::string mechanics_folder = make_folder(out, QStringLiteral("主模块例子"));
+    const std::string circuit_folder = make_folder(out, QStringLiteral("电学例子"));
+    if (mechanics_folder.empty() || circuit_folder.empty()) return 1;
+    const bool mechanics_ok = build_mechanics(mechanics_folder);
+    if (!build_circuits(circuit_folder) || !mechanics_ok) return 1;
+    // The stamp tells the build that every example is written.
+    const QFileInfo stamp(QString::fromLocal8Bit(argv[2]));
+    return write(stamp.absolutePath().toStdString(), stamp.fileName().toStdString(), "") ? 0 : 1;
 }
