@@ -13,11 +13,12 @@
 namespace examples_test {
 namespace {
 
-/// Opens `file` and runs its first second, failing the test when either does not work.
-#define OPEN(lab, file)                                                                                                \
-    CircuitRun lab(file);                                                                                              \
-    ASSERT_TRUE(lab.opened()) << file;                                                                                 \
-    ASSERT_TRUE(lab.ticks(64))
+/// Whether the example opened and ran its first second.
+::testing::AssertionResult ran(CircuitRun& lab) {
+    if (!lab.opened()) return ::testing::AssertionFailure() << "the example did not open";
+    if (!lab.ticks(64)) return ::testing::AssertionFailure() << "its program failed";
+    return ::testing::AssertionSuccess();
+}
 
 double parallel(double a, double b) { return a * b / (a + b); }
 
@@ -32,7 +33,8 @@ TEST(CircuitExamples, EveryFileIsSavedAgainByteForByte) {
 }
 
 TEST(CircuitExamples, OhmsLawCurrentIsVoltageOverResistance) {
-    OPEN(lab, "欧姆定律.ele");
+    CircuitRun lab("欧姆定律.ele");
+    ASSERT_TRUE(ran(lab));
     const double e = lab.component(0).emf, r = lab.component(3).resistance;
     EXPECT_NEAR(std::abs(lab.component(2).current), e / r, 1e-6);
     EXPECT_NEAR(std::abs(lab.component(3).potential[0] - lab.component(3).potential[1]), e, 1e-6);
@@ -43,7 +45,8 @@ TEST(CircuitExamples, OhmsLawCurrentIsVoltageOverResistance) {
 }
 
 TEST(CircuitExamples, SeriesBulbsShareACurrentAndParallelOnesAddUp) {
-    OPEN(lab, "串联和并联的灯泡.ele");
+    CircuitRun lab("串联和并联的灯泡.ele");
+    ASSERT_TRUE(ran(lab));
     const double series = std::abs(lab.component(1).current);
     EXPECT_GT(series, 0.05);
     EXPECT_NEAR(std::abs(lab.component(2).current), series, 1e-9);
@@ -60,7 +63,8 @@ TEST(CircuitExamples, SeriesBulbsShareACurrentAndParallelOnesAddUp) {
 }
 
 TEST(CircuitExamples, DividerGivesTheLoadItsShareOfTheSupply) {
-    OPEN(lab, "滑动变阻器分压.ele");
+    CircuitRun lab("滑动变阻器分压.ele");
+    ASSERT_TRUE(ran(lab));
     circuit::Rheostat& rheostat = lab.experiment().rheostats.at(0);
     const double e = lab.component(0).emf, load = lab.component(1).resistance;
     for (const double slider : {0.5, 0.2, 0.9}) {
@@ -74,7 +78,8 @@ TEST(CircuitExamples, DividerGivesTheLoadItsShareOfTheSupply) {
 }
 
 TEST(CircuitExamples, CellVoltageFallsByTheDropOverItsInternalResistance) {
-    OPEN(lab, "测电源的电动势和内阻.ele");
+    CircuitRun lab("测电源的电动势和内阻.ele");
+    ASSERT_TRUE(ran(lab));
     const circuit::Component& cell = lab.component(0);
     for (const double slider : {0.5, 0.2, 0.8}) {
         lab.experiment().rheostats.at(0).slider = slider;
@@ -91,7 +96,8 @@ TEST(CircuitExamples, CellVoltageFallsByTheDropOverItsInternalResistance) {
 }
 
 TEST(CircuitExamples, BalancedBridgeLeavesTheGalvanometerAtZero) {
-    OPEN(lab, "电桥平衡.ele");
+    CircuitRun lab("电桥平衡.ele");
+    ASSERT_TRUE(ran(lab));
     EXPECT_GT(std::abs(lab.component(1).current), 0.1);
     EXPECT_NEAR(lab.component(5).current, 0, 1e-9);
     lab.component(4).resistance = 40; // R4
@@ -101,7 +107,8 @@ TEST(CircuitExamples, BalancedBridgeLeavesTheGalvanometerAtZero) {
 }
 
 TEST(CircuitExamples, RelayClosesTheBellCircuitWhenTheSwitchCloses) {
-    OPEN(lab, "电磁继电器报警.ele");
+    CircuitRun lab("电磁继电器报警.ele");
+    ASSERT_TRUE(ran(lab));
     const circuit::Relay& relay = lab.experiment().relays.at(0);
     EXPECT_EQ(relay.contact_closed, 0);
     EXPECT_NEAR(lab.component(3).current, 0, 1e-9);
@@ -118,7 +125,8 @@ TEST(CircuitExamples, RelayClosesTheBellCircuitWhenTheSwitchCloses) {
 }
 
 TEST(CircuitExamples, DiodeConductsOneWayOnly) {
-    OPEN(lab, "二极管的单向导电性.ele");
+    CircuitRun lab("二极管的单向导电性.ele");
+    ASSERT_TRUE(ran(lab));
     EXPECT_GT(std::abs(lab.component(2).current), 0.1);
     EXPECT_EQ(lab.component(1).open, 0);
     EXPECT_NEAR(lab.component(5).current, 0, 1e-9);
@@ -126,7 +134,8 @@ TEST(CircuitExamples, DiodeConductsOneWayOnly) {
 }
 
 TEST(CircuitExamples, MovingTheMagnetKicksTheGalvanometerBothWays) {
-    OPEN(lab, "电磁感应.ele");
+    CircuitRun lab("电磁感应.ele");
+    ASSERT_TRUE(ran(lab));
     EXPECT_NEAR(lab.component(1).current, 0, 1e-12);
     circuit::Component& coil = lab.component(0);
     const auto kick = [&](int dy) {
@@ -145,7 +154,8 @@ TEST(CircuitExamples, MovingTheMagnetKicksTheGalvanometerBothWays) {
 }
 
 TEST(CircuitExamples, GeneratorAlternatesAndTheMotorTurns) {
-    OPEN(lab, "发电机和电动机.ele");
+    CircuitRun lab("发电机和电动机.ele");
+    ASSERT_TRUE(ran(lab));
     double lowest = 0, highest = 0;
     const double rotor = lab.component(2).rotor_angle();
     for (int i = 0; i < 192; ++i) {
@@ -160,7 +170,8 @@ TEST(CircuitExamples, GeneratorAlternatesAndTheMotorTurns) {
 }
 
 TEST(CircuitExamples, BlackBoxHidesAFiveOhmResistor) {
-    OPEN(lab, "黑箱.ele");
+    CircuitRun lab("黑箱.ele");
+    ASSERT_TRUE(ran(lab));
     const circuit::Component& hidden = lab.component(0);
     EXPECT_NEAR(std::abs(lab.component(2).current), lab.component(1).emf / hidden.resistance, 1e-6);
     const circuit::Rect box = lab.experiment().black_boxes.at(0).area, part = circuit::frame(hidden);

@@ -16,11 +16,12 @@ constexpr double pi = std::numbers::pi;
 
 double speed(const mechanics::Body& b) { return std::hypot(b.vx, b.vy); }
 
-/// Opens and starts `file`, failing the test when either does not work.
-#define START(lab, file)                                                                                               \
-    MechanicsRun lab(file);                                                                                            \
-    ASSERT_TRUE(lab.opened()) << file;                                                                                 \
-    ASSERT_TRUE(lab.start()) << file
+/// Whether the example opened and its run started.
+::testing::AssertionResult started(MechanicsRun& lab) {
+    if (!lab.opened()) return ::testing::AssertionFailure() << "the example did not open";
+    if (!lab.start()) return ::testing::AssertionFailure() << "the run did not start";
+    return ::testing::AssertionSuccess();
+}
 
 /// The time, interpolated between frames, at which `value` next passes `level` in `direction` (+1 up,
 /// −1 down) after `after` seconds; NaN when it does not within `limit` frames.
@@ -48,7 +49,8 @@ TEST(MechanicsExamples, EveryFileIsSavedAgainByteForByte) {
 }
 
 TEST(MechanicsExamples, ThrownAndDroppedBallsFallTogetherAndTheThrownOneCoversItsRange) {
-    START(lab, "平抛运动与频闪照片.exp");
+    MechanicsRun lab("平抛运动与频闪照片.exp");
+    ASSERT_TRUE(started(lab));
     const double h = lab.body(0).y, v0 = lab.body(0).vx, x0 = lab.body(0).x;
     double x_prev = lab.body(0).x, y_prev = lab.body(0).y;
     bool level = true;
@@ -67,7 +69,8 @@ TEST(MechanicsExamples, ThrownAndDroppedBallsFallTogetherAndTheThrownOneCoversIt
 }
 
 TEST(MechanicsExamples, PendulumWithANailSwingsWithHalfOfEachPeriod) {
-    START(lab, "单摆与钉子.exp");
+    MechanicsRun lab("单摆与钉子.exp");
+    ASSERT_TRUE(started(lab));
     const auto vx = [](MechanicsRun& run) { return run.body(0).vx; };
     // Back at the left turning point: vx passes 0 from below.
     const double period = time_of_crossing(lab, vx, 0, +1, 0.2, 400);
@@ -76,7 +79,8 @@ TEST(MechanicsExamples, PendulumWithANailSwingsWithHalfOfEachPeriod) {
 }
 
 TEST(MechanicsExamples, SpringOscillatorHasPeriodTwoPiRootMOverK) {
-    START(lab, "弹簧振子的x-t图像.exp");
+    MechanicsRun lab("弹簧振子的x-t图像.exp");
+    ASSERT_TRUE(started(lab));
     const double amplitude = lab.body(0).x;
     const auto vx = [](MechanicsRun& run) { return run.body(0).vx; };
     const double period = time_of_crossing(lab, vx, 0, -1, 0.2, 400); // back at the right turning point
@@ -85,7 +89,8 @@ TEST(MechanicsExamples, SpringOscillatorHasPeriodTwoPiRootMOverK) {
 }
 
 TEST(MechanicsExamples, PulleyAcceleratesTheBallsAtTheirMassDifference) {
-    START(lab, "定滑轮连接体.exp");
+    MechanicsRun lab("定滑轮连接体.exp");
+    ASSERT_TRUE(started(lab));
     const double m1 = lab.body(0).mass, m2 = lab.body(1).mass;
     ASSERT_TRUE(lab.run_until([](MechanicsRun& run) { return run.time() >= 0.5; }, 100));
     const double a = (m1 - m2) * g / (m1 + m2);
@@ -94,7 +99,8 @@ TEST(MechanicsExamples, PulleyAcceleratesTheBallsAtTheirMassDifference) {
 }
 
 TEST(MechanicsExamples, BlockSlidesDownTheInclineAgainstFriction) {
-    START(lab, "斜面上的滑块.exp");
+    MechanicsRun lab("斜面上的滑块.exp");
+    ASSERT_TRUE(started(lab));
     ASSERT_TRUE(lab.run_until([](MechanicsRun& run) { return run.time() >= 0.5; }, 100));
     const double a = g * (std::sin(pi / 6) - 0.2 * std::cos(pi / 6));
     EXPECT_NEAR(speed(lab.body(1)), a * lab.time(), 0.01 * a * lab.time());
@@ -104,7 +110,8 @@ TEST(MechanicsExamples, BlockSlidesDownTheInclineAgainstFriction) {
 }
 
 TEST(MechanicsExamples, BlockAndPlankReachTheirCommonVelocityWithMomentumKept) {
-    START(lab, "木板上的滑块.exp");
+    MechanicsRun lab("木板上的滑块.exp");
+    ASSERT_TRUE(started(lab));
     const double m = lab.body(1).mass, big_m = lab.body(0).mass, v0 = lab.body(1).vx;
     ASSERT_TRUE(lab.run_until([](MechanicsRun& run) { return run.time() >= 1.0; }, 100));
     const double common = m * v0 / (m + big_m);
@@ -114,7 +121,8 @@ TEST(MechanicsExamples, BlockAndPlankReachTheirCommonVelocityWithMomentumKept) {
 }
 
 TEST(MechanicsExamples, ElasticCollisionKeepsMomentumAndEnergy) {
-    START(lab, "两球的弹性碰撞.exp");
+    MechanicsRun lab("两球的弹性碰撞.exp");
+    ASSERT_TRUE(started(lab));
     const double m1 = lab.body(0).mass, m2 = lab.body(1).mass, v = lab.body(0).vx;
     ASSERT_TRUE(lab.run_until([](MechanicsRun& run) { return run.time() >= 0.8; }, 100));
     EXPECT_NEAR(lab.body(0).vx, (m1 - m2) * v / (m1 + m2), 0.01 * v);
@@ -125,7 +133,8 @@ TEST(MechanicsExamples, ElasticCollisionKeepsMomentumAndEnergy) {
 }
 
 TEST(MechanicsExamples, BallPassesTheTopOfTheLoopWithItsEnergy) {
-    START(lab, "竖直圆轨道.exp");
+    MechanicsRun lab("竖直圆轨道.exp");
+    ASSERT_TRUE(started(lab));
     const double y0 = lab.body(0).y, v0 = lab.body(0).vx, r = lab.body(0).radius;
     double top = y0, speed_at_top = v0;
     lab.run_until(
@@ -142,7 +151,8 @@ TEST(MechanicsExamples, BallPassesTheTopOfTheLoopWithItsEnergy) {
 }
 
 TEST(MechanicsExamples, SatelliteKeepsItsRadiusAndPeriod) {
-    START(lab, "卫星绕地球运动.exp");
+    MechanicsRun lab("卫星绕地球运动.exp");
+    ASSERT_TRUE(started(lab));
     const double r = lab.body(0).x;
     const double gm = lab.experiment().settings.constants.G * lab.experiment().fields.gravity_centres.at(0).mass;
     double widest = 0;
@@ -156,7 +166,8 @@ TEST(MechanicsExamples, SatelliteKeepsItsRadiusAndPeriod) {
 }
 
 TEST(MechanicsExamples, VelocitySelectorLetsOnlyEOverBThroughStraight) {
-    START(lab, "速度选择器.exp");
+    MechanicsRun lab("速度选择器.exp");
+    ASSERT_TRUE(started(lab));
     const double fast_lane = lab.body(0).y, middle_lane = lab.body(1).y, slow_lane = lab.body(2).y;
     const auto& f = lab.experiment().fields;
     EXPECT_DOUBLE_EQ(lab.body(1).vx, f.e_fields.at(0).strength / f.b_fields.at(0).strength);
@@ -168,7 +179,8 @@ TEST(MechanicsExamples, VelocitySelectorLetsOnlyEOverBThroughStraight) {
 }
 
 TEST(MechanicsExamples, TestChargeStartsWithTheDipoleFieldsPull) {
-    START(lab, "等量异种电荷的电场.exp");
+    MechanicsRun lab("等量异种电荷的电场.exp");
+    ASSERT_TRUE(started(lab));
     const mechanics::Body& test = lab.body(0);
     ASSERT_TRUE(lab.frame());
     const auto& charges = lab.experiment().fields.point_charges;
@@ -184,7 +196,8 @@ TEST(MechanicsExamples, TestChargeStartsWithTheDipoleFieldsPull) {
 }
 
 TEST(MechanicsExamples, NoteButtonsRunTheirPrograms) {
-    START(lab, "程序按钮推小球.exp");
+    MechanicsRun lab("程序按钮推小球.exp");
+    ASSERT_TRUE(started(lab));
     ASSERT_TRUE(lab.frame());
     ASSERT_TRUE(lab.click_note(2)); // "向右推"
     ASSERT_TRUE(lab.click_note(2));
