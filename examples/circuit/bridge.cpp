@@ -1,0 +1,39 @@
+// A bridge of 10, 20, 15 and 30 Ω on a 6 V supply with a galvanometer between the midpoints: since
+// R1/R2 = R3/R4 the midpoints stand at the same potential and the galvanometer reads zero.
+
+#include "examples/circuit/board.h"
+#include "examples/circuit/catalogue.h"
+
+namespace examples {
+
+using namespace circuit;
+
+Experiment bridge() {
+    Board board;
+    const int supply = board.part(Kind::power_supply, {450, 520});
+    board.component(supply).emf = 6;
+    const double values[] = {10, 20, 15, 30};
+    const Point places[] = {{330, 200}, {570, 200}, {330, 400}, {570, 400}};
+    int r[4];
+    for (int i = 0; i < 4; ++i) {
+        r[i] = board.part(Kind::resistor, places[i]);
+        board.component(r[i]).resistance = values[i];
+        board.component(r[i]).show_values = 1;
+    }
+    const int meter = board.part(Kind::galvanometer, {450, 300});
+
+    board.wire_by_column(board.end(r[0], 0), board.end(r[2], 0), 200);
+    board.wire_by_column(board.end(r[1], 1), board.end(r[3], 1), 700);
+    board.wire(board.end(r[0], 1), board.end(r[1], 0));
+    board.wire(board.end(r[2], 1), board.end(r[3], 0));
+    board.wire_by_column(board.end(supply, 0), board.end(r[2], 0), 200);
+    board.wire_by_column(board.end(supply, 1), board.end(r[3], 1), 700);
+    board.wire(board.end(meter, 0), board.end(r[0], 1), false);
+    board.wire(board.end(meter, 1), board.end(r[3], 0), false);
+
+    board.note({760, 160}, {"电桥：R1=10Ω，R2=20Ω，R3=15Ω，R4=30Ω。", "R1/R2=R3/R4，电桥平衡，",
+                            "灵敏电流计的示数为零。", "改变任一电阻，看指针偏转。", "Ig={灵敏电流计1.i}A"});
+    return board.finish();
+}
+
+} // namespace examples

@@ -1,0 +1,40 @@
+// A 1.5 V cell with 1 Ω internal resistance driving a rheostat: the voltmeter across the cell reads
+// U = E − I·r, and the curve object draws U against I as the slider moves, a straight line that
+// meets the U axis at E.
+
+#include "examples/circuit/board.h"
+#include "examples/circuit/catalogue.h"
+
+namespace examples {
+
+using namespace circuit;
+
+Experiment internal_resistance() {
+    Board board;
+    const int cell = board.part(Kind::dry_cell, {250, 460});
+    board.component(cell).resistance = 1;
+    board.component(cell).show_values = 1;
+    const int ammeter = board.part(Kind::digital_ammeter, {250, 200});
+    const int rheostat = board.compound(Kind::rheostat, {500, 200});
+    board.experiment().rheostats.at(static_cast<std::size_t>(rheostat)).total_resistance = 20;
+    const int voltmeter = board.part(Kind::digital_voltmeter, {250, 560});
+
+    board.wire_by_column(board.end(cell, 0), board.end(ammeter, 0), 120);
+    board.wire(board.end(ammeter, 1), board.rheostat_end(rheostat, Rheostat::c), false);
+    board.wire_by_column(board.rheostat_end(rheostat, Rheostat::b), board.end(cell, 1), 640);
+    board.wire_by_column(board.end(cell, 0), board.end(voltmeter, 0), 120);
+    board.wire_by_column(board.end(cell, 1), board.end(voltmeter, 1), 380);
+
+    board.curve({860, 330}, "数字电流表1.i", "数字电压表1.u", 0.05, 0.25);
+    CurveObject& plot = board.experiment().curves.back();
+    plot.origin_dx = -100;
+    plot.origin_dy = 100;
+    plot.state = CurveObject::State::recording;
+
+    board.note({60, 40}, {"测电源的电动势和内阻：干电池E=1.5V，内阻r=1Ω。",
+                          "拖动变阻器的滑片，看U-I图像是一条直线，纵截距为E，斜率的绝对值为r。",
+                          "I={数字电流表1.i}A  U={数字电压表1.u}V"});
+    return board.finish();
+}
+
+} // namespace examples

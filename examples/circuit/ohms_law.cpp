@@ -1,0 +1,35 @@
+// A 3 V supply drives a 10 Ω resistor through a switch and an ammeter, with a voltmeter across the
+// resistor: I = U/R = 0.3 A.
+
+#include "examples/circuit/board.h"
+#include "examples/circuit/catalogue.h"
+
+namespace examples {
+
+using namespace circuit;
+
+Experiment ohms_law() {
+    Board board;
+    const int supply = board.part(Kind::power_supply, {250, 380});
+    board.component(supply).emf = 3;
+    const int closer = board.part(Kind::single_pole_switch, {250, 160});
+    board.component(closer).open = 0;
+    const int ammeter = board.part(Kind::digital_ammeter, {450, 160});
+    const int resistor = board.part(Kind::resistor, {650, 380});
+    board.component(resistor).resistance = 10;
+    board.component(resistor).show_values = 1;
+    const int voltmeter = board.part(Kind::digital_voltmeter, {650, 520});
+
+    board.wire_by_column(board.end(supply, 0), board.end(closer, 0), 120);
+    board.wire(board.end(closer, 1), board.end(ammeter, 0));
+    board.wire_by_column(board.end(ammeter, 1), board.end(resistor, 1), 780);
+    board.wire(board.end(resistor, 0), board.end(supply, 1));
+    board.wire_by_column(board.end(resistor, 0), board.end(voltmeter, 0), 560);
+    board.wire_by_column(board.end(resistor, 1), board.end(voltmeter, 1), 740);
+
+    board.note({850, 120}, {"欧姆定律：电源电压3V，定值电阻10Ω。", "看电流表示数I=U/R=0.3A；", "断开开关，电流变为零。",
+                            "I={数字电流表1.i}A  U={数字电压表1.u}V"});
+    return board.finish();
+}
+
+} // namespace examples

@@ -1,0 +1,32 @@
+// A relay alarm: closing the switch of the 1.5 V control circuit pulls the relay in, and its contact
+// closes the 12 V working circuit of the bell.
+
+#include "examples/circuit/board.h"
+#include "examples/circuit/catalogue.h"
+
+namespace examples {
+
+using namespace circuit;
+
+Experiment relay_alarm() {
+    Board board;
+    const int cell = board.part(Kind::dry_cell, {220, 470});
+    const int closer = board.part(Kind::single_pole_switch, {220, 230});
+    const int relay = board.compound(Kind::relay, {480, 340});
+    const int supply = board.part(Kind::power_supply, {760, 470});
+    board.component(supply).emf = 12;
+    const int bell = board.part(Kind::bell, {760, 200});
+
+    board.wire_by_column(board.end(cell, 0), board.end(closer, 0), 110);
+    board.wire(board.end(closer, 1), board.relay_end(relay, 0));
+    board.wire(board.end(cell, 1), board.relay_end(relay, 1));
+    board.wire(board.relay_end(relay, 2), board.end(bell, 0));
+    board.wire(board.relay_end(relay, 3), board.end(supply, 0));
+    board.wire_by_column(board.end(supply, 1), board.end(bell, 1), 880);
+
+    board.note({60, 40}, {"电磁继电器：左边是1.5V的控制电路，右边是12V的工作电路。",
+                          "闭合开关，看继电器吸合，工作电路接通，电铃响起；断开开关，电铃停止。"});
+    return board.finish();
+}
+
+} // namespace examples

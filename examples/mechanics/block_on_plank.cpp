@@ -1,0 +1,29 @@
+// A 1 kg block slid at 3 m/s onto a 2 kg plank on a smooth floor, friction coefficient 0.3 between
+// them: friction slows the block and drives the plank until both move at mv0/(m + M) = 1 m/s.
+
+#include "examples/mechanics/catalogue.h"
+#include "examples/mechanics/scene.h"
+
+namespace examples {
+
+using namespace mechanics;
+
+Experiment block_on_plank() {
+    Scene scene({.origin_x = 120, .origin_y = 380, .metres_per_pixel = 0.005});
+    scene.set_pace(0.0005, 32);
+    scene.set_switch(switch_gravity, true);
+    Body board = plank(1.5, 0.05, 2, 3, 0.1);
+    board.ground_friction = 0;
+    board.slider_friction = 0.3;
+    const int support = scene.body(board, {.colour = {190, 150, 100}, .trail = false, .vectors = {vector_v}});
+    Body block = block_on(support, 0.15, 0.2, 1, 0.2, 0.2);
+    block.vx0 = 3;
+    scene.body(block, {.colour = {120, 200, 255}, .trail = false, .vectors = {vector_v, vector_friction}});
+
+    scene.line_note(60, 60, "光滑水平面上放一块2kg的木板，1kg的滑块以3m/s滑上木板，动摩擦因数0.3。");
+    scene.line_note(60, 86, "看摩擦力使滑块减速、木板加速，0.45s后两者以共同速度1m/s运动，总动量不变。");
+    scene.line_note(60, 120, "t={t}s  滑块v={滑块2.vx}m/s  木板v={平板1.vx}m/s");
+    return scene.finish();
+}
+
+} // namespace examples

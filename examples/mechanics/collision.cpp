@@ -1,0 +1,26 @@
+// A 2 kg ball at 3 m/s strikes a 1 kg ball at rest head-on, elastically: afterwards they move at
+// (m1 − m2)v/(m1 + m2) = 1 m/s and 2m1v/(m1 + m2) = 4 m/s, with momentum and energy unchanged.
+
+#include "examples/mechanics/catalogue.h"
+#include "examples/mechanics/scene.h"
+
+namespace examples {
+
+using namespace mechanics;
+
+Experiment collision() {
+    Scene scene({.origin_x = 330, .origin_y = 260, .metres_per_pixel = 0.005});
+    scene.set_pace(0.0005, 32);
+    scene.set_switch(switch_collisions, true);
+    Body first = ball(-1.2, 0, 2, 0.15);
+    first.vx0 = 3;
+    scene.body(first, {.colour = {255, 140, 60}, .strobe_interval = 0.1, .vectors = {vector_v}});
+    scene.body(ball(0, 0, 1, 0.12), {.colour = {120, 200, 255}, .strobe_interval = 0.1, .vectors = {vector_v}});
+
+    scene.line_note(60, 400, "光滑水平面上（俯视），2kg的小球以3m/s正碰静止的1kg小球，碰撞是弹性的。");
+    scene.line_note(60, 426, "看频闪照片的间距：碰后两球速度分别为1m/s和4m/s，总动量6kg·m/s、总动能9J都不变。");
+    scene.line_note(60, 460, "v1={运动对象1.vx}m/s  v2={运动对象2.vx}m/s  t={t}s");
+    return scene.finish();
+}
+
+} // namespace examples

@@ -1,0 +1,31 @@
+// A 1 kg ball on a smooth floor, tied to the wall by a 40 N/m spring and pulled out 0.1 m: its
+// x-t graph is a cosine of period 2π√(m/k) = 0.99 s.
+
+#include "examples/mechanics/catalogue.h"
+#include "examples/mechanics/scene.h"
+
+namespace examples {
+
+using namespace mechanics;
+
+Experiment spring_oscillator() {
+    Scene scene({.origin_x = 420, .origin_y = 330, .metres_per_pixel = 0.002});
+    scene.set_pace(0.0005, 32);
+    scene.set_switch(switch_gravity, true);
+    FieldTables& f = scene.experiment().fields;
+    scene.field(f.straight_tracks, KindCode::straight_track, StraightTrack{.x1 = -0.6, .y1 = 0, .x2 = 0.4, .y2 = 0});
+    scene.field(f.straight_tracks, KindCode::straight_track, StraightTrack{.x1 = -0.6, .y1 = 0, .x2 = -0.6, .y2 = 0.3});
+    const double r = 0.04;
+    const int bob = scene.body(ball(0.1, r, 1, r), {.colour = {120, 200, 255}, .vectors = {vector_v}});
+    scene.field(f.hanging_springs, KindCode::hanging_spring,
+                HangingSpring{
+                    .anchor_x = -0.6, .anchor_y = r, .natural_length = 0.6, .stiffness = 40, .body_slot = double(bob)});
+    scene.function_graph(870, 300, "t", "运动对象1.x", 0.25, 0.05, {20, 120});
+
+    scene.line_note(60, 470, "弹簧振子：m=1kg，k=40N/m，把小球拉离平衡位置0.1m后释放，水平面光滑。");
+    scene.line_note(60, 496, "看右边的x-t图像是一条余弦曲线，周期T=2π√(m/k)≈0.99s，振幅保持0.1m。");
+    scene.line_note(60, 530, "t={t}s  x={运动对象1.x}m  v={运动对象1.vx}m/s");
+    return scene.finish();
+}
+
+} // namespace examples

@@ -1,0 +1,182 @@
+// The shipped circuit examples, opened and run as the lab runs them, against the circuit laws they
+// show.
+
+#include "circuit/model/apparatus/apparatus.h"
+#include "circuit/model/geometry.h"
+#include "tests/examples/circuit_lab.h"
+#include "tests/examples/mechanics_lab.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+namespace examples_test {
+namespace {
+
+/// Whether the example opened and ran its first second.
+::testing::AssertionResult ran(CircuitRun& lab) {
+    if (!lab.opened()) return ::testing::AssertionFailure() << "the example did not open";
+    if (!lab.ticks(64)) return ::testing::AssertionFailure() << "its program failed";
+    return ::testing::AssertionSuccess();
+}
+
+double parallel(double a, double b) { return a * b / (a + b); }
+
+TEST(CircuitExamples, EveryFileIsSavedAgainByteForByte) {
+    for (const char* file :
+         {"欧姆定律.ele", "串联和并联的灯泡.ele", "滑动变阻器分压.ele", "测电源的电动势和内阻.ele", "电桥平衡.ele",
+          "电磁继电器报警.ele", "二极管的单向导电性.ele", "电磁感应.ele", "发电机和电动机.ele", "黑箱.ele"}) {
+        const std::string shipped = example_bytes("电学例子", file);
+        ASSERT_FALSE(shipped.empty()) << file;
+        EXPECT_EQ(circuit_resaved(file), shipped) << file;
+    }
+}
+
+TEST(CircuitExamples, OhmsLawCurrentIsVoltageOverResistance) {
+    CircuitRun lab("欧姆定律.ele");
+    ASSERT_TRUE(ran(lab));
+    const double e = lab.component(0).emf, r = lab.component(3).resistance;
+    EXPECT_NEAR(std::abs(lab.component(2).current), e / r, 1e-6);
+    EXPECT_NEAR(std::abs(lab.component(3).potential[0] - lab.component(3).potential[1]), e, 1e-6);
+    lab.component(1).open = 1; // the switch, opened
+    lab.edited();
+    ASSERT_TRUE(lab.ticks(2));
+    EXPECT_NEAR(lab.component(2).current, 0, 1e-9);
+}
+
+TEST(CircuitExamples, SeriesBulbsShareACurrentAndParallelOnesAddUp) {
+    CircuitRun lab("串联和并联的灯泡.ele");
+    ASSERT_TRUE(ran(lab));
+    const double series = std::abs(lab.component(1).current);
+    EXPECT_GT(series, 0.05);
+    EXPECT_NEAR(std::abs(lab.component(2).current), series, 1e-9);
+    const double upper = std::abs(lab.component(4).current), lower = std::abs(lab.component(5).current);
+    EXPECT_NEAR(upper, lower, 1e-9);
+    EXPECT_GT(upper, series);
+    EXPECT_NEAR(std::abs(lab.component(3).current), upper + lower, 1e-9);
+    // Each parallel bulb takes the whole supply voltage, each series bulb half of it.
+    const auto drop = [&](int slot) {
+        return std::abs(lab.component(slot).potential[0] - lab.component(slot).potential[1]);
+    };
+    EXPECT_NEAR(drop(4), lab.component(3).emf, 1e-6);
+    EXPECT_NEAR(drop(1), lab.component(0).emf / 2, 1e-6);
+}
+
+TEST(CircuitExamples, DividerGivesTheLoadItsShareOfTheSupply) {
+    CircuitRun lab("滑动变阻器分压.ele");
+    ASSERT_TRUE(ran(lab));
+    circuit::Rheostat& rheostat = lab.experiment().rheostats.at(0);
+    const double e = lab.component(0).emf, load = lab.component(1).resistance;
+    for (const double slider : {0.5, 0.2, 0.9}) {
+        rheostat.slider = slider;
+        lab.edited();
+        ASSERT_TRUE(lab.ticks(2));
+        const double to_c = rheostat.total_resistance * slider, to_d = rheostat.total_resistance - to_c;
+        const double expected = e * parallel(to_d, load) / (to_c + parallel(to_d, load));
+        EXPECT_NEAR(std::abs(lab.component(1).potential[0] - lab.component(1).potential[1]), expected, 1e-6) << slider;
+    }
+}
+
+TEST(CircuitExamples, CellVoltageFallsByTheDropOverItsInternalResistance) {
+    CircuitRun lab("测电源的电动势和内阻.ele");
+    ASSERT_TRUE(ran(lab));
+    const circuit::Component& cell = lab.component(0);
+    for (const double slider : {0.5, 0.2, 0.8}) {
+        lab.experiment().rheostats.at(0).slider = slider;
+        lab.edited();
+        ASSERT_TRUE(lab.ticks(2));
+        const double i = std::abs(lab.component(1).current);
+        const double u = std::abs(cell.potential[1] - cell.potential[0]);
+        EXPECT_NEAR(i, cell.emf / (cell.resistance + 20 * slider), 1e-6) << slider;
+        EXPECT_NEAR(u, cell.emf - i * cell.resistance, 1e-6) << slider;
+    }
+    const circuit::Curve& curve = lab.experiment().curves.at(0).curves[0];
+    EXPECT_EQ(curve.x_var, "数字电流表1.i");
+    EXPECT_EQ(curve.y_var, "数字电压表1.u");
+}
+
+TEST(CircuitExamples, BalancedBridgeLeavesTheGalvanometerAtZero) {
+    CircuitRun lab("电桥平衡.ele");
+    ASSERT_TRUE(ran(lab));
+    EXPECT_GT(std::abs(lab.component(1).current), 0.1);
+    EXPECT_NEAR(lab.component(5).current, 0, 1e-9);
+    lab.component(4).resistance = 40; // R4
+    lab.edited();
+    ASSERT_TRUE(lab.ticks(2));
+    EXPECT_GT(std::abs(lab.component(5).current), 1e-3);
+}
+
+TEST(CircuitExamples, RelayClosesTheBellCircuitWhenTheSwitchCloses) {
+    CircuitRun lab("电磁继电器报警.ele");
+    ASSERT_TRUE(ran(lab));
+    const circuit::Relay& relay = lab.experiment().relays.at(0);
+    EXPECT_EQ(relay.contact_closed, 0);
+    EXPECT_NEAR(lab.component(3).current, 0, 1e-9);
+    lab.component(1).open = 0;
+    lab.edited();
+    ASSERT_TRUE(lab.ticks(4));
+    EXPECT_EQ(relay.contact_closed, 1);
+    EXPECT_GE(std::abs(lab.component(3).current), lab.component(3).switch_on_current());
+    lab.component(1).open = 1;
+    lab.edited();
+    ASSERT_TRUE(lab.ticks(4));
+    EXPECT_EQ(relay.contact_closed, 0);
+    EXPECT_NEAR(lab.component(3).current, 0, 1e-9);
+}
+
+TEST(CircuitExamples, DiodeConductsOneWayOnly) {
+    CircuitRun lab("二极管的单向导电性.ele");
+    ASSERT_TRUE(ran(lab));
+    EXPECT_GT(std::abs(lab.component(2).current), 0.1);
+    EXPECT_EQ(lab.component(1).open, 0);
+    EXPECT_NEAR(lab.component(5).current, 0, 1e-9);
+    EXPECT_EQ(lab.component(4).open, 1);
+}
+
+TEST(CircuitExamples, MovingTheMagnetKicksTheGalvanometerBothWays) {
+    CircuitRun lab("电磁感应.ele");
+    ASSERT_TRUE(ran(lab));
+    EXPECT_NEAR(lab.component(1).current, 0, 1e-12);
+    circuit::Component& coil = lab.component(0);
+    const auto kick = [&](int dy) {
+        circuit::MagnetDrag drag{0, 300};
+        circuit::step_magnet(coil, drag, 300 + dy);
+        lab.edited();
+        EXPECT_TRUE(lab.ticks(1));
+        return lab.component(1).current;
+    };
+    const double in = kick(40);
+    EXPECT_GT(std::abs(in), 1e-3);
+    ASSERT_TRUE(lab.ticks(3));
+    EXPECT_NEAR(lab.component(1).current, 0, 1e-12); // a magnet at rest drives nothing
+    const double out = kick(-40);
+    EXPECT_NEAR(out, -in, 1e-9 + 1e-6 * std::abs(in));
+}
+
+TEST(CircuitExamples, GeneratorAlternatesAndTheMotorTurns) {
+    CircuitRun lab("发电机和电动机.ele");
+    ASSERT_TRUE(ran(lab));
+    double lowest = 0, highest = 0;
+    const double rotor = lab.component(2).rotor_angle();
+    for (int i = 0; i < 192; ++i) {
+        ASSERT_TRUE(lab.ticks(1));
+        lowest = std::min(lowest, lab.component(1).current);
+        highest = std::max(highest, lab.component(1).current);
+    }
+    EXPECT_LT(lowest, -1e-3);
+    EXPECT_GT(highest, 1e-3);
+    EXPECT_GT(std::abs(lab.component(2).current), 0.1);
+    EXPECT_NE(lab.component(2).rotor_angle(), rotor);
+}
+
+TEST(CircuitExamples, BlackBoxHidesAFiveOhmResistor) {
+    CircuitRun lab("黑箱.ele");
+    ASSERT_TRUE(ran(lab));
+    const circuit::Component& hidden = lab.component(0);
+    EXPECT_NEAR(std::abs(lab.component(2).current), lab.component(1).emf / hidden.resistance, 1e-6);
+    const circuit::Rect box = lab.experiment().black_boxes.at(0).area, part = circuit::frame(hidden);
+    EXPECT_TRUE(box.left < part.left && part.right < box.right && box.top < part.top && part.bottom < box.bottom);
+}
+
+} // namespace
+} // namespace examples_test
