@@ -26,11 +26,10 @@ QString experiment_file_name(const QString& chosen) {
     return chosen + QStringLiteral(".") + experiment_suffix;
 }
 
+/// The shipped examples beside the program; the dialog's own choice when they are not there.
 QString examples_folder() {
-    const std::optional<std::string> folder = base::find_resource("examples/电学例子");
-    if (folder) return ui::to_qstring(*folder);
-    const std::optional<std::string> examples = base::find_resource("examples");
-    return examples ? ui::to_qstring(*examples) : QString();
+    const std::optional<std::string> folder = base::find_resource("电学例子");
+    return folder ? ui::to_qstring(*folder) : QString();
 }
 
 std::optional<OpenedExperiment> read_experiment_reporting(const std::string& path, ui::Prompts& prompts,
