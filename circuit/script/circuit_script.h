@@ -35,6 +35,8 @@ public:
     /// A recording curve object adds `segment` to its plot: the window draws it into the object's
     /// bitmap (`CurvePlots::plot_segment`). The object is `experiment.curves[segment.slot]`.
     virtual void plot_curve_segment(const Experiment& /*experiment*/, const CurveSegment& /*segment*/) {}
+    /// A recompute is ready to be seen, before its event program runs (`RunHooks::show_picture`).
+    virtual void show_picture(const Experiment& /*experiment*/, const RunEvents& /*events*/) {}
 };
 
 class CircuitScript : public RunHooks {
@@ -45,6 +47,9 @@ public:
     void refresh_bound_variables(Experiment& experiment) override;
     /// Samples every recording curve object and hands each new segment to the window to plot.
     void sample_curves(Experiment& experiment) override;
+    void show_picture(const Experiment& experiment, const RunEvents& events) override {
+        hooks_.show_picture(experiment, events);
+    }
     std::optional<ProgramError> run_event_program(Experiment& experiment) override;
 
     /// Program runs from now on until the scope ends are automatic: the recompute that follows
