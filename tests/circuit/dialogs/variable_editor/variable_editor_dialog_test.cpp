@@ -1,7 +1,10 @@
 #include "circuit/dialogs/variable_editor/variable_editor_dialog.h"
 
+#include "circuit/dialogs/variable_editor/variable_definition_dialog.h"
+
 #include "common/ui/testing/scripted_prompts.h"
 
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTableWidget>
@@ -105,6 +108,37 @@ TEST_F(VariableEditor, AnObjectVariableMayBeDeleted) {
     press("delete");
     EXPECT_EQ(variables.count(), 1);
     EXPECT_EQ(dialog->variable_list()->rowCount(), 1);
+}
+
+TEST(VariableDefinition, OkHandsBackTheTextsAndCancelOrEscapeRefuse) {
+    enum class Close { ok, cancel, escape };
+    for (const Close close : {Close::ok, Close::cancel, Close::escape}) {
+        VariableDefinitionDialog dialog;
+        dialog.show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&dialog));
+        EXPECT_EQ(dialog.windowTitle(), QStringLiteral("定义变量"));
+        QStringList labels;
+        for (const QLabel* label : dialog.findChildren<QLabel*>()) labels << label->text();
+        EXPECT_EQ(labels, (QStringList{QStringLiteral("变量名称："), QStringLiteral("变量说明：")}));
+        auto* name = dialog.findChild<QLineEdit*>(QStringLiteral("name"));
+        auto* description = dialog.findChild<QLineEdit*>(QStringLiteral("description"));
+        auto* ok = dialog.findChild<QPushButton*>(QStringLiteral("ok"));
+        auto* cancel = dialog.findChild<QPushButton*>(QStringLiteral("cancel"));
+        ASSERT_TRUE(name && description && ok && cancel);
+        EXPECT_EQ(ok->text(), QStringLiteral("确定"));
+        EXPECT_EQ(cancel->text(), QStringLiteral("取消"));
+        QTest::keyClicks(name, QStringLiteral("v2"));
+        description->setFocus();
+        description->insert(QStringLiteral("小车的速度")); // as an input method would
+
+        if (close == Close::ok) QTest::mouseClick(ok, Qt::LeftButton);
+        if (close == Close::cancel) QTest::mouseClick(cancel, Qt::LeftButton);
+        if (close == Close::escape) QTest::keyClick(description, Qt::Key_Escape);
+        EXPECT_FALSE(dialog.isVisible());
+        EXPECT_EQ(dialog.result(), close == Close::ok ? QDialog::Accepted : QDialog::Rejected);
+        EXPECT_EQ(dialog.name(), "v2");
+        EXPECT_EQ(dialog.description(), "小车的速度");
+    }
 }
 
 } // namespace
