@@ -4,6 +4,8 @@
 
 #include "common/ui/testing/scripted_prompts.h"
 
+#include <QCoreApplication>
+#include <QDir>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -13,6 +15,13 @@
 
 namespace circuit {
 namespace {
+
+/// A picture of the window beside the test program, with the other dialogs' pictures.
+void save_look(QWidget* window, const char* name) {
+    const QString folder = QCoreApplication::applicationDirPath() + QStringLiteral("/circuit-dialog-looks/");
+    QDir().mkpath(folder);
+    window->grab().save(folder + QLatin1String(name) + QStringLiteral(".png"));
+}
 
 class VariableEditor : public testing::Test {
 protected:
@@ -28,6 +37,7 @@ protected:
         dialog = std::make_unique<VariableEditorDialog>(variables, prompts);
         dialog->show();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(dialog.get()));
+        save_look(dialog.get(), "variable-editor");
     }
     QLineEdit* edit(const char* name) { return dialog->findChild<QLineEdit*>(QLatin1String(name)); }
     QPushButton* button(const char* name) { return dialog->findChild<QPushButton*>(QLatin1String(name)); }
@@ -117,6 +127,7 @@ TEST(VariableDefinition, OkHandsBackTheTextsAndCancelOrEscapeRefuse) {
         dialog.show();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(&dialog));
         EXPECT_EQ(dialog.windowTitle(), QStringLiteral("定义变量"));
+        save_look(&dialog, "define-variable");
         QStringList labels;
         for (const QLabel* label : dialog.findChildren<QLabel*>()) labels << label->text();
         EXPECT_EQ(labels, (QStringList{QStringLiteral("变量名称："), QStringLiteral("变量说明：")}));
