@@ -36,7 +36,7 @@ TEST(CurvePlotting, ACurrentOfAFewTenthsAtScaleOneTenthRunsFortyFivePixelsAboveT
     request_recompute(state);
     circuit::tick(e, state, script, {}, 1000); // solves: R1.i is 0.15 A from now on
     press_curve_button(e, 0, CurveButton::record);
-    for (double now = 1000; now <= 4000; now += 250) circuit::tick(e, state, script, {}, now);
+    for (int step = 0; step <= 12; ++step) circuit::tick(e, state, script, {}, 1000 + step * 250.0);
 
     // The origin lies at (60, 180) of the 240 × 240 bitmap; one second is 30 px.
     const paint::Canvas& bitmap = *window.plots.canvas(0);

@@ -15,16 +15,16 @@ namespace {
 
 TEST(ComponentStates, ThresholdsAreExactAndEitherDirectionCounts) {
     struct Case {
-        Kind kind;
-        double threshold; // maximum current of a bulb or fuse, lighting current of a signal lamp
+        double threshold; // maximum current of a bulb or fuse
         double current;
+        Kind kind;
         bool changes;
     };
     const double above = std::nextafter(0.3, 1.0), below = std::nextafter(0.3, 0.0);
     const Case cases[] = {
-        {Kind::bulb, 0.3, 0.3, false},   {Kind::bulb, 0.3, -0.3, false},  {Kind::bulb, 0.3, above, true},
-        {Kind::bulb, 0.3, -above, true}, {Kind::fuse, 0.3, 0.3, false},   {Kind::fuse, 0.3, -0.3, false},
-        {Kind::fuse, 0.3, above, true},  {Kind::fuse, 0.3, -above, true},
+        {0.3, 0.3, Kind::bulb, false},   {0.3, -0.3, Kind::bulb, false},  {0.3, above, Kind::bulb, true},
+        {0.3, -above, Kind::bulb, true}, {0.3, 0.3, Kind::fuse, false},   {0.3, -0.3, Kind::fuse, false},
+        {0.3, above, Kind::fuse, true},  {0.3, -above, Kind::fuse, true},
     };
     for (const Case& c : cases) {
         Experiment e;

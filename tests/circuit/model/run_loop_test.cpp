@@ -351,8 +351,8 @@ TEST_F(RunLoop, TheRodIsShownBeforeItsStep) {
         RunState fresh;
         state = fresh;
         std::vector<double> shown;
-        for (double t = 1000; t < 1260; t += 15.625) {
-            EXPECT_TRUE(circuit::tick(e, state, hooks, {}, t).redraw);
+        for (int frame = 0; frame < 17; ++frame) {
+            EXPECT_TRUE(circuit::tick(e, state, hooks, {}, 1000 + frame * 15.625).redraw);
             shown.push_back(r.rod_position() - start);
         }
         // Steps are taken at 1000, 1109.375 and 1218.75 ms and shown at the picture after.

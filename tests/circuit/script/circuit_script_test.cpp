@@ -107,7 +107,7 @@ TEST_F(CircuitScriptTest, ARecordingCurvePlotsAtEveryTickOfTheRunLoop) {
     curve.y_scale = 0.1;
     press_curve_button(e(), 0, CurveButton::record);
     EXPECT_TRUE(hooks.segments.empty());
-    for (double now_ms = 1000; now_ms <= 3000; now_ms += 1000) tick(e(), state, script, {}, now_ms);
+    for (int second = 1; second <= 3; ++second) tick(e(), state, script, {}, second * 1000.0);
     // The first tick reads the current before any solve; from the second on, 0.15 A of 1.5 V on 10 ohm.
     ASSERT_EQ(hooks.segments.size(), 3u);
     const CurveSegment& last = hooks.segments.back();
