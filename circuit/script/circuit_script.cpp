@@ -2,7 +2,8 @@
 
 namespace circuit {
 
-CircuitScript::CircuitScript(ScriptHooks& hooks) : host_(hooks), interpreter_(script::Dialect::circuit, host_) {}
+CircuitScript::CircuitScript(ScriptHooks& hooks)
+    : hooks_(hooks), host_(hooks), interpreter_(script::Dialect::circuit, host_) {}
 
 void CircuitScript::update_variables(Experiment& e, double elapsed_seconds) {
     variables_.advance_time(e, elapsed_seconds);
@@ -10,6 +11,10 @@ void CircuitScript::update_variables(Experiment& e, double elapsed_seconds) {
 }
 
 void CircuitScript::refresh_bound_variables(Experiment& e) { variables_.refresh(e); }
+
+void CircuitScript::sample_curves(Experiment& e) {
+    for (const CurveSegment& segment : circuit::sample_curves(e)) hooks_.plot_curve_segment(e, segment);
+}
 
 bool CircuitScript::halted(const Experiment& e) { return halt_.holds(e.programs, e.variables); }
 

@@ -3,6 +3,7 @@
 // refresh of every tick, the refresh between the solve and the program, and program 0 after
 // every recompute, halted after a failure until it or the variables are edited.
 #include "circuit/model/run/run_state.h"
+#include "circuit/script/curves/curve_recording.h"
 #include "circuit/script/object_variables.h"
 #include "common/script/interpreter.h"
 #include "common/script/program_halt.h"
@@ -31,6 +32,11 @@ public:
     virtual void open_document(const std::string& /*path*/) {}
     /// 退出: close the main window the ordinary way.
     virtual void request_exit() {}
+    /// A recording curve object adds `segment` to its plot: the window draws it into the object's
+    /// bitmap (`CurvePlots::plot_segment`). The object is `experiment.curves[segment.slot]`.
+    virtual void plot_curve_segment(const Experiment& /*experiment*/, const CurveSegment& /*segment*/) {}
+    /// A recompute is ready to be seen, before its event program runs (`RunHooks::show_picture`).
+    virtual void show_picture(const Experiment& /*experiment*/, const RunEvents& /*events*/) {}
 };
 
 class CircuitScript : public RunHooks {
@@ -39,6 +45,11 @@ public:
 
     void update_variables(Experiment& experiment, double elapsed_seconds) override;
     void refresh_bound_variables(Experiment& experiment) override;
+    /// Samples every recording curve object and hands each new segment to the window to plot.
+    void sample_curves(Experiment& experiment) override;
+    void show_picture(const Experiment& experiment, const RunEvents& events) override {
+        hooks_.show_picture(experiment, events);
+    }
     std::optional<ProgramError> run_event_program(Experiment& experiment) override;
 
     /// Program runs from now on until the scope ends are automatic: the recompute that follows
@@ -84,6 +95,7 @@ private:
         ScriptHooks& hooks_;
     };
 
+    ScriptHooks& hooks_;
     Host host_;
     script::Interpreter interpreter_;
     ObjectVariables variables_;

@@ -77,6 +77,9 @@ double pointer_meter_value(const PointerMeter& m, QuantityWord word) {
     const double u = second ? p4 - p1 : p2 - p1;
     const double r = second ? r1 + r2 : r1;
     if (word == QuantityWord::voltage) return u;
+    // A damaged file can hold sections of no resistance: they read no current, as a rheostat's
+    // parts do, rather than an infinite one.
+    if (!(r >= least_resistance)) return 0;
     if (word == QuantityWord::current) return u / r;
     return u * u / r;
 }

@@ -49,25 +49,4 @@ std::string expand_live_text(std::string_view text, const VariableTable& variabl
     return std::string(base::gbk_prefix(out, max_live_text_length));
 }
 
-CircuitLiveText expand_circuit_live_text(std::string_view text, const VariableTable& variables) {
-    CircuitLiveText result;
-    std::size_t from = 0;
-    Marker marker;
-    while (next_marker(text, from, marker)) {
-        const int found = variables.find_variable(marker.name);
-        if (found < 0) {
-            // Left as written; the search goes on after its "{", as a "}" may close a later one.
-            result.text.append(text.substr(from, marker.open + 1 - from));
-            from = marker.open + 1;
-            continue;
-        }
-        result.live = true;
-        result.text.append(text.substr(from, marker.open - from));
-        result.text += variables[found].value;
-        from = marker.close + 1;
-    }
-    result.text.append(text.substr(from));
-    return result;
-}
-
 } // namespace script

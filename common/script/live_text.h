@@ -16,13 +16,4 @@ std::string format_live_value(std::string_view value_text, int output_precision)
 /// holds at most 999 code-page bytes.
 std::string expand_live_text(std::string_view text, const VariableTable& variables, int output_precision);
 
-/// A circuit note line: every "{name}" of an existing variable becomes its value text as stored;
-/// other markers stay. `live` is set when at least one marker named a variable, so the lab
-/// refreshes the note every tick.
-struct CircuitLiveText {
-    std::string text;
-    bool live = false;
-};
-CircuitLiveText expand_circuit_live_text(std::string_view text, const VariableTable& variables);
-
 } // namespace script

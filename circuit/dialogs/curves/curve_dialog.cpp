@@ -1,5 +1,7 @@
 #include "circuit/dialogs/curves/curve_dialog.h"
 
+#include "circuit/render/curve_plots.h"
+
 #include "common/base/number_text.h"
 #include "common/ui/qt_conversions.h"
 
@@ -116,6 +118,17 @@ CurveObject previewed_settings(const CurveObject& curve, const ui::Draft& draft)
         shown.axis_width = *width;
     shown.transparent = draft.flag("transparent") ? 1 : 0;
     return shown;
+}
+
+QImage paint_curve_preview(const CurveObject& settings, double pixel_ratio) {
+    paint::Canvas canvas(std::clamp(settings.bitmap_width, 1, 4096), std::clamp(settings.bitmap_height, 1, 4096),
+                         pixel_ratio, paint::Rendering::exact, settings.back_colour);
+    draw_coordinate_system(canvas, settings, false);
+    return canvas.image();
+}
+
+ui::FormDescription describe_curve_object(DialogServices& services, int slot) {
+    return describe_curve_object(services, slot, paint_curve_preview);
 }
 
 ui::FormDescription describe_curve_object(DialogServices& services, int slot, CurvePreviewPainter painter) {

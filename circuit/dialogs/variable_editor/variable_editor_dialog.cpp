@@ -2,10 +2,10 @@
 
 #include "common/ui/prompts.h"
 #include "common/ui/qt_conversions.h"
+#include "common/ui/variable_list.h"
 
 #include <QGridLayout>
 #include <QHBoxLayout>
-#include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -14,48 +14,23 @@
 
 namespace circuit {
 
-namespace {
-
 using script::Dialect;
 using script::VariableField;
-
-QPushButton* command_button(const QString& text, const char* name, QWidget* parent) {
-    auto* button = new QPushButton(text, parent);
-    button->setObjectName(QLatin1String(name));
-    button->setAutoDefault(false);
-    return button;
-}
-
-QLineEdit* line_edit(const char* name, QWidget* parent) {
-    auto* edit = new QLineEdit(parent);
-    edit->setObjectName(QLatin1String(name));
-    return edit;
-}
-
-} // namespace
+using ui::command_button;
 
 VariableEditorDialog::VariableEditorDialog(script::VariableTable& variables, ui::Prompts& prompts, QWidget* parent)
     : QDialog(parent), variables_(variables), prompts_(prompts) {
     setWindowTitle(QStringLiteral("变量编辑器"));
     resize(560, 380);
 
-    list_ = new QTableWidget(0, 6, this);
-    list_->setObjectName(QStringLiteral("variables"));
-    list_->setHorizontalHeaderLabels({QStringLiteral("编号"), QStringLiteral("名称"), QStringLiteral("初始值"),
-                                      QStringLiteral("说明"), QStringLiteral("变量类型"), QStringLiteral("值类型")});
-    const int widths[] = {42, 64, 64, 151, 60, 62};
-    for (int column = 0; column < 6; ++column) list_->setColumnWidth(column, widths[column]);
-    list_->horizontalHeader()->setStretchLastSection(true);
-    list_->verticalHeader()->hide();
-    list_->verticalHeader()->setDefaultSectionSize(20);
-    list_->setSelectionBehavior(QAbstractItemView::SelectRows);
-    list_->setSelectionMode(QAbstractItemView::SingleSelection);
-    list_->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    list_ = ui::variable_list({QStringLiteral("编号"), QStringLiteral("名称"), QStringLiteral("初始值"),
+                               QStringLiteral("说明"), QStringLiteral("变量类型"), QStringLiteral("值类型")},
+                              {42, 64, 64, 151, 60, 62}, this);
 
     auto* boxes = new QWidget(this);
-    name_ = line_edit("name", boxes);
-    value_ = line_edit("value", boxes);
-    description_ = line_edit("description", boxes);
+    name_ = ui::named_line_edit("name", boxes);
+    value_ = ui::named_line_edit("value", boxes);
+    description_ = ui::named_line_edit("description", boxes);
     auto* fields = new QGridLayout(boxes);
     fields->setContentsMargins(0, 0, 0, 0);
     fields->addWidget(new QLabel(QStringLiteral("名称："), boxes), 0, 0);
@@ -114,10 +89,7 @@ void VariableEditorDialog::fill_list() {
     if (variables_.count() > 1) modify_->setEnabled(true);
 }
 
-int VariableEditorDialog::selected_variable() const {
-    const QList<QTableWidgetItem*> selected = list_->selectedItems();
-    return selected.isEmpty() ? -1 : selected.front()->row();
-}
+int VariableEditorDialog::selected_variable() const { return ui::selected_row(*list_); }
 
 void VariableEditorDialog::select_variable(int index) { list_->selectRow(index); }
 

@@ -64,8 +64,17 @@ void advance_motor(Component& motor, double& stamp, double now) {
 
 void advance_apparatus(Experiment& experiment, ApparatusClocks& clocks, double now) {
     auto& components = experiment.components;
-    for (std::size_t i = 0; i < components.size(); ++i)
-        if (components[i].kind == Kind::rod_on_rails) advance_rod(components[i], clocks.rod[clock_slot(i)], now);
+    for (std::size_t i = 0; i < components.size(); ++i) {
+        Component& rod = components[i];
+        if (rod.kind != Kind::rod_on_rails) continue;
+        double& step = clocks.rod_step[clock_slot(i)];
+        double& position = rod.rod_position();
+        position += step;
+        const double shown = position;
+        advance_rod(rod, clocks.rod[clock_slot(i)], now);
+        step = position - shown;
+        position = shown;
+    }
     for (std::size_t i = 0; i < components.size(); ++i) {
         Component& c = components[i];
         const std::size_t slot = clock_slot(i);

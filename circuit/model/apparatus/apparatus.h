@@ -29,6 +29,9 @@ double coil_emf_before_commutator(const Component& generator);
 struct ApparatusClocks {
     static constexpr int slot_count = 200;
     std::array<double, slot_count> rod{};
+    /// The step, in pixels, that each rod took at its last picture: a picture shows the rod where
+    /// it stood before that picture's step, so the step is made good at the next one.
+    std::array<double, slot_count> rod_step{};
     std::array<double, slot_count> ac_generator{};
     std::array<double, slot_count> dc_generator{};
     std::array<double, slot_count> motor{};
@@ -44,7 +47,8 @@ void advance_generator(Component& generator, double& stamp, double now);
 void advance_motor(Component& motor, double& stamp, double now);
 
 /// Moves every apparatus of the circuit as a picture of it is about to be made, in the drawing's
-/// order: the rods, then the generators and motors. The circuit itself does not change.
+/// order: the rods (each shown before its step), then the generators and motors (each shown after
+/// it; a motor's speed is the current of the last solve). The circuit itself does not change.
 void advance_apparatus(Experiment& experiment, ApparatusClocks& clocks, double now);
 
 /// The magnet of a coil and magnet while the user drags it: the coil's slot and the mouse y of

@@ -3,11 +3,13 @@
 #include "circuit/model/run/component_states.h"
 
 namespace circuit {
+namespace {
 
-RunEvents live_solve(Experiment& experiment, RunState& state) {
+/// The solve with the states it decides and the apparatus' motion, as a picture is about to show
+/// them.
+RunEvents solve_for_picture(Experiment& experiment, RunState& state, double now_ms) {
     RunEvents events;
     events.redraw = true;
-    events.recomputed = true;
     if (solve_circuit(experiment, state.solver) == SolveOutcome::too_complex) {
         if (!state.too_complex_reported) events.message = too_complex_message;
         state.too_complex_reported = true;
@@ -17,12 +19,32 @@ RunEvents live_solve(Experiment& experiment, RunState& state) {
     const StateChanges changes = decide_component_states(experiment, bulb_passes(state.solver));
     if (changes.recompute) state.recompute_requested = true;
     events.fuse_blown = changes.fuse_blown;
+    prepare_picture(experiment, state, now_ms);
     return events;
 }
 
-RunEvents recompute_on_tick(Experiment& experiment, RunState& state, RunHooks& hooks) {
+double last_tick_ms(const RunState& state) { return state.last_tick_seconds * 1000; }
+
+} // namespace
+
+void prepare_picture(Experiment& experiment, RunState& state, double now_ms) {
+    advance_apparatus(experiment, state.apparatus, now_ms);
+}
+
+RunEvents live_solve(Experiment& experiment, RunState& state, double now_ms) {
+    RunEvents events = solve_for_picture(experiment, state, now_ms);
+    events.recomputed = true;
+    return events;
+}
+
+RunEvents live_solve(Experiment& experiment, RunState& state) {
+    return live_solve(experiment, state, last_tick_ms(state));
+}
+
+RunEvents recompute_on_tick(Experiment& experiment, RunState& state, RunHooks& hooks, double now_ms) {
     state.recompute_requested = false;
-    RunEvents events = live_solve(experiment, state);
+    RunEvents events = live_solve(experiment, state, now_ms);
+    hooks.show_picture(experiment, events);
     if (!state.startup_done || state.programs_halted) return events;
     hooks.refresh_bound_variables(experiment);
     if (auto error = hooks.run_event_program(experiment)) {
@@ -32,19 +54,31 @@ RunEvents recompute_on_tick(Experiment& experiment, RunState& state, RunHooks& h
     return events;
 }
 
-RunEvents recompute(Experiment& experiment, RunState& state, RunHooks& hooks) {
-    state.short_circuit_reported = false;
-    state.too_complex_reported = false;
-    return recompute_on_tick(experiment, state, hooks);
+RunEvents recompute_on_tick(Experiment& experiment, RunState& state, RunHooks& hooks) {
+    return recompute_on_tick(experiment, state, hooks, last_tick_ms(state));
 }
 
-RunEvents move_magnet(Experiment& experiment, RunState& state, MagnetDrag& drag, int y) {
+RunEvents recompute(Experiment& experiment, RunState& state, RunHooks& hooks, double now_ms) {
+    state.short_circuit_reported = false;
+    state.too_complex_reported = false;
+    return recompute_on_tick(experiment, state, hooks, now_ms);
+}
+
+RunEvents recompute(Experiment& experiment, RunState& state, RunHooks& hooks) {
+    return recompute(experiment, state, hooks, last_tick_ms(state));
+}
+
+RunEvents move_magnet(Experiment& experiment, RunState& state, MagnetDrag& drag, int y, double now_ms) {
     if (drag.slot < 0 || drag.slot >= static_cast<int>(experiment.components.size())) return {};
     Component& coil = experiment.components[static_cast<std::size_t>(drag.slot)];
     if (coil.kind != Kind::coil_and_magnet) return {};
     step_magnet(coil, drag, y);
     state.magnet_kick_unpainted = true;
-    return live_solve(experiment, state);
+    return solve_for_picture(experiment, state, now_ms);
+}
+
+RunEvents move_magnet(Experiment& experiment, RunState& state, MagnetDrag& drag, int y) {
+    return move_magnet(experiment, state, drag, y, last_tick_ms(state));
 }
 
 } // namespace circuit

@@ -38,6 +38,7 @@ RunEvents tick(Experiment& e, RunState& state, RunHooks& hooks, const EditorActi
     RunEvents events;
     if (waits_for_mouse(activity)) return events;
 
+    // A rod slides whenever the circuit is drawn, so a circuit with one is drawn at every tick.
     if (has_kind(e, {Kind::rod_on_rails})) events.redraw = true;
     if (has_kind(e, {Kind::ac_generator, Kind::dc_motor, Kind::dc_generator})) state.recompute_requested = true;
 
@@ -53,7 +54,9 @@ RunEvents tick(Experiment& e, RunState& state, RunHooks& hooks, const EditorActi
     if (std::any_of(e.notes.begin(), e.notes.end(), [](const NoteBox& n) { return n.live_values; }))
         state.recompute_requested = true;
 
-    if (state.recompute_requested) events.merge(recompute_on_tick(e, state, hooks));
+    // A recompute moves the apparatus for its own picture.
+    const bool recomputed = state.recompute_requested;
+    if (recomputed) events.merge(recompute_on_tick(e, state, hooks, now_ms));
 
     // Checked after every recompute too, so a circuit that keeps recomputing still warns; once
     // for each short, and again after an edit.
@@ -77,7 +80,7 @@ RunEvents tick(Experiment& e, RunState& state, RunHooks& hooks, const EditorActi
         state.recompute_requested = true;
     }
 
-    if (events.redraw) advance_apparatus(e, state.apparatus, now_ms);
+    if (events.redraw && !recomputed) prepare_picture(e, state, now_ms);
     return events;
 }
 

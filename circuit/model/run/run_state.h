@@ -75,6 +75,11 @@ public:
     virtual void refresh_bound_variables(Experiment&) {}
     /// Samples every recording curve object once.
     virtual void sample_curves(Experiment&) {}
+    /// A recompute has solved the circuit, decided its states and moved its apparatus: the window
+    /// may draw the picture and refresh the magnifier here, before the event program runs, so the
+    /// picture shows the circuit as the program found it. `events` holds what the recompute has
+    /// to report so far. A window that draws here needs no further picture for this recompute.
+    virtual void show_picture(const Experiment&, const RunEvents& /*events*/) {}
     /// Runs event program 0; the failing program and line when it stops on an error.
     virtual std::optional<ProgramError> run_event_program(Experiment&) { return std::nullopt; }
 };

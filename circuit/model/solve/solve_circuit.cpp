@@ -10,8 +10,11 @@ namespace {
 
 /// A bulb has settled when its resistance and its current agree to this fraction.
 constexpr double bulb_tolerance = 1e-6;
-/// Solves per diode setting at most; the secant steps need a handful for any real circuit.
-constexpr int max_bulb_passes = 50;
+/// Solves per diode setting at most; the secant steps need a dozen for a long chain of bulbs.
+constexpr int max_bulb_passes = 24;
+/// Solves in one recompute at most, whatever the bulbs and diodes do: a few milliseconds for the
+/// largest circuit, so a recompute never holds up the window. Real circuits need a handful.
+constexpr int max_network_solves = 64;
 
 bool blocking(const Component& diode) { return diode.open != 0; }
 
@@ -58,7 +61,7 @@ void solve_with_steady_bulbs(Experiment& e, SolverWorkspace& ws) {
         ws.branches[static_cast<std::size_t>(bulb.branch)].resistance = branch_resistance(record);
         bulb.has_previous = false;
     }
-    for (int pass = 0; pass < max_bulb_passes; ++pass) {
+    for (int pass = 0; pass < max_bulb_passes && (pass == 0 || ws.network_solves < max_network_solves); ++pass) {
         ws.network.solve(ws.branches, e.wires);
         ++ws.network_solves;
         const auto results = ws.network.branch_results();
@@ -133,15 +136,15 @@ SolveOutcome solve_circuit(Experiment& e, SolverWorkspace& ws) {
     const double turn_on = diode_noise * emf_size;
     const int max_settings = 4 * static_cast<int>(ws.diode_slots.size()) + 8;
     bool one_at_a_time = false;
-    for (int setting = 0; setting < max_settings; ++setting) {
+    for (int setting = 1;; ++setting) {
         solve_with_steady_bulbs(e, ws);
-        if (ws.diode_slots.empty()) break;
+        // Out of settings or solves, the results are those of the last setting.
+        if (ws.diode_slots.empty() || setting == max_settings || ws.network_solves >= max_network_solves) break;
         ws.diode_history.push_back(diode_state(e, ws));
         if (!switch_diodes(e, ws, turn_on, one_at_a_time)) break;
         const std::uint64_t next = diode_state(e, ws);
         if (std::find(ws.diode_history.begin(), ws.diode_history.end(), next) != ws.diode_history.end())
             one_at_a_time = true;
-        if (setting + 1 == max_settings) solve_with_steady_bulbs(e, ws); // the results match the last setting
     }
 
     store_solution(e, ws.network.branch_results(), ws.network.wire_currents());

@@ -52,7 +52,7 @@ struct SolverWorkspace {
 /// Solves the circuit and writes every potential and current into its records. Bulbs are solved
 /// again until their resistances agree with their currents to 1e-6; diodes conduct while their
 /// current is ≥ 0 and block below, and are switched and solved again until they agree. Both loops
-/// are bounded; a circuit that does not settle keeps the last solve.
+/// are bounded, together to 64 network solves; a circuit that does not settle keeps the last solve.
 SolveOutcome solve_circuit(Experiment& experiment, SolverWorkspace& workspace);
 
 /// The bulbs of the last successful solve.

@@ -7,28 +7,10 @@
 #include <QComboBox>
 #include <QGroupBox>
 #include <QLabel>
-#include <QPainter>
 #include <QTest>
 
 namespace circuit::testing {
 namespace {
-
-/// A stand-in for the drawing's coordinate system: the background and the two axes through the
-/// origin, enough to see the preview follow the settings.
-QImage sketch(const CurveObject& curve, double ratio) {
-    QImage image(QSize(curve.bitmap_width, curve.bitmap_height) * ratio, QImage::Format_RGB32);
-    image.setDevicePixelRatio(ratio);
-    image.fill(ui::to_qcolor(curve.back_colour));
-    QPainter painter(&image);
-    painter.setPen(QPen(ui::to_qcolor(curve.axis_colour), curve.axis_width));
-    const int ox = curve.bitmap_width / 2 + static_cast<int>(curve.origin_dx);
-    const int oy = curve.bitmap_height / 2 + static_cast<int>(curve.origin_dy);
-    painter.drawLine(0, oy, curve.bitmap_width, oy);
-    painter.drawLine(ox, 0, ox, curve.bitmap_height);
-    painter.setPen(ui::to_qcolor(curve.label_colour));
-    for (int k = 1; k <= 5; ++k) painter.drawText(ox + k * 30 - 3, oy + 12, QString::number(k * curve.x_scale));
-    return image;
-}
 
 class CurveDialog : public DialogTest {
 protected:
@@ -43,7 +25,7 @@ protected:
         curve.state = CurveObject::State::recording;
         curve.curves[0].prev_y = 0.25;
     }
-    std::unique_ptr<ui::FormDialog> open_curve() { return open(describe_curve_object(services, 0, sketch)); }
+    std::unique_ptr<ui::FormDialog> open_curve() { return open(describe_curve_object(services, 0)); }
     CurveObject& record() { return experiment.curves[0]; }
     static void pick(ui::FormDialog& dialog, const std::string& key, int item) {
         qobject_cast<QComboBox*>(dialog.field(key.c_str()))->setCurrentIndex(item);
@@ -101,6 +83,11 @@ TEST_F(CurveDialog, DraggingThePreviewMovesTheOriginAndOnlyOkKeepsIt) {
         QTest::mouseRelease(preview, Qt::LeftButton, {}, QPoint(60, 45));
         EXPECT_EQ(previewed_settings(record(), dialog->draft()).origin_dx, -50);
         EXPECT_EQ(previewed_settings(record(), dialog->draft()).origin_dy, 55);
+        // The preview is the drawing's coordinate system of the settings as they stand.
+        const QImage shown = qobject_cast<QLabel*>(preview)->pixmap().toImage();
+        const QImage drawn =
+            paint_curve_preview(previewed_settings(record(), dialog->draft()), shown.devicePixelRatio());
+        EXPECT_EQ(shown.convertToFormat(QImage::Format_RGB32), drawn.convertToFormat(QImage::Format_RGB32));
         if (keep)
             press_ok(*dialog);
         else

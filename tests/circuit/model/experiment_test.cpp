@@ -1,6 +1,8 @@
 #include "circuit/model/defaults.h"
 #include "circuit/model/names.h"
+#include "circuit/model/solve/solve_circuit.h"
 #include "circuit/model/table_upkeep.h"
+#include "circuit_fixture.h"
 
 #include <gtest/gtest.h>
 
@@ -32,10 +34,28 @@ Wire drawn_wire(ConnectionId from, ConnectionId to) {
     return w;
 }
 
-TEST(Experiment, ResetEmptiesEverything) {
+/// A small circuit placed and solved as the editor and the run loop do.
+void build_and_solve(Experiment& e) {
+    const int cell = fixture::place(e, Kind::dry_cell, 0.5, 1.5, default_name(e, Kind::dry_cell));
+    const int load = fixture::place(e, Kind::resistor, 10, 0, default_name(e, Kind::resistor));
+    fixture::wire(e, fixture::terminal(e, cell, 1), fixture::terminal(e, load, 0));
+    fixture::wire(e, fixture::terminal(e, load, 1), fixture::terminal(e, cell, 0));
+    SolverWorkspace workspace;
+    ASSERT_EQ(solve_circuit(e, workspace), SolveOutcome::solved);
+}
+
+// After a reset nothing of the old experiment shows in a new one: the same circuit built in it
+// and in a fresh experiment comes out the same, names, ids and results.
+TEST(Experiment, AResetExperimentIsANewOne) {
     Experiment e;
-    e.components.push_back(make_component(Kind::resistor));
-    add_rheostat(e);
+    for (const Kind kind : {Kind::resistor, Kind::bulb, Kind::dry_cell, Kind::diode, Kind::multimeter})
+        fixture::place(e, kind, default_name(e, kind));
+    fixture::place_rheostat(e, 50, 0.3);
+    fixture::place_relay(e, 10, 0.1);
+    fixture::place_double_throw_switch(e, DoubleThrowSwitch::Position{});
+    fixture::place_pointer_meter(e, Kind::pointer_voltmeter);
+    fixture::place_pointer_meter(e, Kind::pointer_ammeter);
+    build_and_solve(e);
     e.notes.push_back(note("说明"));
     e.curves.emplace_back();
     e.black_boxes.emplace_back();
@@ -44,19 +64,23 @@ TEST(Experiment, ResetEmptiesEverything) {
     script::Variable v;
     v.name = "R1.u";
     e.variables.append(v);
+    e.variables.set_value(0, "12.5");
     e.programs[0].lines.push_back("t=0");
 
     reset_experiment(e);
-
-    EXPECT_TRUE(e == Experiment{});
-    EXPECT_EQ(e.node_id_counter, 0);
-    EXPECT_EQ(take_id(e), 1); // ids start from 1 again
+    EXPECT_EQ(default_name(e, Kind::resistor), "电阻1");
     ASSERT_EQ(e.variables.count(), 1);
     EXPECT_EQ(e.variables[0].name, "t");
-    EXPECT_EQ(e.variables[0].description, "时间变量");
+    EXPECT_EQ(e.variables[0].value, "0");
     ASSERT_EQ(e.programs.count(), 1);
     EXPECT_TRUE(e.programs[0].lines.empty());
-    EXPECT_EQ(e.programs[0].reserved_a, 3);
+
+    Experiment fresh;
+    build_and_solve(e);
+    build_and_solve(fresh);
+    EXPECT_TRUE(e == fresh);
+    EXPECT_EQ(e.components[0].terminal_id, fresh.components[0].terminal_id);
+    EXPECT_EQ(e.components[1].name, "电阻1");
 }
 
 // The three wires of a rheostat are found by the ids they join, not by where they stand, so

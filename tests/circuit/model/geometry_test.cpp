@@ -7,10 +7,12 @@ namespace circuit {
 namespace {
 
 /// Terminal geometry of every two-terminal kind at orientation 1, typed from the lab's geometry
-/// tables: terminals in the picture and the symbol view, and the picture's half size.
+/// tables: terminals in the picture and the symbol view, the picture's half size, and whether that
+/// half size swaps at a quarter turn (the apparatus and the meters keep theirs in every slot).
 struct Upright {
     Kind kind;
     Point picture0, picture1, symbol0, symbol1, half;
+    bool half_turns = true;
 };
 
 const Upright uprights[] = {
@@ -22,27 +24,27 @@ const Upright uprights[] = {
     {Kind::resistance_wire, {-28, 1}, {27, 1}, {-28, 1}, {27, 1}, {35, 11}},
     {Kind::resistance_box, {-39, -14}, {-39, 16}, {0, -30}, {0, 30}, {43, 32}},
     {Kind::dry_cell, {-44, 0}, {43, 0}, {-44, 0}, {43, 0}, {42, 13}},
-    {Kind::accumulator, {-32, -37}, {24, -32}, {-12, 0}, {12, 0}, {40, 38}},
+    {Kind::accumulator, {-32, -37}, {24, -32}, {-12, 0}, {12, 0}, {40, 38}, false},
     {Kind::dry_cell_pack, {-48, 0}, {48, 0}, {-48, 0}, {48, 0}, {47, 18}},
-    {Kind::accumulator_pack, {-35, -27}, {30, -42}, {-35, 0}, {35, 0}, {50, 49}},
+    {Kind::accumulator_pack, {-35, -27}, {30, -42}, {-35, 0}, {35, 0}, {50, 49}, false},
     {Kind::battery_9v, {-8, -34}, {8, -34}, {-8, 0}, {8, 0}, {20, 40}},
-    {Kind::digital_voltmeter, {-16, 30}, {18, 30}, {-16, 30}, {18, 30}, {36, 35}},
-    {Kind::digital_ammeter, {-16, 30}, {18, 30}, {-16, 30}, {18, 30}, {36, 35}},
-    {Kind::galvanometer, {-36, 50}, {34, 50}, {-36, 50}, {34, 50}, {60, 54}},
-    {Kind::ohmmeter, {-16, 30}, {18, 30}, {-16, 30}, {18, 30}, {36, 35}},
-    {Kind::multimeter, {148, 85}, {148, 120}, {148, 85}, {148, 120}, {156, 160}},
-    {Kind::microammeter, {34, 50}, {-36, 50}, {34, 50}, {-36, 50}, {60, 54}},
+    {Kind::digital_voltmeter, {-16, 30}, {18, 30}, {-16, 30}, {18, 30}, {36, 35}, false},
+    {Kind::digital_ammeter, {-16, 30}, {18, 30}, {-16, 30}, {18, 30}, {36, 35}, false},
+    {Kind::galvanometer, {-36, 50}, {34, 50}, {-36, 50}, {34, 50}, {60, 54}, false},
+    {Kind::ohmmeter, {-16, 30}, {18, 30}, {-16, 30}, {18, 30}, {36, 35}, false},
+    {Kind::multimeter, {148, 85}, {148, 120}, {148, 85}, {148, 120}, {156, 160}, false},
+    {Kind::microammeter, {34, 50}, {-36, 50}, {34, 50}, {-36, 50}, {60, 54}, false},
     {Kind::signal_lamp, {-41, 0}, {40, 0}, {-24, 0}, {21, 0}, {41, 19}},
     {Kind::bell, {-28, -38}, {30, -38}, {-18, 0}, {16, 0}, {43, 45}},
     {Kind::diode, {-26, 0}, {28, 0}, {-26, 0}, {28, 0}, {33, 8}},
     {Kind::lead_wire, {-36, 0}, {36, 0}, {-36, 0}, {36, 0}, {42, 6}},
     {Kind::level_gauge, {-23, -71}, {22, -71}, {-23, -71}, {22, -71}, {52, 72}},
     {Kind::thermometer, {52, -110}, {52, 114}, {52, -110}, {52, 114}, {53, 138}},
-    {Kind::coil_and_magnet, {40, -31}, {40, 22}, {40, -31}, {40, 22}, {45, 44}},
-    {Kind::rod_on_rails, {126, -39}, {126, 40}, {126, -39}, {126, 40}, {135, 44}},
-    {Kind::ac_generator, {6, 67}, {-13, 94}, {6, 67}, {-13, 94}, {83, 57}},
-    {Kind::dc_motor, {3, 72}, {-13, 94}, {3, 72}, {-13, 94}, {83, 57}},
-    {Kind::dc_generator, {3, 72}, {-13, 94}, {3, 72}, {-13, 94}, {83, 57}},
+    {Kind::coil_and_magnet, {40, -31}, {40, 22}, {40, -31}, {40, 22}, {45, 44}, false},
+    {Kind::rod_on_rails, {126, -39}, {126, 40}, {126, -39}, {126, 40}, {135, 44}, false},
+    {Kind::ac_generator, {6, 67}, {-13, 94}, {6, 67}, {-13, 94}, {83, 57}, false},
+    {Kind::dc_motor, {3, 72}, {-13, 94}, {3, 72}, {-13, 94}, {83, 57}, false},
+    {Kind::dc_generator, {3, 72}, {-13, 94}, {3, 72}, {-13, 94}, {83, 57}, false},
 };
 
 Component placed(Kind kind, std::int32_t orientation) {
@@ -86,7 +88,7 @@ TEST(TerminalGeometry, TurningKindsInAllFourOrientations) {
             EXPECT_EQ(terminal_offset(c, 1, View::picture), p1);
             EXPECT_EQ(terminal_offset(c, 0, View::symbol), s0);
             EXPECT_EQ(terminal_offset(c, 1, View::symbol), s1);
-            const bool swaps = kind_info(row.kind).geometry.frame_turns && steps % 2 == 1;
+            const bool swaps = row.half_turns && steps % 2 == 1;
             EXPECT_EQ(half_size(c), (swaps ? Point{row.half.y, row.half.x} : row.half));
         }
     }

@@ -1,5 +1,6 @@
 // Seeded random circuits: against ngspice for sources and resistors, and against both of
 // Kirchhoff's laws for circuits with switches, meters, diodes, ideal sources and wire loops.
+#include "circuit/model/solve/bulb.h"
 #include "circuit/model/solve/solve_circuit.h"
 
 #include "circuit_fixture.h"
@@ -281,6 +282,47 @@ TEST(RandomNetworks, DiodesSettle) {
                     << "trial " << trial << ": a blocking diode is forward biased";
         }
     }
+}
+
+} // namespace
+} // namespace circuit
+
+namespace circuit {
+namespace {
+
+// Bulbs, diodes, ideal sources and resistors together: one solve stays within its 64 network
+// solves, and within them the diodes agree with their currents and every bulb with its current.
+TEST(RandomNetworks, BulbsAndDiodesSettleWithinTheBound) {
+    std::mt19937 rng(7);
+    int most = 0;
+    for (int trial = 0; trial < 3000; ++trial) {
+        const auto part = [](std::mt19937& r) -> Part {
+            switch (pick(r, 5)) {
+            case 0: return {{}, Kind::power_supply, pick(r, 2) * 0.5, static_cast<double>(pick(r, 21) - 10), {}, {}};
+            case 1: return {{}, Kind::resistor, 1.0 + pick(r, 100), 0, {}, {}};
+            case 2: return {{}, Kind::bulb, 0, 0, {}, {}};
+            default: return {{}, Kind::diode, 0, 0, {}, {}};
+            }
+        };
+        fixture::Netlist net = fixture::build(random_network(rng, 2 + pick(rng, 6), pick(rng, 9), part), &rng);
+        for (Component& c : net.experiment.components) {
+            if (c.kind == Kind::diode) c.open = pick(rng, 2);
+            if (c.kind == Kind::bulb) c.kind_param = {0.6, uniform(rng, 0.1, 3), 3, uniform(rng, 1, 20), 0};
+        }
+        SolverWorkspace workspace;
+        ASSERT_EQ(solve_circuit(net.experiment, workspace), SolveOutcome::solved);
+        most = std::max(most, workspace.network_solves);
+        ASSERT_LE(workspace.network_solves, 64) << "trial " << trial;
+        for (const Component& c : net.experiment.components) {
+            if (c.kind == Kind::diode && c.open == 0) {
+                EXPECT_GE(c.current, 0) << "trial " << trial;
+            }
+            if (c.kind != Kind::bulb) continue;
+            const double steady = bulb_resistance(c, c.current);
+            EXPECT_NEAR(c.resistance, steady, 1e-5 * steady) << "trial " << trial;
+        }
+    }
+    EXPECT_GT(most, 24) << "no trial needed more than one diode setting's worth of solves";
 }
 
 } // namespace

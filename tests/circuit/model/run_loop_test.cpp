@@ -23,6 +23,7 @@ struct RecordingHooks : RunHooks {
     }
     void refresh_bound_variables(Experiment&) override { calls.push_back("refresh"); }
     void sample_curves(Experiment&) override { calls.push_back("sample"); }
+    void show_picture(const Experiment&, const RunEvents&) override { calls.push_back("picture"); }
     std::optional<ProgramError> run_event_program(Experiment&) override {
         calls.push_back("program");
         return fail_with;
@@ -225,13 +226,13 @@ TEST_F(RunLoop, EventProgramRunsAfterTheSolveUntilItFails) {
     Loop loop(Kind::dry_cell, 1.5, Kind::resistor, 10);
     request_recompute(state);
     tick(loop.e);
-    EXPECT_EQ(hooks.calls, (std::vector<std::string>{"update"})); // not before start-up is done
+    EXPECT_EQ(hooks.calls, (std::vector<std::string>{"update", "picture"})); // not before start-up is done
 
     state.startup_done = true;
     hooks.calls.clear();
     request_recompute(state);
     EXPECT_FALSE(tick(loop.e).program_error);
-    EXPECT_EQ(hooks.calls, (std::vector<std::string>{"update", "refresh", "program"}));
+    EXPECT_EQ(hooks.calls, (std::vector<std::string>{"update", "picture", "refresh", "program"}));
 
     hooks.fail_with = ProgramError{0, 2};
     request_recompute(state);
@@ -243,7 +244,7 @@ TEST_F(RunLoop, EventProgramRunsAfterTheSolveUntilItFails) {
     hooks.calls.clear();
     request_recompute(state);
     EXPECT_FALSE(tick(loop.e).program_error);
-    EXPECT_EQ(hooks.calls, (std::vector<std::string>{"update"}));
+    EXPECT_EQ(hooks.calls, (std::vector<std::string>{"update", "picture"}));
     resume_programs(state);
     request_recompute(state);
     EXPECT_TRUE(tick(loop.e).program_error);
@@ -262,7 +263,7 @@ TEST_F(RunLoop, VariablesCurvesAndNotesKeepTheCircuitLive) {
     loop.e.curves.back().state = CurveObject::State::recording;
     hooks.calls.clear();
     EXPECT_TRUE(tick(loop.e).recomputed);
-    EXPECT_EQ(hooks.calls, (std::vector<std::string>{"update", "sample"}));
+    EXPECT_EQ(hooks.calls, (std::vector<std::string>{"update", "sample", "picture"}));
 }
 
 TEST_F(RunLoop, MagnetKickIsShownThenCleared) {
@@ -314,6 +315,66 @@ TEST_F(RunLoop, GeneratorFeedsTheCircuitAsItTurns) {
         EXPECT_NEAR(loop.at(loop.load).current, -0.25 * std::cos(angle), 1e-12);
         EXPECT_NEAR(generator.rotor_angle() - angle, 15.625 * 0.004, 1e-12);
     }
+}
+
+// Every picture moves the apparatus, however the recompute came about: an edit recomputed
+// between ticks refreshes the motor's speed and turns the rotors.
+TEST_F(RunLoop, RecomputesAfterEditsMoveTheApparatus) {
+    Loop loop(Kind::power_supply, 2, Kind::dc_motor, 1);
+    Component& motor = loop.at(loop.load);
+    recompute(loop.e, state, hooks, 500);
+    EXPECT_DOUBLE_EQ(motor.rotation_rate(), 2);
+    EXPECT_NEAR(motor.rotor_angle(), 0.1, 1e-12);
+    loop.at(loop.source).emf = 4;
+    EXPECT_TRUE(live_solve(loop.e, state, 550).recomputed); // a slider drag: the magnifier follows
+    EXPECT_DOUBLE_EQ(motor.rotation_rate(), 4);
+    EXPECT_NEAR(motor.rotor_angle(), 0.1, 1e-12); // too soon for the next step
+
+    Loop turning(Kind::ac_generator, 0, Kind::resistor, 9);
+    Component& generator = turning.at(turning.source);
+    generator.rotation_rate() = 5;
+    state.apparatus.ac_generator[static_cast<std::size_t>(turning.source)] = 1000;
+    recompute(turning.e, state, hooks, 1250);
+    EXPECT_NEAR(generator.rotor_angle(), 250 * 0.004, 1e-12);
+}
+
+// The rod is drawn where it stood before the step its picture takes, once per picture, also
+// when a generator makes every tick recompute.
+TEST_F(RunLoop, TheRodIsShownBeforeItsStep) {
+    for (const bool with_generator : {false, true}) {
+        Experiment e;
+        const int rod = fixture::place(e, Kind::rod_on_rails);
+        if (with_generator) fixture::place(e, Kind::ac_generator);
+        Component& r = e.components[static_cast<std::size_t>(rod)];
+        r.rod_speed() = 2; // one pixel a step
+        const double start = r.rod_position();
+        RunState fresh;
+        state = fresh;
+        std::vector<double> shown;
+        for (int frame = 0; frame < 17; ++frame) {
+            EXPECT_TRUE(circuit::tick(e, state, hooks, {}, 1000 + frame * 15.625).redraw);
+            shown.push_back(r.rod_position() - start);
+        }
+        // Steps are taken at 1000, 1109.375 and 1218.75 ms and shown at the picture after.
+        const std::vector<double> expected = {0, 1, 1, 1, 1, 1, 1, 1, 2, 2, 2, 2, 2, 2, 2, 3, 3};
+        EXPECT_EQ(shown, expected) << (with_generator ? "with a generator" : "alone");
+    }
+}
+
+// The picture is shown before the event program runs on the solve; a magnet step solves and
+// redraws without refreshing the magnifier.
+TEST_F(RunLoop, ThePictureComesBeforeTheProgram) {
+    Loop loop(Kind::dry_cell, 1.5, Kind::resistor, 10);
+    state.startup_done = true;
+    recompute(loop.e, state, hooks, 1000);
+    EXPECT_EQ(hooks.calls, (std::vector<std::string>{"picture", "refresh", "program"}));
+
+    Experiment e;
+    const int coil = fixture::place(e, Kind::coil_and_magnet);
+    MagnetDrag drag{coil, 100};
+    const RunEvents moved = move_magnet(e, state, drag, 110, 1100);
+    EXPECT_TRUE(moved.redraw);
+    EXPECT_FALSE(moved.recomputed);
 }
 
 } // namespace

@@ -6,6 +6,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <array>
 #include <cmath>
 #include <numbers>
 
@@ -59,28 +61,48 @@ TEST(Solve, WheatstoneBridge) {
                                  {"R4", Kind::resistor, r4, 0, "d", "b"},   {"G", Kind::resistor, 95, 0, "c", "d"}};
     };
     in_every_order(bridge(100), [](const fixture::Netlist& net) {
-        EXPECT_TRUE(near(net["G"].current, 7.218045e-3, 1e-6)) << net["G"].current;
+        EXPECT_TRUE(near(net["G"].current, 24.0 / 3325, 1e-9)); // 7.218045 mA
     });
     in_every_order(bridge(300), [](const fixture::Netlist& net) { EXPECT_LT(std::abs(net["G"].current), 1e-12); });
 }
 
+// Every order of placing the three parts and of drawing the four wires, each either way round.
 TEST(Solve, RheostatAsPotentialDivider) {
-    for (bool wires_first : {false, true}) {
-        Experiment e;
-        if (wires_first) fixture::place(e, Kind::resistor, 1, 0); // shifts every id and slot
-        const int source = fixture::place(e, Kind::power_supply, 0, 6);
-        const int r = fixture::place_rheostat(e, 50, 0.4);
-        const int load = fixture::place(e, Kind::resistor, 30, 0);
-        const Rheostat& rheostat = e.rheostats[static_cast<std::size_t>(r)];
-        fixture::wire(e, fixture::terminal(e, source, 1), rheostat.terminal_id(Rheostat::c));
-        fixture::wire(e, rheostat.terminal_id(Rheostat::d), fixture::terminal(e, source, 0));
-        fixture::wire(e, rheostat.terminal_id(Rheostat::a), fixture::terminal(e, load, 0));
-        fixture::wire(e, fixture::terminal(e, load, 1), rheostat.terminal_id(Rheostat::c));
-        ASSERT_EQ(solve(e), SolveOutcome::solved);
-        const Component& resistor = e.components[static_cast<std::size_t>(load)];
-        EXPECT_TRUE(near(resistor.potential[1] - resistor.potential[0], 12.0 / 7, 1e-9));
-        EXPECT_EQ(e.rheostats[0].branch_resistance, (std::array<double, 4>{0, 0, 20, 30}));
-    }
+    std::array<int, 3> placing = {0, 1, 2}; // source, rheostat, load
+    do {
+        std::array<int, 4> wiring = {0, 1, 2, 3};
+        do {
+            for (int flips = 0; flips < 16; flips += 5) {
+                Experiment e;
+                int source = 0, r = 0, load = 0;
+                for (const int part : placing) {
+                    if (part == 0) source = fixture::place(e, Kind::power_supply, 0, 6);
+                    if (part == 1) r = fixture::place_rheostat(e, 50, 0.4);
+                    if (part == 2) load = fixture::place(e, Kind::resistor, 30, 0);
+                }
+                const Rheostat& rheostat = e.rheostats[static_cast<std::size_t>(r)];
+                const std::array<std::pair<ConnectionId, ConnectionId>, 4> wires = {{
+                    {fixture::terminal(e, source, 1), rheostat.terminal_id(Rheostat::c)},
+                    {rheostat.terminal_id(Rheostat::d), fixture::terminal(e, source, 0)},
+                    {rheostat.terminal_id(Rheostat::a), fixture::terminal(e, load, 0)},
+                    {fixture::terminal(e, load, 1), rheostat.terminal_id(Rheostat::c)},
+                }};
+                for (const int w : wiring) {
+                    const auto [a, b] = wires[static_cast<std::size_t>(w)];
+                    if ((flips >> w) & 1)
+                        fixture::wire(e, b, a);
+                    else
+                        fixture::wire(e, a, b);
+                }
+                ASSERT_EQ(solve(e), SolveOutcome::solved);
+                const Component& resistor = e.components[static_cast<std::size_t>(load)];
+                EXPECT_TRUE(near(resistor.potential[1] - resistor.potential[0], 12.0 / 7, 1e-9))
+                    << placing[0] << placing[1] << placing[2] << " wires " << wiring[0] << wiring[1] << wiring[2]
+                    << wiring[3] << " flips " << flips;
+                EXPECT_EQ(e.rheostats[0].branch_resistance, (std::array<double, 4>{0, 0, 20, 30}));
+            }
+        } while (std::next_permutation(wiring.begin(), wiring.end()));
+    } while (std::next_permutation(placing.begin(), placing.end()));
 }
 
 TEST(Solve, BulbSettlesWithinOneSolve) {
@@ -149,8 +171,8 @@ TEST(Solve, GeneratorThroughBridgeRectifier) {
             generator.rotor_angle() = angle;
             ASSERT_EQ(solve_circuit(net.experiment, workspace), SolveOutcome::solved);
             const double expected = 0.25 * std::abs(std::cos(angle));
-            EXPECT_NEAR(net["R"].current, expected, 1e-6 * std::max(expected, 1.0))
-                << "trial " << trial << " angle " << angle;
+            // Blocking diodes leak through 1e14 ohm: some 1e-14 A.
+            EXPECT_NEAR(net["R"].current, expected, 1e-9 * expected + 1e-13) << "trial " << trial << " angle " << angle;
         }
     }
 }

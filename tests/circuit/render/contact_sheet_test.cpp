@@ -41,6 +41,19 @@ struct Sheet {
     int width = 0, height = 0;
 };
 
+/// How far a kind's drawing reaches above and below its reference point: the frame with room for
+/// the texts and the wires, and for the magnet that stands above a coil and the leads that run
+/// below a rotor.
+std::pair<int, int> reach(const KindInfo& info, int tall) {
+    switch (info.kind) {
+    case Kind::coil_and_magnet: return {205, 90};
+    case Kind::ac_generator:
+    case Kind::dc_generator:
+    case Kind::dc_motor: return {90, 150};
+    default: return {std::max(75, tall / 2 + 40), std::max(75, tall / 2 + 40)};
+    }
+}
+
 /// One row per kind with its orientations, rows filling pages of about 1000 px.
 std::vector<Sheet> component_sheets() {
     std::vector<Sheet> sheets(1);
@@ -50,7 +63,8 @@ std::vector<Sheet> component_sheets() {
         if (info.table != Table::components) continue;
         const Rect frame = info.geometry.frame;
         const int tall = std::max(frame.height(), frame.width());
-        const int row_height = std::max(150, tall + 80);
+        const auto [above, below] = reach(info, tall);
+        const int row_height = above + below;
         if (y + row_height > 1000 && y > 40) {
             sheets.back().height = y + 20;
             sheets.emplace_back();
@@ -59,7 +73,7 @@ std::vector<Sheet> component_sheets() {
         Sheet& sheet = sheets.back();
         int x = 20;
         for (const std::int32_t orientation : orientations(info.kind)) {
-            const int cx = x + std::max(cell, tall + 60) / 2, cy = y + row_height / 2;
+            const int cx = x + std::max(cell, tall + 60) / 2, cy = y + above;
             Component& c = sheet.circuit.add(info.kind, {cx, cy}, orientation);
             c.show_values = 1;
             const std::array<ConnectionId, 2> ids = c.terminal_id;
@@ -68,7 +82,7 @@ std::vector<Sheet> component_sheets() {
                       {cx + f.right + 25, cy + f.bottom + 20});
             x += std::max(cell, tall + 60);
         }
-        sheet.width = std::max(sheet.width, x);
+        sheet.width = std::max(sheet.width, x + 60); // the texts reach past the last frame
         y += row_height;
     }
     sheets.back().height = y + 20;
@@ -107,7 +121,7 @@ Sheet compound_sheet() {
             x += 180;
         }
     }
-    sheet.width = 1000;
+    sheet.width = 1200;
     sheet.height = 640;
     return sheet;
 }
@@ -170,9 +184,9 @@ Sheet state_sheet() {
         meter.potential = {position == 3.0 ? 5.0 : 0.0, 0};
         x += 330;
     }
-    Component& gauge = c.add(Kind::level_gauge, {1080, 600});
+    Component& gauge = c.add(Kind::level_gauge, {1060, 600});
     gauge.liquid_level() = -20;
-    Component& thermometer = c.add(Kind::thermometer, {1180, 600});
+    Component& thermometer = c.add(Kind::thermometer, {1200, 600});
     thermometer.liquid_level() = -40;
     Component& coil = c.add(Kind::coil_and_magnet, {80, 1000});
     coil.magnet_height() = 125;
@@ -193,7 +207,7 @@ Sheet state_sheet() {
         machine.rotor_angle() = 0.6;
         machine.emf = -1.5;
     }
-    sheet.width = 1260;
+    sheet.width = 1290;
     sheet.height = 1120;
     return sheet;
 }

@@ -1,6 +1,7 @@
 #include "circuit/script/circuit_script.h"
 
 #include "circuit/model/run/recompute.h"
+#include "circuit/model/run/run_loop.h"
 #include "circuit_fixture.h"
 
 #include <gtest/gtest.h>
@@ -13,9 +14,11 @@ struct RecordingHooks : ScriptHooks {
     void play_sound(const std::string& path) override { calls.push_back("sound " + path); }
     void open_address(const std::string& url) override { calls.push_back("address " + url); }
     void request_exit() override { calls.push_back("exit"); }
+    void plot_curve_segment(const Experiment&, const CurveSegment& segment) override { segments.push_back(segment); }
 
     std::string folder;
     std::vector<std::string> calls;
+    std::vector<CurveSegment> segments;
 };
 
 std::string value_of(const Experiment& e, std::string_view name) {
@@ -94,6 +97,28 @@ TEST_F(CircuitScriptTest, AutomaticRunsOpenNothingAndSoundsComeFromTheProgramFol
     const RunEvents run = recompute(e(), state, script);
     ASSERT_TRUE(run.program_error); // 闪照 is no statement here
     EXPECT_EQ(run.program_error->line, 3);
+}
+
+TEST_F(CircuitScriptTest, ARecordingCurvePlotsAtEveryTickOfTheRunLoop) {
+    e().curves.push_back(new_curve_object({300, 200}));
+    CurveObject& curve = e().curves[0];
+    curve.curves[0].x_var = "t";
+    curve.curves[0].y_var = "R1.i";
+    curve.y_scale = 0.1;
+    press_curve_button(e(), 0, CurveButton::record);
+    EXPECT_TRUE(hooks.segments.empty());
+    for (int second = 1; second <= 3; ++second) tick(e(), state, script, {}, second * 1000.0);
+    // The first tick reads the current before any solve; from the second on, 0.15 A of 1.5 V on 10 ohm.
+    ASSERT_EQ(hooks.segments.size(), 3u);
+    const CurveSegment& last = hooks.segments.back();
+    EXPECT_EQ(last.slot, 0);
+    EXPECT_EQ(last.curve, 0);
+    EXPECT_DOUBLE_EQ(last.x1, 3);
+    const PlotPoint origin = plot_point(curve, 0, 0);
+    EXPECT_NEAR(origin.y - plot_point(curve, last.x1, last.y1).y, 45, 1e-9);
+    curve.state = CurveObject::State::stopped;
+    tick(e(), state, script, {}, 4000);
+    EXPECT_EQ(hooks.segments.size(), 3u);
 }
 
 } // namespace

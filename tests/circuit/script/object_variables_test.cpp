@@ -99,6 +99,25 @@ TEST_F(ObjectVariablesTest, MetersAndRheostats) {
     EXPECT_EQ(value_of(e, "V2.u"), "6");
 }
 
+// A damaged file can give a two-range meter sections of no resistance: its readings stay numbers.
+TEST_F(ObjectVariablesTest, ATwoRangeMeterWithoutResistanceReadsNoCurrent) {
+    fixture::place_pointer_meter(e, Kind::pointer_ammeter);
+    PointerMeter& meter = e.ammeters[0];
+    meter.name = "A1";
+    meter.section[0].potential = {0, 2};
+    ASSERT_TRUE(define_object_variables(e, Kind::pointer_ammeter, 0));
+    struct Case {
+        double r1, r2, p4;
+        const char* current;
+    };
+    for (const Case& c : {Case{0, 0, 2, "0"}, Case{0, 0, 6, "0"}, Case{0, 2, 6, "3"}, Case{2, 0, 2, "1"}}) {
+        meter.section_resistance = {c.r1, c.r2};
+        meter.section[1].potential = {2, c.p4};
+        variables.refresh(e);
+        EXPECT_EQ(value_of(e, "A1.i"), c.current) << c.r1 << " " << c.r2 << " " << c.p4;
+    }
+}
+
 TEST_F(ObjectVariablesTest, TimeAndCurveClocksAdvanceAndBindingsFollowNames) {
     e.curves.resize(2);
     variables.advance_time(e, 0.25);

@@ -2,7 +2,6 @@
 
 #include <gtest/gtest.h>
 
-using script::expand_circuit_live_text;
 using script::expand_live_text;
 using script::format_live_value;
 
@@ -43,15 +42,4 @@ TEST(LiveText, ReplacesBracedNamesOrLeavesTheWholeText) {
     for (int i = 0; i < 600; ++i) chinese += "中";
     // A Chinese character takes two of the 999 bytes: "2" and 499 of them fit.
     EXPECT_EQ(expand_live_text(chinese, variables, 3).size(), 1u + 3 * 499);
-}
-
-TEST(LiveText, CircuitNotesReplaceKnownMarkersOnly) {
-    const auto variables = table();
-    auto line = expand_circuit_live_text("U={a} V, {nothing}, {v}", variables);
-    EXPECT_EQ(line.text, "U=2 V, {nothing}, 1.23456");
-    EXPECT_TRUE(line.live);
-    // An unknown name's brace does not hide a known marker inside it.
-    line = expand_circuit_live_text("{x{a}", variables);
-    EXPECT_EQ(line.text, "{x2");
-    EXPECT_FALSE(expand_circuit_live_text("plain", variables).live);
 }

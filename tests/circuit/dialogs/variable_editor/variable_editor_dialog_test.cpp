@@ -1,7 +1,12 @@
 #include "circuit/dialogs/variable_editor/variable_editor_dialog.h"
 
+#include "circuit/dialogs/variable_editor/variable_definition_dialog.h"
+
 #include "common/ui/testing/scripted_prompts.h"
 
+#include <QCoreApplication>
+#include <QDir>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTableWidget>
@@ -10,6 +15,13 @@
 
 namespace circuit {
 namespace {
+
+/// A picture of the window beside the test program, with the other dialogs' pictures.
+void save_look(QWidget* window, const char* name) {
+    const QString folder = QCoreApplication::applicationDirPath() + QStringLiteral("/circuit-dialog-looks/");
+    QDir().mkpath(folder);
+    window->grab().save(folder + QLatin1String(name) + QStringLiteral(".png"));
+}
 
 class VariableEditor : public testing::Test {
 protected:
@@ -25,6 +37,7 @@ protected:
         dialog = std::make_unique<VariableEditorDialog>(variables, prompts);
         dialog->show();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(dialog.get()));
+        save_look(dialog.get(), "variable-editor");
     }
     QLineEdit* edit(const char* name) { return dialog->findChild<QLineEdit*>(QLatin1String(name)); }
     QPushButton* button(const char* name) { return dialog->findChild<QPushButton*>(QLatin1String(name)); }
@@ -105,6 +118,38 @@ TEST_F(VariableEditor, AnObjectVariableMayBeDeleted) {
     press("delete");
     EXPECT_EQ(variables.count(), 1);
     EXPECT_EQ(dialog->variable_list()->rowCount(), 1);
+}
+
+TEST(VariableDefinition, OkHandsBackTheTextsAndCancelOrEscapeRefuse) {
+    enum class Close { ok, cancel, escape };
+    for (const Close close : {Close::ok, Close::cancel, Close::escape}) {
+        VariableDefinitionDialog dialog;
+        dialog.show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&dialog));
+        EXPECT_EQ(dialog.windowTitle(), QStringLiteral("定义变量"));
+        save_look(&dialog, "define-variable");
+        QStringList labels;
+        for (const QLabel* label : dialog.findChildren<QLabel*>()) labels << label->text();
+        EXPECT_EQ(labels, (QStringList{QStringLiteral("变量名称："), QStringLiteral("变量说明：")}));
+        auto* name = dialog.findChild<QLineEdit*>(QStringLiteral("name"));
+        auto* description = dialog.findChild<QLineEdit*>(QStringLiteral("description"));
+        auto* ok = dialog.findChild<QPushButton*>(QStringLiteral("ok"));
+        auto* cancel = dialog.findChild<QPushButton*>(QStringLiteral("cancel"));
+        ASSERT_TRUE(name && description && ok && cancel);
+        EXPECT_EQ(ok->text(), QStringLiteral("确定"));
+        EXPECT_EQ(cancel->text(), QStringLiteral("取消"));
+        QTest::keyClicks(name, QStringLiteral("v2"));
+        description->setFocus();
+        description->insert(QStringLiteral("小车的速度")); // as an input method would
+
+        if (close == Close::ok) QTest::mouseClick(ok, Qt::LeftButton);
+        if (close == Close::cancel) QTest::mouseClick(cancel, Qt::LeftButton);
+        if (close == Close::escape) QTest::keyClick(description, Qt::Key_Escape);
+        EXPECT_FALSE(dialog.isVisible());
+        EXPECT_EQ(dialog.result(), close == Close::ok ? QDialog::Accepted : QDialog::Rejected);
+        EXPECT_EQ(dialog.name(), "v2");
+        EXPECT_EQ(dialog.description(), "小车的速度");
+    }
 }
 
 } // namespace
