@@ -1,10 +1,8 @@
-// kestrom, the mechanics lab: the application, the data collector and the main window.
+// kestrom, the mechanics lab: the application and the main window.
 #include "common/ui/application.h"
 #include "common/ui/prompts.h"
 #include "common/ui/shell.h"
 #include "mechanics/editor/window/main_window.h"
-#include "mechanics/sensors/logic/collector_connection.h"
-#include "mechanics/sensors/logic/library_collector.h"
 
 #include <QCommandLineParser>
 #include <QSettings>
@@ -19,19 +17,16 @@ int main(int argc, char** argv) {
     parser.process(app);
     const QStringList files = parser.positionalArguments();
 
-    const QString program_folder = QCoreApplication::applicationDirPath();
     const QSettings settings(ui::settings_organisation, QStringLiteral("kestrom"));
-    mechanics::sensors::CollectorConnection collector(mechanics::sensors::load_collector(
-        settings.value(QStringLiteral("collector_library")).toString(), program_folder));
-
     ui::DialogPrompts prompts;
     ui::DesktopShell shell;
     mechanics::MainWindow window({.prompts = prompts,
                                   .shell = shell,
-                                  .program_folder = program_folder,
+                                  .program_folder = QCoreApplication::applicationDirPath(),
                                   .startup_file = files.isEmpty() ? QString() : files.front(),
                                   .program_path_recorded = app.program_path_recorded(),
-                                  .collector = &collector});
+                                  .collector = {},
+                                  .collector_library = settings.value(QStringLiteral("collector_library")).toString()});
     window.showMaximized();
     return QApplication::exec();
 }

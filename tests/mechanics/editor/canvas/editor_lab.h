@@ -58,6 +58,7 @@ public:
     void tool_changed() override { ++tool_changes; }
     void selection_changed() override { ++selection_changes; }
     QMenu* context_menu() override { return &menu; }
+    void choose_real_time_body(int body) override { real_time_bodies.push_back(body); }
     void run_program(int number) override { programs_run.push_back(number); }
 
     mechanics::Experiment lab;
@@ -76,6 +77,7 @@ public:
     int rebuilds = 0;
     int last_dragged_support = -1;
     int annotation_repaints = 0;
+    std::vector<int> real_time_bodies;
     std::vector<int> programs_run;
 
 private:

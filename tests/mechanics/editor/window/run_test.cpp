@@ -95,7 +95,7 @@ TEST(Run, OnTheMachinesClockARunHoldsSixtyFourFramesASecond) {
     setup.startup_file = lab.path(QStringLiteral("throw.exp"));
     setup.splash = false;
     setup.sound = &sound;
-    MainWindow window(setup); // the steady clock
+    MainWindow window(std::move(setup)); // the steady clock
     window.resize(1000, 700);
     window.show();
     ASSERT_TRUE(QTest::qWaitFor([&] { return window.started(); }));
