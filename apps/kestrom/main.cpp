@@ -1,7 +1,8 @@
-// kestrom, the mechanics lab: the application and the main window.
+// kestrom, the mechanics lab: the application, the export commands and the main window.
 #include "common/ui/application.h"
 #include "common/ui/prompts.h"
 #include "common/ui/shell.h"
+#include "mechanics/editor/export/export_commands.h"
 #include "mechanics/editor/window/main_window.h"
 
 #include <QCommandLineParser>
@@ -17,16 +18,19 @@ int main(int argc, char** argv) {
     parser.process(app);
     const QStringList files = parser.positionalArguments();
 
+    const QString program_folder = QCoreApplication::applicationDirPath();
     const QSettings settings(ui::settings_organisation, QStringLiteral("kestrom"));
     ui::DialogPrompts prompts;
+    mechanics::Exporter exporter(prompts, program_folder);
     ui::DesktopShell shell;
     mechanics::MainWindow window({.prompts = prompts,
                                   .shell = shell,
-                                  .program_folder = QCoreApplication::applicationDirPath(),
+                                  .program_folder = program_folder,
                                   .startup_file = files.isEmpty() ? QString() : files.front(),
                                   .program_path_recorded = app.program_path_recorded(),
                                   .collector = {},
                                   .collector_library = settings.value(QStringLiteral("collector_library")).toString()});
+    window.set_export_commands(mechanics::window_export_commands(exporter));
     window.showMaximized();
     return QApplication::exec();
 }

@@ -77,12 +77,19 @@ Statement parse_argument(std::string_view line, std::size_t keyword_length, Stat
 
 std::string_view label_of(std::string_view line) { return line.substr(0, line.find(':')); }
 
-/// The first line from `from` downwards that is the end line `marker`: one that reads exactly
-/// the marker, else (as older programs may rely on) the first that begins with it.
+/// An end line names exactly the block of `marker` when nothing but a comment follows the marker.
+bool names_exactly(std::string_view line, std::string_view marker) {
+    if (!line.starts_with(marker)) return false;
+    const std::string_view rest = trim(line.substr(marker.size()));
+    return rest.empty() || rest.starts_with("//");
+}
+
+/// The first line from `from` downwards that is the end line `marker`: one that names exactly
+/// that label, else (as older programs may rely on) the first that begins with it.
 int find_end_line(const std::vector<std::string>& lines, int from, std::string_view marker) {
     const int count = static_cast<int>(lines.size());
     for (int i = from; i < count; ++i)
-        if (lines[static_cast<std::size_t>(i)] == marker) return i;
+        if (names_exactly(lines[static_cast<std::size_t>(i)], marker)) return i;
     for (int i = from; i < count; ++i)
         if (lines[static_cast<std::size_t>(i)].starts_with(marker)) return i;
     return -1;

@@ -247,8 +247,8 @@ private:
             const int child = add_node();
             children.push_back(child);
             out_.nodes_[static_cast<std::size_t>(child)].joined_by = operators[i];
-            // Only a sum may open with an empty operand: a leading sign, as in -5.
-            if (pieces[i].first == pieces[i].second && i == 0 && kind == Expression::Kind::sum) {
+            // An empty first operand counts as 0: a leading sign, as in -5, or *5 (which gives 0).
+            if (pieces[i].first == pieces[i].second && i == 0) {
                 out_.nodes_[static_cast<std::size_t>(child)].kind = Expression::Kind::empty;
                 continue;
             }
@@ -270,7 +270,12 @@ private:
             std::vector<int> children;
             const std::size_t first_end = commas.empty() ? end : commas[0];
             children.push_back(add_node());
-            if (!parse_into(children[0], begin, first_end, true, depth + 1)) return false;
+            // An empty first argument counts as 0, as the first operand of any group does: sin() is sin(0).
+            if (begin == first_end) {
+                out_.nodes_[static_cast<std::size_t>(children[0])].kind = Expression::Kind::empty;
+            } else if (!parse_into(children[0], begin, first_end, true, depth + 1)) {
+                return false;
+            }
             if (built_in->function == Expression::Function::geta) {
                 // The sensor kind goes to the collector as written.
                 if (first_end + 1 >= end) return false;

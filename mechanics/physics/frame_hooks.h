@@ -32,6 +32,12 @@ public:
     virtual void write_back_variables(Experiment& experiment) = 0;
 };
 
+/// The frames of a body's animated picture, as the painter decoded them.
+struct AnimationFrames {
+    int count = 0;          // 0 when the body shows no animated picture
+    int first_delay_ms = 0; // how long the first frame stands
+};
+
 /// The drawing that a run asks for.
 class RunPainter {
 public:
@@ -46,6 +52,13 @@ public:
     virtual void stamp_strobe(Experiment& experiment, int slot) = 0;
     /// The running frame on the canvas: the still layer, every kind, the bodies and their vectors.
     virtual void draw_frame(Experiment& experiment) = 0;
+    /// The animated picture of body `slot`, by which each frame advances the picture shown before it
+    /// is drawn. A painter that shows no animations keeps the default.
+    virtual AnimationFrames animation_frames(const Experiment& experiment, int slot) {
+        (void)experiment;
+        (void)slot;
+        return {};
+    }
 };
 
 /// A body at a sampling moment: the last sub-step of a frame, a strobe or a pause instant.

@@ -1,6 +1,7 @@
 // The frames of a run: sub-steps with trails, samples, strobe photographs and pause instants, then
 // the variable pass, the range stop, recording, the drawing and frame capture.
 
+#include "mechanics/model/picture_state.h"
 #include "mechanics/model/table_upkeep.h"
 #include "mechanics/physics/run_control.h"
 
@@ -129,7 +130,16 @@ FrameOutcome RunControl::run_frame(Experiment& e) {
         b.screen_x = p.x;
         b.screen_y = p.y;
     }
-    if (hooks_.painter != nullptr) hooks_.painter->draw_frame(e);
+    if (hooks_.painter != nullptr) {
+        const std::int64_t now = now_ms();
+        for (int i = 0; i < count; ++i) {
+            Body& b = e.bodies[static_cast<std::size_t>(i)];
+            if (b.visible == 0) continue;
+            const AnimationFrames frames = hooks_.painter->animation_frames(e, i);
+            advance_animation(b, now, frames.count, frames.first_delay_ms);
+        }
+        hooks_.painter->draw_frame(e);
+    }
     if (hooks_.window != nullptr) hooks_.window->show_time(e.clock.sim_time);
     if (substeps == SubstepOutcome::pause) pause();
     if (capture_on_) save_frame();

@@ -28,11 +28,8 @@ TimingMode timing_mode_from_text(std::string_view first_line) {
 
 void RunControl::prepare_for_run(Experiment& e) {
     const int count = bodies_in_use(e);
-    const std::int64_t now = now_ms();
     for (int i = 0; i < count; ++i) {
         Body& b = e.bodies[static_cast<std::size_t>(i)];
-        b.animation_frame = 0;
-        b.animation_clock_ms = static_cast<std::int32_t>(now);
         b.support_state = SupportState::sliding;
         if (b.kind != BodyKind::slider || b.fixed_on_support != 1) continue;
         if (b.support_slot < 0 || b.support_slot >= count) continue;
@@ -59,6 +56,13 @@ bool RunControl::run(Experiment& e) {
         snapshot_ = take_run_snapshot(e);
     } else {
         restore_run_snapshot(e, snapshot_);
+    }
+    // The animations start again now, whatever frame and clock the snapshot kept.
+    const std::int64_t now = now_ms();
+    for (int i = 0, count = bodies_in_use(e); i < count; ++i) {
+        Body& b = e.bodies[static_cast<std::size_t>(i)];
+        b.animation_frame = 0;
+        b.animation_clock_ms = static_cast<std::int32_t>(now);
     }
     e.variables.restore_initial_values();
     update_link_lengths(e);

@@ -59,59 +59,50 @@ void for_each_other_surface(Step& step, int i, Act act) {
     }
 }
 
-void straight_track_forces_level(Step& step, int i, const Surface& s, double u, double u0, int row) {
-    Body& b = step.body(i);
-    ForceBreakdown& forces = step.forces(i);
-    if (leaving_horizontal(s, b)) return;
-    const double f = std::fabs(b.total_fy * u);
-    if (b.vx > 0) forces.friction.x = -f;
-    if (b.vx < 0) forces.friction.x = f;
-    forces.friction.y = 0;
-    forces.friction_angle = 0;
-    forces.friction_state = FrictionState::resolved;
-    forces.resultant.y -= b.total_fy;
-    forces.straight_tracks[static_cast<std::size_t>(row)].y = -b.total_fy;
-    if (std::fabs(b.vx) >= 1e-10) {
-        if (b.vx > 0) b.total_fx -= f;
-        if (b.vx < 0) b.total_fx += f;
-        const bool would_reverse = b.vx * (b.vx + b.total_fx / b.working_mass * step.dt) < -1e-100;
-        if (would_reverse && u > 1e-10 && !is_held_by_link(step, i)) {
-            b.total_fx = 0;
-            b.vx = 0;
-            step.scratch.stopped_by_drag = true;
-            forces.friction_state = FrictionState::held;
-        }
-    } else {
-        forces.friction_state = FrictionState::held;
-        b.total_fx = toward_zero(b.total_fx, std::max(f, std::fabs(b.total_fy * u0)));
-    }
-}
+/// A level or an upright track: the ball runs along one axis and is pressed across it.
+struct TrackAxis {
+    double Body::*speed;        // along the track
+    double Body::*force_along;  // total force along it
+    double Body::*force_across; // total force into it
+    double Vec2::*along;
+    double Vec2::*across;
+    double angle; // rad, of the track
+    bool (*leaving)(const Surface&, const Body&);
+};
 
-void straight_track_forces_upright(Step& step, int i, const Surface& s, double u, double u0, int row) {
+constexpr TrackAxis level_track{&Body::vx, &Body::total_fx, &Body::total_fy, &Vec2::x, &Vec2::y, 0, leaving_horizontal};
+constexpr TrackAxis upright_track{&Body::vy, &Body::total_fy,      &Body::total_fx, &Vec2::y,
+                                  &Vec2::x,  std::numbers::pi / 2, leaving_vertical};
+
+void straight_track_forces_on_axis(Step& step, int i, const Surface& s, double u, double u0, int row,
+                                   const TrackAxis& axis) {
     Body& b = step.body(i);
     ForceBreakdown& forces = step.forces(i);
-    if (leaving_vertical(s, b)) return;
-    const double f = std::fabs(b.total_fx * u);
-    if (b.vy > 0) forces.friction.y = -f;
-    if (b.vy < 0) forces.friction.y = f;
-    forces.friction.x = 0;
-    forces.friction_angle = std::numbers::pi / 2;
+    if (axis.leaving(s, b)) return;
+    double& v = b.*axis.speed;
+    double& pull = b.*axis.force_along;
+    const double press = b.*axis.force_across;
+    const double f = std::fabs(press * u);
+    if (v > 0) forces.friction.*axis.along = -f;
+    if (v < 0) forces.friction.*axis.along = f;
+    forces.friction.*axis.across = 0;
+    forces.friction_angle = axis.angle;
     forces.friction_state = FrictionState::resolved;
-    forces.resultant.x -= b.total_fx;
-    forces.straight_tracks[static_cast<std::size_t>(row)].x = -b.total_fx;
-    if (std::fabs(b.vy) >= 1e-10) {
-        if (b.vy > 0) b.total_fy -= f;
-        if (b.vy < 0) b.total_fy += f;
-        const bool would_reverse = b.vy * (b.vy + b.total_fy / b.working_mass * step.dt) < -1e-100;
+    forces.resultant.*axis.across -= press;
+    forces.straight_tracks[static_cast<std::size_t>(row)].*axis.across = -press;
+    if (std::fabs(v) >= 1e-10) {
+        if (v > 0) pull -= f;
+        if (v < 0) pull += f;
+        const bool would_reverse = v * (v + pull / b.working_mass * step.dt) < -1e-100;
         if (would_reverse && u > 1e-10 && !is_held_by_link(step, i)) {
-            b.total_fy = 0;
-            b.vy = 0;
+            pull = 0;
+            v = 0;
             step.scratch.stopped_by_drag = true;
             forces.friction_state = FrictionState::held;
         }
     } else {
         forces.friction_state = FrictionState::held;
-        b.total_fy = toward_zero(b.total_fy, std::max(f, std::fabs(b.total_fx * u0)));
+        pull = toward_zero(pull, std::max(f, std::fabs(press * u0)));
     }
 }
 
@@ -232,10 +223,10 @@ void straight_track_forces(Step& step, int i) {
     const StraightTrack& track = step.fields().straight_tracks[static_cast<std::size_t>(row)];
     switch (s.shape) {
     case SurfaceShape::horizontal:
-        straight_track_forces_level(step, i, s, track.friction, track.static_friction, row);
+        straight_track_forces_on_axis(step, i, s, track.friction, track.static_friction, row, level_track);
         break;
     case SurfaceShape::vertical:
-        straight_track_forces_upright(step, i, s, track.friction, track.static_friction, row);
+        straight_track_forces_on_axis(step, i, s, track.friction, track.static_friction, row, upright_track);
         break;
     case SurfaceShape::sloped:
         straight_track_forces_sloped(step, i, s, track.friction, track.static_friction, row);

@@ -7,7 +7,6 @@
 
 #include <QBuffer>
 
-#include <QElapsedTimer>
 #include <algorithm>
 
 namespace mechanics {
@@ -21,15 +20,6 @@ std::uint64_t trail_key(QPoint end, base::Colour colour, int width) {
 }
 
 QRgb raster_colour(base::Colour c) { return qRgb(c.red(), c.green(), c.blue()); }
-
-std::int64_t steady_milliseconds() {
-    static QElapsedTimer timer = [] {
-        QElapsedTimer t;
-        t.start();
-        return t;
-    }();
-    return timer.elapsed();
-}
 
 } // namespace
 
@@ -121,27 +111,7 @@ void SceneRenderer::rebuild_still_scene(Experiment& e, const ViewState& view) {
 
     const AnnotationLayout layout = lay_out_annotations(e, canvas_, context(e, view, index, canvas_).live, false);
     const DrawContext c = context(e, view, index, canvas_);
-    draw_nails(c);
-    draw_pulleys(c);
-    draw_damping_media(c, particles_);
-    draw_gravity_centres(c);
-    draw_point_charges(c);
-    draw_e_fields(c);
-    draw_b_fields(c);
-    draw_straight_tracks(c);
-    draw_arc_tracks(c);
-    graphs_.draw(c);
-    draw_hanging_springs(c);
-    draw_connecting_springs(c);
-    draw_hanging_strings(c);
-    draw_connecting_strings(c);
-    draw_hanging_rods(c);
-    draw_connecting_rods(c);
-    draw_aux_points(c, layout, still_);
-    draw_aux_vectors(c);
-    draw_guide_lines(c);
-    draw_measurement_labels(c, layout, still_);
-    draw_line_notes(c, layout, still_);
+    draw_scene_objects(c, layout, true);
     draw_bodies_edit(c, sprites_);
     draw_body_vectors(c);
     draw_data_output_mark(c);
@@ -154,18 +124,6 @@ void SceneRenderer::paint_running(Experiment& e, const ViewState& view, bool adv
     if (advance) {
         const double now = services_.run_seconds ? services_.run_seconds() : 0.0;
         segments = advance_graph_curves(e, now, services_.sensor_value);
-        const std::int64_t ms = services_.milliseconds ? services_.milliseconds() : steady_milliseconds();
-        const int count = rows_in_use(e.bodies, body_capacity);
-        for (int i = 0; i < count; ++i) {
-            Body& b = e.bodies[static_cast<std::size_t>(i)];
-            if (b.visible == 0) continue;
-            const Body* support = b.kind == BodyKind::slider && b.support_slot >= 0 && b.support_slot < count
-                                      ? &e.bodies[static_cast<std::size_t>(b.support_slot)]
-                                      : nullptr;
-            sprites_.sprite(b, support, i, e.settings.canvas.metres_per_pixel, canvas_.pixel_ratio());
-            const BodySprites::Animation animation = sprites_.animation(b, i);
-            advance_animation(b, ms, animation.frames, animation.first_delay_ms);
-        }
     }
     const DisplayIndex index(e.display_entries);
     const AnnotationLayout layout =
@@ -178,15 +136,22 @@ void SceneRenderer::paint_running(Experiment& e, const ViewState& view, bool adv
         canvas_.copy_from(still_);
     }
     const DrawContext c = context(e, view, index, canvas_);
+    graphs_.plot(segments, e, canvas_.pixel_ratio()); // into the panes, which the graphs then show
+    draw_scene_objects(c, layout, false);
+    draw_bodies_running(c, sprites_);
+    draw_body_vectors(c);
+}
+
+void SceneRenderer::draw_scene_objects(const DrawContext& c, const AnnotationLayout& layout, bool still) {
     draw_nails(c);
     draw_pulleys(c);
+    if (still) draw_damping_media(c, particles_);
     draw_gravity_centres(c);
     draw_point_charges(c);
     draw_e_fields(c);
     draw_b_fields(c);
     draw_straight_tracks(c);
     draw_arc_tracks(c);
-    graphs_.plot(segments, e, canvas_.pixel_ratio());
     graphs_.draw(c);
     draw_hanging_springs(c);
     draw_connecting_springs(c);
@@ -199,8 +164,17 @@ void SceneRenderer::paint_running(Experiment& e, const ViewState& view, bool adv
     draw_guide_lines(c);
     draw_measurement_labels(c, layout, still_);
     draw_line_notes(c, layout, still_);
-    draw_bodies_running(c, sprites_);
-    draw_body_vectors(c);
+}
+
+BodySprites::Animation SceneRenderer::body_animation(const Experiment& e, int slot) {
+    const int count = rows_in_use(e.bodies, body_capacity);
+    if (slot < 0 || slot >= count) return {};
+    const Body& b = e.bodies[static_cast<std::size_t>(slot)];
+    const Body* support = b.kind == BodyKind::slider && b.support_slot >= 0 && b.support_slot < count
+                              ? &e.bodies[static_cast<std::size_t>(b.support_slot)]
+                              : nullptr;
+    sprites_.sprite(b, support, slot, e.settings.canvas.metres_per_pixel, canvas_.pixel_ratio());
+    return sprites_.animation(b, slot);
 }
 
 void SceneRenderer::draw_frame(Experiment& e, const ViewState& view) { paint_running(e, view, true); }

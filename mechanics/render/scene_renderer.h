@@ -73,6 +73,9 @@ public:
     /// function graphs and the graphs, then auxiliary points and their vectors, measurement guide lines
     /// and labels, and line notes, each over the still layer where it was drawn before.
     void repaint_annotations(Experiment& experiment, const ViewState& view);
+    /// The frames of body `slot`'s animated picture as the canvas shows it; no frames when it has
+    /// none. The run advances the frame shown by it before each frame is drawn.
+    BodySprites::Animation body_animation(const Experiment& experiment, int slot);
     /// The start picture, centred, while no experiment is open.
     void draw_start_picture();
 
@@ -114,6 +117,9 @@ private:
     void fill_background(const Experiment& e, base::Colour colour);
     const QImage* background_image(const Experiment& e);
     void paint_running(Experiment& e, const ViewState& view, bool advance);
+    /// Every kind over the still layer up to the line notes, in the drawing order; the damping media
+    /// belong to the edit picture only.
+    void draw_scene_objects(const DrawContext& c, const AnnotationLayout& layout, bool still);
     void flush_trails();
     void store_background(Experiment& e, QImage image);
 

@@ -54,9 +54,9 @@ ProgramEditor::ProgramEditor(script::Dialect dialect, Prompts& prompts, QWidget*
     variable_list_->setObjectName(QStringLiteral("variables"));
     variable_list_->setHorizontalHeaderLabels(
         {QStringLiteral("编号"), QStringLiteral("名称"), QStringLiteral("说明"), QStringLiteral("当前值")});
-    // The current value takes what is left, so that a 15-digit value shows whole.
-    const int widths[] = {52, 180, 200};
-    for (int column = 0; column < 3; ++column) variable_list_->setColumnWidth(column, widths[column]);
+    // The current value also takes what the window has left over, so that a 15-digit value shows whole.
+    const int widths[] = {72, 202, 218, 92};
+    for (int column = 0; column < 4; ++column) variable_list_->setColumnWidth(column, widths[column]);
     variable_list_->horizontalHeader()->setStretchLastSection(true);
     variable_list_->verticalHeader()->hide();
     variable_list_->verticalHeader()->setDefaultSectionSize(grid_row_height);

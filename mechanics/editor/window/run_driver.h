@@ -29,6 +29,10 @@ public:
     }
     void stamp_strobe(Experiment& experiment, int slot) override;
     void draw_frame(Experiment& experiment) override;
+    AnimationFrames animation_frames(const Experiment& experiment, int slot) override {
+        const BodySprites::Animation animation = renderer_.body_animation(experiment, slot);
+        return {animation.frames, animation.first_delay_ms};
+    }
 
 private:
     SceneRenderer& renderer_;

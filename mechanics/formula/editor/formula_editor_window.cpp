@@ -17,8 +17,8 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QScrollArea>
+#include <QStackedWidget>
 #include <QStringList>
-#include <QTabWidget>
 #include <QTextBlock>
 #include <QToolButton>
 #include <QVBoxLayout>
@@ -67,17 +67,17 @@ FormulaEditorWindow::FormulaEditorWindow(ui::Prompts& prompts, QWidget* parent) 
     preview_layout->setContentsMargins(2, 2, 2, 2);
     preview_layout->addWidget(preview_);
 
-    // The templates and the variable list share one place; both stay within reach.
-    side_ = new QTabWidget(this);
-    side_->addTab(build_keys(template_keys(), true), QStringLiteral("公式模板"));
+    // The templates and the variable list share one place: an opener that offers variables puts the
+    // templates away.
+    side_ = new QStackedWidget(this);
+    side_->addWidget(build_keys(template_keys(), true));
     auto* list_page = new QWidget;
     auto* list_layout = new QVBoxLayout(list_page);
     list_layout->setContentsMargins(4, 4, 4, 4);
     list_layout->addWidget(new QLabel(QStringLiteral("变量列表："), list_page));
     variables_ = new QListWidget(list_page);
     list_layout->addWidget(variables_);
-    side_->addTab(list_page, QStringLiteral("变量列表"));
-    side_->setTabEnabled(1, false);
+    side_->addWidget(list_page);
 
     auto* left = new QVBoxLayout;
     left->addWidget(input_);
@@ -159,7 +159,6 @@ void FormulaEditorWindow::clear_input() {
 void FormulaEditorWindow::offer_variables(const QStringList& names) {
     variables_->clear();
     variables_->addItems(names);
-    side_->setTabEnabled(1, !names.isEmpty());
     side_->setCurrentIndex(names.isEmpty() ? 0 : 1);
 }
 
@@ -274,6 +273,11 @@ void FormulaEditorWindow::changeEvent(QEvent* event) {
 void FormulaEditorWindow::mousePressEvent(QMouseEvent* event) {
     palette_->hide();
     QDialog::mousePressEvent(event);
+}
+
+void FormulaEditorWindow::hideEvent(QHideEvent* event) {
+    palette_->hide(); // it is a window of its own and would stay behind
+    QDialog::hideEvent(event);
 }
 
 } // namespace mechanics::formula

@@ -15,7 +15,7 @@ class QListWidget;
 class QPlainTextEdit;
 class QPushButton;
 class QScrollArea;
-class QTabWidget;
+class QStackedWidget;
 class QToolButton;
 
 namespace mechanics::formula {
@@ -37,8 +37,8 @@ public:
     // What an opener prepares.
     QPlainTextEdit& input() const { return *input_; }
     void clear_input();
-    /// Names that a double-click inserts; with names the variable list comes to the front, without any it
-    /// is put away and only the templates remain.
+    /// Names that a double-click inserts; with names the variable list takes the templates' place, without
+    /// any the templates come back.
     void offer_variables(const QStringList& names);
 
     /// Shows the editor modally: the accepted formula, as typed (lines joined, blanks kept), or nothing when
@@ -70,7 +70,7 @@ public:
     OutputSettingsDialog& output_settings_dialog() const { return *settings_dialog_; }
     DimensionDialog& dimension_dialog() const { return *dimension_dialog_; }
     QListWidget& variable_list() const { return *variables_; }
-    QTabWidget& side_panels() const { return *side_; }
+    QStackedWidget& side_panels() const { return *side_; }
     QScrollArea& preview() const { return *preview_; }
     QLabel& example_text() const { return *example_text_; }
     QLabel& example_picture() const { return *example_picture_; }
@@ -80,6 +80,7 @@ public:
 protected:
     void changeEvent(QEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
+    void hideEvent(QHideEvent* event) override;
 
 private:
     QWidget* build_keys(std::span<const KeyDefinition> keys, bool captions_above);
@@ -101,7 +102,7 @@ private:
     QPlainTextEdit* input_;
     QScrollArea* preview_;
     QLabel* picture_;
-    QTabWidget* side_;
+    QStackedWidget* side_;
     QListWidget* variables_;
     QToolButton* shift_ = nullptr;
     QGroupBox* example_area_;

@@ -89,7 +89,7 @@ const std::array<KeyDefinition, 15> templates = {
     key(u"", u"向量", 0, 2, opens(PalettePanel::derivation), std::nullopt, u"", u"rus(,)"),
     key(u"±", u"特殊符号", 1, 0, opens(PalettePanel::special), ins(u"vec(AB)", 3, 2, true), u"→"),
     key(u"Σ", u"求和", 1, 1, ins(u"sum(i=0,n,x_ _i)", 10, 1, true), ins(u"prod(i=0,n,x_ _i)", 10, 1, true), u"Π"),
-    key(u"%", u"取余，百分号", 1, 2, ins(u"%"), ins(u"‰"), u"‰"),
+    key(u"%", u"取余，百分号", 1, 2, ins(u"%"), ins(u"‰"), u"%。"),
     key(u"⊥", u"垂直", 2, 0, ins(u"⊥"), ins(u"∥"), u"∥"),
     key(u"≌", u"全等", 2, 1, ins(u"≌"), ins(u"∽"), u"∽"),
     key(u"dy/dx", u"导数", 2, 2, ins(u"derive(y,x)", 4, 1, true), ins(u"pderive(y,x)", 4, 1, true), u"δy/δx"),

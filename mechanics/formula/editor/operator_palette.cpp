@@ -8,8 +8,11 @@
 
 namespace mechanics::formula {
 
-OperatorPalette::OperatorPalette(QWidget* parent) : QWidget(parent, Qt::Popup) {
+OperatorPalette::OperatorPalette(QWidget* parent) : QWidget(parent, Qt::Tool | Qt::FramelessWindowHint) {
     setWindowTitle(QStringLiteral("运算符按钮"));
+    // It stands beside the editor without taking the keyboard: typing goes on into the input, and the
+    // editor puts the palette away when it is clicked or activated.
+    setAttribute(Qt::WA_ShowWithoutActivating);
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSizeConstraint(QLayout::SetFixedSize);

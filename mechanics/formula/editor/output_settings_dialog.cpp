@@ -70,9 +70,7 @@ void OutputSettingsDialog::load(const OutputSettings& settings) {
     settings_ = settings;
     swatch_->set_colour(ui::to_colour(settings.colour));
     size_edit_->setText(shortest_decimal(settings.font_size));
-    // A face that is not installed here is listed all the same, so that confirming keeps it.
-    if (face_list_->findText(settings.font_name) < 0 && !settings.font_name.isEmpty())
-        face_list_->insertItem(0, settings.font_name);
+    // A face that is not installed here selects nothing, and confirming then stores no face.
     face_list_->setCurrentIndex(static_cast<int>(face_list_->findText(settings.font_name)));
 }
 
@@ -84,7 +82,7 @@ bool OutputSettingsDialog::confirm() {
     }
     bool whole = false;
     const int points = size.toInt(&whole);
-    if (!only_digits(size) || !whole || points < 1 || points > largest_font_size) {
+    if (!only_digits(size) || !whole || points > largest_font_size) {
         prompts_.message(this, QStringLiteral("输入有误"));
         return false;
     }

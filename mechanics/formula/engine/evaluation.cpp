@@ -174,17 +174,38 @@ private:
     }
 
     /// Trapezoid rule with 1000 equal steps from the lower bound (written second) to the upper one.
+    /// The bounds are numbers as written, not evaluated.
     bool integral(FormulaNode& node) {
         FormulaNode* upper = node.first.get();
         FormulaNode* lower = upper != nullptr ? upper->next.get() : nullptr;
         FormulaNode* integrand = node.second.get();
-        if (lower == nullptr || integrand == nullptr || !evaluate(*upper) || !evaluate(*lower)) return false;
-        const double from = lower->value, to = upper->value;
+        if (lower == nullptr || integrand == nullptr) return false;
+        const std::optional<double> to = written_number(*upper), from = written_number(*lower);
+        if (!to || !from || integral_depth_ >= max_integral_depth) return false;
+        upper->value = *to;
+        lower->value = *from;
+        ++integral_depth_;
+        const bool ok = trapezoid(node, *integrand, *from, *to);
+        --integral_depth_;
+        return ok;
+    }
+
+    /// A leaf number, or a signed one.
+    static std::optional<double> written_number(const FormulaNode& bound) {
+        if (bound.is_leaf()) return bound.number;
+        const bool sign = bound.is(ConstructId::mus) || bound.is(ConstructId::pos);
+        if (!sign || bound.second != nullptr || bound.first == nullptr || !bound.first->is_leaf() ||
+            !bound.first->number)
+            return std::nullopt;
+        return bound.is(ConstructId::mus) ? -*bound.first->number : *bound.first->number;
+    }
+
+    bool trapezoid(FormulaNode& node, FormulaNode& integrand, double from, double to) {
         const double step = (to - from) / 1000;
         bindings_.push_back({integration_variable(node), 0});
         auto sample = [&](double t) {
             bindings_.back().value = t;
-            return evaluate(*integrand) ? std::optional<double>(integrand->value) : std::nullopt;
+            return evaluate(integrand) ? std::optional<double>(integrand.value) : std::nullopt;
         };
         bool ok = true;
         double sum = 0;
@@ -319,7 +340,8 @@ private:
     double x_;
     std::span<const FormulaVariable> variables_;
     std::vector<Binding> bindings_;
-    int visits_ = 0;
+    long visits_ = 0;
+    int integral_depth_ = 0;
 };
 
 } // namespace

@@ -19,8 +19,12 @@ inline constexpr int max_variables = 99;
 /// Shown by callers that asked for messages when a formula has more names than the table holds.
 inline constexpr const char* too_many_variables_message = "变量数目超过了100，不能在添加变量！";
 
-/// Node visits one evaluation may take; nested integrals beyond it fail instead of stalling the window.
-inline constexpr int evaluation_budget = 250000;
+/// Node visits one evaluation may take, about a fifth of a second: an integral of any formula the
+/// length limit admits, or one integral inside another, stays within it; deeper nestings fail
+/// instead of stalling the window.
+inline constexpr long evaluation_budget = 20'000'000;
+/// Integrals one inside the other that an evaluation takes on; a third level fails at once.
+inline constexpr int max_integral_depth = 2;
 
 /// Appends the names of the leaves below `node` that are not yet in `variables`: every leaf that is not a
 /// number, except x and X (the argument) and the variable of an integral inside its integrand. New names

@@ -59,12 +59,13 @@ Call split_call(CharsView text) {
     return call;
 }
 
-/// The pieces of an element list at its separators ";" of depth 0.
-std::vector<CharsView> split_elements(CharsView text) {
+/// The first `count` pieces of an element list at its separators ";" of depth 0; the last piece is the
+/// rest of the text, separators and all.
+std::vector<CharsView> split_elements(CharsView text, int count) {
     std::vector<CharsView> pieces;
     int depth = 0;
     std::size_t start = 0;
-    for (std::size_t i = 0; i < text.size(); ++i) {
+    for (std::size_t i = 0; i < text.size() && static_cast<int>(pieces.size()) + 1 < count; ++i) {
         if (is_opening(text[i])) ++depth;
         if (is_closing(text[i])) --depth;
         if (text[i] == U';' && depth == 0) {
@@ -123,7 +124,8 @@ private:
         const auto id = node.construct != nullptr ? node.construct->id : ConstructId::paren;
         const bool known = node.construct != nullptr;
         const bool swapped = known && stored_swapped(id);
-        if (known && id == ConstructId::ing1) {
+        // Only "ing1" as written in small letters splits its bounds; ING1 keeps them as one text.
+        if (known && id == ConstructId::ing1 && node.text == "ing1") {
             const CharsView bounds = args[0];
             const std::size_t split = bounds.find(U';');
             node.first = build(split == CharsView::npos ? CharsView() : bounds.substr(0, split), &node);
@@ -157,7 +159,7 @@ private:
 
     std::unique_ptr<FormulaNode> build_elements(CharsView text, int count, FormulaNode* list) {
         if (count <= 0) return nullptr;
-        const std::vector<CharsView> pieces = split_elements(text);
+        const std::vector<CharsView> pieces = split_elements(text, count);
         std::unique_ptr<FormulaNode> head = build(pieces[0], list);
         FormulaNode* last = head.get();
         for (int i = 1; i < count && last != nullptr; ++i) {

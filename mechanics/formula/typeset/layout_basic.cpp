@@ -77,7 +77,7 @@ void Typesetter::width_basic(FormulaNode& node) {
         const QString commas = b == nullptr ? QStringLiteral("()")
                                : node.third ? QStringLiteral("(,,)")
                                             : QStringLiteral("(,)");
-        node.width = text_width(name, Role::letters) + text_width(commas) + measure_width(a) + measure_width(b) +
+        node.width = text_width(name) + text_width(commas) + measure_width(a) + measure_width(b) +
                      measure_width(node.third.get());
         node.head_width = node.width;
         break;
@@ -162,7 +162,7 @@ void Typesetter::draw_basic(FormulaNode& node) {
         }
         break;
     case Layout::named_function: {
-        text_at_pen(name, colours.function, Role::letters);
+        text_at_pen(name, colours.function);
         const int axis = pen_y;
         open_bracket(node);
         draw_node(a);
@@ -217,7 +217,7 @@ void Typesetter::draw_basic(FormulaNode& node) {
         pen_x += 5;
         break;
     case Layout::factorial:
-        if (a->first && !(a->construct != nullptr && a->construct->layout == Layout::group)) {
+        if (a->first && a->text != "(") {
             draw_bracketed(*a, false);
         } else {
             draw_node(a);

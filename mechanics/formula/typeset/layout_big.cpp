@@ -40,7 +40,7 @@ void Typesetter::height_big(FormulaNode& node) {
         break;
     }
     case Layout::big_operator: { // lower limit, upper limit, term
-        node.symbol_height = metrics_.height(big_operator_style());
+        node.symbol_height = metrics_.height(style());
         const int limits = small_height(a) + small_height(b) + node.symbol_height;
         const int term = measure_height(node.third.get());
         node.height = term >= limits + 2 ? term : limits;
@@ -91,7 +91,7 @@ void Typesetter::width_big(FormulaNode& node) {
         break;
     }
     case Layout::big_operator: {
-        node.head_width = metrics_.width(symbol_text(node), big_operator_style());
+        node.head_width = metrics_.width(symbol_text(node), style());
         const int column = std::max({node.head_width, small_width(a), small_width(b)});
         node.width = column + measure_width(c) + reserve_brackets(c);
         break;
@@ -205,18 +205,18 @@ void Typesetter::draw_big(FormulaNode& node) {
         int body = node.x + node.head_width;
         if (a != nullptr) {
             pen_x = node.x + (node.head_width - a->width) / 2;
-            pen_y = top + ink_row(node, -1, big_operator_style()) + a->height / 2;
+            pen_y = top + ink_row(node, -1, style()) + a->height / 2;
             draw_small(a);
             body = std::max(body, pen_x);
         }
         if (b != nullptr) {
-            pen_y = top + ink_row(node, 1, big_operator_style()) - b->height / 2;
+            pen_y = top + ink_row(node, 1, style()) - b->height / 2;
             pen_x = node.x + (node.head_width - b->width) / 2;
             draw_small(b);
             body = std::max(body, pen_x);
         }
         if (surface_ != nullptr) {
-            const TextStyle big = big_operator_style();
+            const TextStyle big = style();
             surface_->draw_text(node.x, y - metrics_.height(big) / 2, symbol_text(node), big, colours.op);
         }
         pen_x = body, pen_y = y;
@@ -234,8 +234,7 @@ void Typesetter::draw_big(FormulaNode& node) {
         }
         node.x = node.head_width < row ? pen_x + (row - node.head_width) / 2 : pen_x;
         const FormulaNode* taller = a != nullptr && (b == nullptr || a->height > b->height) ? a : b;
-        pen_y = y - node.symbol_height / 2 + ink_row(node, -1, Role::upright) +
-                (taller != nullptr ? taller->height : 0) / 2;
+        pen_y = y - node.symbol_height / 2 + ink_row(node, -1) + (taller != nullptr ? taller->height : 0) / 2;
         pen_x = node.x + (node.head_width - row) / 2;
         {
             Smaller small(*this);

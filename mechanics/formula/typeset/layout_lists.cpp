@@ -103,10 +103,13 @@ void Typesetter::draw_list(FormulaNode& node) {
                                           colours.text);
         }
         const int rows_left = node.x + metrics_.width(QStringLiteral("{"), brace);
-        // The rows fill the brace's height, 5 pixels apart, as their measured height holds them.
-        pen_y = node.y - node.symbol_height / 2 + elements.front()->height / 2;
+        // The first row's box starts at the top ink of a "{" of the text size; the rows follow without
+        // gaps, although the measured height holds 5 pixels between each two.
+        const InkRows ink = metrics_.ink(QStringLiteral("{"), style());
+        const int offset = ink.inked && ink.first > 0 && ink.first < node.symbol_height ? ink.first : 0;
+        pen_y = node.y - node.symbol_height / 2 + offset + elements.front()->height / 2;
         for (std::size_t i = 0; i < elements.size(); ++i) {
-            if (i > 0) pen_y += (elements[i - 1]->height + elements[i]->height) / 2 + 5;
+            if (i > 0) pen_y += (elements[i - 1]->height + elements[i]->height) / 2;
             pen_x = rows_left;
             draw_node(elements[i]);
         }
@@ -118,10 +121,9 @@ void Typesetter::draw_list(FormulaNode& node) {
         draw_node(node.second.get());
         const FormulaColours saved = colours;
         colours = FormulaColours::all(colours.list);
-        bool first = true;
+        pen_x += 5 * node.element_count;
         for (FormulaNode* condition : elements) {
             text_at_pen(QStringLiteral(","), colours.text);
-            if (first) pen_x += 5 * node.element_count, first = false;
             draw_node(condition);
         }
         colours = saved;

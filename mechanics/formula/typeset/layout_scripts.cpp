@@ -77,7 +77,7 @@ void Typesetter::width_scripts(FormulaNode& node) {
         break;
     }
     case Layout::exponential:
-        node.head_width = text_width(QString::fromUtf8(node.construct->symbol), Role::letters);
+        node.head_width = text_width(QString::fromUtf8(node.construct->symbol));
         node.width = node.head_width + small_width(a);
         break;
     case Layout::logarithm:
@@ -89,7 +89,7 @@ void Typesetter::width_scripts(FormulaNode& node) {
         node.width = std::max(small_width(a), small_width(b)) + node.head_width;
         break;
     case Layout::arrangement:
-        node.head_width = text_width(QString::fromUtf8(node.construct->symbol), Role::letters);
+        node.head_width = text_width(QString::fromUtf8(node.construct->symbol));
         node.width = std::max(small_width(a), small_width(b)) + node.head_width;
         break;
     default: break;
@@ -127,7 +127,7 @@ void Typesetter::draw_scripts(FormulaNode& node) {
         break;
     }
     case Layout::exponential:
-        text_at_pen(QString::fromUtf8(node.construct->symbol), colours.op, Role::letters);
+        text_at_pen(QString::fromUtf8(node.construct->symbol), colours.op);
         pen_x = node.x + node.head_width;
         pen_y = node.y - node.symbol_height / 3;
         draw_small(a);
@@ -154,10 +154,10 @@ void Typesetter::draw_scripts(FormulaNode& node) {
         const QColor text = colours.text;
         colours.text = colours.index;
         const int top = base->y - base->height / 2;
-        pen_y = top + ink_row(*base, 1, Role::letters) - (a != nullptr ? a->height : 0) / 2;
+        pen_y = top + ink_row(*base, 1) - (a != nullptr ? a->height : 0) / 2;
         draw_small(a);
         pen_x = start;
-        pen_y = top + ink_row(*base, -1, Role::letters);
+        pen_y = top + ink_row(*base, -1);
         draw_small(b);
         colours.text = text;
         pen_y = base->y;
@@ -165,13 +165,13 @@ void Typesetter::draw_scripts(FormulaNode& node) {
         break;
     }
     case Layout::arrangement: {
-        text_at_pen(QString::fromUtf8(node.construct->symbol), colours.op, Role::letters);
+        text_at_pen(QString::fromUtf8(node.construct->symbol), colours.op);
         const int start = pen_x;
         const int top = node.y - node.symbol_height / 2;
-        pen_y = top + ink_row(node, 1, Role::letters) - (a != nullptr ? a->height : 0) / 2;
+        pen_y = top + ink_row(node, 1) - (a != nullptr ? a->height : 0) / 2;
         draw_small(a);
         pen_x = start;
-        pen_y = top + ink_row(node, -1, Role::letters);
+        pen_y = top + ink_row(node, -1);
         draw_small(b);
         pen_y = node.y;
         pen_x = start + std::max(a != nullptr ? a->width : 0, b != nullptr ? b->width : 0);

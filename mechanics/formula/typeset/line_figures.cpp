@@ -91,13 +91,12 @@ void Typesetter::draw_fraction_bar(const FormulaNode& node) {
 
 void Typesetter::draw_superscript_text(const FormulaNode& node, const QString& text) {
     Smaller small(*this);
-    text_at(node.x + node.head_width, node.y - node.symbol_height / 2 - text_height() / 2, text, colours.index,
-            Role::letters);
+    text_at(node.x + node.head_width, node.y - node.symbol_height / 2 - text_height() / 2, text, colours.index);
 }
 
 void Typesetter::draw_subscript_text(const FormulaNode& node, const QString& text) {
     Smaller small(*this);
-    text_at(node.x + node.head_width, node.y, text, colours.index, Role::letters);
+    text_at(node.x + node.head_width, node.y, text, colours.index);
 }
 
 } // namespace mechanics::formula

@@ -6,11 +6,6 @@ namespace mechanics::formula {
 
 namespace {
 
-bool is_letter(QChar c) {
-    const char16_t u = c.unicode();
-    return (u >= u'a' && u <= u'z') || (u >= u'A' && u <= u'Z') || (u >= u'α' && u <= u'ω' && u != u'π');
-}
-
 bool has_index_marks(const FormulaNode& node) { return node.text.find('_') != std::string::npos; }
 
 } // namespace
@@ -40,50 +35,22 @@ Typesetter::Typesetter(FormulaMetrics& metrics, FormulaFont font)
 // Points to pixels at 96 pixels per inch, rounded as the system rounds font heights.
 int Typesetter::pixels(int points) const { return std::max(1, (std::max(points, 0) * 96 + 36) / 72); }
 
-TextStyle Typesetter::style(bool italic) const { return {font_.face, pixels(points_), italic}; }
+TextStyle Typesetter::style() const { return {font_.face, pixels(points_), false}; }
 
 int Typesetter::text_height() { return metrics_.height(style()); }
 
-int Typesetter::text_width(const QString& text, Role role) {
-    if (role == Role::upright) return metrics_.width(text, style());
-    int width = 0;
-    for (qsizetype start = 0; start < text.size();) {
-        const bool italic = is_letter(text[start]);
-        qsizetype end = start + 1;
-        while (end < text.size() && is_letter(text[end]) == italic) ++end;
-        width += metrics_.width(text.mid(start, end - start), style(italic));
-        start = end;
-    }
-    return width;
+int Typesetter::text_width(const QString& text) { return metrics_.width(text, style()); }
+
+void Typesetter::text_at_pen(const QString& text, const QColor& colour) {
+    pen_x += text_at(pen_x, pen_y - text_height() / 2, text, colour);
 }
 
-void Typesetter::text_at_pen(const QString& text, const QColor& colour, Role role) {
-    pen_x += text_at(pen_x, pen_y - text_height() / 2, text, colour, role);
+int Typesetter::text_at(int x, int top, const QString& text, const QColor& colour) {
+    if (surface_ != nullptr && !text.isEmpty()) surface_->draw_text(x, top, text, style(), colour);
+    return metrics_.width(text, style());
 }
 
-int Typesetter::text_at(int x, int top, const QString& text, const QColor& colour, Role role) {
-    if (role == Role::upright) {
-        if (surface_ != nullptr && !text.isEmpty()) surface_->draw_text(x, top, text, style(), colour);
-        return metrics_.width(text, style());
-    }
-    int width = 0;
-    for (qsizetype start = 0; start < text.size();) {
-        const bool italic = is_letter(text[start]);
-        qsizetype end = start + 1;
-        while (end < text.size() && is_letter(text[end]) == italic) ++end;
-        const QString run = text.mid(start, end - start);
-        if (surface_ != nullptr) surface_->draw_text(x + width, top, run, style(italic), colour);
-        width += metrics_.width(run, style(italic));
-        start = end;
-    }
-    return width;
-}
-
-int Typesetter::ink_row(const FormulaNode& node, int direction, Role role) {
-    const QString text = qtext(std::string(symbol_of(node.text)));
-    const bool italic = role == Role::letters && !text.isEmpty() && std::all_of(text.begin(), text.end(), is_letter);
-    return ink_row(node, direction, style(italic));
-}
+int Typesetter::ink_row(const FormulaNode& node, int direction) { return ink_row(node, direction, style()); }
 
 int Typesetter::ink_row(const FormulaNode& node, int direction, const TextStyle& probe) {
     const InkRows ink = metrics_.ink(qtext(std::string(symbol_of(node.text))), probe);
@@ -95,12 +62,6 @@ int Typesetter::ink_row(const FormulaNode& node, int direction, const TextStyle&
     }
     const int row = std::min(rows - 1, ink.last);
     return row >= 0 && row >= ink.first ? row : 0;
-}
-
-TextStyle Typesetter::big_operator_style() const {
-    TextStyle big = style();
-    big.pixel_size = big.pixel_size * 3 / 2;
-    return big;
 }
 
 int Typesetter::reserve_brackets(const FormulaNode* operand) {
@@ -267,13 +228,11 @@ void Typesetter::draw_construct(FormulaNode& node) {
 
 void Typesetter::height_leaf(FormulaNode& node) { node.height = node.symbol_height = text_height(); }
 
-void Typesetter::width_leaf(FormulaNode& node) {
-    node.width = node.head_width = text_width(qtext(node.text), Role::letters);
-}
+void Typesetter::width_leaf(FormulaNode& node) { node.width = node.head_width = text_width(qtext(node.text)); }
 
 void Typesetter::draw_leaf(FormulaNode& node) {
     node.x = pen_x, node.y = pen_y;
-    text_at_pen(qtext(node.text), colours.text, Role::letters);
+    text_at_pen(qtext(node.text), colours.text);
 }
 
 void Typesetter::height_underscore(FormulaNode& node) {
@@ -286,16 +245,16 @@ void Typesetter::height_underscore(FormulaNode& node) {
 
 void Typesetter::width_underscore(FormulaNode& node) {
     const IndexedText parts = split_indices(qtext(node.text));
-    const int base = text_width(parts.base, Role::letters);
+    const int base = text_width(parts.base);
     Smaller small(*this);
-    node.width = base + std::max(text_width(parts.sup, Role::letters), text_width(parts.sub, Role::letters));
+    node.width = base + std::max(text_width(parts.sup), text_width(parts.sub));
     node.head_width = base;
 }
 
 void Typesetter::draw_underscore(FormulaNode& node) {
     node.x = pen_x, node.y = pen_y;
     const IndexedText parts = split_indices(qtext(node.text));
-    text_at_pen(parts.base, colours.text, Role::letters);
+    text_at_pen(parts.base, colours.text);
     draw_superscript_text(node, parts.sup);
     draw_subscript_text(node, parts.sub);
     pen_y = node.y;

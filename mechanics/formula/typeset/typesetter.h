@@ -47,8 +47,6 @@ public:
     FormulaMetrics& metrics() { return metrics_; }
 
 private:
-    enum class Role { upright, letters }; // letters: Latin and small Greek letters italic, the rest upright
-
     /// Sets the parts marked small: 0.6 of the size in force, truncated, until the scope ends.
     class Smaller {
     public:
@@ -65,17 +63,15 @@ private:
     };
 
     // Sizes and texts in the font in force (`points_`).
-    TextStyle style(bool italic = false) const;
+    TextStyle style() const;
     int pixels(int points) const;
-    int text_width(const QString& text, Role role = Role::upright);
+    int text_width(const QString& text);
     int text_height();
-    void text_at_pen(const QString& text, const QColor& colour, Role role = Role::upright);
+    void text_at_pen(const QString& text, const QColor& colour);
     /// Draws without moving the pen; answers the width drawn.
-    int text_at(int x, int top, const QString& text, const QColor& colour, Role role = Role::upright);
-    int ink_row(const FormulaNode& node, int direction, Role role);
+    int text_at(int x, int top, const QString& text, const QColor& colour);
+    int ink_row(const FormulaNode& node, int direction);
     int ink_row(const FormulaNode& node, int direction, const TextStyle& probe);
-    /// Sums and products set their sign half as large again as the text, as a textbook displays them.
-    TextStyle big_operator_style() const;
 
     // Brackets.
     int reserve_brackets(const FormulaNode* operand);

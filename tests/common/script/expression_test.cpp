@@ -59,21 +59,43 @@ TEST_F(ExpressionTest, ComputesArithmeticWithPrecedenceAndLeftFolding) {
 TEST_F(ExpressionTest, ComputesTheBuiltInFunctions) {
     const double pi = std::acos(-1.0);
     const std::pair<const char*, double> cases[] = {
-        {"cos(0)", 1},           {"sin(0)", 0},
-        {"tan(0)", 0},           {"tg(0)", 0},
-        {"acos(1)", 0},          {"arccos(-1)", pi},
-        {"asin(1)", pi / 2},     {"arcsin(0)", 0},
-        {"atan(1)", pi / 4},     {"arctan(0)", 0},
-        {"exp(0)", 1},           {"fabs(x)", 2},
-        {"abs(-3)", 3},          {"log(exp(2))", 2},
-        {"log10(1000)", 3},      {"sqrt(0)", 0},
-        {"sqrt(16)", 4},         {"signum(x)", -1},
-        {"signum(0)", 0},        {"fd(5)", 1},
-        {"pow(2,3)", 8},         {"pow(-8,3)", -512},
-        {"pow(pow(2,3),2)", 64}, {"pow(2,1E-25)", 1},
-        {"pow(4,0.5)", 2},       {"random(1)", 0},
-        {"random(0)", 0},        {"random(-5)", 4},
-        {"clock()", 0},          {"sin(cost)", std::sin(7.0)},
+        {"cos(0)", 1},
+        {"sin(0)", 0},
+        {"tan(0)", 0},
+        {"tg(0)", 0},
+        {"acos(1)", 0},
+        {"arccos(-1)", pi},
+        {"asin(1)", pi / 2},
+        {"arcsin(0)", 0},
+        {"atan(1)", pi / 4},
+        {"arctan(0)", 0},
+        {"exp(0)", 1},
+        {"fabs(x)", 2},
+        {"abs(-3)", 3},
+        {"log(exp(2))", 2},
+        {"log10(1000)", 3},
+        {"sqrt(0)", 0},
+        {"sqrt(16)", 4},
+        {"signum(x)", -1},
+        {"signum(0)", 0},
+        {"fd(5)", 1},
+        {"pow(2,3)", 8},
+        {"pow(-8,3)", -512},
+        {"pow(pow(2,3),2)", 64},
+        {"pow(2,1E-25)", 1},
+        {"pow(4,0.5)", 2},
+        {"random(1)", 0},
+        {"random(0)", 0},
+        {"random(-5)", 4},
+        {"clock()", 0},
+        {"sin(cost)", std::sin(7.0)},
+        // An empty first operand or argument counts as 0, as the editor's own templates insert them.
+        {"sin()", 0},
+        {"cos()", 1},
+        {"random()", 0},
+        {"*5", 0},
+        {"2+*5", 2},
+        {"pow(,2)", 0},
     };
     for (const auto& [text, value] : cases) {
         const auto result = evaluate(text);
@@ -84,10 +106,10 @@ TEST_F(ExpressionTest, ComputesTheBuiltInFunctions) {
 
 TEST_F(ExpressionTest, FailsOnEveryFaultInsteadOfGuessing) {
     for (const char* text :
-         {"",          "1/0",        "x/(1-1)",      "acos(2)",   "asin(-1.5)", "log(0)", "log10(-1)", "sqrt(-1)",
-          "exp(1000)", "pow(0,-1)",  "pow(-8,0.5)",  "nothing+1", "1+nothing",  "word*2", "pd(1)",     "cos",
-          "cost(1)",   "clock",      "clock(1)",     "pow(2)",    "pow(1,2,3)", "sin()",  "sin(1,2)",  "(1+2",
-          "1+2)",      ")(",         "2x",           "1.5e",      "2*",         "*5",     "1+",        "x(1)",
+         {"",          "1/0",        "x/(1-1)",      "acos(2)",   "asin(-1.5)", "log(0)",  "log10(-1)", "sqrt(-1)",
+          "exp(1000)", "pow(0,-1)",  "pow(-8,0.5)",  "nothing+1", "1+nothing",  "word*2",  "pd(1)",     "cos",
+          "cost(1)",   "clock",      "clock(1)",     "pow(2)",    "pow(1,2,3)", "pow(2,)", "sin(1,2)",  "(1+2",
+          "1+2)",      ")(",         "2x",           "1.5e",      "2*",         "()",      "1+",        "x(1)",
           "2 3",       "\"quoted\"", "1+\"quoted\"", "a=b",       "1>2",        "1e400"})
         EXPECT_FALSE(evaluate(text)) << text;
 }

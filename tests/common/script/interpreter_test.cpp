@@ -117,6 +117,10 @@ TEST_P(BothLabs, FindsIndentedHeadersAndPrefersTheExactLabel) {
     lab.run(
         {"x=0", "n=0", "判断1:如果(x>1)则执行", "判断12:如果(x<1)则执行", "n=1", "结束判断12", "n=n+10", "结束判断1"});
     EXPECT_EQ(lab.value("n"), "0");
+    // A comment after the end line's label leaves it exact.
+    lab.run({"x=0", "n=0", "判断1:如果(x>1)则执行", "判断12:如果(x<1)则执行", "n=1", "结束判断12", "n=n+10",
+             "结束判断1 // 完"});
+    EXPECT_EQ(lab.value("n"), "0");
     // Without an exact end line the first that begins with the marker closes the block.
     lab.run({"n=0", "判断1:如果(x>1)则执行", "n=5", "结束判断1号", "n=n+1"});
     EXPECT_EQ(lab.value("n"), "1");

@@ -74,6 +74,20 @@ TEST(ProgramTable, ANewProgramIsEmptyAfterOneWasDeleted) {
     EXPECT_TRUE(programs[2].lines.empty());
 }
 
+TEST(ProgramTable, HoldsAtMostOneHundredTenPrograms) {
+    ProgramTable programs;
+    programs.resize(500);
+    EXPECT_EQ(programs.count(), ProgramTable::capacity);
+    EXPECT_EQ(ProgramTable::capacity, 110);
+    programs.resize(0); // program 0 always stays
+    EXPECT_EQ(programs.count(), 1);
+    std::vector<script::Program> stored(200);
+    stored[109].lines = {"x=109"};
+    programs.assign(stored); // as a file with too many programs is read
+    ASSERT_EQ(programs.count(), 110);
+    EXPECT_EQ(programs[109].lines, std::vector<std::string>{"x=109"});
+}
+
 TEST(ProgramHalt, HoldsUntilTheProgramOrTheVariablesAreEdited) {
     ProgramTable programs;
     VariableTable variables;

@@ -1,6 +1,7 @@
 #pragma once
 // Hooks that record what a run asks of the outside, for the run-control tests.
 
+#include "mechanics/model/picture_state.h"
 #include "mechanics/physics/frame_hooks.h"
 
 #include <functional>
@@ -17,6 +18,8 @@ struct Stamp {
 };
 
 struct FakeHooks : VariablePass, RunPainter, RunRecorder, RunWindow, FrameCapture, WallClock {
+    int stopped = 0; // Stops the window was told of
+
     // Variable pass.
     int refreshes = 0;
     int write_backs = 0;
@@ -30,7 +33,11 @@ struct FakeHooks : VariablePass, RunPainter, RunRecorder, RunWindow, FrameCaptur
         program_results.erase(program_results.begin());
         return outcome;
     }
-    void write_back_variables(Experiment&) override { ++write_backs; }
+    std::vector<int> stops_at_write_back{}; // how many Stops the window had seen at each write-back
+    void write_back_variables(Experiment&) override {
+        ++write_backs;
+        stops_at_write_back.push_back(stopped);
+    }
 
     // Painter.
     int rebuilds = 0;
@@ -44,7 +51,13 @@ struct FakeHooks : VariablePass, RunPainter, RunRecorder, RunWindow, FrameCaptur
         const Body& b = e.bodies[static_cast<std::size_t>(slot)];
         stamps.push_back({slot, e.clock.sim_time, {b.x, b.y}});
     }
-    void draw_frame(Experiment&) override { ++frames_drawn; }
+    AnimationFrames animation{};     // of every body
+    std::vector<int> shown_frames{}; // the animation frame of body 0 as each frame was drawn
+    void draw_frame(Experiment& e) override {
+        ++frames_drawn;
+        if (!e.bodies.empty()) shown_frames.push_back(shown_animation_frame(e.bodies[0], animation.count));
+    }
+    AnimationFrames animation_frames(const Experiment&, int) override { return animation; }
 
     // Recorder.
     std::vector<BodySample> real_time{};
@@ -67,7 +80,6 @@ struct FakeHooks : VariablePass, RunPainter, RunRecorder, RunWindow, FrameCaptur
     // Window.
     bool value_editor_ok = true;
     int started = 0;
-    int stopped = 0;
     std::vector<bool> pauses{};
     std::vector<double> times{};
     std::vector<std::string> messages{};
@@ -97,10 +109,11 @@ struct FakeHooks : VariablePass, RunPainter, RunRecorder, RunWindow, FrameCaptur
         return true;
     }
 
-    // Clock: every reading is one millisecond later.
+    // Clock: every reading is `ms_step` milliseconds later.
     std::int64_t ms = 1000;
-    std::int64_t milliseconds() override { return ms++; }
-    double seconds() override { return static_cast<double>(ms++) / 1000; }
+    std::int64_t ms_step = 1;
+    std::int64_t milliseconds() override { return std::exchange(ms, ms + ms_step); }
+    double seconds() override { return static_cast<double>(std::exchange(ms, ms + ms_step)) / 1000; }
 
     RunHooks hooks() { return {this, this, this, this, this, this}; }
 };

@@ -33,7 +33,9 @@ TEST(MustGive, SpringOscillatorAfterTenSeconds) {
     lab.start();
     lab.run_until(10);
     EXPECT_NEAR(lab.body(b).x, 2.978683, 1e-5);
-    EXPECT_NEAR(2 + std::cos(std::sqrt(10.0) * 10), 2.978683, 1e-6); // the closed form itself
+    const double omega = std::sqrt(10.0); // rad/s
+    EXPECT_NEAR(lab.body(b).x, 2 + std::cos(omega * 10), 1e-5);
+    EXPECT_NEAR(lab.body(b).vx, -omega * std::sin(omega * 10), 1e-4);
 }
 
 /// Times between upward crossings of x = 0, interpolated within the sub-step.

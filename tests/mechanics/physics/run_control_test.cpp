@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
 
@@ -109,7 +110,7 @@ TEST(RunControl, LeavingTheCanvasStopsTheRunAndEndsTheFrame) {
     lab.ball(0, 0, 2000, 0); // 30000 px at 0.01 m/px lie 300 m away
     lab.start();
     lab.e.settings.steps_per_frame = 100;
-    const int write_backs_before = lab.fake.write_backs;
+    lab.fake.stops_at_write_back.clear();
     FrameOutcome outcome = FrameOutcome::advanced;
     int frames = 0;
     while (outcome == FrameOutcome::advanced && frames < 1000) {
@@ -122,8 +123,9 @@ TEST(RunControl, LeavingTheCanvasStopsTheRunAndEndsTheFrame) {
     EXPECT_EQ(lab.body(0).x, 0);                  // back at the snapshot
     EXPECT_EQ(lab.fake.frames_drawn, frames - 1); // the stopping frame draws nothing after Stop
     EXPECT_EQ(lab.fake.times.size(), static_cast<std::size_t>(frames - 1));
-    // Every frame wrote the variables back, the stopping one too; then Stop's scene rebuild ran two passes.
-    EXPECT_EQ(lab.fake.write_backs - write_backs_before, frames + 2);
+    // Every frame wrote the variables back before the Stop, the stopping one too.
+    const auto before_stop = std::count(lab.fake.stops_at_write_back.begin(), lab.fake.stops_at_write_back.end(), 0);
+    EXPECT_EQ(before_stop, frames);
 }
 
 TEST(RunControl, AStateThatIsNoLongerANumberIsOutOfRange) {
@@ -143,6 +145,7 @@ TEST(RunControl, PauseInstantsBetweenSubStepsAreServedAtTheFirstSubStepAfterThem
     for (const double period : {0.02, 0.12, 0.5}) {
         HookedLab lab;
         lab.ball(0, 0);
+        lab.e.settings.data_output_object = 0;
         lab.e.settings.pause_time = period;
         lab.start();
         lab.e.settings.steps_per_frame = 100; // 0.05 s per frame
@@ -155,8 +158,14 @@ TEST(RunControl, PauseInstantsBetweenSubStepsAreServedAtTheFirstSubStepAfterThem
         }
         ASSERT_EQ(paused_at.size(), 3u) << period;
         for (std::size_t k = 0; k < 3; ++k) EXPECT_NEAR(paused_at[k], period * (k + 1), 1e-9) << period;
-        // The real-time window was sampled at each instant too.
-        EXPECT_EQ(lab.fake.real_time.size(), 0u); // no body is shown in it
+        // The real-time window was sampled at each instant, with the state of that sub-step.
+        for (const double instant : paused_at) {
+            const auto sample = std::find_if(lab.fake.real_time.begin(), lab.fake.real_time.end(),
+                                             [&](const BodySample& s) { return std::fabs(s.t - instant) < 1e-12; });
+            ASSERT_NE(sample, lab.fake.real_time.end()) << period << " " << instant;
+            EXPECT_NEAR(sample->velocity.y, -9.8 * instant, 1e-9);
+            EXPECT_NEAR(sample->position.y, -4.9 * instant * instant, 1e-9);
+        }
     }
 }
 
@@ -298,6 +307,43 @@ TEST(RunControl, RecordingSeesEveryFrameAndEveryRun) {
     lab.control.stop(lab.e);
     lab.start();
     EXPECT_EQ(lab.fake.runs_started, 2); // every Run starts the schedule anew
+}
+
+TEST(RunControl, EachFrameAdvancesAnAnimatedPictureBeforeDrawingIt) {
+    HookedLab lab;
+    lab.e.settings.kernel_switches[switch_gravity] = 0;
+    const int b = lab.ball(0, 0);
+    lab.body(b).picture_file = "马.GIF";
+    lab.body(b).animation_mode = AnimationMode::while_running;
+    lab.body(b).animation_speed = 10;
+    lab.fake.animation = {3, 100};
+    lab.fake.ms_step = 0; // the clock moves only when the test moves it
+    const auto frame_at = [&](std::int64_t ms) {
+        lab.fake.ms = ms;
+        lab.control.run_frame(lab.e);
+        return lab.fake.shown_frames.back();
+    };
+    lab.fake.ms = 1000;
+    lab.start();
+    EXPECT_EQ(frame_at(1050), 0); // the first frame stands its 100 ms
+    EXPECT_EQ(frame_at(1101), 0); // the first advance shows the first frame once more
+    EXPECT_EQ(frame_at(1202), 1);
+    EXPECT_EQ(frame_at(1303), 2);
+    EXPECT_EQ(frame_at(1404), 0);     // wraps round
+    lab.body(b).animation_speed = 20; // twice as fast
+    EXPECT_EQ(frame_at(1455), 1);
+    lab.body(b).visible = 0; // a hidden body stands still
+    EXPECT_EQ(frame_at(2000), 1);
+    lab.body(b).visible = 1;
+
+    lab.fake.ms = 5000;
+    lab.start(); // a second Run starts the animation anew, whatever the snapshot kept
+    EXPECT_EQ(lab.body(b).animation_frame, 0);
+    EXPECT_EQ(lab.body(b).animation_clock_ms, 5000);
+    EXPECT_EQ(frame_at(5050), 0);
+    lab.fake.animation = {1, 100}; // a picture of one frame is never animated
+    frame_at(9000);
+    EXPECT_EQ(lab.body(b).animation_frame, 0);
 }
 
 TEST(TimingMode, OnlyOneMeansTheTimer) {

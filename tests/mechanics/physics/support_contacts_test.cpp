@@ -11,13 +11,15 @@ namespace {
 
 constexpr double g = 9.8;
 
-/// A 2 kg plank on frictionless ground with a 1 kg block on it, μ 0.3 between them.
+/// A 2 kg plank on frictionless ground with a 1 kg block on it, μ 0.3 between them, after `filler`
+/// balls falling far away (so that the plank's slot can lie past the first twenty).
 struct PlankScene {
     Lab lab;
     int plank = 0;
     int block = 0;
 
-    PlankScene() {
+    explicit PlankScene(int filler = 0) {
+        for (int k = 0; k < filler; ++k) lab.ball(-100 + k, 100);
         plank = lab.block(BodyKind::plank, 0, 0, 20, 0.1, 2);
         lab.body(plank).slider_friction = 0.3;
         block = lab.block(BodyKind::slider, 0, 0.1, 0.2, 0.1, 1);
@@ -34,28 +36,36 @@ struct PlankScene {
     }
 };
 
+// Also with the plank in slot 25: the support lists serve every slot.
 TEST(PlankContact, APulledPlankSlipsUnderItsBlock) {
-    PlankScene scene;
-    scene.lab.body(scene.plank).applied_fx = 12;
-    const auto [plank_a, block_a] = scene.accelerations();
-    EXPECT_NEAR(block_a, 0.3 * g, 1e-3);            // 2.94: kinetic friction drives the block
-    EXPECT_NEAR(plank_a, (12 - 0.3 * g) / 2, 1e-3); // 4.53
-    EXPECT_EQ(scene.lab.body(scene.block).support_state, SupportState::sliding);
-    EXPECT_NEAR(scene.lab.body(scene.block).y, 0.1, 1e-12); // on the plank's top
+    for (const int filler : {0, 25}) {
+        PlankScene scene(filler);
+        scene.lab.body(scene.plank).applied_fx = 12;
+        const auto [plank_a, block_a] = scene.accelerations();
+        EXPECT_NEAR(block_a, 0.3 * g, 1e-3) << filler;            // 2.94: kinetic friction drives the block
+        EXPECT_NEAR(plank_a, (12 - 0.3 * g) / 2, 1e-3) << filler; // 4.53
+        EXPECT_EQ(scene.lab.body(scene.block).support_state, SupportState::sliding);
+        EXPECT_NEAR(scene.lab.body(scene.block).y, 0.1, 1e-12); // on the plank's top
+        const ForceBreakdown& forces = scene.lab.e.force_breakdown[static_cast<std::size_t>(scene.block)];
+        EXPECT_NEAR(forces.planks[static_cast<std::size_t>(scene.plank)].y, g, 1e-9) << filler;
+    }
 }
 
 TEST(PlankContact, APushedBlockCarriesThePlankAlong) {
-    PlankScene scene;
-    scene.lab.body(scene.block).applied_fx = 4;
-    const auto [plank_a, block_a] = scene.accelerations();
-    EXPECT_NEAR(plank_a, 4.0 / 3, 1e-6);
-    EXPECT_NEAR(block_a, 4.0 / 3, 1e-6);
-    EXPECT_EQ(scene.lab.body(scene.block).support_state, SupportState::held);
-    // The static friction shows the force the plank's acceleration needs: 4 − 1 · 4/3 backwards.
-    const ForceBreakdown& forces = scene.lab.e.force_breakdown[static_cast<std::size_t>(scene.block)];
-    EXPECT_EQ(forces.friction_state, FrictionState::resolved);
-    EXPECT_NEAR(forces.friction.x, 4.0 / 3 - 4, 1e-6);
-    EXPECT_FALSE(forces.link_1.present);
+    for (const int filler : {0, 25}) {
+        PlankScene scene(filler);
+        scene.lab.body(scene.block).applied_fx = 4;
+        const auto [plank_a, block_a] = scene.accelerations();
+        EXPECT_NEAR(plank_a, 4.0 / 3, 1e-6) << filler;
+        EXPECT_NEAR(block_a, 4.0 / 3, 1e-6) << filler;
+        EXPECT_EQ(scene.lab.body(scene.block).support_state, SupportState::held);
+        // The static friction shows the force the plank's acceleration needs: 4 − 1 · 4/3 backwards.
+        const ForceBreakdown& forces = scene.lab.e.force_breakdown[static_cast<std::size_t>(scene.block)];
+        EXPECT_EQ(forces.friction_state, FrictionState::resolved);
+        EXPECT_NEAR(forces.friction.x, 4.0 / 3 - 4, 1e-6);
+        EXPECT_FALSE(forces.link_1.present);
+        EXPECT_NEAR(forces.planks[static_cast<std::size_t>(scene.plank)].y, g, 1e-9) << filler;
+    }
 }
 
 TEST(PlankContact, AStrongPushMakesTheBlockSlideOverThePlank) {

@@ -144,5 +144,47 @@ TEST(ArcTrack, AFrictionlessBowlKeepsTheTurningHeight) {
     EXPECT_NEAR(highest_right, -std::cos(0.6) * 3, 5e-3);
 }
 
+/// A hill of radius 100 m round (0, −100) from 0° to 180°, and a ball of 0.1 m lying on it where the
+/// slope is `slope` (rad), as exactly as the arithmetic puts it.
+struct HillScene {
+    Lab lab;
+    int ball = 0;
+    static constexpr double radius = 100, ball_radius = 0.1;
+
+    explicit HillScene(double slope, int rows = 1) {
+        const double phi = pi / 2 - slope;
+        const double reach = radius + ball_radius;
+        ball = lab.ball(reach * std::cos(phi), -radius + reach * std::sin(phi), 0, 0, 1, ball_radius);
+        for (int k = 0; k < rows; ++k) {
+            lab.add(lab.e.fields.arc_tracks, KindCode::arc_track,
+                    {.centre_y = -radius, .start_angle = 0, .end_angle = pi, .radius = radius});
+        }
+    }
+};
+
+TEST(ArcTrack, ABallSetExactlyOnAnArcIsOnItWhereverItLies) {
+    for (const double slope : {0.05, 0.3, 0.5236, 0.77, 1.1}) {
+        HillScene scene(slope);
+        scene.lab.start();
+        scene.lab.run_until(scene.lab.e.settings.time_step);
+        // Threaded from the first step: the arc bears the part of the weight across the slope.
+        const Vec2 support = scene.lab.e.force_breakdown[0].arc_tracks[0];
+        EXPECT_NEAR(std::hypot(support.x, support.y), g * std::cos(slope), 1e-6) << slope;
+        scene.lab.run_until(0.1);
+        const double speed = std::hypot(scene.lab.body(scene.ball).vx, scene.lab.body(scene.ball).vy);
+        EXPECT_NEAR(speed, g * std::sin(slope) * 0.1, 1e-3) << slope;
+    }
+}
+
+TEST(ArcTrack, BouncingOffASecondArcKeepsTheSpeedAlongIt) {
+    // Threaded on the first of two coincident arcs, the ball bounces off the second every step: the
+    // bounce must keep the tangential speed gained in the step, so the ball runs down at g sin α.
+    HillScene scene(pi / 6, 2);
+    scene.lab.start();
+    scene.lab.run_until(0.2);
+    const double speed = std::hypot(scene.lab.body(scene.ball).vx, scene.lab.body(scene.ball).vy);
+    EXPECT_NEAR(speed / 0.2, g / 2, 0.01);
+}
+
 } // namespace
 } // namespace mechanics::test

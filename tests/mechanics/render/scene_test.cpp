@@ -80,6 +80,24 @@ TEST(RunningFrame, AnimatedPictureAdvancesWithItsOwnDelays) {
     EXPECT_EQ(b.animation_frame, before);
 }
 
+TEST(RunningFrame, TheRendererTellsTheFramesOfABodysAnimation) {
+    // A GIF of two 1 x 1 frames standing 100 and 200 ms.
+    const std::vector<std::uint8_t> gif{
+        'G', 'I', 'F', '8', '9', 'a',  1,    0, 1, 0, 0x80, 0, 0, 0, 0, 0, 0xFF, 0xFF, 0xFF, 0x21, 0xF9, 4,
+        0,   10,  0,   0,   0,   0x2C, 0,    0, 0, 0, 1,    0, 1, 0, 0, 2, 2,    0x44, 1,    0,    0x21, 0xF9,
+        4,   0,   20,  0,   0,   0,    0x2C, 0, 0, 0, 0,    1, 0, 1, 0, 0, 2,    2,    0x4C, 1,    0,    0x3B};
+    Experiment e = empty_experiment();
+    Body& b = add_ball(e, "动画", {0, 0}, 0.1, 0, 0, 0);
+    SceneRenderer renderer(200, 100);
+    EXPECT_EQ(renderer.body_animation(e, 0).frames, 0); // a ball without a picture of its own
+    b.picture_file = "马.gif";
+    b.animation = PictureBytes(gif);
+    const BodySprites::Animation animation = renderer.body_animation(e, 0);
+    EXPECT_EQ(animation.frames, 2);
+    EXPECT_EQ(animation.first_delay_ms, 100);
+    EXPECT_EQ(renderer.body_animation(e, 7).frames, 0); // no such body
+}
+
 TEST(StartPicture, CentredOnTheCanvas) {
     SceneRenderer renderer(1000, 700);
     renderer.draw_start_picture();

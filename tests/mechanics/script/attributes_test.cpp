@@ -63,5 +63,25 @@ TEST_F(Attributes, ReadingIntoAVariableKeepsFifteenDigits) {
     EXPECT_EQ(read_attribute_into_variable(e, "其它,ball1,fx,target", false), 0);
 }
 
+TEST_F(Attributes, FieldsLongerThanNinetyNineBytesAreRefused) {
+    // A Chinese character takes two of the 99 bytes a field holds.
+    std::string longest(49 * 3, ' ');
+    for (std::size_t i = 0; i < 49; ++i) longest.replace(i * 3, 3, "球");
+    longest += "a";
+    add_ball(e, longest, 7, 0, 0, 0);
+    EXPECT_EQ(read_attribute(e, "运动对象," + longest + ",x", false), 7);
+    const std::string too_long = longest.substr(0, longest.size() - 1) + "球"; // 100 bytes
+    add_ball(e, too_long, 8, 0, 0, 0);
+    EXPECT_EQ(read_attribute(e, "运动对象," + too_long + ",x", false), 0);
+    EXPECT_EQ(write_attribute(e, "运动对象," + too_long + ",x,1", false), -1);
+    // The value too: 99 digits are a number, 100 are refused.
+    EXPECT_EQ(write_attribute(e, "运动对象,ball1,x,1" + std::string(98, '0'), false), 0);
+    EXPECT_EQ(e.bodies[0].x, 1e98);
+    EXPECT_EQ(write_attribute(e, "运动对象,ball1,x,2" + std::string(99, '0'), false), -1);
+    EXPECT_EQ(e.bodies[0].x, 1e98);
+    // A whole text over 999 bytes is refused before it is cut up.
+    EXPECT_EQ(read_attribute(e, "运动对象,ball1,x" + std::string(990, ' '), false), 0);
+}
+
 } // namespace
 } // namespace mechanics

@@ -32,17 +32,31 @@ TEST_F(Binding, RefreshShowsTimeAndEveryBodyPropertyAsValueTexts) {
     ball().inelasticity = 0.2;
     ball().charge = 1.6e-19;
     ball().ax = 1.0 / 3;
+    ball().ay = -9.8;
+    ball().vy = 4;
+    ball().applied_fx = 2;
+    ball().applied_fy = -0.5;
+    ball().mass = 2.5;
+    ball().visible = 0;
     e.clock.sim_time = 0.125;
     refresh();
-    EXPECT_EQ(value_of(e, "t"), "0.125");
-    EXPECT_EQ(value_of(e, "ball1.x"), "1.5");
-    EXPECT_EQ(value_of(e, "ball1.y"), "-2");
-    EXPECT_EQ(value_of(e, "ball1.vx"), "0.25");
-    EXPECT_EQ(value_of(e, "ball1.k"), "0.2"); // the inelasticity, 1 − e
-    EXPECT_EQ(value_of(e, "ball1.q"), "1.6E-19");
-    EXPECT_EQ(value_of(e, "ball1.ax"), "0.333333333333333");
-    EXPECT_EQ(value_of(e, "ball1.enable"), "1");
-    EXPECT_EQ(value_of(e, "ball1.m"), "1");
+    const std::pair<const char*, const char*> cases[] = {
+        {"t", "0.125"},
+        {"ball1.m", "2.5"},
+        {"ball1.q", "1.6E-19"},
+        {"ball1.k", "0.2"}, // the inelasticity, 1 − e
+        {"ball1.x", "1.5"},
+        {"ball1.y", "-2"},
+        {"ball1.vx", "0.25"},
+        {"ball1.vy", "4"},
+        {"ball1.ax", "0.333333333333333"},
+        {"ball1.ay", "-9.8"},
+        {"ball1.fx", "2"},
+        {"ball1.fy", "-0.5"},
+        {"ball1.enable", "1"},
+        {"ball1.visible", "0"},
+    };
+    for (const auto& [name, text] : cases) EXPECT_EQ(value_of(e, name), text) << name;
 }
 
 TEST_F(Binding, WriteBackRoundsBoundNumbersToFifteenDigits) {

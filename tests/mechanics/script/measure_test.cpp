@@ -19,6 +19,8 @@ protected:
     void SetUp() override {
         add_ball(e, "ball1", 3, 4, 0.6, 0.8);
         e.bodies[0].ax = 2;
+        e.bodies[0].applied_fx = 1;
+        e.bodies[0].applied_fy = 1;
     }
     /// A measurement of `kind` feeding variable `variable` about the named objects.
     Measurement& measure(MeasurementKind kind, const std::string& variable, std::vector<MeasuredObject> objects,
@@ -47,12 +49,21 @@ MeasuredObject point(std::string name) { return {MeasuredType::aux_point, std::m
 TEST_F(Measures, RefreshComputesEveryQuantityOfABody) {
     const std::pair<Quantity, std::string> cases[] = {
         {Quantity::x, "3"},
+        {Quantity::y, "4"},
         {Quantity::r, "5"},
-        {Quantity::speed, "1"},
-        {Quantity::ax, "2"},
-        {Quantity::a_angle, "0"},
-        {Quantity::fx, "0"},
         {Quantity::r_angle, "53.130102354156"},
+        {Quantity::vx, "0.6"},
+        {Quantity::vy, "0.8"},
+        {Quantity::speed, "1"},
+        {Quantity::v_angle, "53.130102354156"},
+        {Quantity::ax, "2"},
+        {Quantity::ay, "0"},
+        {Quantity::acceleration, "2"},
+        {Quantity::a_angle, "0"},
+        {Quantity::fx, "1"},
+        {Quantity::fy, "1"},
+        {Quantity::force, "1.4142135623731"},
+        {Quantity::f_angle, "45"},
     };
     int n = 0;
     for (const auto& [quantity, text] : cases)

@@ -60,6 +60,10 @@ TEST_F(ProgramEditorTest, ShowsTheProgramAndTheVariablesUnderTheLabsCaption) {
     EXPECT_EQ(list->item(0, 1)->text(), QStringLiteral("t"));
     EXPECT_EQ(list->item(1, 2)->text(), QStringLiteral("位移"));
     EXPECT_EQ(list->item(1, 3)->text(), QStringLiteral("1.5"));
+    EXPECT_EQ(list->columnWidth(0), 72);
+    EXPECT_EQ(list->columnWidth(1), 202);
+    EXPECT_EQ(list->columnWidth(2), 218);
+    EXPECT_GE(list->columnWidth(3), 92);
     EXPECT_TRUE(editor->findChild<QPushButton*>(QStringLiteral("stop"))->isVisible());
 
     auto note = open(Dialect::circuit, 2);

@@ -2,6 +2,7 @@
 #include "mechanics/formula/editor/formula_editor_window.h"
 #include "mechanics/formula/editor/operator_palette.h"
 
+#include <QApplication>
 #include <QDir>
 #include <QFile>
 #include <QGroupBox>
@@ -10,7 +11,7 @@
 #include <QListWidget>
 #include <QPlainTextEdit>
 #include <QPushButton>
-#include <QTabWidget>
+#include <QStackedWidget>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTextCursor>
@@ -165,6 +166,23 @@ TEST_F(Editor, PalettePanelsInsertAndClose) {
     palette.button(QStringLiteral("大于"))->click();
     EXPECT_EQ(text(), QStringLiteral(">"));
 
+    // An open palette leaves the keyboard with the input.
+    window.input().clear();
+    window.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+    press(QStringLiteral("大于"));
+    ASSERT_TRUE(palette.isVisible());
+    EXPECT_EQ(QApplication::activePopupWidget(), nullptr);
+    ASSERT_EQ(QApplication::focusWidget(), &window.input());
+    QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("a"));
+    EXPECT_EQ(text(), QStringLiteral("a"));
+    QTest::mouseClick(&window, Qt::LeftButton, {}, QPoint(2, 2)); // the editor's own surface
+    EXPECT_FALSE(palette.isVisible());
+    press(QStringLiteral("大于"));
+    window.hide(); // closing the editor takes the palette along
+    EXPECT_FALSE(palette.isVisible());
+    window.show();
+
     window.input().clear();
     press(QStringLiteral("特殊符号"));
     EXPECT_EQ(palette.shown_panel(), PalettePanel::special);
@@ -172,17 +190,25 @@ TEST_F(Editor, PalettePanelsInsertAndClose) {
     EXPECT_EQ(text(), QStringLiteral("…"));
 }
 
-TEST_F(Editor, VariablesAndTemplatesAreBothWithinReach) {
+TEST(FormulaKeys, TheSecondMeaningsOfTheTemplateKeysAreCaptionedInBlue) {
+    std::vector<QString> captions;
+    for (const KeyDefinition& key : template_keys())
+        if (!key.shift_caption.isEmpty()) captions.push_back(key.shift_caption);
+    EXPECT_EQ(captions, (std::vector<QString>{QStringLiteral("→"), QStringLiteral("Π"), QStringLiteral("%。"),
+                                              QStringLiteral("∥"), QStringLiteral("∽"), QStringLiteral("δy/δx")}));
+}
+
+TEST_F(Editor, OfferedVariablesTakeThePlaceOfTheTemplates) {
     window.offer_variables({QStringLiteral("t"), QStringLiteral("s")});
     EXPECT_EQ(window.side_panels().currentIndex(), 1);
+    EXPECT_FALSE(window.key(QStringLiteral("积分"))->isVisible());
     QListWidget& list = window.variable_list();
     emit list.itemDoubleClicked(list.item(1));
     EXPECT_EQ(text(), QStringLiteral("s"));
-    EXPECT_TRUE(window.side_panels().isTabEnabled(0));
-    // The manual fit offers no variables: the templates come to the front and work.
+    // The manual fit offers no variables: the templates come back and work.
     window.offer_variables({});
     EXPECT_EQ(window.side_panels().currentIndex(), 0);
-    EXPECT_FALSE(window.side_panels().isTabEnabled(1));
+    EXPECT_TRUE(window.key(QStringLiteral("积分"))->isVisible());
     press(QStringLiteral("积分"));
     EXPECT_TRUE(text().endsWith(QStringLiteral("ing1(a;b,x,x)")));
 }
@@ -231,6 +257,25 @@ TEST_F(Editor, ExportsBitmapsAndMetafiles) {
     EXPECT_EQ(prompts.file_requests().size(), 4u); // an invalid formula opens no dialog
 }
 
+TEST_F(Editor, BlanksTakeNoPartInTheExport) {
+    QTemporaryDir folder;
+    ASSERT_TRUE(folder.isValid());
+    auto exported = [&](const QString& formula, const char* name, int filter) {
+        window.input().setPlainText(formula);
+        prompts.answer_save_file(ui::FileChoice{folder.filePath(QString::fromLatin1(name)), filter});
+        window.export_picture();
+        QFile file(folder.filePath(QString::fromLatin1(name)));
+        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+    };
+    // Both forms: a bitmap, and a metafile, which the export builds from the text once more.
+    for (const auto& [name, filter] : {std::pair{"p.bmp", 0}, std::pair{"p.emf", 1}}) {
+        const QByteArray tight = exported(QStringLiteral("a+b*c"), name, filter);
+        const QByteArray spaced = exported(QStringLiteral("a + b * c"), name, filter);
+        ASSERT_FALSE(tight.isEmpty()) << name;
+        EXPECT_EQ(spaced, tight) << name;
+    }
+}
+
 TEST_F(Editor, ExportReportsAFileThatCannotBeWritten) {
     type(QStringLiteral("x"));
     prompts.answer_save_file(ui::FileChoice{QStringLiteral("/nonexistent-folder/inner/p.bmp"), 0});
@@ -243,7 +288,7 @@ TEST_F(Editor, OutputSettingsAreCheckedBeforeTheyAreStored) {
     dialog.load(window.output_settings());
     EXPECT_EQ(dialog.size_edit()->text(), QStringLiteral("16"));
     for (auto [entry, message] : {std::pair{u"", u"请输入输出的字体大小，不能为空！"}, std::pair{u"1a", u"输入有误"},
-                                  std::pair{u"1 2", u"输入有误"}, std::pair{u"0", u"输入有误"}}) {
+                                  std::pair{u"1 2", u"输入有误"}, std::pair{u"-3", u"输入有误"}}) {
         const std::size_t before = prompts.messages().size();
         dialog.size_edit()->setText(QString::fromUtf16(entry));
         EXPECT_FALSE(dialog.confirm());
@@ -256,8 +301,16 @@ TEST_F(Editor, OutputSettingsAreCheckedBeforeTheyAreStored) {
     ASSERT_TRUE(dialog.confirm());
     EXPECT_EQ(dialog.settings().font_size, 12.0);
     EXPECT_EQ(dialog.settings().colour, QColor(Qt::red));
-    // The face keeps its name even where that face is not installed.
-    EXPECT_EQ(dialog.settings().font_name, QStringLiteral("Times New Roman"));
+    // Digits are all the dialog asks for: 0 is a size too.
+    dialog.size_edit()->setText(QStringLiteral("0"));
+    ASSERT_TRUE(dialog.confirm());
+    EXPECT_EQ(dialog.settings().font_size, 0.0);
+    // A face that is not installed selects nothing, and confirming stores no face.
+    OutputSettings missing = dialog.settings();
+    missing.font_name = QStringLiteral("没有这种字体");
+    dialog.load(missing);
+    ASSERT_TRUE(dialog.confirm());
+    EXPECT_EQ(dialog.settings().font_name, QString());
 }
 
 } // namespace

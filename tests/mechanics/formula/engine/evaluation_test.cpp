@@ -1,4 +1,5 @@
 #include "mechanics/formula/engine/formula_engine.h"
+#include "mechanics/sensors/logic/manual_fit.h"
 
 #include <cmath>
 #include <gtest/gtest.h>
@@ -100,10 +101,69 @@ TEST(FormulaValue, Integrals) {
     EXPECT_NEAR(*value_of("ing1(2;1,1/x,x)", 0), 0.693147, 5e-7);
     // The variable written last is the one integrated over; x stays the caller's argument.
     EXPECT_NEAR(*value_of("ing1(1;0,t*x,t)", 4), 2.0, 1e-12);
-    EXPECT_NEAR(*value_of("ing1(x;0,2*t,t)", 3), 9.0, 1e-9);
     EXPECT_FALSE(value_of("ing1(1;-1,1/x,x)").has_value());
-    // An integral nested in an integral would take a million steps: it is refused, not run.
-    EXPECT_FALSE(value_of("ing1(1;0,ing1(1;0,x*t*3+1,t),x)").has_value());
+    EXPECT_NEAR(*value_of("ing1(0;-1,x,x)"), -0.5, 1e-12); // a signed number is a number
+    // The bounds are numbers as written: a bound that is none fails, whatever its value would be.
+    for (const char* text : {"ing1(x;0,2*t,t)", "ing1(1+1;0,t,t)", "ing1(1;a,t,t)", "ing1(π;0,t,t)"})
+        EXPECT_FALSE(value_of(text, 3).has_value()) << text;
+}
+
+TEST(FormulaValue, LongAndNestedIntegralsEvaluateButDeeperNestingsAreRefused) {
+    // An integrand of 259 nodes, as long as the prefix form admits: 1001 samples of it.
+    std::string sum = "x";
+    for (int k = 1; k < 130; ++k) sum += "+x";
+    const auto long_integral = value_of(("ing1(1;0," + sum + ",x)").c_str());
+    ASSERT_TRUE(long_integral.has_value());
+    EXPECT_NEAR(*long_integral, 65, 1e-9);
+    // ∫₀¹∫₀¹ (3xt + 1) dt dx = 7/4.
+    EXPECT_NEAR(*value_of("ing1(1;0,ing1(1;0,x*t*3+1,t),x)"), 1.75, 1e-9);
+    // A third level would take a thousand million samples: refused, not run.
+    EXPECT_FALSE(value_of("ing1(1;0,ing1(1;0,ing1(1;0,x*t*s,s),t),x)").has_value());
+}
+
+TEST(FormulaValue, PowersAndRootsFailFromTenToTheTenOnwards) {
+    // The limit applies to the final value only, after a negative exponent or degree is inverted.
+    const std::pair<const char*, std::optional<double>> cases[] = {
+        {"ext(10000000000000000,2)", 1e8},
+        {"ext(100000000000000000000,2)", std::nullopt}, // exactly 1e10
+        {"ext(0.0001,-2)", 100},
+        {"ext(0.0000000000000000000001,-2)", std::nullopt}, // 1e11 once inverted
+        {"ext(1000000000000000000000000000000000,3)", std::nullopt},
+        {"cub(0.000001,-2)", std::nullopt},
+        {"cub(99999,2)", 9999800001.0},
+        {"cub(100000,2)", std::nullopt},
+    };
+    for (const auto& [text, expected] : cases) {
+        const auto value = value_of(text);
+        ASSERT_EQ(value.has_value(), expected.has_value()) << text;
+        if (expected) {
+            EXPECT_NEAR(*value, *expected, 1e-9 * *expected) << text;
+        }
+    }
+}
+
+TEST(FormulaValue, BlanksTakeNoPartInAManualFit) {
+    // The curve-fit page builds the guessed formula as the editor handed it back, blanks and all.
+    sensors::ManualFit spaced, tight;
+    ASSERT_TRUE(spaced.set_formula("Y = a * X + b"));
+    ASSERT_TRUE(tight.set_formula("Y=a*X+b"));
+    ASSERT_EQ(spaced.coefficient_count(), 2);
+    EXPECT_EQ(spaced.coefficient_name(0), "a");
+    EXPECT_EQ(spaced.coefficient_name(1), "b");
+    for (sensors::ManualFit* fit : {&spaced, &tight}) {
+        fit->set_coefficient(0, 2);
+        fit->set_coefficient(1, -1);
+    }
+    sensors::GraphFrame frame;
+    frame.width = 40;
+    frame.ox = 20;
+    frame.oy = 100;
+    frame.x_scale = 4;
+    frame.y_scale = 4;
+    const auto strokes = spaced.strokes(frame);
+    ASSERT_FALSE(strokes.empty());
+    EXPECT_EQ(strokes, tight.strokes(frame));
+    EXPECT_EQ(strokes.front().front().y, 100 - (2 * -5 - 1) * 4); // column 0 is X = −5
 }
 
 TEST(FormulaValue, IntegralFollowsItsParameters) {

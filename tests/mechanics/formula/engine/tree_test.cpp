@@ -1,3 +1,4 @@
+#include "mechanics/formula/engine/constructs.h"
 #include "mechanics/formula/engine/formula_node.h"
 #include "mechanics/formula/engine/prefix.h"
 
@@ -63,7 +64,9 @@ TEST(FormulaTree, ListsHoldTheirFullCountOfElements) {
     EXPECT_EQ(element_texts(*tree_of("matrix(2,2,a;b)")), (std::vector<std::string>{"a", "b", "", ""}));
     // The determinant key leaves 'range(2,2,)' behind: it still has four places to draw.
     EXPECT_EQ(element_texts(*tree_of("range(2,2,)")), (std::vector<std::string>{"", "", "", ""}));
-    EXPECT_EQ(element_texts(*tree_of("lak(2,a;b;c)")), (std::vector<std::string>{"a", "b"}));
+    // The last element is the rest of the list.
+    EXPECT_EQ(element_texts(*tree_of("lak(2,a;b;c)")), (std::vector<std::string>{"a", "b;c"}));
+    EXPECT_EQ(element_texts(*tree_of("matrix(1,2,a;b;c)")), (std::vector<std::string>{"a", "b;c"}));
     const auto brace = tree_of("lak(2,x=1;y=2)");
     ASSERT_EQ(element_texts(*brace), (std::vector<std::string>{"eql", "eql"}));
     EXPECT_EQ(brace->second->parent, brace.get());
@@ -77,7 +80,11 @@ TEST(FormulaTree, ListNamesMatchInAnyCase) {
     EXPECT_TRUE(upper->is(ConstructId::lak));
     EXPECT_EQ(element_texts(*upper), (std::vector<std::string>{"a", "b"}));
     EXPECT_EQ(element_texts(*tree_of("Matrix(1,2,a;b)")).size(), 2u);
-    EXPECT_EQ(tree_of("ING1(1;0,x,x)")->first->next->text, "0");
+    // An integral splits its bounds only as "ing1" in small letters.
+    EXPECT_EQ(tree_of("ing1(1;0,x,x)")->first->next->text, "0");
+    const auto capitals = tree_of("ING1(1;0,x,x)");
+    EXPECT_EQ(capitals->first->text, "1;0");
+    EXPECT_EQ(capitals->first->next, nullptr);
 }
 
 TEST(FormulaTree, BadCountsGiveEmptyListsAndNestedPaddingIsRefused) {
@@ -98,6 +105,14 @@ TEST(FormulaTree, DeepNestingAndLongChainsBuildAndFree) {
     for (const FormulaNode* n = nested.get(); n != nullptr; n = n->first.get()) ++depth;
     EXPECT_EQ(depth, 501);
     EXPECT_NE(build_tree("matrix(64,64,)"), nullptr); // 4096 chained elements, freed without recursion
+}
+
+TEST(FormulaSymbols, AreTheTextsTheFormulasShow) {
+    const std::pair<const char*, const char*> cases[] = {
+        {"add", "+"}, {"sub", "-"},  {"mus", "-"},  {"mul", "×"},   {"mud", "·"},       {"muw", ""},
+        {"mod", "%"}, {"ing1", "∫"}, {"prod", "П"}, {"SUM", "SUM"}, {"other", "other"},
+    };
+    for (const auto& [name, symbol] : cases) EXPECT_EQ(symbol_of(name), symbol) << name;
 }
 
 } // namespace

@@ -152,19 +152,49 @@ TEST(Drawing, LineFigures) {
     const int shaft_end = left.root()->x + 5 + 2 * w;
     EXPECT_EQ(drawn.find("b")->x, shaft_end + 5 + 2);
 
-    Typeset root("sqrt(x)");
-    RecordingSurface& radical = root.draw();
-    const FormulaNode& node = *root.root();
-    EXPECT_EQ(radical.lines[0].points.back().x(),
-              static_cast<int>(node.x + 0.4 * node.symbol_height + node.width - node.head_width + 2));
+    // The radical: a tick from the node's left edge, and an overbar above the radicand reaching 2 pixels
+    // beyond it.
+    for (const char* text : {"sqrt(x)", "sqrt(x+y)"}) {
+        Typeset root(text);
+        RecordingSurface& radical = root.draw(0, 100);
+        ASSERT_EQ(radical.lines.size(), 1u) << text;
+        const QList<QPoint>& sign = radical.lines[0].points;
+        const RecordingSurface::Text* first = radical.find("x");
+        ASSERT_NE(first, nullptr);
+        EXPECT_EQ(sign.front().x(), root.root()->x) << text;
+        EXPECT_EQ(sign.back().x(), first->x + root.root()->first->width + 2) << text;
+        EXPECT_EQ(sign.back().y(), sign[3].y()) << text;    // level
+        EXPECT_LT(sign.back().y(), first->top) << text;     // above the radicand's box
+        EXPECT_GT(sign[2].y(), first->top + h - 2) << text; // down to the bottom of the box
+    }
 
     Typeset cube("ext(x,3)+y");
     RecordingSurface& after = cube.draw(0, 100);
     EXPECT_EQ(after.find("y")->top, 100 + 2 - h / 2); // the rest of the line stays 2 pixels lower
 
-    Typeset vector("vec(AB)");
-    vector.draw();
-    EXPECT_EQ(vector.surface.polygons.size(), 1u);
+    // A vector arrow over 20 pixels takes the narrow head, 0.15 of its width long; over more, a head of
+    // 5 times the pen width (rounded) at 16 points, 13 pixels at 32.
+    struct Arrow {
+        const char* text;
+        int points;
+        int length, width; // of the head, px
+    };
+    for (const Arrow& arrow : {Arrow{"vec(AB)", 16, 3, 4}, Arrow{"vec(ABC)", 16, 8, 4}, Arrow{"vec(ABC)", 32, 13, 8}}) {
+        Typeset vector(arrow.text, arrow.points);
+        RecordingSurface& drawn = vector.draw(0, 100);
+        ASSERT_EQ(drawn.polygons.size(), 1u) << arrow.text;
+        const QList<QPoint>& head = drawn.polygons.front();
+        int left = head[0].x(), right = left, top = head[0].y(), bottom = top;
+        for (const QPoint& p : head) {
+            left = std::min(left, p.x()), right = std::max(right, p.x());
+            top = std::min(top, p.y()), bottom = std::max(bottom, p.y());
+        }
+        const FormulaNode& node = *vector.root();
+        EXPECT_EQ(right, node.x + node.width) << arrow.text << " " << arrow.points; // the tip ends the shaft
+        EXPECT_EQ(right - left, arrow.length) << arrow.text << " " << arrow.points;
+        EXPECT_EQ(bottom - top, arrow.width) << arrow.text << " " << arrow.points;
+        EXPECT_EQ(drawn.lines.front().points.front().y(), (top + bottom) / 2) << arrow.text; // the shaft in the middle
+    }
 }
 
 } // namespace
