@@ -52,9 +52,7 @@ QIcon window_icon(std::string_view name, int size) {
     return icon;
 }
 
-QCursor canvas_cross_cursor() {
-    return QCursor(pixmap_of("cross_cursor", 32, 2.0), 16, 16);
-}
+QCursor canvas_cross_cursor() { return QCursor(pixmap_of("cross_cursor", 32, 2.0), 16, 16); }
 
 QImage about_image(double pixel_ratio) {
     return ui::about_picture(window_artwork(), "mechanics-ui/about", pixel_ratio);

@@ -41,8 +41,7 @@ void draw_band(QPainter& painter, const RubberBand& band, QPointF pointer) {
 } // namespace
 
 CanvasView::CanvasView(EditorHost& host, QWidget* parent)
-    : QWidget(parent), host_(host), editor_(std::make_unique<SceneEditor>(host, *this)),
-      cross_(canvas_cross_cursor()) {
+    : QWidget(parent), host_(host), editor_(std::make_unique<SceneEditor>(host, *this)), cross_(canvas_cross_cursor()) {
     setMouseTracking(true);
     setAttribute(Qt::WA_OpaquePaintEvent);
     setFocusPolicy(Qt::ClickFocus);

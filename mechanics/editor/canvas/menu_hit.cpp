@@ -24,16 +24,16 @@ Selection hit_for_menu(const Experiment& e, PixelPoint p) {
     if (int i = first_row(e.nails, nail_capacity, point_near(4)); i >= 0) return {KindCode::nail, i};
     if (int i = first_row(e.pulleys, pulley_capacity, point_near(6)); i >= 0) return {KindCode::pulley, i};
     if (int i = first_row(e.bodies, body_capacity,
-                      [&](const Body& b) {
-                          return (b.kind == BodyKind::ball || b.kind == BodyKind::slider) && in_picture_box(b, p);
-                      });
+                          [&](const Body& b) {
+                              return (b.kind == BodyKind::ball || b.kind == BodyKind::slider) && in_picture_box(b, p);
+                          });
         i >= 0)
         return {KindCode::body, i};
     if (int i = first_row(e.bodies, body_capacity,
-                      [&](const Body& b) {
-                          if (b.kind == BodyKind::plank) return in_picture_box(b, p);
-                          return b.kind == BodyKind::incline && in_picture_box(b, p) && in_incline_triangle(b, p);
-                      });
+                          [&](const Body& b) {
+                              if (b.kind == BodyKind::plank) return in_picture_box(b, p);
+                              return b.kind == BodyKind::incline && in_picture_box(b, p) && in_incline_triangle(b, p);
+                          });
         i >= 0)
         return {KindCode::body, i};
 
@@ -42,8 +42,8 @@ Selection hit_for_menu(const Experiment& e, PixelPoint p) {
     if (int i = first_row(f.hanging_springs, n, hanging); i >= 0) return {KindCode::hanging_spring, i};
     if (int i = first_row(f.connecting_springs, n, connecting); i >= 0) return {KindCode::connecting_spring, i};
     if (int i = first_row(f.hanging_strings, n, hanging); i >= 0) return {KindCode::hanging_string, i};
-    if (int i =
-            first_row(f.connecting_strings, n, [&](const ConnectingString& s) { return on_connecting_string(e, s, p); });
+    if (int i = first_row(f.connecting_strings, n,
+                          [&](const ConnectingString& s) { return on_connecting_string(e, s, p); });
         i >= 0)
         return {KindCode::connecting_string, i};
     if (int i = first_row(f.hanging_rods, n, hanging); i >= 0) return {KindCode::hanging_rod, i};
@@ -56,9 +56,10 @@ Selection hit_for_menu(const Experiment& e, PixelPoint p) {
     if (int i = first_row(f.arc_tracks, n, [&](const ArcTrack& a) { return hit_arc_track(a, m, p); }); i >= 0)
         return {KindCode::arc_track, i};
     if (int i = first_row(e.measurements, measurement_capacity,
-                      [&](const Measurement& d) {
-                          return in_box(p, d.label_x, d.label_y, d.label_x + d.label_width, d.label_y + d.label_height);
-                      });
+                          [&](const Measurement& d) {
+                              return in_box(p, d.label_x, d.label_y, d.label_x + d.label_width,
+                                            d.label_y + d.label_height);
+                          });
         i >= 0)
         return {KindCode::object_measure, i};
     if (int i = line_note_at(e, p); i >= 0) return {KindCode::line_note, i};
@@ -66,7 +67,7 @@ Selection hit_for_menu(const Experiment& e, PixelPoint p) {
     if (int i = first_row(f.damping_media, n, area); i >= 0) return {KindCode::damping_medium, i};
     if (int i = first_row(f.b_fields, n, area); i >= 0) return {KindCode::b_field, i};
     if (int i = first_row(e.paragraph_notes, paragraph_note_capacity,
-                      [&](const ParagraphNote& b) { return in_box(p, b.x, b.y, b.x + b.width, b.y + b.height); });
+                          [&](const ParagraphNote& b) { return in_box(p, b.x, b.y, b.x + b.width, b.y + b.height); });
         i >= 0)
         return {KindCode::paragraph_note, i};
     const int graphs = std::min<int>(static_cast<int>(e.function_graphs.size()), 8);

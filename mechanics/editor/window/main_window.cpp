@@ -8,9 +8,9 @@
 #include "common/ui/shell.h"
 #include "common/ui/sound.h"
 #include "common/ui/splash.h"
+#include "mechanics/editor/lab_artwork.h"
 #include "mechanics/editor/window/creation_palette.h"
 #include "mechanics/editor/window/frame_capture.h"
-#include "mechanics/editor/lab_artwork.h"
 #include "mechanics/editor/window/lab_pages.h"
 #include "mechanics/editor/window/origin_and_scale.h"
 #include "mechanics/sensors/windows/analysis_window.h"
@@ -75,25 +75,25 @@ MainWindow::~MainWindow() {
 }
 
 void MainWindow::make_sensor_windows(MainWindowSetup& setup) {
-    sensors_ = std::make_unique<sensors::SensorWindows>(sensors::SensorWindowsContext{
-        .parent = this,
-        .experiment = [this]() -> Experiment& { return document_.experiment; },
-        .prompts = &prompts_,
-        .clock = &clock_,
-        .run = [this] { run_command(); },
-        .stop = [this] { stop_command(); },
-        .pause = [this] { pause_command(); },
-        .running = [this] { return run_->advancing(); },
-        .restart_run =
-            [this] {
-                run_->control().restart_from_real_time_window(document_.experiment);
-                show_prompt({});
-                canvas_->forget_selection();
-            },
-        .formula_editor = {},
-        .collector = std::move(setup.collector),
-        .collector_library_setting = setup.collector_library,
-        .program_folder = program_folder_});
+    sensors_ = std::make_unique<sensors::SensorWindows>(
+        sensors::SensorWindowsContext{.parent = this,
+                                      .experiment = [this]() -> Experiment& { return document_.experiment; },
+                                      .prompts = &prompts_,
+                                      .clock = &clock_,
+                                      .run = [this] { run_command(); },
+                                      .stop = [this] { stop_command(); },
+                                      .pause = [this] { pause_command(); },
+                                      .running = [this] { return run_->advancing(); },
+                                      .restart_run =
+                                          [this] {
+                                              run_->control().restart_from_real_time_window(document_.experiment);
+                                              show_prompt({});
+                                              canvas_->forget_selection();
+                                          },
+                                      .formula_editor = {},
+                                      .collector = std::move(setup.collector),
+                                      .collector_library_setting = setup.collector_library,
+                                      .program_folder = program_folder_});
     run_->set_recorder(sensors_.get());
     renderer_.set_services({.strobe_log = sensors_->strobe_log(),
                             .milliseconds = [this] { return run_->wall_clock().milliseconds(); },

@@ -4,6 +4,7 @@
 #include "common/ui/prompts.h"
 #include "mechanics/editor/canvas/canvas_view.h"
 #include "mechanics/script/variable_binding.h"
+#include "tests/mechanics/editor/gestures.h"
 
 #include <QMenu>
 #include <QString>
@@ -14,8 +15,6 @@
 #include <vector>
 
 inline void PrintTo(const QString& text, std::ostream* out) { *out << '"' << text.toStdString() << '"'; }
-
-class QDialog;
 
 namespace mechanics {
 class Integrator;
@@ -108,13 +107,10 @@ public:
     QPoint at(double x, double y) const;
 };
 
-/// Runs `act` on the next modal window once it is up; fails the test (and closes it) when it stays open.
-void when_modal(std::function<void(QDialog*)> act);
-/// The next property dialog: `edit` on it (may be empty), then OK.
-void accept_next(std::function<void(QDialog*)> edit = {});
-void cancel_next();
-/// Retypes the text field `key` of a property dialog.
-void retype(QDialog* dialog, const char* key, const QString& text);
+using editor_testing::accept_next;
+using editor_testing::cancel_next;
+using editor_testing::retype;
+using editor_testing::when_modal;
 
 /// A ball of radius `radius` m at world (x, y), as its dialog would make it.
 int add_ball(mechanics::Experiment& e, const std::string& name, double x, double y, double radius = 1.0);
