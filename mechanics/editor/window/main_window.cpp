@@ -257,7 +257,9 @@ void MainWindow::set_palette_shown(bool shown) {
 
 void MainWindow::follow_page() {
     const bool lab_page = pages_->currentWidget() == canvas_;
-    palette_->setVisible(lab_page && palette_shown_ && !in_run_);
+    // A run leaves the palette in place, so the canvas keeps its size, but it arms nothing.
+    palette_->setVisible(lab_page && palette_shown_);
+    palette_->setEnabled(!in_run_);
     if (!lab_page) actions_.hint_label->clear();
 }
 
