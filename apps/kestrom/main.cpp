@@ -1,11 +1,9 @@
-// kestrom, the mechanics lab: the application, the data collector and the main window.
+// kestrom, the mechanics lab: the application, the export commands and the main window.
 #include "common/ui/application.h"
 #include "common/ui/prompts.h"
 #include "common/ui/shell.h"
 #include "mechanics/editor/export/export_commands.h"
 #include "mechanics/editor/window/main_window.h"
-#include "mechanics/sensors/logic/collector_connection.h"
-#include "mechanics/sensors/logic/library_collector.h"
 
 #include <QCommandLineParser>
 #include <QSettings>
@@ -22,9 +20,6 @@ int main(int argc, char** argv) {
 
     const QString program_folder = QCoreApplication::applicationDirPath();
     const QSettings settings(ui::settings_organisation, QStringLiteral("kestrom"));
-    mechanics::sensors::CollectorConnection collector(mechanics::sensors::load_collector(
-        settings.value(QStringLiteral("collector_library")).toString(), program_folder));
-
     ui::DialogPrompts prompts;
     mechanics::Exporter exporter(prompts, program_folder);
     ui::DesktopShell shell;
@@ -33,7 +28,8 @@ int main(int argc, char** argv) {
                                   .program_folder = program_folder,
                                   .startup_file = files.isEmpty() ? QString() : files.front(),
                                   .program_path_recorded = app.program_path_recorded(),
-                                  .collector = &collector});
+                                  .collector = {},
+                                  .collector_library = settings.value(QStringLiteral("collector_library")).toString()});
     window.set_export_commands(mechanics::window_export_commands(exporter));
     window.showMaximized();
     return QApplication::exec();

@@ -52,6 +52,9 @@ public:
     virtual void selection_changed() = 0;
     /// The popup menu of the canvas (the window's actions), shown by a right-button release.
     virtual QMenu* context_menu() = 0;
+    /// "实时数据输出设置" after the data-object tool picked `body` (a body slot, −1 for none): the
+    /// choice of the body that the real-time data window shows.
+    virtual void choose_real_time_body(int body) = 0;
     /// Runs event program `number` as a line-note button does: the interpreter with the lab's hooks,
     /// then the scene anew.
     virtual void run_program(int number) = 0;

@@ -79,6 +79,7 @@ public:
     bool experiment_running() const { return experiment_running_; }
     bool run_active() const { return run_active_; }
     bool snapshot_held() const { return snapshot_held_; }
+    const RunSnapshot& snapshot() const { return snapshot_; } // the scene at the first Run
     /// The wall clock at Run, ms: the expression function "clock" counts from it.
     std::int64_t run_start_clock() const { return run_start_clock_; }
     /// The wall clock at Run, s: real-time sampling counts from it.

@@ -1,6 +1,7 @@
 #include "mechanics/editor/canvas/canvas_view.h"
 
 #include "mechanics/editor/canvas/scene_editor.h"
+#include "mechanics/editor/lab_artwork.h"
 
 #include <QMouseEvent>
 #include <QPainter>
@@ -40,11 +41,11 @@ void draw_band(QPainter& painter, const RubberBand& band, QPointF pointer) {
 } // namespace
 
 CanvasView::CanvasView(EditorHost& host, QWidget* parent)
-    : QWidget(parent), host_(host), editor_(std::make_unique<SceneEditor>(host, *this)) {
+    : QWidget(parent), host_(host), editor_(std::make_unique<SceneEditor>(host, *this)), cross_(canvas_cross_cursor()) {
     setMouseTracking(true);
     setAttribute(Qt::WA_OpaquePaintEvent);
     setFocusPolicy(Qt::ClickFocus);
-    setCursor(Qt::CrossCursor);
+    setCursor(cross_);
     ValueBox* box = editor_->value_editor().box();
     connect(box, &QLineEdit::returnPressed, this, [this] { editor_->close_value_editor(true); });
     connect(box, &ValueBox::escape_pressed, this, [this] { editor_->close_value_editor(false); });
@@ -75,6 +76,20 @@ void CanvasView::paste() { editor_->paste(); }
 void CanvasView::delete_selected() { editor_->delete_selected(); }
 void CanvasView::edit_properties() { editor_->edit_properties(); }
 void CanvasView::picture_changed() { update(); }
+
+void CanvasView::show_pointer(bool hand) {
+    if (hand == hand_) return;
+    hand_ = hand;
+    setCursor(hand ? QCursor(Qt::PointingHandCursor) : cross_);
+}
+
+void CanvasView::show_busy(bool busy) {
+    if (busy) {
+        setCursor(Qt::WaitCursor);
+    } else {
+        setCursor(hand_ ? QCursor(Qt::PointingHandCursor) : cross_);
+    }
+}
 
 void CanvasView::paintEvent(QPaintEvent*) {
     QPainter painter(this);

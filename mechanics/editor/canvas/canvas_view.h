@@ -7,6 +7,7 @@
 #include "mechanics/model/tools.h"
 #include "mechanics/render/draw_context.h"
 
+#include <QCursor>
 #include <QWidget>
 #include <memory>
 
@@ -57,6 +58,10 @@ public:
 
     /// The renderer's canvas changed: show it.
     void picture_changed();
+    /// The lab's cross-hair, or the pointing hand where a press would pick something.
+    void show_pointer(bool hand);
+    /// The wait cursor while a long drawing runs, and back.
+    void show_busy(bool busy);
 
 protected:
     void paintEvent(QPaintEvent* event) override;
@@ -70,6 +75,8 @@ protected:
 private:
     EditorHost& host_;
     std::unique_ptr<SceneEditor> editor_;
+    QCursor cross_;
+    bool hand_ = false;
 };
 
 } // namespace mechanics

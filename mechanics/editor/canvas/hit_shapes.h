@@ -36,6 +36,22 @@ inline bool in_picture_box(const Body& b, PixelPoint p) {
 }
 inline PixelPoint truncated(CanvasPoint c) { return {int(std::trunc(c.x)), int(std::trunc(c.y))}; }
 
+/// Inside a field area's screen rectangle, open bounds.
+template <class Area>
+bool in_area(const CanvasMapping& m, const Area& a, PixelPoint p) {
+    return in_box(p, m.canvas_x(a.left), m.canvas_y(a.top), m.canvas_x(a.right), m.canvas_y(a.bottom));
+}
+
+/// The first row in use that passes `test`, −1 for none.
+template <class Row, class Test>
+int first_row(const std::vector<Row>& rows, int limit, Test test) {
+    const int used = rows_in_use(rows, limit);
+    for (int i = 0; i < used; ++i) {
+        if (test(rows[static_cast<std::size_t>(i)])) return i;
+    }
+    return -1;
+}
+
 /// The body of slot `column` when it is in use, else null.
 inline const Body* body_at(const Experiment& e, double column) {
     const int slot = slot_of(column);

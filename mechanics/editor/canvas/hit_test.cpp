@@ -46,11 +46,6 @@ std::array<CanvasPoint, 4> area_corners(const CanvasMapping& m, const Area& a) {
             canvas_of(m, a.right, a.bottom)};
 }
 
-template <class Area>
-bool in_area(const CanvasMapping& m, const Area& a, PixelPoint p) {
-    return in_box(p, m.canvas_x(a.left), m.canvas_y(a.top), m.canvas_x(a.right), m.canvas_y(a.bottom));
-}
-
 /// The incline triangle's vertices as drawn: P1, P2 on the base, then the apex.
 std::array<CanvasPoint, 3> incline_vertices(const Body& b) {
     const double left = b.screen_x + b.picture_left;
@@ -118,15 +113,6 @@ std::optional<PressHit> area_corner(const Experiment& e, const std::vector<Area>
         if (found) return found;
     }
     return std::nullopt;
-}
-
-template <class Row, class Test>
-int first_row(const std::vector<Row>& rows, int limit, Test test) {
-    const int used = rows_in_use(rows, limit);
-    for (int i = 0; i < used; ++i) {
-        if (test(rows[static_cast<std::size_t>(i)])) return i;
-    }
-    return -1;
 }
 
 template <class Row>

@@ -74,7 +74,7 @@ void SceneEditor::arm(const ToolEntry& entry, ArmedFrom from) {
 void SceneEditor::disarm() {
     if (tool_) retired_ = std::move(tool_);
     host_.tool_changed();
-    view_.setCursor(Qt::CrossCursor);
+    view_.show_pointer(false);
     view_.update();
 }
 
@@ -140,7 +140,7 @@ void SceneEditor::press(Qt::MouseButton button, PixelPoint p) {
 }
 
 void SceneEditor::select_at(PixelPoint p) {
-    view_.setCursor(Qt::CrossCursor);
+    view_.show_pointer(false);
     const Experiment& e = host_.experiment();
     const std::optional<PressHit> hit = hit_for_press(e, p);
     select(hit ? hit->selection : Selection{});
@@ -157,7 +157,7 @@ void SceneEditor::move(PixelPoint p, Qt::MouseButtons buttons) {
     const Experiment& e = host_.experiment();
     const bool over_note = line_note_at(e, p) >= 0;
     if (host_.run_holds_snapshot()) {
-        view_.setCursor(over_note ? Qt::PointingHandCursor : Qt::CrossCursor);
+        view_.show_pointer(over_note);
         return;
     }
     host_.show_coordinates(coordinates_text(e.settings.canvas.to_world(p)));
@@ -168,7 +168,7 @@ void SceneEditor::move(PixelPoint p, Qt::MouseButtons buttons) {
         return;
     }
     if (tool_) {
-        view_.setCursor(over_note ? Qt::PointingHandCursor : Qt::CrossCursor);
+        view_.show_pointer(over_note);
         if (const auto band = tool_->band(e)) {
             const QRect area = band_area(*band, p);
             view_.update(area | band_shown_);
@@ -176,7 +176,7 @@ void SceneEditor::move(PixelPoint p, Qt::MouseButtons buttons) {
         }
         return;
     }
-    view_.setCursor(over_note || hover_hits(e, p) ? Qt::PointingHandCursor : Qt::CrossCursor);
+    view_.show_pointer(over_note || hover_hits(e, p));
 }
 
 void SceneEditor::release(Qt::MouseButton button, PixelPoint p) {
@@ -222,7 +222,7 @@ void SceneEditor::right_release(PixelPoint p) {
     retired_ = std::move(tool_);
     retired_.reset();
     host_.tool_changed();
-    view_.setCursor(Qt::CrossCursor);
+    view_.show_pointer(false);
     select(hit_for_menu(host_.experiment(), p));
     rebuild();
     host_.selection_changed();

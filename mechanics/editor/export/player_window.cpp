@@ -7,7 +7,7 @@
 #include "common/ui/shell.h"
 #include "common/ui/sound.h"
 #include "mechanics/dialogs/vectors/vector_display_dialog.h"
-#include "mechanics/editor/window/lab_artwork.h"
+#include "mechanics/editor/lab_artwork.h"
 #include "mechanics/editor/window/settings_dialog.h"
 #include "mechanics/files/file_commands.h"
 

@@ -1,7 +1,7 @@
 #include "mechanics/editor/window/creation_palette.h"
 
 #include "common/ui/qt_conversions.h"
-#include "mechanics/editor/window/lab_artwork.h"
+#include "mechanics/editor/lab_artwork.h"
 
 #include <QButtonGroup>
 #include <QCloseEvent>

@@ -8,12 +8,13 @@
 #include "common/ui/shell.h"
 #include "common/ui/sound.h"
 #include "common/ui/splash.h"
+#include "mechanics/editor/lab_artwork.h"
 #include "mechanics/editor/window/creation_palette.h"
 #include "mechanics/editor/window/frame_capture.h"
-#include "mechanics/editor/window/lab_artwork.h"
 #include "mechanics/editor/window/lab_pages.h"
 #include "mechanics/editor/window/origin_and_scale.h"
-#include "mechanics/sensors/logic/collector_connection.h"
+#include "mechanics/sensors/windows/analysis_window.h"
+#include "mechanics/sensors/windows/sensor_windows.h"
 
 #include <QAction>
 #include <QCloseEvent>
@@ -40,7 +41,7 @@ MainWindow::MainWindow(MainWindowSetup setup, QWidget* parent)
     : QMainWindow(parent), prompts_(setup.prompts), shell_(setup.shell), clock_(setup.clock),
       program_folder_(std::move(setup.program_folder)), startup_file_(std::move(setup.startup_file)),
       capture_root_(std::move(setup.capture_root)), splash_(setup.splash),
-      program_path_recorded_(setup.program_path_recorded), collector_(setup.collector), renderer_(640, 480),
+      program_path_recorded_(setup.program_path_recorded), renderer_(640, 480),
       video_(std::make_unique<VideoMaker>(setup.video_program)), sound_(setup.sound),
       browse_file(setup.browse_file ? std::move(setup.browse_file) : BrowseFile(browse_with_preview)) {
     setWindowTitle(ui::to_qstring(window_caption({})));
@@ -57,8 +58,7 @@ MainWindow::MainWindow(MainWindowSetup setup, QWidget* parent)
                            [this] {
                                if (canvas_ != nullptr) canvas_->picture_changed();
                            }});
-    renderer_.set_services({.milliseconds = [this] { return run_->wall_clock().milliseconds(); },
-                            .run_seconds = [this] { return run_->run_seconds(); }});
+    make_sensor_windows(setup);
     dialog_services_.edit_program = [this](QWidget* parent_widget, int number) { edit_program(parent_widget, number); };
     dialog_services_.open_properties = [this](QWidget* parent_widget, KindCode kind, int slot) {
         open_properties(parent_widget, kind, slot);
@@ -74,15 +74,37 @@ MainWindow::~MainWindow() {
     origin_.reset();
 }
 
-void MainWindow::set_sensor_windows(SensorWindows windows) {
-    sensors_ = std::move(windows);
-    run_->set_recorder(sensors_.recorder);
-    renderer_.set_services({.strobe_log = sensors_.strobe_log,
+void MainWindow::make_sensor_windows(MainWindowSetup& setup) {
+    sensors_ = std::make_unique<sensors::SensorWindows>(
+        sensors::SensorWindowsContext{.parent = this,
+                                      .experiment = [this]() -> Experiment& { return document_.experiment; },
+                                      .prompts = &prompts_,
+                                      .clock = &clock_,
+                                      .run = [this] { run_command(); },
+                                      .stop = [this] { stop_command(); },
+                                      .pause = [this] { pause_command(); },
+                                      .running = [this] { return run_->advancing(); },
+                                      .restart_run =
+                                          [this] {
+                                              run_->control().restart_from_real_time_window(document_.experiment);
+                                              show_prompt({});
+                                              canvas_->forget_selection();
+                                          },
+                                      .formula_editor = {},
+                                      .collector = std::move(setup.collector),
+                                      .collector_library_setting = setup.collector_library,
+                                      .program_folder = program_folder_});
+    run_->set_recorder(sensors_.get());
+    renderer_.set_services({.strobe_log = sensors_->strobe_log(),
                             .milliseconds = [this] { return run_->wall_clock().milliseconds(); },
                             .run_seconds = [this] { return run_->run_seconds(); },
-                            .sensor_value = sensors_.sensor_value});
-    update_commands();
+                            .sensor_value = sensors_->sensor_value()});
+    dialog_services_.edit_sensor_curves = [this](QWidget* parent, int slot) {
+        sensors_->edit_sensor_curves(parent, slot);
+    };
 }
+
+bool MainWindow::collector_open() const { return sensors_->collector().is_open(); }
 
 void MainWindow::set_export_commands(ExportCommands commands) {
     exports_ = std::move(commands);
@@ -96,7 +118,6 @@ void MainWindow::build_layout() {
     pages_->setFocusPolicy(Qt::NoFocus);
     canvas_ = new CanvasView(*this, pages_);
     canvas_->setObjectName(QStringLiteral("canvas"));
-    canvas_->setCursor(canvas_cross_cursor());
     canvas_->setFocusPolicy(Qt::StrongFocus);
     canvas_->installEventFilter(this);
     pages_->addTab(canvas_, QStringLiteral("实验区"));
@@ -152,7 +173,7 @@ void MainWindow::first_activation() {
         opened = open_file(startup_file_);
     }
     if (!opened) make_empty_experiment_ready();
-    if (collector_ != nullptr) collector_open_ = collector_->open();
+    sensors_->open_collector();
 }
 
 bool MainWindow::awaiting_origin_click() const { return origin_ != nullptr; }
@@ -214,7 +235,6 @@ QMenu* MainWindow::context_menu() {
 void MainWindow::arm_from_menu(const ToolEntry* tool) {
     if (tool == nullptr || !document_.open || in_run_) return;
     canvas_->arm(*tool, ArmedFrom::menu);
-    tool_changed();
     selection_changed();
 }
 
@@ -225,7 +245,6 @@ void MainWindow::arm_from_palette(const ToolEntry* tool) {
     } else {
         canvas_->arm(*tool, ArmedFrom::palette);
     }
-    tool_changed();
     selection_changed();
     canvas_->setFocus(Qt::OtherFocusReason);
 }
@@ -238,7 +257,9 @@ void MainWindow::set_palette_shown(bool shown) {
 
 void MainWindow::follow_page() {
     const bool lab_page = pages_->currentWidget() == canvas_;
-    palette_->setVisible(lab_page && palette_shown_ && !in_run_);
+    // A run leaves the palette in place, so the canvas keeps its size, but it arms nothing.
+    palette_->setVisible(lab_page && palette_shown_);
+    palette_->setEnabled(!in_run_);
     if (!lab_page) actions_.hint_label->clear();
 }
 
@@ -300,11 +321,7 @@ void MainWindow::update_commands() {
     a.print->setEnabled(ready && static_cast<bool>(exports_.print));
     a.tool_print->setEnabled(editing && static_cast<bool>(exports_.print));
     for (QAction* action : {a.tool_settings, a.tool_adjust, a.tool_real_time}) action->setEnabled(editing);
-    a.tool_data_curves->setEnabled(editing && static_cast<bool>(sensors_.open_data_curves));
-    a.data_curves->setEnabled(static_cast<bool>(sensors_.open_data_curves));
-    a.strobe_data->setEnabled(static_cast<bool>(sensors_.open_strobe_data));
-    a.calibration->setEnabled(static_cast<bool>(sensors_.open_calibration) || collector_ != nullptr);
-    a.tool_analysis->setEnabled(static_cast<bool>(sensors_.open_analysis));
+    a.tool_data_curves->setEnabled(editing);
     for (QAction* action : {a.run, a.tool_run}) action->setEnabled(ready && has_experiment);
     for (QAction* action : {a.stop, a.tool_stop, a.pause, a.tool_pause}) action->setEnabled(in_run_);
     a.tool_help->setEnabled(true);
@@ -316,8 +333,8 @@ void MainWindow::closeEvent(QCloseEvent* event) {
     if (origin_ != nullptr) origin_.reset();
     canvas_->disarm();
     palette_->hide();
-    if (sensors_.close_all) sensors_.close_all();
-    if (collector_ != nullptr) collector_->close();
+    if (sensors::AnalysisWindow* analysis = sensors_->analysis_window()) analysis->close();
+    sensors_->close_collector();
     QMainWindow::closeEvent(event);
 }
 

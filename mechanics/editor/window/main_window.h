@@ -13,6 +13,7 @@
 #include "mechanics/files/file_commands.h"
 #include "mechanics/render/scene_renderer.h"
 #include "mechanics/script/script_hooks.h"
+#include "mechanics/sensors/logic/collector.h"
 
 #include <QMainWindow>
 #include <QPointer>
@@ -31,7 +32,7 @@ class Sound;
 } // namespace ui
 
 namespace mechanics::sensors {
-class CollectorConnection;
+class SensorWindows;
 }
 
 namespace mechanics {
@@ -61,8 +62,10 @@ struct MainWindowSetup {
     bool splash = true;
     /// Whether the program's path could be recorded at start ("在注册表中创建启动路径失败。" otherwise).
     bool program_path_recorded = true;
-    /// The data collector, opened at the first activation; null for a lab without one.
-    sensors::CollectorConnection* collector = nullptr;
+    /// The data collector, opened at the first activation; null loads its maker's library, named by
+    /// `collector_library` or found beside the program.
+    std::unique_ptr<sensors::Collector> collector{};
+    QString collector_library{};
     /// The frame-to-video program; empty looks for ffmpeg on the search path.
     QString video_program{};
     /// Where "输出动画" makes its folders; empty is the user's pictures.
@@ -80,9 +83,10 @@ public:
     explicit MainWindow(MainWindowSetup setup, QWidget* parent = nullptr);
     ~MainWindow() override;
 
-    /// The windows and commands of the other parts of the lab; set before the window is shown.
-    void set_sensor_windows(SensorWindows windows);
+    /// The export commands of the file menu; set before the window is shown.
     void set_export_commands(ExportCommands commands);
+    /// The sensors, recording and data windows.
+    sensors::SensorWindows& sensor_windows() { return *sensors_; }
 
     const WindowActions& actions() const { return actions_; }
     CanvasView* canvas() const { return canvas_; }
@@ -93,7 +97,7 @@ public:
     RunDriver& run_driver() { return *run_; }
     bool started() const { return first_activation_done_; }
     bool awaiting_origin_click() const;
-    bool collector_open() const { return collector_open_; }
+    bool collector_open() const;
     TimingMode timing_mode() const { return timing_mode_; }
     /// The texts of the status bar's two panels.
     QString coordinates_text() const;
@@ -119,6 +123,8 @@ public:
     void selection_changed() override;
     QMenu* context_menu() override;
     void run_program(int number) override;
+
+    void choose_real_time_body(int body) override;
 
     // RunWindow
     bool commit_value_editor(Experiment& experiment) override;
@@ -168,6 +174,9 @@ private:
     void report_status(const QString& text);
 
     // window_files.cpp
+    /// A new, opened or previewed experiment takes the place of the one on show: no run, no
+    /// selection, no clipboard.
+    void replace_experiment();
     void new_experiment();
     void fix_origin_and_scale();
     void make_empty_experiment_ready();
@@ -199,6 +208,8 @@ private:
     void about_command();
     void calibration_command();
     void analysis_command();
+    void properties_command();
+    void make_sensor_windows(MainWindowSetup& setup);
     void capture_command();
     void export_command(const std::function<void(const ExportRequest&)>& command);
     void edit_program(QWidget* parent, int number);
@@ -219,7 +230,6 @@ private:
     QString capture_root_;
     bool splash_;
     bool program_path_recorded_;
-    sensors::CollectorConnection* collector_;
 
     Document document_{};
     SceneRenderer renderer_;
@@ -229,9 +239,8 @@ private:
     ui::Sound* sound_;
     std::unique_ptr<ui::Sound> own_sound_;
     BrowseFile browse_file;
-    RunSnapshot run_snapshot_{}; // the scene at the first Run, which Save stores during a run
     DialogServices dialog_services_{};
-    SensorWindows sensors_{};
+    std::unique_ptr<sensors::SensorWindows> sensors_; // after the run: its windows call the run's commands
     ExportCommands exports_{};
     TimingMode timing_mode_ = TimingMode::idle;
 
@@ -248,7 +257,6 @@ private:
     bool commands_enabled_ = false;
     bool in_run_ = false;
     bool palette_shown_ = false;
-    bool collector_open_ = false;
     int background_choice_ = 1; // "底图设置": 0 左上对齐, 1 居中, 2 拉伸; kept from one use to the next
 };
 

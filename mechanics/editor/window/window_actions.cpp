@@ -1,6 +1,6 @@
 #include "mechanics/editor/window/window_actions.h"
 
-#include "mechanics/editor/window/lab_artwork.h"
+#include "mechanics/editor/lab_artwork.h"
 
 #include <QAction>
 #include <QHBoxLayout>

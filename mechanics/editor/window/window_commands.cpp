@@ -10,14 +10,14 @@
 #include "mechanics/dialogs/picker/parameter_picker.h"
 #include "mechanics/dialogs/variable_editor/variable_editor_dialog.h"
 #include "mechanics/dialogs/vectors/vector_display_dialog.h"
+#include "mechanics/editor/lab_artwork.h"
 #include "mechanics/editor/window/creation_palette.h"
 #include "mechanics/editor/window/frame_capture.h"
-#include "mechanics/editor/window/lab_artwork.h"
 #include "mechanics/editor/window/lab_pages.h"
 #include "mechanics/editor/window/main_window.h"
 #include "mechanics/editor/window/picture_dialogs.h"
 #include "mechanics/editor/window/settings_dialog.h"
-#include "mechanics/sensors/logic/collector_connection.h"
+#include "mechanics/sensors/windows/sensor_windows.h"
 
 #include <QAction>
 #include <QApplication>
@@ -130,11 +130,11 @@ void MainWindow::equipotentials_command() {
     Experiment& e = document_.experiment;
     run_form(describe_equipotential_settings(e), prompts_, this);
     renderer_.apply_background_rule(e);
-    canvas_->setCursor(Qt::WaitCursor);
+    canvas_->show_busy(true);
     QApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
     renderer_.draw_equipotentials(e);
     canvas_->picture_changed();
-    canvas_->setCursor(canvas_cross_cursor());
+    canvas_->show_busy(false);
 }
 
 void MainWindow::field_lines_command() {
@@ -218,16 +218,20 @@ void MainWindow::about_command() {
     box.exec();
 }
 
-void MainWindow::calibration_command() {
-    if (!collector_open_ || !sensors_.open_calibration) {
-        prompts_.message(this, ui::to_qstring(sensors::no_collector_message));
-        return;
-    }
-    sensors_.open_calibration(this);
-}
+void MainWindow::calibration_command() { sensors_->calibrate_sensors(); }
 
-void MainWindow::analysis_command() {
-    if (sensors_.open_analysis) sensors_.open_analysis(this);
+void MainWindow::analysis_command() { sensors_->open_analysis_window(); }
+
+void MainWindow::choose_real_time_body(int body) { sensors_->choose_real_time_body(body); }
+
+void MainWindow::properties_command() {
+    // With nothing selected, Properties is the experiment's own settings.
+    if (canvas_->selection().kind == KindCode::none) {
+        settings_command();
+    } else {
+        canvas_->edit_properties();
+    }
+    selection_changed();
 }
 
 void MainWindow::capture_command() {

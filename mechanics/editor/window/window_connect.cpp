@@ -2,6 +2,7 @@
 #include "common/ui/sound.h"
 #include "mechanics/editor/window/creation_palette.h"
 #include "mechanics/editor/window/main_window.h"
+#include "mechanics/sensors/windows/sensor_windows.h"
 
 #include <QAction>
 #include <QMenu>
@@ -49,11 +50,7 @@ void MainWindow::connect_actions() {
             canvas_->delete_selected();
             selection_changed();
         });
-    for (QAction* action : {a.properties, a.popup_properties})
-        on(action, [this] {
-            canvas_->edit_properties();
-            selection_changed();
-        });
+    for (QAction* action : {a.properties, a.popup_properties}) on(action, [this] { properties_command(); });
     on(a.background_colour, [this] { background_colour_command(); });
     on(a.place_background, [this] { place_background_command(); });
     on(a.clear_background, [this] { clear_background_command(); });
@@ -67,12 +64,8 @@ void MainWindow::connect_actions() {
     for (QAction* action : {a.stop, a.tool_stop}) on(action, [this] { stop_command(); });
     for (QAction* action : {a.pause, a.tool_pause}) on(action, [this] { pause_command(); });
     for (QAction* action : {a.data_curves, a.tool_data_curves})
-        on(action, [this] {
-            if (sensors_.open_data_curves) sensors_.open_data_curves(this);
-        });
-    on(a.strobe_data, [this] {
-        if (sensors_.open_strobe_data) sensors_.open_strobe_data(this);
-    });
+        on(action, [this] { sensors_->open_data_curve_window(); });
+    on(a.strobe_data, [this] { sensors_->show_strobe_data(); });
     on(a.tool_real_time, [this] { arm_from_menu(a_real_time_tool()); });
 
     connect(a.show_toolbar, &QAction::toggled, this, [this](bool shown) { toolbar_command(shown); });

@@ -6,6 +6,7 @@
 #include "mechanics/editor/window/lab_pages.h"
 #include "mechanics/editor/window/main_window.h"
 #include "mechanics/editor/window/origin_and_scale.h"
+#include "mechanics/sensors/windows/sensor_windows.h"
 
 #include <QAction>
 #include <QBuffer>
@@ -55,10 +56,15 @@ void MainWindow::show_prompts(const std::vector<Prompt>& prompts) {
     }
 }
 
-void MainWindow::new_experiment() {
-    if (in_run_) return;
+void MainWindow::replace_experiment() {
     run_->forget_run();
     canvas_->forget_experiment();
+    sensors_->experiment_replaced();
+}
+
+void MainWindow::new_experiment() {
+    if (in_run_) return;
+    replace_experiment();
     document_ = Document{reset_experiment(document_.experiment), {}, false};
     update_caption();
     show_prompt({});
@@ -95,9 +101,8 @@ void MainWindow::fix_origin_and_scale() {
 }
 
 void MainWindow::make_empty_experiment_ready() {
-    run_->forget_run();
     origin_.reset();
-    canvas_->forget_experiment();
+    replace_experiment();
     document_ = Document{reset_experiment(document_.experiment), {}, true};
     enable_experiment_commands();
     // The middle of the canvas: the palette is docked beside it, not over it.
@@ -110,9 +115,8 @@ void MainWindow::make_empty_experiment_ready() {
 }
 
 void MainWindow::adopt(Document opened) {
-    run_->forget_run();
     origin_.reset();
-    canvas_->forget_experiment();
+    replace_experiment();
     document_ = std::move(opened);
     document_.open = true;
     renderer_.sprites().clear();
@@ -154,8 +158,7 @@ void MainWindow::browse_command() {
     palette_->hide();
     const auto preview = [this, &session](const QString& selection) {
         if (std::optional<Document> shown = session.preview(ui::to_utf8(selection), open_options())) {
-            run_->forget_run();
-            canvas_->forget_experiment();
+            replace_experiment();
             document_ = std::move(*shown);
             renderer_.sprites().clear();
             after_load();
@@ -177,8 +180,7 @@ void MainWindow::browse_command() {
     if (before.open) {
         adopt(before);
     } else {
-        run_->forget_run();
-        canvas_->forget_experiment();
+        replace_experiment();
         document_ = before;
         follow_page();
         draw_current_picture();
@@ -187,7 +189,7 @@ void MainWindow::browse_command() {
 }
 
 bool MainWindow::save_command() {
-    const RunSnapshot* run = run_->holds_snapshot() ? &run_snapshot_ : nullptr;
+    const RunSnapshot* run = run_->holds_snapshot() ? &run_->control().snapshot() : nullptr;
     SaveOutcome outcome = save_experiment(document_, run);
     if (outcome.needs_name) return save_as_command();
     if (outcome.prompt) show_prompts({*outcome.prompt});
@@ -200,7 +202,7 @@ bool MainWindow::save_as_command() {
     request.file_name = QFileInfo(ui::to_qstring(document_.path)).fileName();
     const std::optional<ui::FileChoice> choice = prompts_.save_file(this, request);
     if (!choice) return false;
-    const RunSnapshot* run = run_->holds_snapshot() ? &run_snapshot_ : nullptr;
+    const RunSnapshot* run = run_->holds_snapshot() ? &run_->control().snapshot() : nullptr;
     SaveOutcome outcome = save_experiment_as(document_, ui::to_utf8(choice->path), run);
     if (outcome.prompt) show_prompts({*outcome.prompt});
     update_caption();

@@ -9,7 +9,7 @@
 #include "mechanics/editor/window/creation_palette.h"
 #include "mechanics/editor/window/frame_capture.h"
 #include "mechanics/editor/window/main_window.h"
-#include "mechanics/sensors/logic/collector_connection.h"
+#include "mechanics/sensors/windows/sensor_windows.h"
 
 #include <QAction>
 #include <QDir>
@@ -41,8 +41,6 @@ void MainWindow::pause_command() {
 bool MainWindow::commit_value_editor(Experiment&) { return canvas_->commit_value_editor(); }
 
 void MainWindow::run_started() {
-    // The scene as it stands at the first Run is what Save stores while the run goes on.
-    if (!run_->holds_snapshot()) run_snapshot_ = take_run_snapshot(document_.experiment);
     in_run_ = true;
     canvas_->forget_selection();
     show_prompt({});
@@ -136,9 +134,7 @@ double MainWindow::run_clock_seconds() {
 }
 
 double MainWindow::read_collector_channel(int channel, std::string_view sensor_kind) {
-    if (sensors_.read_collector_channel) return sensors_.read_collector_channel(channel, sensor_kind);
-    if (collector_ == nullptr) return 0;
-    return collector_->read_collector_channel(channel, sensor_kind, sensors::SensorOffsets{});
+    return sensors_->read_collector_channel(channel, sensor_kind);
 }
 
 void MainWindow::beep() { sound().beep(); }

@@ -1,5 +1,4 @@
 #include "mechanics/editor/canvas/creation.h"
-#include "mechanics/editor/canvas/data_output_dialog.h"
 #include "mechanics/editor/canvas/hit_test.h"
 #include "mechanics/editor/canvas/tools/tool_kinds.h"
 #include "mechanics/script/line_note_programs.h"
@@ -113,8 +112,7 @@ void DataOutputTool::press(ToolContext& context, PixelPoint p) {
     const int picked = pick_any_body(e, p);
     clear_prompt(context.host());
     context.finish();
-    if (auto chosen = choose_data_output_body(context.host().dialog_parent(), e, picked))
-        e.settings.data_output_object = *chosen;
+    context.host().choose_real_time_body(picked);
     context.rebuild();
 }
 

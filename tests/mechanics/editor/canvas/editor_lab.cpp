@@ -3,16 +3,12 @@
 
 #include "editor_lab.h"
 
-#include "common/ui/form_frame/form_dialog.h"
 #include "mechanics/dialogs/body/body_bitmaps.h"
 #include "mechanics/model/kinds.h"
 #include "mechanics/render/body_pictures.h"
 
 #include <QApplication>
-#include <QLineEdit>
-#include <QPushButton>
 #include <QTest>
-#include <QTimer>
 #include <gtest/gtest.h>
 
 namespace editor_lab {
@@ -76,88 +72,16 @@ void Lab::arm(KindCode code, int body_kind, ArmedFrom from) {
     ADD_FAILURE() << "no tool " << code_value(code);
 }
 
-void Lab::click(QPoint p, Qt::MouseButton button) {
-    press(p, button);
-    release(p, button);
-}
-
-void Lab::press(QPoint p, Qt::MouseButton button) { QTest::mousePress(view.get(), button, {}, p); }
-
-void Lab::move(QPoint p, Qt::MouseButtons buttons) {
-    QMouseEvent event(QEvent::MouseMove, QPointF(p), view->mapToGlobal(QPointF(p)), Qt::NoButton, buttons, {});
-    QApplication::sendEvent(view.get(), &event);
-}
-
-void Lab::release(QPoint p, Qt::MouseButton button) { QTest::mouseRelease(view.get(), button, {}, p); }
-
-void Lab::double_click(QPoint p) {
-    // Qt's order: press, release, the double-click in place of the second press, release.
-    click(p);
-    QTest::mouseDClick(view.get(), Qt::LeftButton, {}, p);
-    release(p);
-}
-
-void Lab::drag(QPoint from, QPoint to) {
-    press(from);
-    for (int i = 1; i <= 4; ++i) move(from + (to - from) * i / 4, Qt::LeftButton);
-    QTest::qWait(1); // the rebuild that follows the moves
-    release(to);
-}
+void Lab::click(QPoint p, Qt::MouseButton button) { editor_testing::click(view.get(), p, button); }
+void Lab::press(QPoint p, Qt::MouseButton button) { editor_testing::press(view.get(), p, button); }
+void Lab::move(QPoint p, Qt::MouseButtons buttons) { editor_testing::move(view.get(), p, buttons); }
+void Lab::release(QPoint p, Qt::MouseButton button) { editor_testing::release(view.get(), p, button); }
+void Lab::double_click(QPoint p) { editor_testing::double_click(view.get(), p); }
+void Lab::drag(QPoint from, QPoint to) { editor_testing::drag(view.get(), from, to); }
 
 QPoint Lab::at(double x, double y) const {
     const CanvasMapping& m = host.lab.settings.canvas;
     return {base::truncate_to_pixel(m.canvas_x(x)), base::truncate_to_pixel(m.canvas_y(y))};
-}
-
-namespace {
-
-void act_on_modal(std::function<void(QDialog*)> act, int tries) {
-    QTimer::singleShot(tries == 0 ? 0 : 10, [act = std::move(act), tries]() mutable {
-        auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget());
-        if (dialog == nullptr) {
-            if (tries < 20) {
-                act_on_modal(std::move(act), tries + 1);
-            } else {
-                ADD_FAILURE() << "no dialog came up";
-            }
-            return;
-        }
-        act(dialog);
-        if (dialog->isVisible()) {
-            ADD_FAILURE() << "the dialog " << dialog->windowTitle().toStdString() << " stayed open";
-            dialog->reject();
-        }
-    });
-}
-
-} // namespace
-
-void when_modal(std::function<void(QDialog*)> act) { act_on_modal(std::move(act), 0); }
-
-void accept_next(std::function<void(QDialog*)> edit) {
-    when_modal([edit = std::move(edit)](QDialog* dialog) {
-        if (edit) edit(dialog);
-        if (auto* form = qobject_cast<ui::FormDialog*>(dialog)) {
-            form->ok_button()->click();
-        } else {
-            dialog->accept();
-        }
-    });
-}
-
-void cancel_next() {
-    when_modal([](QDialog* dialog) { dialog->reject(); });
-}
-
-void retype(QDialog* dialog, const char* key, const QString& text) {
-    auto* form = qobject_cast<ui::FormDialog*>(dialog);
-    ASSERT_NE(form, nullptr);
-    auto* line = qobject_cast<QLineEdit*>(form->field(key));
-    ASSERT_NE(line, nullptr) << key;
-    line->setFocus();
-    line->selectAll();
-    QTest::keyClick(line, Qt::Key_Delete);
-    QTest::keyClicks(line, text);
 }
 
 int add_ball(Experiment& e, const std::string& name, double x, double y, double radius) {

@@ -4,6 +4,7 @@
 #include "common/ui/prompts.h"
 #include "mechanics/editor/canvas/canvas_view.h"
 #include "mechanics/script/variable_binding.h"
+#include "tests/mechanics/editor/gestures.h"
 
 #include <QMenu>
 #include <QString>
@@ -14,8 +15,6 @@
 #include <vector>
 
 inline void PrintTo(const QString& text, std::ostream* out) { *out << '"' << text.toStdString() << '"'; }
-
-class QDialog;
 
 namespace mechanics {
 class Integrator;
@@ -58,6 +57,7 @@ public:
     void tool_changed() override { ++tool_changes; }
     void selection_changed() override { ++selection_changes; }
     QMenu* context_menu() override { return &menu; }
+    void choose_real_time_body(int body) override { real_time_bodies.push_back(body); }
     void run_program(int number) override { programs_run.push_back(number); }
 
     mechanics::Experiment lab;
@@ -76,6 +76,7 @@ public:
     int rebuilds = 0;
     int last_dragged_support = -1;
     int annotation_repaints = 0;
+    std::vector<int> real_time_bodies;
     std::vector<int> programs_run;
 
 private:
@@ -106,13 +107,10 @@ public:
     QPoint at(double x, double y) const;
 };
 
-/// Runs `act` on the next modal window once it is up; fails the test (and closes it) when it stays open.
-void when_modal(std::function<void(QDialog*)> act);
-/// The next property dialog: `edit` on it (may be empty), then OK.
-void accept_next(std::function<void(QDialog*)> edit = {});
-void cancel_next();
-/// Retypes the text field `key` of a property dialog.
-void retype(QDialog* dialog, const char* key, const QString& text);
+using editor_testing::accept_next;
+using editor_testing::cancel_next;
+using editor_testing::retype;
+using editor_testing::when_modal;
 
 /// A ball of radius `radius` m at world (x, y), as its dialog would make it.
 int add_ball(mechanics::Experiment& e, const std::string& name, double x, double y, double radius = 1.0);

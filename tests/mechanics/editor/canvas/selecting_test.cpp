@@ -36,7 +36,7 @@ TEST(Pointer, HandOverWhatAPressWouldPickAndHoverRebuildsNothing) {
     EXPECT_EQ(lab.host.rebuilds, rebuilds);
     lab.arm(KindCode::point_charge);
     lab.move({305, 150});
-    EXPECT_EQ(lab.view->cursor().shape(), Qt::CrossCursor); // an armed tool shows the cross
+    EXPECT_EQ(lab.view->cursor().shape(), Qt::BitmapCursor); // an armed tool shows the lab's cross
 }
 
 TEST(Selecting, TheHitOrderPrefersSmallThingsAndHandles) {

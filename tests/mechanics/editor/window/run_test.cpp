@@ -31,8 +31,12 @@ TEST(Run, RunAdvancesAFrameEveryTickAndStopPutsTheSceneBack) {
     EXPECT_TRUE(window.actions().stop->isEnabled());
     EXPECT_FALSE(window.actions().new_experiment->isEnabled());
     EXPECT_FALSE(window.actions().edit_menu->menuAction()->isEnabled());
-    EXPECT_FALSE(window.palette()->isVisible());
+    // The palette stays where it is, so the canvas keeps its size, but arms nothing.
+    const int canvas_width = window.canvas()->width();
+    EXPECT_TRUE(window.palette()->isVisible());
+    EXPECT_FALSE(window.palette()->isEnabled());
     lab.tick(10);
+    EXPECT_EQ(window.canvas()->width(), canvas_width);
     const Settings& s = lab.experiment().settings;
     EXPECT_NEAR(lab.experiment().clock.sim_time, 10 * s.steps_per_frame * s.time_step, 1e-9);
     const Body& ball = lab.experiment().bodies[0];
@@ -48,7 +52,7 @@ TEST(Run, RunAdvancesAFrameEveryTickAndStopPutsTheSceneBack) {
     EXPECT_EQ(lab.experiment().bodies[0].x, 0.0);
     EXPECT_EQ(lab.experiment().bodies[0].y, 0.0);
     EXPECT_FALSE(time->isVisible());
-    EXPECT_TRUE(window.palette()->isVisible());
+    EXPECT_TRUE(window.palette()->isEnabled());
     EXPECT_TRUE(window.actions().new_experiment->isEnabled());
     EXPECT_FALSE(window.actions().stop->isEnabled());
 }
@@ -95,7 +99,7 @@ TEST(Run, OnTheMachinesClockARunHoldsSixtyFourFramesASecond) {
     setup.startup_file = lab.path(QStringLiteral("throw.exp"));
     setup.splash = false;
     setup.sound = &sound;
-    MainWindow window(setup); // the steady clock
+    MainWindow window(std::move(setup)); // the steady clock
     window.resize(1000, 700);
     window.show();
     ASSERT_TRUE(QTest::qWaitFor([&] { return window.started(); }));

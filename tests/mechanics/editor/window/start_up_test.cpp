@@ -2,7 +2,6 @@
 #include "mechanics/editor/window/creation_palette.h"
 #include "mechanics/files/experiment_file.h"
 #include "mechanics/sensors/logic/collector.h"
-#include "mechanics/sensors/logic/collector_connection.h"
 #include "tests/mechanics/editor/window/window_lab.h"
 
 #include <QAction>
@@ -74,8 +73,8 @@ TEST(StartUp, ABadFileIsReportedLeavesNoPathAndStartUpFinishes) {
             file.write(bad.bytes);
         }
         int opens = 0;
-        sensors::CollectorConnection collector(std::make_unique<CountingCollector>(opens));
-        MainWindowSetup extra{.prompts = lab.prompts, .shell = lab.shell, .collector = &collector};
+        MainWindowSetup extra{
+            .prompts = lab.prompts, .shell = lab.shell, .collector = std::make_unique<CountingCollector>(opens)};
         MainWindow& window = lab.start(path, &extra);
         ASSERT_EQ(lab.prompts.messages().size(), 1u) << bad.name;
         EXPECT_TRUE(window.document().path.empty()) << bad.name;

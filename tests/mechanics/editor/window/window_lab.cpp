@@ -61,13 +61,13 @@ MainWindow& Lab::start(const QString& startup_file, MainWindowSetup* extra) {
                           .capture_root = folder.path(),
                           .sound = &sound};
     if (extra != nullptr) {
-        setup.collector = extra->collector;
+        setup.collector = std::move(extra->collector);
         setup.video_program = extra->video_program;
         setup.browse_file = extra->browse_file;
         setup.program_path_recorded = extra->program_path_recorded;
         if (!extra->capture_root.isEmpty()) setup.capture_root = extra->capture_root;
     }
-    window = std::make_unique<MainWindow>(setup);
+    window = std::make_unique<MainWindow>(std::move(setup));
     window->resize(1000, 700);
     window->show();
     EXPECT_TRUE(QTest::qWaitFor([this] { return window->started(); }, 3000));

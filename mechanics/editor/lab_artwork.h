@@ -1,6 +1,6 @@
 #pragma once
-// The window's own pictures: palette buttons, toolbar icons, the canvas cursor and the about picture,
-// one SVG set under ":/artwork/mechanics-ui/".
+// The lab's own pictures: palette buttons, toolbar icons, the canvas cursor and the about picture, one
+// SVG set under ":/artwork/mechanics-ui/".
 
 #include <QCursor>
 #include <QIcon>

@@ -1,4 +1,4 @@
-#include "mechanics/editor/window/lab_artwork.h"
+#include "mechanics/editor/lab_artwork.h"
 
 #include "common/paint/artwork.h"
 #include "common/ui/about_box.h"
@@ -52,10 +52,7 @@ QIcon window_icon(std::string_view name, int size) {
     return icon;
 }
 
-QCursor canvas_cross_cursor() {
-    const QPixmap pixmap = pixmap_of("cross_cursor", 32, 2.0);
-    return QCursor(pixmap, 16, 16);
-}
+QCursor canvas_cross_cursor() { return QCursor(pixmap_of("cross_cursor", 32, 2.0), 16, 16); }
 
 QImage about_image(double pixel_ratio) {
     return ui::about_picture(window_artwork(), "mechanics-ui/about", pixel_ratio);
