@@ -16,8 +16,8 @@ struct Request {
     /// When set, the picture of the experiment as it stands at the end is saved there (PNG, JPEG or
     /// BMP by the name's ending), `width` × `height` logical pixels at `pixel_ratio`.
     std::string picture;
-    int width = 1024;
-    int height = 700;
+    int width = 1280;
+    int height = 800;
     double pixel_ratio = 1.0;
 };
 
