@@ -1,5 +1,5 @@
 // Players built by the lab's command, copied elsewhere and started as programs of their own.
-#include "player_scene.h"
+#include "tests/mechanics/editor/export/player_scene.h"
 
 #include "common/base/files.h"
 #include "common/ui/form_frame/form_dialog.h"
