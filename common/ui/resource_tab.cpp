@@ -13,9 +13,9 @@ ResourceTab::ResourceTab(Shell& shell, QWidget* parent) : QTextBrowser(parent), 
     connect(this, &QTextBrowser::anchorClicked, this, &ResourceTab::follow);
 }
 
-void ResourceTab::show_page(const QString& path) {
+void ResourceTab::show_page(const QString& path, const QString& root) {
     const QFileInfo page(path);
-    folder_ = page.absolutePath();
+    folder_ = root.isEmpty() ? page.absolutePath() : QDir::cleanPath(QDir(root).absolutePath());
     if (!page.isFile()) {
         setHtml(QStringLiteral("<p style='margin:24px'>没有找到资源页面：%1</p>").arg(path.toHtmlEscaped()));
         return;

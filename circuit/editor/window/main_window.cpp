@@ -157,8 +157,10 @@ void MainWindow::first_show() {
                         this);
     }
     show_component_box(actions_.component_box->isChecked());
-    resources_->show_page(
-        ui::to_qstring(base::find_resource("assets/help/教育资源/index.htm").value_or("教育资源/index.htm")));
+    // The start page links to the help pages in the folder beside its own.
+    const QString resource_page =
+        ui::to_qstring(base::find_resource("assets/help/教育资源/index.htm").value_or("教育资源/index.htm"));
+    resources_->show_page(resource_page, QFileInfo(resource_page).absolutePath() + QStringLiteral("/.."));
     canvas_->setFocus();
     wake();
 }

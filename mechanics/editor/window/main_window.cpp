@@ -18,6 +18,7 @@
 
 #include <QAction>
 #include <QCloseEvent>
+#include <QFileInfo>
 #include <QLabel>
 #include <QMenu>
 #include <QResizeEvent>
@@ -122,7 +123,9 @@ void MainWindow::build_layout() {
     canvas_->installEventFilter(this);
     pages_->addTab(canvas_, QStringLiteral("实验区"));
     resources_ = new ui::ResourceTab(shell_, pages_);
-    resources_->show_page(find_lab_page(program_folder_, resource_page_name));
+    // The start page lies in resources/kestrom/ and links to the help pages in help/kestrom/.
+    const QString resource_page = find_lab_page(program_folder_, resource_page_name);
+    resources_->show_page(resource_page, QFileInfo(resource_page).absolutePath() + QStringLiteral("/../.."));
     pages_->addTab(resources_, QStringLiteral("教育资源搜索"));
     setCentralWidget(pages_);
     connect(pages_, &QTabWidget::currentChanged, this, [this] { follow_page(); });

@@ -65,4 +65,18 @@ TEST(ResourceTab, PagesOfItsFolderOpenInPlaceAndTheRestGoesToTheDesktop) {
     EXPECT_TRUE(tab.toPlainText().startsWith(QStringLiteral("没有找到资源页面")));
 }
 
+TEST(ResourceTab, AStartPageLeadsToThePagesBesideItWithinItsRoot) {
+    ui::testing::RecordingShell shell;
+    ui::ResourceTab tab(shell);
+    const QString data = QStringLiteral(PELLINOR_TEST_DATA);
+    tab.show_page(data + QStringLiteral("/resources/index.htm"), data);
+    emit tab.anchorClicked(QUrl(QStringLiteral("../help/first.htm")));
+    EXPECT_TRUE(tab.source().toLocalFile().endsWith(QStringLiteral("help/first.htm")));
+    EXPECT_TRUE(tab.toPlainText().contains(QStringLiteral("第一个实验")));
+
+    emit tab.anchorClicked(QUrl(QStringLiteral("../../outside.htm")));
+    EXPECT_TRUE(tab.source().toLocalFile().endsWith(QStringLiteral("help/first.htm")));
+    EXPECT_TRUE(shell.launched().empty());
+}
+
 } // namespace
