@@ -51,9 +51,9 @@ void draw_nails(const DrawContext& c) {
         if (entry.styles[2] != 0) {
             canvas.set_pen({entry.colours[2], 1, paint::PenStyle::solid});
             canvas.set_brush({entry.colours[2], paint::BrushStyle::solid});
-            const int x = static_cast<int>(sx), y = static_cast<int>(sy);
             if (entry.styles[2] == 1) {
-                canvas.ellipse(x - 1, y - 1, x + 1, y + 1);
+                canvas.ellipse(truncate_to_pixel(sx - 1), truncate_to_pixel(sy - 1), truncate_to_pixel(sx + 1),
+                               truncate_to_pixel(sy + 1));
             } else if (entry.styles[2] == 2) {
                 const double q = d / 4;
                 canvas.line(truncate_to_pixel(sx - q), truncate_to_pixel(sy - q), truncate_to_pixel(sx + q + 0.5),
