@@ -42,8 +42,6 @@ public:
         window_->ticker().poll();
     }
     bool save_as(const QString&) override { return window_->save_as(), true; }
-    // The circuit's clock runs whenever the window ticks, and its files keep it.
-    bool save_is_still() override { return false; }
     bool open(const QString& path) override { return window_->open_path(path.toStdString()); }
     bool open_in_fresh_window(const QString& path) override {
         std::unique_ptr<MainWindow> fresh = make(path);
@@ -89,10 +87,10 @@ journeys::JourneyResult journey(std::uint64_t seed, long long steps) {
 }
 
 TEST(CircuitJourneys, AShortRoundOfFixedSeeds) {
-    for (const std::uint64_t seed : {1u, 2u, 3u}) {
-        const journeys::JourneyResult result = journey(seed, 120);
+    for (const std::uint64_t seed : {1u, 2u, 3u, 4u}) {
+        const journeys::JourneyResult result = journey(seed, 200);
         EXPECT_TRUE(result.failure.isEmpty()) << result.failure.toStdString();
-        EXPECT_EQ(result.steps, 120) << "seed " << seed;
+        EXPECT_EQ(result.steps, 200) << "seed " << seed;
     }
 }
 

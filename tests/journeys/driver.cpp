@@ -10,6 +10,7 @@
 #include <QDialogButtonBox>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QImage>
 #include <QLineEdit>
 #include <QMainWindow>
@@ -566,18 +567,26 @@ QString Journey::ticks() {
     return QStringLiteral("%1 ticks").arg(count);
 }
 
+/// Where two files first differ: the byte offset and the bytes from there on, in hex.
 QString first_difference(const QByteArray& a, const QByteArray& b) {
-    const QList<QByteArray> left = a.split('\n');
-    const QList<QByteArray> right = b.split('\n');
-    qsizetype line = 0;
-    while (line < left.size() && line < right.size() && left[line] == right[line]) ++line;
-    QString before;
-    for (qsizetype i = std::max<qsizetype>(0, line - 3); i < line; ++i)
-        before += QString::fromUtf8(left[i]) + QStringLiteral(" | ");
-    return QStringLiteral("line %1 (after %4): \"%2\" against \"%3\"")
-        .arg(line + 1)
-        .arg(QString::fromLocal8Bit(line < left.size() ? left[line] : QByteArray()),
-             QString::fromLocal8Bit(line < right.size() ? right[line] : QByteArray()), before);
+    qsizetype at = 0;
+    while (at < a.size() && at < b.size() && a[at] == b[at]) ++at;
+    return QStringLiteral("%1 and %2 bytes, first differing at byte %3: %4 against %5")
+        .arg(a.size())
+        .arg(b.size())
+        .arg(at)
+        .arg(QString::fromLatin1(a.mid(at, 24).toHex(' ')), QString::fromLatin1(b.mid(at, 24).toHex(' ')));
+}
+
+/// Keeps the two files of a failed comparison in PELLINOR_JOURNEY_KEEP, when it names a folder.
+void keep(const QString& first, const QString& second) {
+    const QString folder = qEnvironmentVariable("PELLINOR_JOURNEY_KEEP");
+    if (folder.isEmpty()) return;
+    for (const QString& path : {first, second}) {
+        const QString kept = QDir(folder).filePath(QFileInfo(path).fileName());
+        QFile::remove(kept);
+        QFile::copy(path, kept);
+    }
 }
 
 QByteArray Journey::save_copy(const QString& path) {
@@ -593,7 +602,6 @@ QString Journey::save_and_reopen(long long number) {
     const QString second = QDir(folder_).filePath(QStringLiteral("again.") + lab_.suffix());
     QFile::remove(first);
     QFile::remove(second);
-    const bool still = lab_.save_is_still();
     const int before = prompts_.message_count();
     prompts_.save_next_to(first);
     const bool available = lab_.save_as(first);
@@ -616,18 +624,16 @@ QString Journey::save_and_reopen(long long number) {
     }
     ++saves_checked_;
     if (!fresh) {
-        // What was just opened must save again unchanged. A file saved while the lab's clock ran
-        // holds that clock, which opening sets back, so such a file is compared one round later.
+        // Opening may complete a file (a clock set back, a shaded ball's transparent colour made
+        // black), so it is what was saved after an opening that must come back unchanged.
         const QByteArray again = save_copy(second);
-        if (still && !again.isEmpty() && again != saved) {
-            failure_ =
-                QStringLiteral("reopening %1 changed what it saves: %2").arg(first, first_difference(saved, again));
-        } else if (!still && !again.isEmpty() && lab_.open(second)) {
+        if (!again.isEmpty() && lab_.open(second)) {
             const QString third = QDir(folder_).filePath(QStringLiteral("third.") + lab_.suffix());
             const QByteArray once_more = save_copy(third);
             if (!once_more.isEmpty() && once_more != again) {
                 failure_ = QStringLiteral("reopening %1 changed what it saves: %2")
                                .arg(second, first_difference(again, once_more));
+                keep(second, third);
             }
             QFile::remove(third);
         }

@@ -157,8 +157,6 @@ public:
     /// Saves the experiment as `path` through the window's save-as command; false when the command
     /// cannot be used now.
     virtual bool save_as(const QString& path) = 0;
-    /// Whether the saved file must hold exactly what a save just after opening it holds.
-    virtual bool save_is_still() = 0;
     virtual bool open(const QString& path) = 0;
     /// Opens `path` in a new window of the lab made for the purpose.
     virtual bool open_in_fresh_window(const QString& path) = 0;

@@ -66,7 +66,6 @@ public:
         save_as->trigger();
         return true;
     }
-    bool save_is_still() override { return !window_->run_holds_snapshot(); }
     bool open(const QString& path) override { return window_->open_file(path); }
     bool open_in_fresh_window(const QString& path) override {
         std::unique_ptr<MainWindow> fresh = make(path);
@@ -127,10 +126,10 @@ journeys::JourneyResult journey(std::uint64_t seed, long long steps) {
 }
 
 TEST(MechanicsJourneys, AShortRoundOfFixedSeeds) {
-    for (const std::uint64_t seed : {1u, 2u, 3u}) {
-        const journeys::JourneyResult result = journey(seed, 120);
+    for (const std::uint64_t seed : {1u, 2u, 3u, 4u}) {
+        const journeys::JourneyResult result = journey(seed, 200);
         EXPECT_TRUE(result.failure.isEmpty()) << result.failure.toStdString();
-        EXPECT_EQ(result.steps, 120) << "seed " << seed;
+        EXPECT_EQ(result.steps, 200) << "seed " << seed;
     }
 }
 
