@@ -133,6 +133,13 @@ TEST(MechanicsJourneys, AShortRoundOfFixedSeeds) {
     }
 }
 
+// Seed 202 arms the nail tool at step 1302 and types 2147483648 into its dialog; the click of step
+// 1303 places the nail and draws it far off the canvas, where its screen position overflowed an int.
+TEST(MechanicsJourneys, ANailFarOffTheCanvasIsDrawn) {
+    const journeys::JourneyResult result = journey(202, 1304);
+    EXPECT_TRUE(result.failure.isEmpty()) << result.failure.toStdString();
+}
+
 TEST(MechanicsJourneys, ALongRoundFromTheEnvironment) {
     const journeys::LongRound round = journeys::long_round_from_environment();
     if (round.steps == 0) GTEST_SKIP() << "PELLINOR_JOURNEY_STEPS is not set";
