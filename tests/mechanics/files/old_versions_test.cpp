@@ -343,6 +343,52 @@ TEST(OldVersions, Version200NamesItsBodiesBySlot) {
     EXPECT_EQ(e.programs.count(), 1);
 }
 
+/// A 2.50 or 2.00 file of `bodies` plain balls and nothing else; texts follow for the first 20.
+std::string many_bodies_file(std::string_view head, int bodies) {
+    const bool v200 = head == "qeltxx2x00";
+    OldFile f(head);
+    f.u32(100).i32(200).i32(150).f64(0.1).f64(0.0005);
+    if (v200) {
+        f.u8(1).f64(1).f64(1).u32(0xFFFFFF).u32(0xFF);
+    } else {
+        f.u8(1).u8(0).u8(0).u32(0xFFFFFF).u32(1).u32(0).f64(1).f64(1).u32(0xFFFFFF).u32(0xFF);
+    }
+    f.settings_tail();
+    f.field_kinds({});
+    if (!v200) f.u32(0).u32(0).u32(0).u32(0).u32(0);
+    f.u32(static_cast<std::uint32_t>(bodies));
+    for (int i = 0; i < bodies; ++i) {
+        if (v200) {
+            f.doubles({0, 0.1 * i, 0, 0, 0, 1, 0, 0, 0.1}).u8(0).zeros(36).u8(0).f64(0).zeros(8);
+        } else {
+            f.image(old_body(0.1 * i, 1, 0));
+        }
+    }
+    f.u32(static_cast<std::uint32_t>(bodies)).zeros(20);
+    if (v200) {
+        f.image(Image(50)).u32(0); // data-curve settings, no line notes
+        for (int i = 0; i < std::min(bodies, 20); ++i) f.text("旧名字");
+        return f.bytes();
+    }
+    f.u32(1).image(Image(old_variable)).u32(1).image(Image(16)).image(Image(50));
+    for (int i = 0; i < std::min(bodies, 20); ++i) f.text("球" + std::to_string(i + 1)).text("");
+    f.text("t").text("时间变量").text("0").program_lines({});
+    return f.u8(0).bytes();
+}
+
+TEST(OldVersions, OldFilesHoldUpTo50BodiesAndNameTheFirst20) {
+    for (const std::string_view head : {"qeltab2.50", "qeltxx2x00"}) {
+        const FileFormat format = head == "qeltab2.50" ? FileFormat::version250 : FileFormat::version200;
+        const Experiment e = opened(many_bodies_file(head, 50), format);
+        ASSERT_EQ(e.bodies.size(), 50u) << head;
+        EXPECT_EQ(e.bodies[19].name, head == "qeltab2.50" ? "球20" : "运动对象20");
+        EXPECT_EQ(e.bodies[20].name, "") << "no text is stored past the 20th body";
+        EXPECT_EQ(format == FileFormat::version250 ? e.bodies[49].x : e.bodies[49].x0, 0.1 * 49);
+        EXPECT_EQ(e.bodies[49].kind, BodyKind::ball);
+        EXPECT_FALSE(read_experiment(many_bodies_file(head, 51), Experiment{}).ok()) << head;
+    }
+}
+
 TEST(OldVersions, AVersion200ExperimentTakesItsBackgroundFromTheBitmapBesideIt) {
     QTemporaryDir dir;
     const auto at = [&](const char* name) { return QDir(dir.path()).filePath(name).toStdString(); };
