@@ -48,6 +48,7 @@ struct RunReport {
     bool opened = false;
     bool ran = false; // Run started
     int frames = 0;   // frames that advanced
+    double seconds = 0; // simulated time at the end, s
 };
 
 /// Opens the bytes and runs what opened for up to `frames` frames; a drawing follows when a
@@ -78,6 +79,7 @@ inline RunReport open_and_run(std::string_view bytes, int frames = 3) {
             if (outcome == FrameOutcome::paused) control.pause();
         }
     }
+    report.seconds = experiment.clock.sim_time;
     if (qobject_cast<QGuiApplication*>(QCoreApplication::instance()) != nullptr) {
         SceneRenderer renderer(160, 120);
         const ViewState view{.running = report.ran};
