@@ -4,6 +4,8 @@
 #include "mechanics/files/file_commands.h"
 
 #include <QDir>
+#include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
@@ -114,6 +116,34 @@ TEST_F(FileCommands, AFailedSaveReportsItAndKeepsTheOldFileWhole) {
     ASSERT_TRUE(refused.prompt.has_value());
     EXPECT_EQ(refused.prompt->text.rfind("保存失败。", 0), 0u) << refused.prompt->text;
     EXPECT_EQ(contents("a.exp"), old);
+}
+
+TEST_F(FileCommands, SavingOverAReadOnlyFileOrIntoAReadOnlyFolderFailsAndKeepsTheOldFile) {
+    const std::string old = stored(testing::full_experiment());
+    ASSERT_TRUE(QDir(QString::fromStdString(path(""))).mkdir("locked"));
+    write("a.exp", old);
+    write("locked/b.exp", old);
+    const QString file = QString::fromStdString(path("a.exp"));
+    const QString folder = QString::fromStdString(path("locked"));
+    const auto read_only = QFileDevice::ReadOwner | QFileDevice::ReadGroup | QFileDevice::ReadOther;
+    ASSERT_TRUE(QFile::setPermissions(file, read_only));
+    ASSERT_TRUE(QFile::setPermissions(folder, read_only | QFileDevice::ExeOwner));
+    const bool locked = !QFileInfo(file).isWritable() && !QFileInfo(folder).isWritable();
+    struct Restore {
+        QString folder;
+        ~Restore() { QFile::setPermissions(folder, QFile::permissions(folder) | QFileDevice::WriteOwner); }
+    } restore{folder};
+    if (!locked) GTEST_SKIP() << "this user may write read-only files and folders (run as root): nothing can fail";
+
+    for (const char* name : {"a.exp", "locked/b.exp"}) {
+        Document document{testing::full_experiment(), path(name), true};
+        document.experiment.bodies[0].x = 7;
+        const SaveOutcome outcome = save_experiment(document);
+        EXPECT_FALSE(outcome.saved) << name;
+        EXPECT_EQ(outcome.prompt, Prompt{std::string(save_failed_message)}) << name;
+        EXPECT_EQ(contents(name), old) << name;
+    }
+    EXPECT_EQ(QDir(folder).entryList(QDir::Files | QDir::Hidden), QStringList{"b.exp"}) << "no scratch file is left";
 }
 
 TEST_F(FileCommands, BrowsingPreviewsExperimentFilesAndACancelGivesBackUnsavedWork) {
