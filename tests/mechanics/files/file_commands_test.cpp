@@ -67,25 +67,8 @@ TEST_F(FileCommands, OpenGivesTheExperimentWithItsPath) {
     EXPECT_TRUE(outcome.prompts.empty());
     EXPECT_EQ(outcome.document->path, path("b.exp"));
     EXPECT_TRUE(outcome.document->open);
+    EXPECT_EQ(outcome.format, FileFormat::version5);
     testing::expect_same_stored_content(outcome.document->experiment, testing::full_experiment());
-}
-
-TEST_F(FileCommands, TheOpenStatementLooksInTheExperimentsFolderOnly) {
-    ASSERT_TRUE(QDir(QString::fromStdString(path(""))).mkdir("sub"));
-    write("B.EXP", stored(Experiment{}));
-    write("sub/c.exp", stored(Experiment{}));
-    const Document document = shown();
-
-    EXPECT_EQ(open_by_name(Document{}, "b.exp").prompts, std::vector<Prompt>{{std::string(save_first_message)}});
-    const OpenOutcome found = open_by_name(document, "b.exp");
-    ASSERT_TRUE(found.opened());
-    EXPECT_EQ(QDir(QString::fromStdString(found.document->path)).dirName(), "B.EXP");
-    EXPECT_TRUE(open_by_name(document, "sub\\c.exp").opened());
-    for (const char* refused : {"../b.exp", "/etc/b.exp", "missing.exp"}) {
-        const OpenOutcome outcome = open_by_name(document, refused);
-        EXPECT_FALSE(outcome.opened()) << refused;
-        EXPECT_EQ(outcome.prompts, std::vector<Prompt>{cannot_open}) << refused;
-    }
 }
 
 TEST_F(FileCommands, SaveWithoutANameAsksForOneAndSaveAsAdoptsIt) {

@@ -412,6 +412,7 @@ TEST(OldVersions, AVersion200ExperimentTakesItsBackgroundFromTheBitmapBesideIt) 
     ASSERT_TRUE(base::write_file_atomically(at("LAB.BMP"), "BM"));
     const OpenOutcome with = open_experiment(Document{}, at("lab.exp"), options);
     ASSERT_TRUE(with.opened());
+    EXPECT_EQ(with.format, FileFormat::version200);
     EXPECT_EQ(with.document->experiment.settings.background_mode, 1);
     EXPECT_EQ(with.document->experiment.background_picture, PictureBytes({0xFF, 0xD8, 'B', 'M'}));
 }
