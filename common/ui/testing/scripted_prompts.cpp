@@ -28,8 +28,8 @@ QStringList ScriptedPrompts::message_texts() const {
 }
 
 bool ScriptedPrompts::all_answered() const {
-    return questions_answers_.empty() && three_way_answers_.empty() && open_answers_.empty() && save_answers_.empty() && colour_answers_.empty() &&
-           font_answers_.empty();
+    return questions_answers_.empty() && three_way_answers_.empty() && open_answers_.empty() && save_answers_.empty() &&
+           colour_answers_.empty() && font_answers_.empty();
 }
 
 void ScriptedPrompts::show_message(QWidget*, const Message& message) { messages_.push_back(message); }

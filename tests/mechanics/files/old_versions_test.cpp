@@ -106,13 +106,13 @@ std::string version320_file(std::string_view head, bool graphs, std::string_view
     f.field_kinds({{3, {{1, 0, 1e-6}, {2, 0, 2e-6}, {3, 0, 0}}},
                    {5, {{-1, -1, 1, 1, 10, 0.5}}},
                    {8, {{1, -1, 0, 1.4142135623730951, 0.7853981633974483, 0, 0, 1, 1, 0.1, 0.2}}}});
-    f.u32(1).image(Image(64).i32(0, 1).i32(4, 1).i32(40, 1).i32(44, 100));               // a measurement
-    f.u32(1).image(Image(44).i32(0, 1).i32(4, 10).i32(8, 20));                           // a paragraph note
-    f.u32(1).image(Image(84).i32(0, 1).f64(8, 0.5).f64(16, 0.5)).u32(1);                 // an auxiliary point
-    f.u32(1).image(Image(44).i32(0, 5).i32(4, 6).i32(40, 1));                            // a line note
+    f.u32(1).image(Image(64).i32(0, 1).i32(4, 1).i32(40, 1).i32(44, 100)); // a measurement
+    f.u32(1).image(Image(44).i32(0, 1).i32(4, 10).i32(8, 20));             // a paragraph note
+    f.u32(1).image(Image(84).i32(0, 1).f64(8, 0.5).f64(16, 0.5)).u32(1);   // an auxiliary point
+    f.u32(1).image(Image(44).i32(0, 5).i32(4, 6).i32(40, 1));              // a line note
     Image ball = Image(480).i32(0, 1).f64(232, 1.5).f64(264, 2).f64(288, 0.2);
-    if (!body_picture.empty()) ball.i32(384, 1);         // its picture is stored
-    f.u32(1).image(ball).u32(1);                         // a ball
+    if (!body_picture.empty()) ball.i32(384, 1); // its picture is stored
+    f.u32(1).image(ball).u32(1);                 // a ball
     f.zeros(50);
     f.u32(2).image(Image(old_variable).i32(4, 0)).image(Image(old_variable).i32(4, 0));
     f.u32(2).image(Image(16).i32(0, 1)).image(Image(16).i32(0, 1));
@@ -133,7 +133,7 @@ std::string version320_file(std::string_view head, bool graphs, std::string_view
         for (int i = 0; i < 5; ++i) f.text("x");
     }
     if (!body_picture.empty()) f.u32(2).u8('B').u8('M'); // the ball's bitmap, never a GIF
-    f.u8(1).u32(4).u8(0xFF).u8(0xD8).u8(0xFF).u8(0xD9); // background, a JPEG
+    f.u8(1).u32(4).u8(0xFF).u8(0xD8).u8(0xFF).u8(0xD9);  // background, a JPEG
     return f.bytes();
 }
 
@@ -455,12 +455,9 @@ TEST(OldVersions, AnOldBodyNamingAGifWithoutOneIsStoredWithAnEmptyAnimation) {
 
 TEST(OldVersions, AFixtureOfEachOldHeadRunsAfterOpening) {
     const std::pair<const char*, std::string> fixtures[] = {
-        {"3.2", version320_file("vokel.y3.2", false)},
-        {"3.5", version320_file("vokel.y3.5", true)},
-        {"2.50", version250_file("qeltab2.50")},
-        {"3.00", version250_file("qeltab3.00")},
-        {"vokel.y3.0", version250_file("vokel.y3.0")},
-        {"2.00", version200_file()},
+        {"3.2", version320_file("vokel.y3.2", false)}, {"3.5", version320_file("vokel.y3.5", true)},
+        {"2.50", version250_file("qeltab2.50")},       {"3.00", version250_file("qeltab3.00")},
+        {"vokel.y3.0", version250_file("vokel.y3.0")}, {"2.00", version200_file()},
     };
     for (const auto& [version, bytes] : fixtures) {
         const testing::RunReport run = testing::open_and_run(bytes, 3);

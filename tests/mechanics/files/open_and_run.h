@@ -46,8 +46,8 @@ public:
 /// How far an opened experiment got.
 struct RunReport {
     bool opened = false;
-    bool ran = false; // Run started
-    int frames = 0;   // frames that advanced
+    bool ran = false;   // Run started
+    int frames = 0;     // frames that advanced
     double seconds = 0; // simulated time at the end, s
 };
 
