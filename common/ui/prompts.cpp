@@ -31,6 +31,14 @@ bool Prompts::ask_yes_no(QWidget* parent, const QString& text) {
     return ask(parent, {text, tip_title, QuestionButtons::yes_no, MessageIcon::warning});
 }
 
+Answer Prompts::ask_with_cancel(QWidget* parent, const Question& question) {
+    return ask(parent, question) ? Answer::yes : Answer::no;
+}
+
+Answer Prompts::ask_yes_no_cancel(QWidget* parent, const QString& text) {
+    return ask_with_cancel(parent, {text, tip_title, QuestionButtons::yes_no_cancel, MessageIcon::warning});
+}
+
 bool Prompts::ask_ok_cancel(QWidget* parent, const QString& text, const QString& title) {
     return ask(parent, {text, title, QuestionButtons::ok_cancel, MessageIcon::none});
 }
@@ -87,6 +95,18 @@ bool DialogPrompts::ask(QWidget* parent, const Question& question) {
     box.setDefaultButton(static_cast<QPushButton*>(yes));
     box.exec();
     return box.clickedButton() == yes;
+}
+
+Answer DialogPrompts::ask_with_cancel(QWidget* parent, const Question& question) {
+    QMessageBox box(box_icon(question.icon), question.title, question.text, QMessageBox::NoButton, parent);
+    QAbstractButton* yes = box.addButton(QMessageBox::Yes);
+    QAbstractButton* no = box.addButton(QMessageBox::No);
+    QAbstractButton* cancel = box.addButton(QMessageBox::Cancel);
+    box.setDefaultButton(static_cast<QPushButton*>(yes));
+    box.setEscapeButton(cancel);
+    box.exec();
+    if (box.clickedButton() == yes) return Answer::yes;
+    return box.clickedButton() == no ? Answer::no : Answer::cancel;
 }
 
 std::optional<FileChoice> DialogPrompts::open_file(QWidget* parent, const FileRequest& request) {

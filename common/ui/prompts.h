@@ -28,7 +28,10 @@ struct Message {
     friend bool operator==(const Message&, const Message&) = default;
 };
 
-enum class QuestionButtons { yes_no, ok_cancel };
+enum class QuestionButtons { yes_no, ok_cancel, yes_no_cancel };
+
+/// The answer to a question with Yes, No and Cancel; Esc and the close box are Cancel.
+enum class Answer { yes, no, cancel };
 
 /// A question whose answer is used: Yes or OK is true.
 struct Question {
@@ -78,6 +81,9 @@ public:
 
     virtual void show_message(QWidget* parent, const Message& message) = 0;
     virtual bool ask(QWidget* parent, const Question& question) = 0;
+    /// A question with Yes, No and Cancel (`question.buttons` is `yes_no_cancel`). By default it is put
+    /// to `ask`, whose true is Yes and false No, for prompts that never offer a Cancel.
+    virtual Answer ask_with_cancel(QWidget* parent, const Question& question);
     virtual std::optional<FileChoice> open_file(QWidget* parent, const FileRequest& request) = 0;
     virtual std::optional<FileChoice> save_file(QWidget* parent, const FileRequest& request) = 0;
     /// Starts at `initial`; nothing when the user cancels.
@@ -91,6 +97,8 @@ public:
     void tip(QWidget* parent, const QString& text);
     /// A Yes/No question captioned "提示" with the warning icon.
     bool ask_yes_no(QWidget* parent, const QString& text);
+    /// A Yes/No/Cancel question captioned "提示" with the warning icon.
+    Answer ask_yes_no_cancel(QWidget* parent, const QString& text);
     /// An OK/Cancel question captioned `title`.
     bool ask_ok_cancel(QWidget* parent, const QString& text, const QString& title = tip_title);
 };
@@ -101,6 +109,7 @@ class DialogPrompts final : public Prompts {
 public:
     void show_message(QWidget* parent, const Message& message) override;
     bool ask(QWidget* parent, const Question& question) override;
+    Answer ask_with_cancel(QWidget* parent, const Question& question) override;
     std::optional<FileChoice> open_file(QWidget* parent, const FileRequest& request) override;
     std::optional<FileChoice> save_file(QWidget* parent, const FileRequest& request) override;
     std::optional<base::Colour> choose_colour(QWidget* parent, base::Colour initial) override;

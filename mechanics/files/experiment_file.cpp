@@ -49,6 +49,9 @@ ReadResult read_experiment(std::string_view bytes, const Experiment& current, co
         result.problem = in.error();
         return result;
     }
+    // A file of another writer may hold no variables; the lab then gives the table its time
+    // variable, as for a new experiment.
+    if (e.variables.count() == 0) e.variables.reset();
     std::vector<std::string> notes;
     if (head.format != FileFormat::version5) notes = file_io::complete_old_experiment(e, options.label_font);
     file_io::cut_tables_at_first_free_slot(e);

@@ -27,7 +27,12 @@ std::string check_settings(const Experiment& e) {
     const Settings& s = e.settings;
     if (!positive_finite(s.canvas.metres_per_pixel)) return "实验的比例尺必须是大于零的数。";
     if (!positive_finite(s.time_step)) return "实验最小扫描时间必须大于零。";
-    if (s.steps_per_frame < 1) return "每脉扫描次数必须大于零。";
+    if (s.steps_per_frame < 1 || s.steps_per_frame > max_steps_per_frame) {
+        return "每脉扫描次数必须在1到" + std::to_string(max_steps_per_frame) + "之间。";
+    }
+    if (s.output_precision < -max_output_digits || s.output_precision > max_output_digits) {
+        return "数据输出的有效位数或小数位数必须在1到" + std::to_string(max_output_digits) + "之间。";
+    }
     if (s.data_output_object < -1 || s.data_output_object >= static_cast<int>(e.bodies.size())) {
         return "实时数据输出的运动对象不存在。";
     }
@@ -84,7 +89,10 @@ std::string check_links(const Experiment& e) {
 }
 
 std::string check_tables(const Experiment& e) {
-    if (e.variables.count() < 1) return "实验中没有时间变量。";
+    for (int i = 0; i < e.variables.count(); ++i) {
+        // A nameless variable would hide every later one from the lookups by name.
+        if (e.variables[i].name.empty()) return nth("变量", static_cast<std::size_t>(i)) + "没有名称。";
+    }
     for (const FunctionGraph& graph : e.function_graphs) {
         if (graph.picture_width < 0 || graph.picture_width > max_graph_picture_side || graph.picture_height < 0 ||
             graph.picture_height > max_graph_picture_side) {

@@ -13,6 +13,14 @@ namespace mechanics::file_io {
 /// Widest and highest picture of a function graph, in pixels.
 inline constexpr int max_graph_picture_side = 4096;
 
+/// Most sub-steps in one frame: at a few microseconds a step, a frame still ends within a second on a
+/// classroom PC, while a stored count near 2^31 would hold the first frame for hours.
+inline constexpr int max_steps_per_frame = 100000;
+
+/// Most significant digits or decimals of a shown value, as the settings dialog accepts them; a
+/// stored 0 is read as 3.
+inline constexpr int max_output_digits = 10;
+
 /// Why `e` cannot be used as it stands, in words for the user; empty when it passes.
 std::string check_experiment(const Experiment& e);
 

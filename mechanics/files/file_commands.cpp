@@ -41,6 +41,7 @@ OpenOutcome read_document(const Document& current, const std::string& path, cons
         read_options.side_background = side_background(path, options);
     }
     ReadResult read = read_experiment(file.bytes, current.experiment, read_options);
+    outcome.format = read.format;
     if (!read.ok()) {
         outcome.problem = std::move(read.problem);
         if (!silent) outcome.prompts.push_back({std::string(invalid_file_message), std::string(hint_title)});
@@ -79,13 +80,6 @@ bool names_exp_file(std::string_view name) {
 
 OpenOutcome open_experiment(const Document& current, const std::string& path, const OpenOptions& options) {
     return read_document(current, path, options, false);
-}
-
-OpenOutcome open_by_name(const Document& current, std::string_view name, const OpenOptions& options) {
-    if (current.path.empty()) return {{}, {{std::string(save_first_message)}}, "实验还没有保存过。"};
-    const base::FoundPath found = base::find_in_folder(folder_of(current.path), name);
-    if (!found) return {{}, {cannot_open()}, "在实验所在的文件夹中找不到“" + std::string(name) + "”。"};
-    return read_document(current, found.path, options, false);
 }
 
 SaveOutcome save_experiment(Document& document, const RunSnapshot* run) {

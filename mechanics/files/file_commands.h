@@ -1,6 +1,7 @@
 #pragma once
-// The logic of the lab's file commands, without their windows: Open, the program statement "打开",
-// browsing with a preview, Save and Save As. The window runs the dialogs, shows the prompts and swaps
+// The logic of the lab's file commands, without their windows: Open (also of the file that the
+// program statement "打开" names, which the interpreter has found), browsing with a preview, Save and
+// Save As. The window runs the dialogs, shows the prompts and swaps
 // in what an open gives; these functions decide what is read, kept and written.
 //
 // Every open reads the whole file into a fresh experiment first. A missing, unreadable or refused
@@ -41,7 +42,6 @@ struct Prompt {
 };
 
 inline constexpr std::string_view cannot_open_message = "不能打开这个文件,请检查这个文件是否存在.";
-inline constexpr std::string_view save_first_message = "请先保存当前的实验。";
 inline constexpr std::string_view save_failed_message = "保存失败。请检查文件是否为只读属性。";
 /// Asked (Yes, No, Cancel; "提示") before browsing while an experiment is open. Yes saves, and
 /// browsing starts only when that save succeeded; Cancel does not browse.
@@ -63,16 +63,15 @@ struct OpenOutcome {
     std::optional<Document> document;
     std::vector<Prompt> prompts; // to show in order, whether or not something opened
     std::string problem;         // why a file was refused, for a closer look
+    /// The version read. After an old one the window has the dialogs confirm the field objects
+    /// (`confirm_old_objects`) before the post-load steps.
+    FileFormat format = FileFormat::unknown;
 
     bool opened() const { return document.has_value(); }
 };
 
 /// The Open command, the file named at start-up and the file chosen in the browse dialog.
 OpenOutcome open_experiment(const Document& current, const std::string& path, const OpenOptions& options = {});
-
-/// The program statement "打开": `name` is looked for in the folder of the experiment's file (without
-/// regard to case, never outside it). A run in progress is stopped by the caller before the swap.
-OpenOutcome open_by_name(const Document& current, std::string_view name, const OpenOptions& options = {});
 
 struct SaveOutcome {
     bool saved = false;

@@ -151,7 +151,7 @@ void read_version250(base::ByteReader& in, Experiment& e) {
     settings_block(io, e, SettingsLayout::version250);
     old_field_rows(io, e);
     old_object_tables(io, e);
-    e.bodies.resize(in.count(old_body_capacity));
+    e.bodies.resize(in.count(body_capacity));
     for (Body& body : e.bodies) body = body_from_old_record(in, body_pieces_250);
     io.i32(e.name_counters.body);
     io.unused(20);
@@ -166,7 +166,7 @@ void read_version200(base::ByteReader& in, Experiment& e, const PictureBytes& si
     FieldReader io(in);
     settings_block(io, e, SettingsLayout::version200);
     old_field_rows(io, e);
-    e.bodies.resize(in.count(old_body_capacity));
+    e.bodies.resize(in.count(body_capacity));
     for (Body& body : e.bodies) body = body_from_old_record(in, body_pieces_200);
     io.i32(e.name_counters.body);
     io.unused(20);

@@ -9,7 +9,8 @@
 
 namespace mechanics::file_io {
 
-/// Old releases kept 20 bodies; their text and picture walks stop there.
+/// The body texts and pictures of 2.50, 3.00 and 2.00 files are walked for 20 bodies at most; their
+/// body tables hold 50, as in every version.
 inline constexpr std::size_t old_body_capacity = 20;
 
 /// Reads a 3.2 file, or a 3.5 file with its function graphs, the reader standing after the head.

@@ -28,8 +28,8 @@ QStringList ScriptedPrompts::message_texts() const {
 }
 
 bool ScriptedPrompts::all_answered() const {
-    return questions_answers_.empty() && open_answers_.empty() && save_answers_.empty() && colour_answers_.empty() &&
-           font_answers_.empty();
+    return questions_answers_.empty() && three_way_answers_.empty() && open_answers_.empty() && save_answers_.empty() &&
+           colour_answers_.empty() && font_answers_.empty();
 }
 
 void ScriptedPrompts::show_message(QWidget*, const Message& message) { messages_.push_back(message); }
@@ -43,6 +43,17 @@ bool ScriptedPrompts::ask(QWidget*, const Question& question) {
     const bool yes = questions_answers_.front();
     questions_answers_.pop_front();
     return yes;
+}
+
+Answer ScriptedPrompts::ask_with_cancel(QWidget*, const Question& question) {
+    questions_.push_back(question);
+    if (three_way_answers_.empty()) {
+        unexpected_.push_back(QStringLiteral("question: ") + question.text);
+        return Answer::cancel;
+    }
+    const Answer answer = three_way_answers_.front();
+    three_way_answers_.pop_front();
+    return answer;
 }
 
 std::optional<FileChoice> ScriptedPrompts::open_file(QWidget*, const FileRequest& request) {

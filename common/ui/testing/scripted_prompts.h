@@ -7,11 +7,13 @@
 namespace ui::testing {
 
 /// Prompts for tests: messages are recorded, questions and choices are answered from queues filled
-/// beforehand. A prompt with no queued answer is answered No or Cancel and noted in `unexpected`,
+/// beforehand (Yes/No/Cancel questions from a queue of their own). A prompt with no queued answer is
+/// answered No or Cancel (Cancel for a Yes/No/Cancel question) and noted in `unexpected`,
 /// so a test can fail on it without a window ever blocking.
 class ScriptedPrompts final : public Prompts {
 public:
     void answer_question(bool yes) { questions_answers_.push_back(yes); }
+    void answer_with_cancel(Answer answer) { three_way_answers_.push_back(answer); }
     void answer_open_file(std::optional<FileChoice> choice) { open_answers_.push_back(std::move(choice)); }
     void answer_save_file(std::optional<FileChoice> choice) { save_answers_.push_back(std::move(choice)); }
     void answer_colour(std::optional<base::Colour> colour) { colour_answers_.push_back(colour); }
@@ -32,6 +34,7 @@ public:
 
     void show_message(QWidget* parent, const Message& message) override;
     bool ask(QWidget* parent, const Question& question) override;
+    Answer ask_with_cancel(QWidget* parent, const Question& question) override;
     std::optional<FileChoice> open_file(QWidget* parent, const FileRequest& request) override;
     std::optional<FileChoice> save_file(QWidget* parent, const FileRequest& request) override;
     std::optional<base::Colour> choose_colour(QWidget* parent, base::Colour initial) override;
@@ -39,6 +42,7 @@ public:
 
 private:
     std::deque<bool> questions_answers_;
+    std::deque<Answer> three_way_answers_;
     std::deque<std::optional<FileChoice>> open_answers_;
     std::deque<std::optional<FileChoice>> save_answers_;
     std::deque<std::optional<base::Colour>> colour_answers_;

@@ -3,8 +3,13 @@
 #include "common/ui/qt_conversions.h"
 #include "common/ui/testing/scripted_prompts.h"
 
+#include <QApplication>
 #include <QCheckBox>
+#include <QMessageBox>
+#include <QPushButton>
 #include <QTest>
+#include <QTimer>
+#include <functional>
 #include <gtest/gtest.h>
 
 namespace {
@@ -33,6 +38,45 @@ TEST(Prompts, TheScriptedFakeAnswersInOrderAndNotesWhatItWasNotToldToAnswer) {
     EXPECT_EQ(prompts.questions()[1].title, QStringLiteral("warning"));
     EXPECT_EQ(prompts.unexpected().size(), 2);
     EXPECT_TRUE(prompts.all_answered());
+}
+
+TEST(Prompts, AQuestionWithCancelIsAnsweredFromItsOwnQueue) {
+    ui::testing::ScriptedPrompts prompts;
+    prompts.answer_question(true);
+    prompts.answer_with_cancel(ui::Answer::no);
+    EXPECT_EQ(prompts.ask_yes_no_cancel(nullptr, QStringLiteral("您是否保存当前的实验？")), ui::Answer::no);
+    EXPECT_EQ(prompts.ask_yes_no_cancel(nullptr, QStringLiteral("再问?")), ui::Answer::cancel);
+    EXPECT_TRUE(prompts.ask_yes_no(nullptr, QStringLiteral("是吗?")));
+    EXPECT_EQ(prompts.questions()[0], (ui::Question{QStringLiteral("您是否保存当前的实验？"), ui::tip_title,
+                                                    ui::QuestionButtons::yes_no_cancel, ui::MessageIcon::warning}));
+    EXPECT_EQ(prompts.unexpected(), QStringList{QStringLiteral("question: 再问?")});
+    EXPECT_TRUE(prompts.all_answered());
+}
+
+/// The answer of the real box when `act` is done to it as soon as it shows.
+ui::Answer answer_of_box(const std::function<void(QMessageBox&)>& act) {
+    QTimer::singleShot(0, [act] {
+        for (QWidget* window : QApplication::topLevelWidgets()) {
+            if (auto* box = qobject_cast<QMessageBox*>(window); box != nullptr && box->isVisible()) act(*box);
+        }
+    });
+    ui::DialogPrompts prompts;
+    return prompts.ask_yes_no_cancel(nullptr, QStringLiteral("您是否保存当前的实验？"));
+}
+
+TEST(Prompts, TheRealQuestionWithCancelHasThreeButtonsAndEscIsCancel) {
+    const auto click = [](QMessageBox::StandardButton which) {
+        return [which](QMessageBox& box) {
+            EXPECT_EQ(box.buttons().size(), 3);
+            EXPECT_EQ(box.windowTitle(), ui::tip_title);
+            box.button(which)->click();
+        };
+    };
+    EXPECT_EQ(answer_of_box(click(QMessageBox::Yes)), ui::Answer::yes);
+    EXPECT_EQ(answer_of_box(click(QMessageBox::No)), ui::Answer::no);
+    EXPECT_EQ(answer_of_box(click(QMessageBox::Cancel)), ui::Answer::cancel);
+    EXPECT_EQ(answer_of_box([](QMessageBox& box) { QTest::keyClick(&box, Qt::Key_Escape); }), ui::Answer::cancel);
+    EXPECT_EQ(answer_of_box([](QMessageBox& box) { box.close(); }), ui::Answer::cancel);
 }
 
 TEST(Prompts, TheFontDialogKeepsAStoredFaceAndAddsTheColour) {

@@ -4,6 +4,8 @@
 #include "mechanics/files/file_commands.h"
 
 #include <QDir>
+#include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
@@ -65,25 +67,8 @@ TEST_F(FileCommands, OpenGivesTheExperimentWithItsPath) {
     EXPECT_TRUE(outcome.prompts.empty());
     EXPECT_EQ(outcome.document->path, path("b.exp"));
     EXPECT_TRUE(outcome.document->open);
+    EXPECT_EQ(outcome.format, FileFormat::version5);
     testing::expect_same_stored_content(outcome.document->experiment, testing::full_experiment());
-}
-
-TEST_F(FileCommands, TheOpenStatementLooksInTheExperimentsFolderOnly) {
-    ASSERT_TRUE(QDir(QString::fromStdString(path(""))).mkdir("sub"));
-    write("B.EXP", stored(Experiment{}));
-    write("sub/c.exp", stored(Experiment{}));
-    const Document document = shown();
-
-    EXPECT_EQ(open_by_name(Document{}, "b.exp").prompts, std::vector<Prompt>{{std::string(save_first_message)}});
-    const OpenOutcome found = open_by_name(document, "b.exp");
-    ASSERT_TRUE(found.opened());
-    EXPECT_EQ(QDir(QString::fromStdString(found.document->path)).dirName(), "B.EXP");
-    EXPECT_TRUE(open_by_name(document, "sub\\c.exp").opened());
-    for (const char* refused : {"../b.exp", "/etc/b.exp", "missing.exp"}) {
-        const OpenOutcome outcome = open_by_name(document, refused);
-        EXPECT_FALSE(outcome.opened()) << refused;
-        EXPECT_EQ(outcome.prompts, std::vector<Prompt>{cannot_open}) << refused;
-    }
 }
 
 TEST_F(FileCommands, SaveWithoutANameAsksForOneAndSaveAsAdoptsIt) {
@@ -114,6 +99,34 @@ TEST_F(FileCommands, AFailedSaveReportsItAndKeepsTheOldFileWhole) {
     ASSERT_TRUE(refused.prompt.has_value());
     EXPECT_EQ(refused.prompt->text.rfind("保存失败。", 0), 0u) << refused.prompt->text;
     EXPECT_EQ(contents("a.exp"), old);
+}
+
+TEST_F(FileCommands, SavingOverAReadOnlyFileOrIntoAReadOnlyFolderFailsAndKeepsTheOldFile) {
+    const std::string old = stored(testing::full_experiment());
+    ASSERT_TRUE(QDir(QString::fromStdString(path(""))).mkdir("locked"));
+    write("a.exp", old);
+    write("locked/b.exp", old);
+    const QString file = QString::fromStdString(path("a.exp"));
+    const QString folder = QString::fromStdString(path("locked"));
+    const auto read_only = QFileDevice::ReadOwner | QFileDevice::ReadGroup | QFileDevice::ReadOther;
+    ASSERT_TRUE(QFile::setPermissions(file, read_only));
+    ASSERT_TRUE(QFile::setPermissions(folder, read_only | QFileDevice::ExeOwner));
+    const bool locked = !QFileInfo(file).isWritable() && !QFileInfo(folder).isWritable();
+    struct Restore {
+        QString folder;
+        ~Restore() { QFile::setPermissions(folder, QFile::permissions(folder) | QFileDevice::WriteOwner); }
+    } restore{folder};
+    if (!locked) GTEST_SKIP() << "this user may write read-only files and folders (run as root): nothing can fail";
+
+    for (const char* name : {"a.exp", "locked/b.exp"}) {
+        Document document{testing::full_experiment(), path(name), true};
+        document.experiment.bodies[0].x = 7;
+        const SaveOutcome outcome = save_experiment(document);
+        EXPECT_FALSE(outcome.saved) << name;
+        EXPECT_EQ(outcome.prompt, Prompt{std::string(save_failed_message)}) << name;
+        EXPECT_EQ(contents(name), old) << name;
+    }
+    EXPECT_EQ(QDir(folder).entryList(QDir::Files | QDir::Hidden), QStringList{"b.exp"}) << "no scratch file is left";
 }
 
 TEST_F(FileCommands, BrowsingPreviewsExperimentFilesAndACancelGivesBackUnsavedWork) {

@@ -259,7 +259,7 @@ Experiment full_experiment() {
     bound.value = "1";
     e.variables.append(bound);
     e.programs.resize(2);
-    e.programs[0].lines = {"如果 t>1 则", "  速度=速度+1", "结束如果"};
+    e.programs[0].lines = {"判断1:如果(t>1)则执行", "  速度=速度+1", "结束判断1"};
     e.programs[1].lines = {"暂停"}; // the click program of line note 0
     e.programs[1].reserved_b = 8;
 

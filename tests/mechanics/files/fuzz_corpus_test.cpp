@@ -1,4 +1,4 @@
-#include "file_round_trip.h"
+#include "open_and_run.h"
 
 #include "common/base/files.h"
 
@@ -15,7 +15,7 @@ TEST(FuzzCorpus, EveryFileOfTheCorpusKeepsThePromiseOfTheFuzzTarget) {
     for (const QString& name : files) {
         const base::FileRead file = base::read_file(corpus.filePath(name).toStdString(), 1 << 24);
         ASSERT_TRUE(file) << file.error;
-        EXPECT_TRUE(testing::check_file_round_trip(file.bytes)) << name.toStdString();
+        EXPECT_TRUE(testing::check_open_and_run(file.bytes)) << name.toStdString();
     }
 }
 

@@ -2,6 +2,7 @@
 // and the completion that gives their field objects names, display entries and variables.
 #include "mechanics/files/experiment_file.h"
 #include "mechanics/files/old_completion.h"
+#include "open_and_run.h"
 
 #include "common/base/byte_writer.h"
 #include "common/base/files.h"
@@ -95,7 +96,7 @@ std::vector<std::string> names_of(const script::VariableTable& variables) {
 
 /// A 3.2 or 3.5 file: two charges (and a third of charge 0 that ends them), a circular magnetic field,
 /// a straight track, one of each object table, a variable and two programs, and a background.
-std::string version320_file(std::string_view head, bool graphs) {
+std::string version320_file(std::string_view head, bool graphs, std::string_view body_picture = "") {
     OldFile f(head);
     f.u32(50).i32(100).i32(80).f64(0.05).f64(0.002); // steps, origin, scale, step
     f.u8(1).u8(1).u8(0).u32(0xFFFFFF).u32(1).u32(0); // axes, grids, colours, width
@@ -105,17 +106,19 @@ std::string version320_file(std::string_view head, bool graphs) {
     f.field_kinds({{3, {{1, 0, 1e-6}, {2, 0, 2e-6}, {3, 0, 0}}},
                    {5, {{-1, -1, 1, 1, 10, 0.5}}},
                    {8, {{1, -1, 0, 1.4142135623730951, 0.7853981633974483, 0, 0, 1, 1, 0.1, 0.2}}}});
-    f.u32(1).image(Image(64).i32(0, 1).i32(4, 1).i32(40, 1).i32(44, 100));               // a measurement
-    f.u32(1).image(Image(44).i32(0, 1).i32(4, 10).i32(8, 20));                           // a paragraph note
-    f.u32(1).image(Image(84).i32(0, 1).f64(8, 0.5).f64(16, 0.5)).u32(1);                 // an auxiliary point
-    f.u32(1).image(Image(44).i32(0, 5).i32(4, 6).i32(40, 1));                            // a line note
-    f.u32(1).image(Image(480).i32(0, 1).f64(232, 1.5).f64(264, 2).f64(288, 0.2)).u32(1); // a ball
+    f.u32(1).image(Image(64).i32(0, 1).i32(4, 1).i32(40, 1).i32(44, 100)); // a measurement
+    f.u32(1).image(Image(44).i32(0, 1).i32(4, 10).i32(8, 20));             // a paragraph note
+    f.u32(1).image(Image(84).i32(0, 1).f64(8, 0.5).f64(16, 0.5)).u32(1);   // an auxiliary point
+    f.u32(1).image(Image(44).i32(0, 5).i32(4, 6).i32(40, 1));              // a line note
+    Image ball = Image(480).i32(0, 1).f64(232, 1.5).f64(264, 2).f64(288, 0.2);
+    if (!body_picture.empty()) ball.i32(384, 1); // its picture is stored
+    f.u32(1).image(ball).u32(1);                 // a ball
     f.zeros(50);
     f.u32(2).image(Image(old_variable).i32(4, 0)).image(Image(old_variable).i32(4, 0));
     f.u32(2).image(Image(16).i32(0, 1)).image(Image(16).i32(0, 1));
     f.image(Image(50));
     if (graphs) f.u32(1).image(Image(288).i32(0, 1).f64(16, 1).f64(24, 1));
-    f.text("球1").text("");                                        // the ball
+    f.text("球1").text(body_picture);                              // the ball
     f.text("辅助点1").text("0").text("0").text("").text("宋体");   // the auxiliary point
     f.text("x").text("x=").text("").text("球1").text("").text(""); // the measurement
     f.text("宋体").u32(2).text("第一行").text("第二行");           // the paragraph note
@@ -129,7 +132,8 @@ std::string version320_file(std::string_view head, bool graphs) {
         for (int i = 0; i < 5; ++i) f.text("t");
         for (int i = 0; i < 5; ++i) f.text("x");
     }
-    f.u8(1).u32(4).u8(0xFF).u8(0xD8).u8(0xFF).u8(0xD9); // background, a JPEG
+    if (!body_picture.empty()) f.u32(2).u8('B').u8('M'); // the ball's bitmap, never a GIF
+    f.u8(1).u32(4).u8(0xFF).u8(0xD8).u8(0xFF).u8(0xD9);  // background, a JPEG
     return f.bytes();
 }
 
@@ -343,6 +347,52 @@ TEST(OldVersions, Version200NamesItsBodiesBySlot) {
     EXPECT_EQ(e.programs.count(), 1);
 }
 
+/// A 2.50 or 2.00 file of `bodies` plain balls and nothing else; texts follow for the first 20.
+std::string many_bodies_file(std::string_view head, int bodies) {
+    const bool v200 = head == "qeltxx2x00";
+    OldFile f(head);
+    f.u32(100).i32(200).i32(150).f64(0.1).f64(0.0005);
+    if (v200) {
+        f.u8(1).f64(1).f64(1).u32(0xFFFFFF).u32(0xFF);
+    } else {
+        f.u8(1).u8(0).u8(0).u32(0xFFFFFF).u32(1).u32(0).f64(1).f64(1).u32(0xFFFFFF).u32(0xFF);
+    }
+    f.settings_tail();
+    f.field_kinds({});
+    if (!v200) f.u32(0).u32(0).u32(0).u32(0).u32(0);
+    f.u32(static_cast<std::uint32_t>(bodies));
+    for (int i = 0; i < bodies; ++i) {
+        if (v200) {
+            f.doubles({0, 0.1 * i, 0, 0, 0, 1, 0, 0, 0.1}).u8(0).zeros(36).u8(0).f64(0).zeros(8);
+        } else {
+            f.image(old_body(0.1 * i, 1, 0));
+        }
+    }
+    f.u32(static_cast<std::uint32_t>(bodies)).zeros(20);
+    if (v200) {
+        f.image(Image(50)).u32(0); // data-curve settings, no line notes
+        for (int i = 0; i < std::min(bodies, 20); ++i) f.text("旧名字");
+        return f.bytes();
+    }
+    f.u32(1).image(Image(old_variable)).u32(1).image(Image(16)).image(Image(50));
+    for (int i = 0; i < std::min(bodies, 20); ++i) f.text("球" + std::to_string(i + 1)).text("");
+    f.text("t").text("时间变量").text("0").program_lines({});
+    return f.u8(0).bytes();
+}
+
+TEST(OldVersions, OldFilesHoldUpTo50BodiesAndNameTheFirst20) {
+    for (const std::string_view head : {"qeltab2.50", "qeltxx2x00"}) {
+        const FileFormat format = head == "qeltab2.50" ? FileFormat::version250 : FileFormat::version200;
+        const Experiment e = opened(many_bodies_file(head, 50), format);
+        ASSERT_EQ(e.bodies.size(), 50u) << head;
+        EXPECT_EQ(e.bodies[19].name, head == "qeltab2.50" ? "球20" : "运动对象20");
+        EXPECT_EQ(e.bodies[20].name, "") << "no text is stored past the 20th body";
+        EXPECT_EQ(format == FileFormat::version250 ? e.bodies[49].x : e.bodies[49].x0, 0.1 * 49);
+        EXPECT_EQ(e.bodies[49].kind, BodyKind::ball);
+        EXPECT_FALSE(read_experiment(many_bodies_file(head, 51), Experiment{}).ok()) << head;
+    }
+}
+
 TEST(OldVersions, AVersion200ExperimentTakesItsBackgroundFromTheBitmapBesideIt) {
     QTemporaryDir dir;
     const auto at = [&](const char* name) { return QDir(dir.path()).filePath(name).toStdString(); };
@@ -362,6 +412,7 @@ TEST(OldVersions, AVersion200ExperimentTakesItsBackgroundFromTheBitmapBesideIt) 
     ASSERT_TRUE(base::write_file_atomically(at("LAB.BMP"), "BM"));
     const OpenOutcome with = open_experiment(Document{}, at("lab.exp"), options);
     ASSERT_TRUE(with.opened());
+    EXPECT_EQ(with.format, FileFormat::version200);
     EXPECT_EQ(with.document->experiment.settings.background_mode, 1);
     EXPECT_EQ(with.document->experiment.background_picture, PictureBytes({0xFF, 0xD8, 'B', 'M'}));
 }
@@ -385,6 +436,38 @@ TEST(OldVersions, AnOldExperimentSavesAsVersion5AndOpensAgainUnchanged) {
     EXPECT_EQ(again.experiment->display_entries, e.display_entries);
     EXPECT_EQ(again.experiment->variables.records(), e.variables.records());
     EXPECT_EQ(store_experiment(*again.experiment).bytes, first.bytes);
+}
+
+TEST(OldVersions, AnOldBodyNamingAGifWithoutOneIsStoredWithAnEmptyAnimation) {
+    const Experiment e = opened(version320_file("vokel.y3.2", false, "动画.GIF"), FileFormat::version320);
+    ASSERT_EQ(e.bodies.size(), 1u);
+    EXPECT_EQ(e.bodies[0].display_bitmap.size(), 2u);
+    EXPECT_EQ(e.bodies[0].animation.size(), 0u);
+    const StoreResult stored = store_experiment(e);
+    ASSERT_TRUE(stored.ok()) << stored.problem;
+    // The bitmap's blob is followed by a GIF blob of size 0.
+    EXPECT_NE(stored.bytes.find(std::string("\x02\0\0\0BM\0\0\0\0", 10)), std::string::npos);
+    const Experiment again = opened(stored.bytes, FileFormat::version5);
+    EXPECT_EQ(again.bodies[0].picture_file, "动画.GIF");
+    EXPECT_EQ(again.bodies[0].animation.size(), 0u);
+    EXPECT_EQ(store_experiment(again).bytes, stored.bytes);
+}
+
+TEST(OldVersions, AFixtureOfEachOldHeadRunsAfterOpening) {
+    const std::pair<const char*, std::string> fixtures[] = {
+        {"3.2", version320_file("vokel.y3.2", false)}, {"3.5", version320_file("vokel.y3.5", true)},
+        {"2.50", version250_file("qeltab2.50")},       {"3.00", version250_file("qeltab3.00")},
+        {"vokel.y3.0", version250_file("vokel.y3.0")}, {"2.00", version200_file()},
+    };
+    for (const auto& [version, bytes] : fixtures) {
+        const testing::RunReport run = testing::open_and_run(bytes, 3);
+        EXPECT_TRUE(run.opened) << version;
+        EXPECT_TRUE(run.ran) << version;
+        EXPECT_EQ(run.frames, 3) << version;
+        const double step = read_experiment(bytes, Experiment{}).experiment->settings.time_step;
+        const int steps = read_experiment(bytes, Experiment{}).experiment->settings.steps_per_frame;
+        EXPECT_NEAR(run.seconds, 3 * steps * step, 1e-9) << version;
+    }
 }
 
 Experiment with_charges(std::initializer_list<double> charges) {

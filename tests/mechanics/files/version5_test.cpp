@@ -180,7 +180,12 @@ TEST(Version5, TheReaderRefusesWhatNoStepCouldUse) {
         {"route pulley", [](Experiment& e) { e.fields.connecting_strings[0].route.pulleys[1] = 2; }},
         {"graph width", [](Experiment& e) { e.function_graphs[0].picture_width = -1; }},
         {"graph height", [](Experiment& e) { e.function_graphs[0].picture_height = 5000; }},
-        {"no variables", [](Experiment& e) { e.variables.assign({}); }},
+        {"steps past the bound", [](Experiment& e) { e.settings.steps_per_frame = 100001; }},
+        {"steps near 2^31", [](Experiment& e) { e.settings.steps_per_frame = INT32_MAX; }},
+        {"eleven digits", [](Experiment& e) { e.settings.output_precision = 11; }},
+        {"eleven decimals", [](Experiment& e) { e.settings.output_precision = -11; }},
+        {"lowest precision", [](Experiment& e) { e.settings.output_precision = INT32_MIN; }},
+        {"nameless variable", [](Experiment& e) { e.variables.edit(1).name.clear(); }},
     };
     ASSERT_TRUE(read_experiment(unchecked_file(full_experiment()), Experiment{}).ok());
     for (const Case& c : cases) {
@@ -189,6 +194,29 @@ TEST(Version5, TheReaderRefusesWhatNoStepCouldUse) {
         EXPECT_FALSE(read_experiment(unchecked_file(e), Experiment{}).ok()) << c.what;
         EXPECT_FALSE(store_experiment(e).ok()) << c.what;
     }
+}
+
+TEST(Version5, TheBoundsOfTheSettingsDialogAreAccepted) {
+    for (const auto& [steps, precision] : {std::pair{1, 10}, std::pair{100000, -10}, std::pair{100, -1}}) {
+        Experiment e = full_experiment();
+        e.settings.steps_per_frame = steps;
+        e.settings.output_precision = precision;
+        const Experiment opened = read_back(stored(e));
+        EXPECT_EQ(opened.settings.steps_per_frame, steps);
+        EXPECT_EQ(opened.settings.output_precision, precision);
+    }
+}
+
+TEST(Version5, AFileWithoutVariablesOpensWithTheTimeVariable) {
+    Experiment e;
+    e.variables.assign({});
+    const std::string bytes = unchecked_file(e);
+    ASSERT_EQ(testing::i32_at(bytes, 368), 0);
+    const Experiment opened = read_back(bytes);
+    ASSERT_EQ(opened.variables.count(), 1);
+    EXPECT_EQ(opened.variables[0].name, "t");
+    EXPECT_EQ(opened.variables[0].description, "时间变量");
+    EXPECT_EQ(opened.variables.find_variable("t"), 0);
 }
 
 TEST(Version5, CountsAndLengthsOverTheirLimitsAreRefused) {
