@@ -81,8 +81,8 @@ ui::FormDescription describe_hanging_spring(Experiment& e, int slot, ui::FormMod
     form.add_check(length_not_negative());
     form.add_check(stiffness_question_while(mode));
     form.add_check(name_given("请输入对象名称。"));
-    form.add_check(
-        name_free_among_entries(e.display_entries, e.fields.hanging_springs.at(static_cast<std::size_t>(slot)).name));
+    form.add_check(name_free_among_entries(e.display_entries,
+                                           e.fields.hanging_springs.at(static_cast<std::size_t>(slot)).name, mode));
 
     extend_store(form, [&e, slot](const ui::Draft& draft) {
         HangingSpring& spring = e.fields.hanging_springs.at(static_cast<std::size_t>(slot));
@@ -145,7 +145,7 @@ ui::FormDescription describe_connecting_spring(Experiment& e, int slot, ui::Form
     form.add_check(stiffness_question_while(mode));
     form.add_check(name_given("请输入对象名称。"));
     form.add_check(name_free_among_entries(e.display_entries,
-                                           e.fields.connecting_springs.at(static_cast<std::size_t>(slot)).name));
+                                           e.fields.connecting_springs.at(static_cast<std::size_t>(slot)).name, mode));
 
     extend_store(form, [&e, slot](const ui::Draft& draft) {
         ConnectingSpring& spring = e.fields.connecting_springs.at(static_cast<std::size_t>(slot));
