@@ -168,6 +168,9 @@ struct FormDescription {
     std::function<void()> on_cancel;
     /// The object's variables, named from the draft's current name.
     std::function<std::vector<VariableRow>(const Draft&)> variable_rows;
+    /// A plain message about what was loaded, shown once the window has first appeared; an empty
+    /// text shows none.
+    std::function<std::string(const Draft&)> opening_message;
 
     Group& add_page(std::string title);
     /// A page holding the variable list, with its two column widths in pixels.

@@ -93,7 +93,8 @@ void add_body_checks(ui::FormDescription& form, Experiment& e, int slot, BodyLay
         physical_page);
     for (const char* key : {"x0", "y0", "vx", "vy", "fx", "fy"}) form.add_check(real_field(key));
     form.add_check("strobe_interval", [](ui::Draft& d) {
-        return d.number("strobe_interval") ? ui::Verdict::pass() : tip(enter_a_real_message);
+        return d.number("strobe_interval") ? ui::Verdict::pass()
+                                           : ui::Verdict::refuse(enter_a_real_message, ui::Presentation::notice);
     });
     form.add_check(
         "mass",
