@@ -166,8 +166,8 @@ void add_body_checks(ui::FormDescription& form, Experiment& e, int slot, BodyLay
             case 5: q.value = real_text(b.vy); break;
             case 8: q.value = real_text(b.ax); break;
             case 9: q.value = real_text(b.ay); break;
-            case 12: q.value = real_text(number_of(d, "fx")); break;
-            case 13: q.value = real_text(number_of(d, "fy")); break;
+            case 12: q.value = real_text(b.applied_fx); break; // the stored force, not the one typed
+            case 13: q.value = real_text(b.applied_fy); break;
             default: break;
             }
             return apply_quantity_variable(e, b.name, q, d.text(quantity_key(i)));

@@ -253,6 +253,58 @@ TEST_F(BodyDialog, AnEditedBallShowsItsStoredColourTrailAndBitmap) {
     EXPECT_EQ(e.bodies[0].colour_g, 10);
 }
 
+TEST_F(BodyDialog, AForceVariableStartsFromTheStoredForce) {
+    const int slot = place(BodyKind::ball, "球");
+    e.bodies[0].applied_fx = 3;
+    e.bodies[0].applied_fy = -4;
+    auto d = open(slot, FormMode::edit);
+    d->retype("fx", "7");
+    d->retype("fy", "8");
+    d->retype("quantity12", "Fx1");
+    d->retype("quantity13", "Fy1");
+    d->press_ok();
+    ASSERT_TRUE(d->accepted());
+    EXPECT_EQ(e.variables[e.variables.find_variable("Fx1")].value, "3");
+    EXPECT_EQ(e.variables[e.variables.find_variable("Fy1")].value, "-4");
+    EXPECT_EQ(e.bodies[0].applied_fx, 7);
+}
+
+TEST_F(BodyDialog, AClearedToolVariableIsMadeAnewWhenANameIsTyped) {
+    const int slot = place(BodyKind::ball, "球");
+    mechanics::Measurement tool;
+    tool.kind = mechanics::MeasurementKind::quantity;
+    tool.objects[0] = {mechanics::MeasuredType::body, "球"};
+    tool.quantity = mechanics::Quantity::vx;
+    tool.variable_name = "速度";
+    tool.caption = "球 速度Vx分量";
+    e.measurements.push_back(tool);
+    add_variable(e, "速度");
+    {
+        auto d = open(slot, FormMode::edit);
+        EXPECT_EQ(d->text("quantity4"), QStringLiteral("速度"));
+        d->retype("quantity4", "");
+        d->press_ok();
+        ASSERT_TRUE(d->accepted());
+    }
+    ASSERT_EQ(e.measurements.size(), 1u); // the tool's record stays, its variable goes
+    EXPECT_TRUE(e.measurements[0].variable_name.empty());
+    EXPECT_EQ(e.variables.find_variable("速度"), -1);
+    {
+        auto d = open(slot, FormMode::edit);
+        EXPECT_TRUE(d->text("quantity4").isEmpty());
+        d->retype("quantity4", "v1");
+        d->press_ok();
+        ASSERT_TRUE(d->accepted());
+    }
+    EXPECT_GE(e.variables.find_variable("v1"), 0);
+    EXPECT_EQ(e.variables.find_variable(""), -1);
+    // The tool's label keeps its place without a variable; the new name has a record of the dialog's.
+    ASSERT_EQ(e.measurements.size(), 2u);
+    EXPECT_TRUE(e.measurements[0].variable_name.empty());
+    EXPECT_EQ(e.measurements[1].variable_name, "v1");
+    EXPECT_EQ(e.measurements[1].quantity, mechanics::Quantity::vx);
+}
+
 TEST_F(BodyDialog, EscAndTheCloseBoxCancelANewBodyLikeCancel) {
     place(BodyKind::ball, "运动对象1");
     for (int way = 0; way < 3; ++way) {
