@@ -31,15 +31,13 @@ void add_vector_row(ui::Group& page, base::Colour background, const char* title,
     ui::Group& row = page.add_group(title, true);
     row.add_note(symbol);
     const std::string key = colour_key ? colour_key : "";
-    // On the lab's background, as the vectors will be drawn; the force row's arrow is grey on it.
+    // On the lab's background, as the vectors will be drawn; the force row's arrow stays black.
     row.add_preview(QSize(48, 14), [key, background](const ui::Draft& d) {
-        const base::Colour force =
-            background == base::colours::black ? base::Colour::from_rgb(160, 160, 160) : base::colours::black;
-        return sample_arrow(key.empty() ? force : d.colour(key), background, QSize(48, 14));
+        return sample_arrow(key.empty() ? base::colours::black : d.colour(key), background, QSize(48, 14));
     });
     row.add_number(scale_key, "", "(值)");
     if (colour_key) {
-        row.add_colour(colour_key, "").on_change([key, colour](ui::Draft& d) {
+        row.add_colour(colour_key, "").from_last_choice().on_change([key, colour](ui::Draft& d) {
             colour(d.colour(key));
             return ui::Verdict::pass();
         });
@@ -70,9 +68,9 @@ ui::FormDescription describe_vector_display(Experiment& e) {
                    [&e](base::Colour c) { e.kept_settings.vectors.acceleration_colour = c; });
     add_vector_row(page, e.settings.background_colour, "力：", "", "force_scale");
     ui::Group& passive = page.add_group("被动力：");
-    for (const ForceRow& row : passive_forces) passive.add_colour(row.key, row.label);
+    for (const ForceRow& row : passive_forces) passive.add_colour(row.key, row.label).from_last_choice();
     ui::Group& other = page.add_group("其它力矢量：");
-    for (const ForceRow& row : other_forces) other.add_colour(row.key, row.label);
+    for (const ForceRow& row : other_forces) other.add_colour(row.key, row.label).from_last_choice();
 
     form.load = [&e] {
         const VectorDisplay& v = e.kept_settings.vectors;
