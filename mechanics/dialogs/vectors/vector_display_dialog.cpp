@@ -2,6 +2,8 @@
 
 #include "mechanics/dialogs/frame/form_parts.h"
 
+#include <QGuiApplication>
+#include <QPalette>
 #include <array>
 #include <functional>
 
@@ -31,9 +33,13 @@ void add_vector_row(ui::Group& page, base::Colour background, const char* title,
     ui::Group& row = page.add_group(title, true);
     row.add_note(symbol);
     const std::string key = colour_key ? colour_key : "";
-    // On the lab's background, as the vectors will be drawn; the force row's arrow stays black.
+    // A coloured vector on the lab's background, as it will be drawn; the force row's arrow, which
+    // stands for every force, stays black on the dialog's own face.
     row.add_preview(QSize(48, 14), [key, background](const ui::Draft& d) {
-        return sample_arrow(key.empty() ? base::colours::black : d.colour(key), background, QSize(48, 14));
+        if (!key.empty()) return sample_arrow(d.colour(key), background, QSize(48, 14));
+        const QColor face = QGuiApplication::palette().window().color();
+        return sample_arrow(base::colours::black, base::Colour::from_rgb(face.red(), face.green(), face.blue()),
+                            QSize(48, 14));
     });
     row.add_number(scale_key, "", "(值)");
     if (colour_key) {

@@ -3,7 +3,9 @@
 #include "mechanics/dialogs/vectors/vector_display_dialog.h"
 
 #include <QAbstractButton>
+#include <QGuiApplication>
 #include <QLabel>
+#include <QPalette>
 #include <gtest/gtest.h>
 
 namespace {
@@ -64,7 +66,7 @@ TEST(VectorDisplayDialog, TheVelocityColourOutlivesACancelButTheGravityColourDoe
     EXPECT_EQ(e.kept_settings.vectors.force_colours, before.force_colours);
 }
 
-TEST(VectorDisplayDialog, TheForceRowsArrowStaysBlackOnABlackBackground) {
+TEST(VectorDisplayDialog, TheForceRowsArrowStaysBlackAndInSight) {
     mechanics::Experiment e = empty_lab();
     e.settings.background_colour = base::colours::black;
     Driver d(mechanics::describe_vector_display(e));
@@ -73,7 +75,9 @@ TEST(VectorDisplayDialog, TheForceRowsArrowStaysBlackOnABlackBackground) {
         if (!label->pixmap().isNull() && label->pixmap().size() == QSize(48, 14))
             arrows.push_back(label->pixmap().toImage());
     ASSERT_EQ(arrows.size(), 3u);
-    for (int x = 0; x < 48; ++x) EXPECT_EQ(arrows[2].pixel(x, 7), qRgb(0, 0, 0)) << x;
+    EXPECT_EQ(arrows[2].pixel(20, 7), qRgb(0, 0, 0));
+    EXPECT_EQ(arrows[2].pixel(20, 0), QGuiApplication::palette().window().color().rgb()); // seen on the face
+    EXPECT_EQ(arrows[0].pixel(20, 0), qRgb(0, 0, 0)); // the velocity's on the lab's background
 }
 
 } // namespace
