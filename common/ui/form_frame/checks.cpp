@@ -5,17 +5,21 @@
 
 namespace ui {
 
+void show_refusal(Prompts& prompts, QWidget* parent, const Verdict& verdict) {
+    const QString text = to_qstring(verdict.message);
+    switch (verdict.presentation) {
+    case Presentation::tip: prompts.tip(parent, text); break;
+    case Presentation::notice: prompts.show_message(parent, {text, tip_title}); break;
+    case Presentation::plain: prompts.message(parent, text); break;
+    }
+}
+
 std::optional<Refusal> run_checks(const std::vector<Check>& checks, Draft& draft, Prompts& prompts, QWidget* parent) {
     for (const Check& check : checks) {
         const Verdict verdict = check.test(draft);
         switch (verdict.kind) {
         case Verdict::Kind::pass: break;
-        case Verdict::Kind::refuse:
-            if (verdict.presentation == Presentation::tip)
-                prompts.tip(parent, to_qstring(verdict.message));
-            else
-                prompts.message(parent, to_qstring(verdict.message));
-            return Refusal{check.field, check.page};
+        case Verdict::Kind::refuse: show_refusal(prompts, parent, verdict); return Refusal{check.field, check.page};
         case Verdict::Kind::confirm:
             if (!prompts.ask_yes_no(parent, to_qstring(verdict.message))) return Refusal{check.field, check.page};
             break;

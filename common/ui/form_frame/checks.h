@@ -12,9 +12,10 @@ namespace ui {
 
 class Prompts;
 
-/// How a refusal is shown: a tip is captioned "提示" with OK and Cancel, a plain message has one OK
-/// under the program's title. Either way the answer only closes the box.
-enum class Presentation { tip, plain };
+/// How a refusal is shown: a tip is captioned "提示" with OK and Cancel, a notice is captioned "提示"
+/// with OK alone, a plain message has one OK under the program's title. Either way the answer only
+/// closes the box.
+enum class Presentation { tip, notice, plain };
 
 /// The outcome of one check, or of a reaction to a change.
 struct Verdict {
@@ -51,6 +52,9 @@ struct Refusal {
 
     friend bool operator==(const Refusal&, const Refusal&) = default;
 };
+
+/// Shows a refused verdict's message in its presentation.
+void show_refusal(Prompts& prompts, QWidget* parent, const Verdict& verdict);
 
 /// Runs `checks` in order on `draft`, showing each refusal or question through `prompts`, modal to
 /// `parent`. Stops at the first refusal, or at a question answered No, and says where.

@@ -57,6 +57,10 @@ Row& Row::label_first() {
     text_first = true;
     return *this;
 }
+Row& Row::from_last_choice() {
+    from_last_colour = true;
+    return *this;
+}
 Group& Row::add_tab(std::string title) {
     Group& tab = children.emplace_back();
     tab.title = std::move(title);

@@ -91,6 +91,9 @@ struct Row {
     bool secret = false;
     /// A check box with its text to the left of the box.
     bool text_first = false;
+    /// A colour swatch whose prompt starts at the colour last chosen in this dialog, black at first,
+    /// instead of at the swatch's own colour.
+    bool from_last_colour = false;
     /// Size of a preview, or the two column widths of the variable list.
     QSize size;
     std::function<bool(const Draft&)> visible_if;
@@ -111,6 +114,7 @@ struct Row {
     Row& masked();
     Row& side_by_side();
     Row& label_first();
+    Row& from_last_choice();
     /// A page of a `tabs` row.
     Group& add_tab(std::string title);
 };
@@ -168,6 +172,9 @@ struct FormDescription {
     std::function<void()> on_cancel;
     /// The object's variables, named from the draft's current name.
     std::function<std::vector<VariableRow>(const Draft&)> variable_rows;
+    /// A plain message about what was loaded, shown once the window has first appeared; an empty
+    /// text shows none.
+    std::function<std::string(const Draft&)> opening_message;
 
     Group& add_page(std::string title);
     /// A page holding the variable list, with its two column widths in pixels.

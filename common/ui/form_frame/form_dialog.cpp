@@ -10,6 +10,7 @@
 #include <QPushButton>
 #include <QStackedWidget>
 #include <QTabWidget>
+#include <QTimer>
 #include <QVBoxLayout>
 
 namespace ui {
@@ -45,13 +46,6 @@ namespace {
 
 bool is_choice(RowKind kind) {
     return kind != RowKind::text && kind != RowKind::number && kind != RowKind::memo && kind != RowKind::editable_combo;
-}
-
-void show_verdict(Prompts& prompts, QWidget* parent, const Verdict& verdict) {
-    if (verdict.presentation == Presentation::tip)
-        prompts.tip(parent, to_qstring(verdict.message));
-    else
-        prompts.message(parent, to_qstring(verdict.message));
 }
 
 } // namespace
@@ -108,6 +102,17 @@ FormDialog::FormDialog(FormDescription form, Prompts& prompts, QWidget* parent)
 
 FormDialog::~FormDialog() = default;
 
+void FormDialog::showEvent(QShowEvent* event) {
+    QDialog::showEvent(event);
+    if (shown_before_ || !form_.opening_message) return;
+    shown_before_ = true;
+    // After the window is up, so that the message stands in front of it.
+    QTimer::singleShot(0, this, [this] {
+        const std::string message = form_.opening_message(draft_);
+        if (!message.empty()) prompts_.message(this, to_qstring(message));
+    });
+}
+
 std::vector<VariableRow> FormDialog::variable_rows() const {
     return form_.variable_rows ? form_.variable_rows(draft_) : std::vector<VariableRow>{};
 }
@@ -123,7 +128,7 @@ bool FormDialog::edit(const std::function<Verdict(Draft&)>& edit, const std::str
     const Verdict verdict = edit(trial);
     bool kept = true;
     if (verdict.kind == Verdict::Kind::refuse) {
-        show_verdict(prompts_, this, verdict);
+        show_refusal(prompts_, this, verdict);
         kept = false;
     } else if (verdict.kind == Verdict::Kind::confirm) {
         kept = prompts_.ask_yes_no(this, to_qstring(verdict.message));
@@ -143,7 +148,7 @@ void FormDialog::row_changed(const Row& row, const Draft::Value& value) {
         bool kept = verdict.kind == Verdict::Kind::pass;
         if (is_choice(row.kind)) {
             if (verdict.kind == Verdict::Kind::refuse)
-                show_verdict(prompts_, this, verdict);
+                show_refusal(prompts_, this, verdict);
             else if (verdict.kind == Verdict::Kind::confirm)
                 kept = prompts_.ask_yes_no(this, to_qstring(verdict.message));
             // A refused choice is undone: the control shows the draft's old value again.

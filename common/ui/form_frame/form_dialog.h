@@ -42,6 +42,9 @@ public:
     /// Cancel, Esc and the close box all end here.
     void reject() override;
 
+protected:
+    void showEvent(QShowEvent* event) override;
+
 private:
     void press_ok();
     void row_changed(const Row& row, const Draft::Value& value);
@@ -57,6 +60,7 @@ private:
     QPushButton* ok_ = nullptr;
     QPushButton* cancel_ = nullptr;
     bool refreshing_ = false;
+    bool shown_before_ = false;
 };
 
 } // namespace ui

@@ -98,7 +98,8 @@ private:
 } // namespace
 
 FormWidgets::FormWidgets(FormEditor& editor, Changed changed, Variables variables)
-    : editor_(editor), changed_(std::move(changed)), variables_(std::move(variables)) {}
+    : editor_(editor), changed_(std::move(changed)), variables_(std::move(variables)),
+      last_colour_(std::make_shared<base::Colour>(base::colours::black)) {}
 
 QWidget* FormWidgets::build(const Group& group, QWidget* parent) {
     auto* widget = new QWidget(parent);
@@ -284,10 +285,14 @@ QWidget* FormWidgets::make_control(const Row& row, QWidget* parent, FormBinding&
     }
     case RowKind::colour: {
         auto* swatch = new ColourSwatch(parent);
-        QObject::connect(swatch, &QToolButton::clicked, swatch, [changed = changed_, &editor = editor_, &row, key] {
-            const auto chosen = editor.prompts().choose_colour(editor.widget(), editor.draft().colour(key));
-            if (chosen) changed(row, Draft::Value(*chosen));
-        });
+        QObject::connect(swatch, &QToolButton::clicked, swatch,
+                         [changed = changed_, &editor = editor_, &row, key, last = last_colour_] {
+                             const base::Colour start = row.from_last_colour ? *last : editor.draft().colour(key);
+                             const auto chosen = editor.prompts().choose_colour(editor.widget(), start);
+                             if (!chosen) return;
+                             *last = *chosen;
+                             changed(row, Draft::Value(*chosen));
+                         });
         binding.show = [swatch, key](const Draft& draft) { swatch->set_colour(draft.colour(key)); };
         return swatch;
     }

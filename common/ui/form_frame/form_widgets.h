@@ -41,6 +41,8 @@ private:
     Changed changed_;
     Variables variables_;
     std::vector<std::unique_ptr<FormBinding>> bindings_;
+    /// The colour last chosen through any swatch of the dialog.
+    std::shared_ptr<base::Colour> last_colour_;
 };
 
 } // namespace ui

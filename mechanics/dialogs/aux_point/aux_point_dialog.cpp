@@ -95,7 +95,7 @@ ui::FormDescription describe_aux_point(Experiment& e, int slot) {
         return draft;
     };
 
-    const auto plain = ui::Presentation::plain;
+    constexpr auto plain = ui::Presentation::plain;
     form.add_check(ui::number_field_where(
         "x", [](double) { return true; }, enter_a_real_message, {}, plain));
     form.add_check(ui::number_field_where(
@@ -110,11 +110,15 @@ ui::FormDescription describe_aux_point(Experiment& e, int slot) {
                    ? ui::Verdict::refuse("已经有同名的辅助点，请输入其它的名称。", ui::Presentation::plain)
                    : ui::Verdict::pass();
     });
+    // Without the vector the scale is not read at all. A scale of 0 leaves the focus where it is,
+    // as do the refused variables below.
     form.add_check("scale", [](ui::Draft& d) {
-        if (!d.flag("vector")) return ui::Verdict::pass(); // the scale is not read at all
-        const std::optional<double> scale = d.number("scale");
-        if (!scale) return ui::Verdict::refuse(enter_a_real_message, ui::Presentation::plain);
-        return *scale == 0 ? ui::Verdict::refuse("矢量比例不能为零。", ui::Presentation::plain) : ui::Verdict::pass();
+        return !d.flag("vector") || d.number("scale") ? ui::Verdict::pass()
+                                                      : ui::Verdict::refuse(enter_a_real_message, plain);
+    });
+    form.add_check({}, [](ui::Draft& d) {
+        return d.flag("vector") && number_of(d, "scale") == 0 ? ui::Verdict::refuse("矢量比例不能为零。", plain)
+                                                              : ui::Verdict::pass();
     });
     // From here on the point is written step by step; a variable refused below leaves it written.
     form.add_check({}, [&e, index](ui::Draft& d) {
@@ -140,13 +144,13 @@ ui::FormDescription describe_aux_point(Experiment& e, int slot) {
         point.label = d.text("label");
         return ui::Verdict::pass();
     });
-    form.add_check("x_variable", [&e, index](ui::Draft& d) {
+    form.add_check({}, [&e, index](ui::Draft& d) {
         const AuxPoint& point = e.aux_points.at(index);
         QuantityVariable x = x_quantity;
         x.value = real_text(point.x);
         return apply_quantity_variable(e, point.name, x, d.text("x_variable"));
     });
-    form.add_check("y_variable", [&e, index](ui::Draft& d) {
+    form.add_check({}, [&e, index](ui::Draft& d) {
         const AuxPoint& point = e.aux_points.at(index);
         QuantityVariable y = y_quantity;
         y.value = real_text(point.y);

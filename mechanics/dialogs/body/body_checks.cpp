@@ -93,7 +93,8 @@ void add_body_checks(ui::FormDescription& form, Experiment& e, int slot, BodyLay
         physical_page);
     for (const char* key : {"x0", "y0", "vx", "vy", "fx", "fy"}) form.add_check(real_field(key));
     form.add_check("strobe_interval", [](ui::Draft& d) {
-        return d.number("strobe_interval") ? ui::Verdict::pass() : tip(enter_a_real_message);
+        return d.number("strobe_interval") ? ui::Verdict::pass()
+                                           : ui::Verdict::refuse(enter_a_real_message, ui::Presentation::notice);
     });
     form.add_check(
         "mass",
@@ -165,8 +166,8 @@ void add_body_checks(ui::FormDescription& form, Experiment& e, int slot, BodyLay
             case 5: q.value = real_text(b.vy); break;
             case 8: q.value = real_text(b.ax); break;
             case 9: q.value = real_text(b.ay); break;
-            case 12: q.value = real_text(number_of(d, "fx")); break;
-            case 13: q.value = real_text(number_of(d, "fy")); break;
+            case 12: q.value = real_text(b.applied_fx); break; // the stored force, not the one typed
+            case 13: q.value = real_text(b.applied_fy); break;
             default: break;
             }
             return apply_quantity_variable(e, b.name, q, d.text(quantity_key(i)));

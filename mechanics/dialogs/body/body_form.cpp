@@ -133,7 +133,7 @@ void add_motion_group(ui::Group& column, const char* title, const PolarEntry& en
     const std::string form = entry.form_key;
     const auto cartesian = [form](const ui::Draft& d) { return d.index(form) == 0; };
     const auto polar = [form](const ui::Draft& d) { return d.index(form) == 1; };
-    add_polar_switch(group, entry).show_when([only_along_x](const ui::Draft& d) { return constant(!only_along_x, d); });
+    add_polar_switch(group, entry, !only_along_x);
     group.add_number(entry.cartesian_sources[0], x_label, unit).show_when(cartesian);
     group.add_number(entry.cartesian_sources[1], y_label, unit)
         .show_when([cartesian, only_along_x](const ui::Draft& d) { return cartesian(d) && !only_along_x; });
@@ -145,7 +145,7 @@ void add_kind_group(ui::Group& column, const Experiment& e, BodyLayout layout, c
     switch (layout.kind) {
     case BodyKind::ball: {
         ui::Group& preview = column.add_group("预览");
-        preview.add_custom("copy", copy_preview_row(e, picture));
+        preview.add_custom("copy", copy_preview_row(e, picture, layout.stored_ball));
         break;
     }
     case BodyKind::slider: {
@@ -234,6 +234,7 @@ void load_picture(ui::FormEditor& editor, const PictureState& picture, const Dia
         d.set_index("pic_top", -(h / 2));
         d.set_index("pic_bottom", h / 2);
         if (animated) d.set_index("animation", 2); // "始终动画"
+        d.set_flag("speed_shown", animated);
         return ui::Verdict::pass();
     });
 }
@@ -252,7 +253,7 @@ void add_appearance_page(ui::FormDescription& form, const Experiment& e, BodyLay
     if (layout.kind != BodyKind::ball) return; // blocks, planks and inclines are wood
     ui::Row& looks = page.add_tabs("look");
     ui::Group& ball = looks.add_tab("使用小球");
-    ball.add_custom("ball_preview", ball_preview_row(e));
+    ball.add_custom("ball_preview", ball_preview_row(e, layout.stored_ball));
     add_colour_rows(ball);
 
     ui::Group& shown = looks.add_tab("使用贴图");
@@ -263,17 +264,20 @@ void add_appearance_page(ui::FormDescription& form, const Experiment& e, BodyLay
     buttons.add_button("清除贴图", [](ui::FormEditor& editor) {
         editor.edit([](ui::Draft& d) {
             d.set_text("picture_file", "");
+            d.set_flag("speed_shown", false); // the animation buttons stay as they are
             return ui::Verdict::pass();
         });
     });
     ui::Group& key = shown.add_group("", true);
     key.add_check("transparent", "背景透明");
     key.add_colour("transparent_colour", "背景色：");
-    const auto animated = [picture](const ui::Draft& d) {
-        return !d.text("picture_file").empty() && picture->animated();
-    };
-    shown.add_radio("animation", "", {"始终静止", "运行时动画", "始终动画"}).side_by_side().show_when(animated);
-    shown.add_slider("speed", "动画速度：", 0, 20, "慢", "快").show_when(animated).on_change([](ui::Draft& d) {
+    // The animation buttons show only for a body opened with an animated picture; the speed also
+    // comes with a loaded one and goes when the picture is cleared.
+    shown.add_radio("animation", "", {"始终静止", "运行时动画", "始终动画"})
+        .side_by_side()
+        .show_when([](const ui::Draft& d) { return d.flag("animation_shown"); });
+    const auto speed_shown = [](const ui::Draft& d) { return d.flag("speed_shown"); };
+    shown.add_slider("speed", "动画速度：", 0, 20, "慢", "快").show_when(speed_shown).on_change([](ui::Draft& d) {
         if (d.index("speed") == 0) d.set_index("speed", 1); // the speed runs from 1 to 20
         return ui::Verdict::pass();
     });
@@ -368,6 +372,7 @@ ui::FormDescription describe_body(Experiment& e, int slot, ui::FormMode mode, co
     if (body.kind == BodyKind::slider && body.support_slot >= 0 &&
         static_cast<std::size_t>(body.support_slot) < e.bodies.size())
         layout.on_incline = e.bodies[static_cast<std::size_t>(body.support_slot)].kind == BodyKind::incline;
+    if (mode == ui::FormMode::edit && body.kind == BodyKind::ball) layout.stored_ball = stored_ball_preview(e, slot);
 
     ui::FormDescription form;
     switch (body.kind) {
@@ -382,6 +387,8 @@ ui::FormDescription describe_body(Experiment& e, int slot, ui::FormMode mode, co
     add_body_checks(form, e, slot, layout);
     form.store = [&e, slot, picture](const ui::Draft& d) { store_body(e, slot, d, *picture); };
     form.variable_rows = [](const ui::Draft& d) { return kind_variable_rows(KindCode::body, d.text("name")); };
+    if (body.kind == BodyKind::incline && body.incline_side != 0 && body.incline_side != 1)
+        form.opening_message = [](const ui::Draft&) { return std::string("error"); };
     if (mode == ui::FormMode::create) {
         // A body placed a moment ago goes again, with what was measured of it, and gives its number back.
         form.on_cancel = [&e, slot] {

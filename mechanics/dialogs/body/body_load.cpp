@@ -21,7 +21,8 @@ ui::Draft load_body(const Experiment& e, int slot, ui::FormMode mode, BodyPictur
     const Body& b = e.bodies.at(static_cast<std::size_t>(slot));
     const double m = e.settings.canvas.metres_per_pixel;
     ui::Draft d;
-    d.set_index("speed", std::clamp(static_cast<int>(b.animation_speed), 0, 20));
+    // The speed bar turns a position of 0 into 1 as it is set, so a stored 0 opens as 1.
+    d.set_index("speed", std::max(1, std::clamp(static_cast<int>(b.animation_speed), 0, 20)));
     d.set_flag("enable", b.enable == 1);
     d.set_flag("visible", b.visible == 1);
     d.set_text("name", b.name);
@@ -66,6 +67,9 @@ ui::Draft load_body(const Experiment& e, int slot, ui::FormMode mode, BodyPictur
         picture = picture_of(b);
         if (!picture.empty()) d.set_text("picture_file", b.picture_file);
     }
+    const bool animated = !d.text("picture_file").empty() && picture.animated();
+    d.set_flag("animation_shown", animated);
+    d.set_flag("speed_shown", animated);
     d.set_index("pic_w", picture.width());
     d.set_index("pic_h", picture.height());
     d.set_index("pic_left", b.picture_left);
@@ -102,9 +106,12 @@ ui::Draft load_body(const Experiment& e, int slot, ui::FormMode mode, BodyPictur
     d.set_text("plank_ground", real_text(b.ground_friction));
     d.set_text("plank_slider", real_text(b.slider_friction));
     d.set_text("incline_height", real_text(b.height));
-    const bool right = b.incline_side == 1;
-    d.set_index("incline_side", b.incline_side == 0 || right ? b.incline_side : -1);
-    d.set_text("incline_angle", real_text(right ? b.right_angle : b.left_angle));
+    // A side that is neither left nor right ticks no side and shows no angle (the dialog says "error").
+    const bool known_side = b.incline_side == 0 || b.incline_side == 1;
+    d.set_index("incline_side", known_side ? b.incline_side : -1);
+    d.set_text("incline_angle", !known_side           ? std::string()
+                                : b.incline_side == 1 ? real_text(b.right_angle)
+                                                      : real_text(b.left_angle));
     d.set_text("incline_ground", real_text(b.ground_friction));
     d.set_text("incline_slider", real_text(b.slider_friction));
     return d;

@@ -8,6 +8,7 @@
 #include "mechanics/dialogs/frame/quantity_variables.h"
 #include "mechanics/model/experiment.h"
 
+#include <QImage>
 #include <array>
 #include <memory>
 
@@ -17,6 +18,9 @@ namespace mechanics {
 struct BodyLayout {
     BodyKind kind = BodyKind::ball;
     bool on_incline = false;
+    /// An edited ball's display bitmap centred on the background, which the ball preview shows until
+    /// its colour or radius changes; null for a new ball.
+    QImage stored_ball{};
 };
 
 /// A check box of the page "动态显示" or "闪照设置" and the flag it sets.

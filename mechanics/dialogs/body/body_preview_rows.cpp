@@ -3,12 +3,16 @@
 #include "common/ui/form_frame/form_dialog.h"
 #include "mechanics/dialogs/body/body_previews.h"
 #include "mechanics/dialogs/frame/form_parts.h"
+#include "mechanics/render/body_sprites.h"
 
 #include <QLabel>
 #include <QMouseEvent>
+#include <QPainter>
 #include <QTabWidget>
 #include <QTimer>
+#include <array>
 #include <optional>
+#include <string>
 
 namespace mechanics {
 
@@ -36,8 +40,10 @@ QImage ball_panel(const ui::Draft& d, double metres_per_pixel, base::Colour back
 /// One preview panel. Panels that show the picture animate a GIF while they are in sight.
 class PreviewPanel : public QLabel {
 public:
-    PreviewPanel(ui::FormEditor& editor, const Experiment& e, PictureState picture, Shown shown, QWidget* parent)
-        : QLabel(parent), editor_(editor), experiment_(e), picture_(std::move(picture)), shown_(shown) {
+    PreviewPanel(ui::FormEditor& editor, const Experiment& e, PictureState picture, Shown shown, QImage stored,
+                 QWidget* parent)
+        : QLabel(parent), editor_(editor), experiment_(e), picture_(std::move(picture)), shown_(shown),
+          stored_(std::move(stored)) {
         setFrameShape(QFrame::Panel);
         setFrameShadow(QFrame::Sunken);
         setAlignment(Qt::AlignLeft | Qt::AlignTop);
@@ -54,6 +60,7 @@ public:
     }
 
     void show_draft(const ui::Draft& d) {
+        if (!opened_) opened_ = ball_look(d);
         draft_ = d;
         if (shown_ != Shown::ball && picture_->animated() && d.index("animation") != 0) {
             const int interval = picture_->interval_ms(d.index("speed"));
@@ -104,32 +111,42 @@ private:
         const ui::Draft& d = *draft_;
         const double m = experiment_.settings.canvas.metres_per_pixel;
         const base::Colour background = experiment_.settings.background_colour;
+        // The stored bitmap stands for the ball until what it is drawn from changes.
+        const bool stored = !stored_.isNull() && opened_ == ball_look(d);
+        const auto ball = [&] { return stored ? stored_ : ball_panel(d, m, background); };
         QImage image;
         if (shown_ == Shown::ball) {
-            image = ball_panel(d, m, background);
+            image = ball();
         } else if (shown_ == Shown::picture) {
             image = picture_panel(d, *picture_, m, background, frame_);
         } else {
-            image = centre_copy(showing_picture(d) ? picture_panel(d, *picture_, m, background, frame_)
-                                                   : ball_panel(d, m, background));
+            image = centre_copy(showing_picture(d) ? picture_panel(d, *picture_, m, background, frame_) : ball());
         }
         setPixmap(QPixmap::fromImage(image));
+    }
+
+    /// What the ball is drawn from: its colour and shown radius.
+    static std::array<std::string, 4> ball_look(const ui::Draft& d) {
+        return {std::to_string(d.index("colour_r")), std::to_string(d.index("colour_g")),
+                std::to_string(d.index("colour_b")), d.text("radius_shown")};
     }
 
     ui::FormEditor& editor_;
     const Experiment& experiment_;
     PictureState picture_;
     Shown shown_;
+    QImage stored_;
+    std::optional<std::array<std::string, 4>> opened_;
     std::optional<ui::Draft> draft_;
     QTimer timer_;
     int frame_ = 0;
     QPoint mouse_;
 };
 
-ui::CustomRow panel_row(const Experiment& e, PictureState picture, Shown shown) {
+ui::CustomRow panel_row(const Experiment& e, PictureState picture, Shown shown, QImage stored = {}) {
     ui::CustomRow row;
-    row.create = [&e, picture, shown](ui::FormEditor& editor, QWidget* parent) -> QWidget* {
-        return new PreviewPanel(editor, e, picture, shown, parent);
+    row.create = [&e, picture, shown, stored](ui::FormEditor& editor, QWidget* parent) -> QWidget* {
+        return new PreviewPanel(editor, e, picture, shown, stored, parent);
     };
     row.refresh = [](QWidget* widget, const ui::Draft& d) { static_cast<PreviewPanel*>(widget)->show_draft(d); };
     return row;
@@ -139,14 +156,29 @@ ui::CustomRow panel_row(const Experiment& e, PictureState picture, Shown shown) 
 
 double shown_radius(const ui::Draft& d) { return number_of(d, "radius_shown"); }
 
-ui::CustomRow ball_preview_row(const Experiment& e) {
-    return panel_row(e, std::make_shared<BodyPicture>(), Shown::ball);
+ui::CustomRow ball_preview_row(const Experiment& e, QImage stored) {
+    return panel_row(e, std::make_shared<BodyPicture>(), Shown::ball, std::move(stored));
 }
 ui::CustomRow picture_preview_row(const Experiment& e, PictureState picture) {
     return panel_row(e, std::move(picture), Shown::picture);
 }
-ui::CustomRow copy_preview_row(const Experiment& e, PictureState picture) {
-    return panel_row(e, std::move(picture), Shown::copy);
+ui::CustomRow copy_preview_row(const Experiment& e, PictureState picture, QImage stored) {
+    return panel_row(e, std::move(picture), Shown::copy, std::move(stored));
+}
+
+QImage stored_ball_preview(const Experiment& e, int slot) {
+    const Body& body = e.bodies.at(static_cast<std::size_t>(slot));
+    BodySprites sprites;
+    const QImage& bitmap = sprites.sprite(body, nullptr, slot, e.settings.canvas.metres_per_pixel, 1.0);
+    const base::Colour background = e.settings.background_colour;
+    QImage image(ball_preview_size, QImage::Format_ARGB32_Premultiplied);
+    image.fill(QColor(background.red(), background.green(), background.blue()));
+    if (!bitmap.isNull()) {
+        QPainter painter(&image);
+        painter.drawImage(QPoint(image.width() / 2 - bitmap.width() / 2, image.height() / 2 - bitmap.height() / 2),
+                          bitmap);
+    }
+    return image;
 }
 
 } // namespace mechanics

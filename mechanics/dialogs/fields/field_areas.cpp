@@ -17,11 +17,13 @@ namespace {
 constexpr double pi = std::numbers::pi;
 const std::vector<std::string> line_styles{"无", "实线", "粗实线", "虚线"};
 
-void add_region_rows(ui::Group& group) {
-    group.add_number("top", "上边界:", "(米)");
-    group.add_number("bottom", "下边界:", "(米)");
-    group.add_number("left", "左边界:", "(米)");
-    group.add_number("right", "右边界:", "(米)");
+/// The four edges; only the electric field's form names their unit.
+void add_region_rows(ui::Group& group, bool metres = false) {
+    const std::string unit = metres ? "(米)" : "";
+    group.add_number("top", "上边界:", unit);
+    group.add_number("bottom", "下边界:", unit);
+    group.add_number("left", "左边界:", unit);
+    group.add_number("right", "右边界:", unit);
 }
 
 template <class Row>
@@ -73,7 +75,7 @@ ui::FormDescription describe_e_field(Experiment& e, int slot, ui::FormMode mode)
                                                 .formula = "F=EQ",
                                                 .inverted_size = true});
     ui::Group& physical = page(form, physical_page);
-    add_region_rows(physical);
+    add_region_rows(physical, true);
     physical.add_number("e", "E:", "(牛/库)");
     physical.add_number("deg", "电场方向:", "(度)");
 
@@ -108,7 +110,7 @@ ui::FormDescription describe_e_field(Experiment& e, int slot, ui::FormMode mode)
         },
         physical_page);
     form.add_check(
-        name_free_among_entries(e.display_entries, e.fields.e_fields.at(static_cast<std::size_t>(slot)).name));
+        name_free_among_entries(e.display_entries, e.fields.e_fields.at(static_cast<std::size_t>(slot)).name, mode));
 
     extend_store(form, [&e, slot](const ui::Draft& draft) {
         EField& field = e.fields.e_fields.at(static_cast<std::size_t>(slot));
@@ -134,9 +136,9 @@ ui::FormDescription describe_b_field(Experiment& e, int slot, ui::FormMode mode)
     add_region_rows(shapes.add_tab("矩形"));
     ui::Group& circle = shapes.add_tab("圆形");
     ui::Group& centre = circle.add_group("中心坐标:");
-    centre.add_number("cx", "X:", "(米)");
-    centre.add_number("cy", "Y:", "(米)");
-    circle.add_number("r", "半径:", "(米)");
+    centre.add_number("cx", "X:");
+    centre.add_number("cy", "Y:");
+    circle.add_number("r", "半径:");
     physical.add_number("b", "B:", "(特斯拉)");
     physical.add_radio("direction", "磁场方向:", {"垂直向外", "垂直向内"}).side_by_side();
 
@@ -183,7 +185,7 @@ ui::FormDescription describe_b_field(Experiment& e, int slot, ui::FormMode mode)
         mode, "b", [](double v) { return v == 0; }, "您确定这个匀强磁场的磁感应强度为 0 吗?"));
     form.add_check(name_given("请输入对象名称。"));
     form.add_check(
-        name_free_among_entries(e.display_entries, e.fields.b_fields.at(static_cast<std::size_t>(slot)).name));
+        name_free_among_entries(e.display_entries, e.fields.b_fields.at(static_cast<std::size_t>(slot)).name, mode));
 
     extend_store(form, [&e, slot](const ui::Draft& draft) {
         BField& field = e.fields.b_fields.at(static_cast<std::size_t>(slot));
@@ -245,8 +247,8 @@ ui::FormDescription describe_damping_medium(Experiment& e, int slot, ui::FormMod
     form.add_check(question_while(
         mode, "n", [](double v) { return !(v > 0); }, "您确定这个阻尼系数'N'小于或等于 0 吗?"));
     form.add_check(name_given("请输入对象名称。"));
-    form.add_check(
-        name_free_among_entries(e.display_entries, e.fields.damping_media.at(static_cast<std::size_t>(slot)).name));
+    form.add_check(name_free_among_entries(e.display_entries,
+                                           e.fields.damping_media.at(static_cast<std::size_t>(slot)).name, mode));
 
     extend_store(form, [&e, slot](const ui::Draft& draft) {
         DampingMedium& medium = e.fields.damping_media.at(static_cast<std::size_t>(slot));

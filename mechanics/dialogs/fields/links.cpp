@@ -60,7 +60,7 @@ ui::FormDescription describe_hanging(Experiment& e, std::vector<Row>& rows, int 
         },
         physical_page);
     form.add_check(name_given("请输入对象名称。"));
-    form.add_check(name_free_among_entries(e.display_entries, rows.at(static_cast<std::size_t>(slot)).name));
+    form.add_check(name_free_among_entries(e.display_entries, rows.at(static_cast<std::size_t>(slot)).name, mode));
 
     extend_store(form, [&e, &rows, slot, flag](const ui::Draft& draft) {
         Row& row = rows.at(static_cast<std::size_t>(slot));
@@ -104,7 +104,7 @@ ui::FormDescription describe_connecting(Experiment& e, std::vector<Row>& rows, i
         draft.set_text("end_b", body_name(e, slot_of(row.body_b)));
     });
     form.add_check(name_given("请输入对象名称。"));
-    form.add_check(name_free_among_entries(e.display_entries, rows.at(static_cast<std::size_t>(slot)).name));
+    form.add_check(name_free_among_entries(e.display_entries, rows.at(static_cast<std::size_t>(slot)).name, mode));
     // The length stays the one taken from the bodies' positions; the row is marked in use.
     extend_store(form, [&rows, slot, flag](const ui::Draft&) {
         Row& row = rows.at(static_cast<std::size_t>(slot));

@@ -59,7 +59,7 @@ ui::FormDescription describe(Experiment& e, std::vector<Row>& rows, int slot, ui
             physical_page);
     }
     form.add_check(name_given("请输入对象名称。"));
-    form.add_check(name_free_among_entries(e.display_entries, rows.at(static_cast<std::size_t>(slot)).name));
+    form.add_check(name_free_among_entries(e.display_entries, rows.at(static_cast<std::size_t>(slot)).name, mode));
 
     extend_store(form, [&rows, slot, strength](const ui::Draft& draft) {
         Row& row = rows.at(static_cast<std::size_t>(slot));

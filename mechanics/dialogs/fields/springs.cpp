@@ -18,6 +18,14 @@ void add_coil_sliders(ui::Group& look) {
     look.add_slider("size", "弹簧粗细：", 0, 20, "细", "粗");
 }
 
+/// "倔强系数:" "K:" and "弹簧原长:" "L:", each a label of its own over the field's label.
+void add_spring_numbers(ui::Group& physical, const char* stiffness_unit) {
+    physical.add_note("倔强系数:");
+    physical.add_number("k", "K:", stiffness_unit);
+    physical.add_note("弹簧原长:");
+    physical.add_number("l", "L:", "(米)");
+}
+
 int action_index(double stored) {
     const int action = slot_of(stored);
     return action >= 0 && action <= 2 ? action : 0;
@@ -53,8 +61,7 @@ ui::FormDescription describe_hanging_spring(Experiment& e, int slot, ui::FormMod
     ui::Group& anchor = physical.add_group("固定端坐标:");
     anchor.add_number("x", "X:", "(米)");
     anchor.add_number("y", "Y:", "(米)");
-    physical.add_number("k", "倔强系数:  K:", "(牛/米)");
-    physical.add_number("l", "弹簧原长:  L:", "(米)");
+    add_spring_numbers(physical, "(牛/米)");
     physical.add_radio("action", "作用类型:", {"双方向作用", "拉伸时作用", "压缩时作用"});
 
     ui::Group& look = page(form, appearance_page);
@@ -81,8 +88,8 @@ ui::FormDescription describe_hanging_spring(Experiment& e, int slot, ui::FormMod
     form.add_check(length_not_negative());
     form.add_check(stiffness_question_while(mode));
     form.add_check(name_given("请输入对象名称。"));
-    form.add_check(
-        name_free_among_entries(e.display_entries, e.fields.hanging_springs.at(static_cast<std::size_t>(slot)).name));
+    form.add_check(name_free_among_entries(e.display_entries,
+                                           e.fields.hanging_springs.at(static_cast<std::size_t>(slot)).name, mode));
 
     extend_store(form, [&e, slot](const ui::Draft& draft) {
         HangingSpring& spring = e.fields.hanging_springs.at(static_cast<std::size_t>(slot));
@@ -109,8 +116,7 @@ ui::FormDescription describe_connecting_spring(Experiment& e, int slot, ui::Form
     physical.add_note("连接的质点名称:");
     physical.add_combo("body_a", "质点1:", {});
     physical.add_combo("body_b", "质点2:", {});
-    physical.add_number("k", "倔强系数:  K:", "(牛/米）");
-    physical.add_number("l", "弹簧原长:  L:", "(米)");
+    add_spring_numbers(physical, "(牛/米）");
     physical.add_radio("action", "作用条件:", {"无条件作用", "拉伸时作用", "压缩时作用"});
 
     ui::Group& look = page(form, appearance_page);
@@ -145,7 +151,7 @@ ui::FormDescription describe_connecting_spring(Experiment& e, int slot, ui::Form
     form.add_check(stiffness_question_while(mode));
     form.add_check(name_given("请输入对象名称。"));
     form.add_check(name_free_among_entries(e.display_entries,
-                                           e.fields.connecting_springs.at(static_cast<std::size_t>(slot)).name));
+                                           e.fields.connecting_springs.at(static_cast<std::size_t>(slot)).name, mode));
 
     extend_store(form, [&e, slot](const ui::Draft& draft) {
         ConnectingSpring& spring = e.fields.connecting_springs.at(static_cast<std::size_t>(slot));

@@ -121,8 +121,8 @@ ui::FormDescription describe_straight_track(Experiment& e, int slot, ui::FormMod
     for (const char* key : {"x1", "y1", "x2", "y2"}) form.add_check(real_field(key));
     add_friction_checks(form);
     form.add_check(name_given("请输入对象名称。"));
-    form.add_check(
-        name_free_among_entries(e.display_entries, e.fields.straight_tracks.at(static_cast<std::size_t>(slot)).name));
+    form.add_check(name_free_among_entries(e.display_entries,
+                                           e.fields.straight_tracks.at(static_cast<std::size_t>(slot)).name, mode));
 
     extend_store(form, [&e, slot](const ui::Draft& draft) {
         StraightTrack& track = e.fields.straight_tracks.at(static_cast<std::size_t>(slot));
@@ -197,7 +197,7 @@ ui::FormDescription describe_arc_track(Experiment& e, int slot, ui::FormMode mod
     add_friction_checks(form);
     form.add_check(name_given("请输入对象名称。"));
     form.add_check(
-        name_free_among_entries(e.display_entries, e.fields.arc_tracks.at(static_cast<std::size_t>(slot)).name));
+        name_free_among_entries(e.display_entries, e.fields.arc_tracks.at(static_cast<std::size_t>(slot)).name, mode));
 
     extend_store(form, [&e, slot, radians](const ui::Draft& draft) {
         ArcTrack& arc = e.fields.arc_tracks.at(static_cast<std::size_t>(slot));

@@ -51,18 +51,30 @@ ui::FormDescription field_kind_form(Experiment& e, KindCode kind, int slot, ui::
 
     const bool inverted = text.inverted_size;
     const std::string own_name = field_row_name(e.fields, kind, slot);
-    form.load = [&e, kind, own_name, inverted] {
+    // A new object's entry is the last one; an earlier entry may bear the same default name.
+    const auto own_entry = [&e, own_name, mode]() -> DisplayEntry* {
+        if (mode == ui::FormMode::create && !e.display_entries.empty() && e.display_entries.back().name == own_name)
+            return &e.display_entries.back();
+        return object_entry(e, own_name);
+    };
+    form.load = [kind, own_name, own_entry, inverted] {
         ui::Draft draft;
         draft.set_text("name", own_name);
-        const DisplayEntry* entry = object_entry(e, own_name);
+        const DisplayEntry* entry = own_entry();
         load_appearance(draft, entry ? *entry : make_display_entry(kind, own_name), inverted);
         return draft;
     };
-    form.store = [&e, kind, slot, own_name, inverted](const ui::Draft& draft) {
+    form.store = [&e, kind, slot, own_name, own_entry, mode, inverted](const ui::Draft& draft) {
         const std::string& typed = draft.text("name");
-        rename_display_entry(e.display_entries, own_name, typed);
+        DisplayEntry* entry = mode == ui::FormMode::create ? own_entry() : nullptr;
+        if (entry != nullptr) {
+            entry->name = typed;
+        } else {
+            rename_display_entry(e.display_entries, own_name, typed);
+            entry = object_entry(e, typed);
+        }
         field_row_name(e.fields, kind, slot) = typed;
-        if (DisplayEntry* entry = object_entry(e, typed)) store_appearance(*entry, draft, inverted);
+        if (entry != nullptr) store_appearance(*entry, draft, inverted);
     };
     form.variable_rows = [kind](const ui::Draft& draft) { return kind_variable_rows(kind, draft.text("name")); };
     if (mode == ui::FormMode::create)

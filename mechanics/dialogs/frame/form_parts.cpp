@@ -29,13 +29,15 @@ ui::Check name_given(std::string message, ui::Presentation presentation) {
             }};
 }
 
-ui::Check name_free_among_entries(const std::vector<DisplayEntry>& entries, std::string own_name) {
-    return {"name", physical_page, [&entries, own_name = std::move(own_name)](ui::Draft& draft) {
+ui::Check name_free_among_entries(const std::vector<DisplayEntry>& entries, std::string own_name, ui::FormMode mode) {
+    return {"name", physical_page, [&entries, own_name = std::move(own_name), mode](ui::Draft& draft) {
                 const std::string& typed = draft.text("name");
-                if (typed == own_name) return ui::Verdict::pass();
-                const bool taken = std::any_of(entries.begin(), entries.end(),
-                                               [&](const DisplayEntry& entry) { return entry.name == typed; });
-                return taken ? ui::Verdict::refuse(name_taken_message) : ui::Verdict::pass();
+                const auto first = std::find_if(entries.begin(), entries.end(),
+                                                [&](const DisplayEntry& entry) { return entry.name == typed; });
+                if (first == entries.end()) return ui::Verdict::pass();
+                // A new object's own entry is the last one; an earlier entry of that name is another object.
+                const bool own = mode == ui::FormMode::create ? first + 1 == entries.end() : typed == own_name;
+                return own ? ui::Verdict::pass() : ui::Verdict::refuse(name_taken_message);
             }};
 }
 

@@ -45,9 +45,10 @@ ui::Check real_field(std::string key, const char* suffix = not_a_real,
 ui::Check name_given(std::string message, ui::Presentation presentation = ui::Presentation::tip);
 
 /// Refuses a typed "name" that a display entry other than the object's own bears, whatever its kind.
-/// The object's own entry is the one named `own_name`, the name the object had when the dialog
-/// opened, so keeping it passes, and a new object's default name passes too.
-ui::Check name_free_among_entries(const std::vector<DisplayEntry>& entries, std::string own_name);
+/// Editing, the object's own entry is the one named `own_name`, the name it had when the dialog
+/// opened. Creating, it is the last entry, which the editor appended for the new object; a default
+/// name that an earlier entry bears already is refused.
+ui::Check name_free_among_entries(const std::vector<DisplayEntry>& entries, std::string own_name, ui::FormMode mode);
 
 /// The appearance kept in a display entry, in draft keys "enable", "visible", "colour1".."colour3",
 /// "style1".."style3" and "size". `inverted_size` shows and stores 20 − size (the line density of the

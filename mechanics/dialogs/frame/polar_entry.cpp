@@ -44,10 +44,10 @@ std::optional<std::string> switch_polar_entry(const PolarEntry& entry, ui::Draft
     return std::nullopt;
 }
 
-ui::Row& add_polar_switch(ui::Group& group, PolarEntry entry) {
+ui::Row& add_polar_switch(ui::Group& group, PolarEntry entry, bool polar_offered) {
     ui::CustomRow row;
     const std::string key = entry.form_key;
-    row.create = [entry](ui::FormEditor& editor, QWidget* parent) -> QWidget* {
+    row.create = [entry, polar_offered](ui::FormEditor& editor, QWidget* parent) -> QWidget* {
         auto* box = new QWidget(parent);
         auto* line = new QHBoxLayout(box);
         line->setContentsMargins(0, 0, 0, 0);
@@ -58,11 +58,13 @@ ui::Row& add_polar_switch(ui::Group& group, PolarEntry entry) {
             buttons->addButton(button, id++);
             line->addWidget(button);
         }
+        if (!polar_offered) buttons->button(1)->hide();
         line->addStretch();
         QObject::connect(buttons, &QButtonGroup::idClicked, box, [&editor, entry, buttons](int form) {
             ui::Draft trial = editor.draft();
             if (const std::optional<std::string> failed = switch_polar_entry(entry, trial, form)) {
-                editor.prompts().show_message(editor.widget(), {ui::to_qstring(entry.message), ui::tip_title});
+                ui::show_refusal(editor.prompts(), editor.widget(),
+                                 ui::Verdict::refuse(entry.message, ui::Presentation::notice));
                 buttons->button(editor.draft().index(entry.form_key))->setChecked(true);
                 focus_field(editor, *failed);
                 return;
@@ -86,7 +88,7 @@ std::vector<ui::Check> polar_entry_checks(const PolarEntry& entry, std::string p
     for (const std::string& source : entry.polar_sources) {
         checks.push_back({source, page, [form_key = entry.form_key, source, message = entry.message](ui::Draft& d) {
                               if (d.index(form_key) != 1 || d.number(source)) return ui::Verdict::pass();
-                              return ui::Verdict::refuse(message);
+                              return ui::Verdict::refuse(message, ui::Presentation::notice);
                           }});
     }
     checks.push_back({{}, page, [entry](ui::Draft& d) {

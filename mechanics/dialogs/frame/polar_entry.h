@@ -30,11 +30,12 @@ struct PolarEntry {
 /// with the draft unchanged, or nothing once switched. Switching to the form shown does nothing.
 std::optional<std::string> switch_polar_entry(const PolarEntry& entry, ui::Draft& draft, int form);
 
-/// The two radio buttons "直角坐标方式" and "极坐标方式" that switch the form.
-ui::Row& add_polar_switch(ui::Group& group, PolarEntry entry);
+/// The two radio buttons "直角坐标方式" and "极坐标方式" that switch the form; without
+/// `polar_offered` the second is hidden.
+ui::Row& add_polar_switch(ui::Group& group, PolarEntry entry, bool polar_offered = true);
 
 /// The checks that begin an OK while the polar form is shown: the polar sources in order, each refused
-/// with the entry's message, then the switch to the Cartesian form, which later checks read.
+/// with the entry's message ("提示", OK alone), then the switch to the Cartesian form, which later checks read.
 std::vector<ui::Check> polar_entry_checks(const PolarEntry& entry, std::string page);
 
 /// A direction in degrees in [0, 360) of (dx, dy): 0 for a null vector, 90 or 270 straight up or down.

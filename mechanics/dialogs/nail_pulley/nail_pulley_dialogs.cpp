@@ -9,8 +9,8 @@ namespace mechanics {
 namespace {
 
 template <class Record>
-ui::FormDescription describe(Experiment& e, std::vector<Record>& records, int slot, KindCode kind, const char* caption,
-                             const char* help) {
+ui::FormDescription describe(Experiment& e, std::vector<Record>& records, int slot, KindCode kind,
+                             const char* caption) {
     const auto index = static_cast<std::size_t>(slot);
     ui::FormDescription form;
     form.caption = caption;
@@ -21,7 +21,7 @@ ui::FormDescription describe(Experiment& e, std::vector<Record>& records, int sl
     position.add_number("y", "Y:", "(米)");
     form.add_page(appearance_page);
     form.add_variable_page("变量列表");
-    add_help_page(form, {help});
+    form.add_page(help_page).add_memo("help", "");
     add_enable_visible(form);
 
     const std::string own_name = records.at(index).name;
@@ -31,6 +31,7 @@ ui::FormDescription describe(Experiment& e, std::vector<Record>& records, int sl
         draft.set_text("name", record.name);
         draft.set_text("x", real_text(record.x));
         draft.set_text("y", real_text(record.y));
+        draft.set_text("help", "");
         const DisplayEntry* entry = object_entry(e, own_name);
         load_appearance(draft, entry ? *entry : make_display_entry(kind, own_name));
         return draft;
@@ -38,7 +39,8 @@ ui::FormDescription describe(Experiment& e, std::vector<Record>& records, int sl
     form.add_check(name_given("请输入对象的名称。"));
     form.add_check(real_field("x"));
     form.add_check(real_field("y"));
-    form.add_check(name_free_among_entries(e.display_entries, own_name));
+    // A nail or pulley, new or not, may keep the name it had when the dialog opened.
+    form.add_check(name_free_among_entries(e.display_entries, own_name, ui::FormMode::edit));
     form.store = [&e, &records, index, own_name](const ui::Draft& draft) {
         Record& record = records.at(index);
         record.x = number_of(draft, "x");
@@ -56,8 +58,7 @@ ui::FormDescription describe(Experiment& e, std::vector<Record>& records, int sl
 } // namespace
 
 ui::FormDescription describe_nail(Experiment& e, int slot, ui::FormMode) {
-    ui::FormDescription form =
-        describe(e, e.nails, slot, KindCode::nail, "钉子设置", "   悬挂的细绳碰到钉子时绕在钉子上。");
+    ui::FormDescription form = describe(e, e.nails, slot, KindCode::nail, "钉子设置");
     ui::Group& look = page(form, appearance_page);
     look.add_colour("colour1", "边缘颜色：");
     look.add_colour("colour2", "填充颜色：");
@@ -70,8 +71,7 @@ ui::FormDescription describe_nail(Experiment& e, int slot, ui::FormMode) {
 }
 
 ui::FormDescription describe_pulley(Experiment& e, int slot, ui::FormMode) {
-    ui::FormDescription form =
-        describe(e, e.pulleys, slot, KindCode::pulley, "滑轮设置", "   连接的细绳可以跨过滑轮，滑轮两边的绳子一样紧。");
+    ui::FormDescription form = describe(e, e.pulleys, slot, KindCode::pulley, "滑轮设置");
     ui::Group& look = page(form, appearance_page);
     look.add_colour("colour1", "外圆颜色：");
     look.add_colour("colour2", "内圆颜色：");

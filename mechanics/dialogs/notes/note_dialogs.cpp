@@ -33,9 +33,12 @@ ui::FormDescription describe_line_note(Experiment& e, int slot, ui::FormMode mod
     body.add_font("font", "", "选择字体");
     const int program = slot + 1; // program 0 is the clock's, program i + 1 line note i's
     body.add_button("编辑程序", [&e, program, edit = services.edit_program](ui::FormEditor& editor) {
-        if (!edit) return;
-        if (e.programs.count() <= program) e.programs.resize(program + 1);
+        if (!edit || program >= script::ProgramTable::capacity) return;
+        // The editor needs the note's program in the table; the table keeps it only once it has lines.
+        const int before = e.programs.count();
+        if (before <= program) e.programs.resize(program + 1);
         edit(editor.widget(), program);
+        if (before <= program && e.programs[program].lines.empty()) e.programs.resize(before);
     });
 
     form.load = [&e, index] {

@@ -6,6 +6,7 @@
 #include <QLabel>
 #include <QListWidget>
 #include <QPushButton>
+#include <QSignalBlocker>
 
 namespace mechanics {
 
@@ -75,15 +76,15 @@ ui::CustomRow lists_row(const Experiment& e, const DialogServices& services) {
         objects->setMinimumWidth(160);
         grid->addWidget(kinds, 1, 0);
         grid->addWidget(objects, 1, 1);
-        QObject::connect(kinds, &QListWidget::itemClicked, box, [&editor, &e, kinds](QListWidgetItem* item) {
-            const int row = kinds->row(item);
+        // The lists follow their current row, chosen by a click or with the keyboard.
+        QObject::connect(kinds, &QListWidget::currentRowChanged, box, [&editor, &e](int row) {
+            if (row < 0) return;
             editor.edit([&e, row](ui::Draft& d) {
                 show_kind(d, e, row);
                 return ui::Verdict::pass();
             });
         });
-        QObject::connect(objects, &QListWidget::itemClicked, box, [&editor, objects](QListWidgetItem* item) {
-            const int row = objects->row(item);
+        QObject::connect(objects, &QListWidget::currentRowChanged, box, [&editor](int row) {
             editor.edit([row](ui::Draft& d) {
                 choose_object(d, row);
                 return ui::Verdict::pass();
@@ -103,6 +104,9 @@ ui::CustomRow lists_row(const Experiment& e, const DialogServices& services) {
     row.refresh = [](QWidget* widget, const ui::Draft& d) {
         auto* kinds = widget->findChild<QListWidget*>(QStringLiteral("kinds"));
         auto* objects = widget->findChild<QListWidget*>(QStringLiteral("objects"));
+        // Showing the draft is no choice of the user's.
+        const QSignalBlocker quiet_kinds(kinds);
+        const QSignalBlocker quiet_objects(objects);
         kinds->setCurrentRow(d.index("kind_row"));
         QStringList names;
         if (const std::vector<std::string>* shown = d.choices("objects"))

@@ -2,6 +2,8 @@
 
 #include "mechanics/dialogs/frame/form_parts.h"
 
+#include <QGuiApplication>
+#include <QPalette>
 #include <array>
 #include <functional>
 
@@ -31,15 +33,17 @@ void add_vector_row(ui::Group& page, base::Colour background, const char* title,
     ui::Group& row = page.add_group(title, true);
     row.add_note(symbol);
     const std::string key = colour_key ? colour_key : "";
-    // On the lab's background, as the vectors will be drawn; the force row's arrow is grey on it.
+    // A coloured vector on the lab's background, as it will be drawn; the force row's arrow, which
+    // stands for every force, stays black on the dialog's own face.
     row.add_preview(QSize(48, 14), [key, background](const ui::Draft& d) {
-        const base::Colour force =
-            background == base::colours::black ? base::Colour::from_rgb(160, 160, 160) : base::colours::black;
-        return sample_arrow(key.empty() ? force : d.colour(key), background, QSize(48, 14));
+        if (!key.empty()) return sample_arrow(d.colour(key), background, QSize(48, 14));
+        const QColor face = QGuiApplication::palette().window().color();
+        return sample_arrow(base::colours::black, base::Colour::from_rgb(face.red(), face.green(), face.blue()),
+                            QSize(48, 14));
     });
     row.add_number(scale_key, "", "(值)");
     if (colour_key) {
-        row.add_colour(colour_key, "").on_change([key, colour](ui::Draft& d) {
+        row.add_colour(colour_key, "").from_last_choice().on_change([key, colour](ui::Draft& d) {
             colour(d.colour(key));
             return ui::Verdict::pass();
         });
@@ -70,9 +74,9 @@ ui::FormDescription describe_vector_display(Experiment& e) {
                    [&e](base::Colour c) { e.kept_settings.vectors.acceleration_colour = c; });
     add_vector_row(page, e.settings.background_colour, "力：", "", "force_scale");
     ui::Group& passive = page.add_group("被动力：");
-    for (const ForceRow& row : passive_forces) passive.add_colour(row.key, row.label);
+    for (const ForceRow& row : passive_forces) passive.add_colour(row.key, row.label).from_last_choice();
     ui::Group& other = page.add_group("其它力矢量：");
-    for (const ForceRow& row : other_forces) other.add_colour(row.key, row.label);
+    for (const ForceRow& row : other_forces) other.add_colour(row.key, row.label).from_last_choice();
 
     form.load = [&e] {
         const VectorDisplay& v = e.kept_settings.vectors;

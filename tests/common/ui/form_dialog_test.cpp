@@ -5,6 +5,7 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QGuiApplication>
 #include <QInputMethodEvent>
 #include <QLineEdit>
 #include <QPushButton>
@@ -226,6 +227,18 @@ TEST_F(PointChargeDialog, ChecksAndStoringRunWithoutTheWindow) {
     EXPECT_EQ(ui::page_of(form, "q"), "物理属性");
     EXPECT_EQ(ui::page_of(form, "size"), "外观属性");
     EXPECT_EQ(ui::page_of(form, "enabled"), "");
+}
+
+TEST(Refusals, EachPresentationHasItsCaptionAndButtons) {
+    ui::testing::ScriptedPrompts prompts;
+    for (ui::Presentation presentation : {ui::Presentation::tip, ui::Presentation::notice, ui::Presentation::plain})
+        ui::show_refusal(prompts, nullptr, ui::Verdict::refuse("m", presentation));
+    const QString m = QStringLiteral("m");
+    EXPECT_EQ(prompts.messages(), (std::vector<ui::Message>{
+                                      {m, ui::tip_title, ui::MessageButtons::ok_cancel},
+                                      {m, ui::tip_title, ui::MessageButtons::ok},
+                                      {m, QGuiApplication::applicationDisplayName(), ui::MessageButtons::ok},
+                                  }));
 }
 
 } // namespace

@@ -58,8 +58,10 @@ TEST_F(AuxPointDialog, NameChecksAndTheVectorScale) {
     d.tick("vector");
     EXPECT_TRUE(d.dialog().field("scale")->isVisible());
     d.retype("scale", "0");
+    d.edit("label")->setFocus();
     d.press_ok();
     EXPECT_EQ(d.prompts.message_texts().back(), QStringLiteral("矢量比例不能为零。"));
+    EXPECT_FALSE(d.focused("scale")); // the refusal only ends OK
     d.retype("scale", "2");
     d.choose("vx", 2); // "数值0", "t", "vx", ...
     d.press_ok();
@@ -115,8 +117,10 @@ TEST_F(AuxPointDialog, ARefusedVariableLeavesThePointStoredAndTheDialogOpen) {
     d.retype("name", "P");
     d.retype("x_variable", "px");
     d.retype("y_variable", "vy"); // an existing variable
+    d.edit("label")->setFocus();
     d.press_ok();
     EXPECT_EQ(d.prompts.message_texts(), QStringList{QStringLiteral("已经有此名称的变量,请用另外一个名称")});
+    EXPECT_FALSE(d.focused("y_variable"));
     EXPECT_TRUE(d.open());
     EXPECT_EQ(e.aux_points[0].x, 8);
     EXPECT_EQ(e.aux_points[0].name, "P");

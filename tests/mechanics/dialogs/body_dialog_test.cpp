@@ -1,10 +1,14 @@
 #include "dialog_driver.h"
 #include "lab.h"
 #include "mechanics/dialogs/body/body_dialog.h"
+#include "mechanics/dialogs/body/body_preview_rows.h"
 
 #include <QAbstractButton>
 #include <QCheckBox>
+#include <QGuiApplication>
+#include <QLabel>
 #include <QLineEdit>
+#include <QSlider>
 #include <QTest>
 #include <cmath>
 #include <gtest/gtest.h>
@@ -128,6 +132,9 @@ TEST_F(BodyDialog, ChecksRunInTheirOrder) {
         EXPECT_EQ(d->prompts.message_texts().back(), QString::fromUtf8(s.message));
         d->retype(s.key, s.text);
     }
+    const ui::Message unreadable_period{QStringLiteral("请输入一个实数。"), QStringLiteral("提示")}; // OK alone
+    EXPECT_EQ(d->prompts.messages().at(2), unreadable_period);
+    EXPECT_EQ(d->prompts.messages().at(0).buttons, ui::MessageButtons::ok_cancel);
     d->press_ok(); // a period of the time step itself passes
     ASSERT_TRUE(d->accepted());
     EXPECT_EQ(e.bodies[0].inelasticity, 1);
@@ -146,7 +153,8 @@ TEST_F(BodyDialog, PolarEntriesConvertExactlyAlongTheAxesAndAFailedSwitchStaysPu
     d->retype("v_angle", "90");
     d->retype("fx", "a");
     d->click(d->radio("f_form", 1));
-    EXPECT_EQ(d->prompts.message_texts(), QStringList{QStringLiteral("您输入的不是数字。")});
+    const ui::Message not_a_number{QStringLiteral("您输入的不是数字。"), QStringLiteral("提示")}; // OK alone
+    EXPECT_EQ(d->prompts.messages(), std::vector<ui::Message>{not_a_number});
     EXPECT_TRUE(d->radio("f_form", 0)->isChecked());
     EXPECT_TRUE(d->edit("fx")->isVisible());
     d->retype("fx", "0");
@@ -159,7 +167,7 @@ TEST_F(BodyDialog, PolarEntriesConvertExactlyAlongTheAxesAndAFailedSwitchStaysPu
     again->click(again->radio("v_form", 1));
     again->retype("v_angle", "东");
     again->press_ok();
-    EXPECT_EQ(again->prompts.message_texts().back(), QStringLiteral("您输入的不是数字。"));
+    EXPECT_EQ(again->prompts.messages().back(), not_a_number);
     EXPECT_TRUE(again->open());
     EXPECT_TRUE(again->focused("v_angle"));
 }
@@ -192,7 +200,9 @@ TEST_F(BodyDialog, ABlockOnAnInclineSitsOnTheSlope) {
     auto d = open(block, FormMode::edit);
     EXPECT_EQ(d->dialog().windowTitle(), QStringLiteral("木块对象设置"));
     EXPECT_FALSE(d->edit("vy")->isVisible());
-    EXPECT_FALSE(d->dialog().field("v_form")->isVisible());
+    EXPECT_TRUE(d->radio("v_form", 0)->isVisible()); // only the polar form is withheld
+    EXPECT_FALSE(d->radio("v_form", 1)->isVisible());
+    EXPECT_TRUE(d->radio("f_form", 1)->isVisible());
     EXPECT_FALSE(d->dialog().field("fixed")->isVisible());
     d->retype("block_length", "0.2");
     d->retype("block_height", "0.2");
@@ -205,6 +215,110 @@ TEST_F(BodyDialog, ABlockOnAnInclineSitsOnTheSlope) {
     EXPECT_DOUBLE_EQ(b.offset_x_on_support, 0.5);
     EXPECT_EQ(b.picture_mode, 1);
     EXPECT_EQ(b.transparent_colour, base::colours::white);
+}
+
+TEST_F(BodyDialog, AnInclineOfNeitherSideSaysErrorAndShowsNoAngle) {
+    const int incline = place(BodyKind::incline, "斜面1");
+    e.bodies[0].incline_side = 5;
+    auto d = open(incline, FormMode::edit);
+    const ui::Message error{QStringLiteral("error"), QGuiApplication::applicationDisplayName()};
+    EXPECT_EQ(d->prompts.messages(), std::vector<ui::Message>{error});
+    EXPECT_TRUE(d->text("incline_angle").isEmpty());
+    EXPECT_FALSE(d->radio("incline_side", 0)->isChecked());
+    EXPECT_FALSE(d->radio("incline_side", 1)->isChecked());
+
+    e.bodies[0].incline_side = 1;
+    auto right = open(incline, FormMode::edit);
+    EXPECT_TRUE(right->prompts.messages().empty());
+    EXPECT_TRUE(right->radio("incline_side", 1)->isChecked());
+}
+
+TEST_F(BodyDialog, AnEditedBallShowsItsStoredColourTrailAndBitmap) {
+    const int slot = place(BodyKind::ball, "球");
+    Body& b = e.bodies[0];
+    b.colour_r = 200;
+    b.colour_g = 10;
+    b.colour_b = 30;
+    b.trail_on = 0;
+    auto d = open(slot, FormMode::edit);
+    EXPECT_EQ(d->dialog().draft().colour("colour"), base::Colour::from_rgb(200, 10, 30));
+    EXPECT_FALSE(d->dialog().draft().flag("trail"));
+    d->show_page(QStringLiteral("外观属性"));
+    const auto preview = [&d] { return qobject_cast<QLabel*>(d->dialog().field("ball_preview"))->pixmap().toImage(); };
+    const QImage stored = mechanics::stored_ball_preview(e, slot);
+    EXPECT_EQ(preview().convertToFormat(stored.format()), stored);
+    d->dialog().field("colour_g")->findChild<QSlider*>()->setValue(11); // now drawn from the draft
+    EXPECT_NE(preview().convertToFormat(stored.format()), stored);
+    d->press_cancel();
+    EXPECT_EQ(e.bodies[0].colour_g, 10);
+}
+
+TEST_F(BodyDialog, AForceVariableStartsFromTheStoredForce) {
+    const int slot = place(BodyKind::ball, "球");
+    e.bodies[0].applied_fx = 3;
+    e.bodies[0].applied_fy = -4;
+    auto d = open(slot, FormMode::edit);
+    d->retype("fx", "7");
+    d->retype("fy", "8");
+    d->retype("quantity12", "Fx1");
+    d->retype("quantity13", "Fy1");
+    d->press_ok();
+    ASSERT_TRUE(d->accepted());
+    EXPECT_EQ(e.variables[e.variables.find_variable("Fx1")].value, "3");
+    EXPECT_EQ(e.variables[e.variables.find_variable("Fy1")].value, "-4");
+    EXPECT_EQ(e.bodies[0].applied_fx, 7);
+}
+
+TEST_F(BodyDialog, AClearedToolVariableIsMadeAnewWhenANameIsTyped) {
+    const int slot = place(BodyKind::ball, "球");
+    mechanics::Measurement tool;
+    tool.kind = mechanics::MeasurementKind::quantity;
+    tool.objects[0] = {mechanics::MeasuredType::body, "球"};
+    tool.quantity = mechanics::Quantity::vx;
+    tool.variable_name = "速度";
+    tool.caption = "球 速度Vx分量";
+    e.measurements.push_back(tool);
+    add_variable(e, "速度");
+    {
+        auto d = open(slot, FormMode::edit);
+        EXPECT_EQ(d->text("quantity4"), QStringLiteral("速度"));
+        d->retype("quantity4", "");
+        d->press_ok();
+        ASSERT_TRUE(d->accepted());
+    }
+    ASSERT_EQ(e.measurements.size(), 1u); // the tool's record stays, its variable goes
+    EXPECT_TRUE(e.measurements[0].variable_name.empty());
+    EXPECT_EQ(e.variables.find_variable("速度"), -1);
+    {
+        auto d = open(slot, FormMode::edit);
+        EXPECT_TRUE(d->text("quantity4").isEmpty());
+        d->retype("quantity4", "v1");
+        d->press_ok();
+        ASSERT_TRUE(d->accepted());
+    }
+    EXPECT_GE(e.variables.find_variable("v1"), 0);
+    EXPECT_EQ(e.variables.find_variable(""), -1);
+    // The tool's label keeps its place without a variable; the new name has a record of the dialog's.
+    ASSERT_EQ(e.measurements.size(), 2u);
+    EXPECT_TRUE(e.measurements[0].variable_name.empty());
+    EXPECT_EQ(e.measurements[1].variable_name, "v1");
+    EXPECT_EQ(e.measurements[1].quantity, mechanics::Quantity::vx);
+}
+
+TEST_F(BodyDialog, EscAndTheCloseBoxCancelANewBodyLikeCancel) {
+    place(BodyKind::ball, "运动对象1");
+    for (int way = 0; way < 3; ++way) {
+        const int slot = place(BodyKind::ball, "运动对象2");
+        auto d = open(slot, FormMode::create);
+        d->retype("mass", "7");
+        if (way == 0) d->press_cancel();
+        if (way == 1) QTest::keyClick(d->edit("mass"), Qt::Key_Escape);
+        if (way == 2) d->dialog().close();
+        EXPECT_FALSE(d->open());
+        ASSERT_EQ(e.bodies.size(), 1u) << way;
+        EXPECT_EQ(e.name_counters.body, 1);
+    }
+    EXPECT_EQ(e.bodies[0].mass, 1);
 }
 
 TEST_F(BodyDialog, SizesAreBoundedAtTheCurrentScale) {

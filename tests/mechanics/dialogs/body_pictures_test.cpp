@@ -104,9 +104,17 @@ TEST_F(BodyPictures, ABitmapIsKeyedByItsBottomLeftPixelAndPlacedByADoubleClick) 
 }
 
 TEST_F(BodyPictures, AGifAnimatesInThePreviewAndStillFreezesIt) {
+    {
+        // Loading shows the speed but not the animation buttons; "始终动画" is chosen all the same.
+        auto first = open();
+        load(*first, gif_named(QStringLiteral("walk.GIF")));
+        EXPECT_EQ(first->dialog().draft().index("animation"), 2);
+        EXPECT_FALSE(first->dialog().field("animation")->isVisible());
+        EXPECT_TRUE(first->dialog().field("speed")->isVisible());
+        first->press_ok();
+        ASSERT_TRUE(first->accepted());
+    }
     auto d = open();
-    load(*d, gif_named(QStringLiteral("walk.GIF")));
-    EXPECT_EQ(d->dialog().draft().index("animation"), 2); // "始终动画"
     EXPECT_TRUE(d->dialog().field("animation")->isVisible());
     EXPECT_TRUE(d->dialog().field("speed")->isVisible());
     d->dialog().field("speed")->findChild<QSlider*>()->setValue(20); // twice as fast: 50 ms
@@ -137,6 +145,20 @@ TEST_F(BodyPictures, AGifAnimatesInThePreviewAndStillFreezesIt) {
     const QByteArray bytes = gif.readAll();
     EXPECT_EQ(e.bodies[0].animation, mechanics::PictureBytes(std::vector<std::uint8_t>(bytes.begin(), bytes.end())));
     EXPECT_EQ(e.bodies[0].animation_mode, mechanics::AnimationMode::always);
+
+    // Clearing hides the speed alone.
+    auto cleared = open();
+    button(*cleared, QStringLiteral("清除贴图"))->click();
+    EXPECT_FALSE(cleared->dialog().field("speed")->isVisible());
+    EXPECT_TRUE(cleared->dialog().field("animation")->isVisible());
+}
+
+TEST_F(BodyPictures, AStoredSpeedOfZeroIsStoredBackAsOne) {
+    e.bodies[0].animation_speed = 0;
+    auto d = open();
+    d->press_ok();
+    ASSERT_TRUE(d->accepted());
+    EXPECT_EQ(e.bodies[0].animation_speed, 1);
 }
 
 TEST_F(BodyPictures, AnUnreadablePictureChangesNothingAndAClearedOneGivesTheBall) {

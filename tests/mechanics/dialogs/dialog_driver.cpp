@@ -9,6 +9,7 @@
 #include <QPushButton>
 #include <QTabBar>
 #include <QTabWidget>
+#include <QTableWidget>
 #include <QTest>
 #include <gtest/gtest.h>
 
@@ -96,6 +97,15 @@ void Driver::show_page(const QString& title) {
 QString Driver::current_page() const {
     const QTabWidget* pages = dialog_->page_control();
     return pages->tabText(pages->currentIndex());
+}
+
+QStringList Driver::listed_variables() const {
+    QStringList names;
+    const auto* list = dialog_->findChild<QTableWidget*>();
+    EXPECT_NE(list, nullptr);
+    for (int r = 0; list != nullptr && r < list->rowCount(); ++r)
+        names.push_back(list->item(r, 1) != nullptr ? list->item(r, 1)->text() : QString());
+    return names;
 }
 
 bool Driver::focused(const char* key) const {

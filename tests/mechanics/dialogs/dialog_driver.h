@@ -44,6 +44,8 @@ public:
     /// Shows the page titled `title`, clicking its tab.
     void show_page(const QString& title);
     QString current_page() const;
+    /// The variable names as the variable page's list shows them, row by row.
+    QStringList listed_variables() const;
     /// Whether the field of `key`, or a widget inside it, has the focus.
     bool focused(const char* key) const;
     bool accepted() const;

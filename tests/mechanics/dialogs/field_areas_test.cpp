@@ -3,6 +3,7 @@
 #include "mechanics/dialogs/fields/field_dialogs.h"
 
 #include <QAbstractButton>
+#include <QLabel>
 #include <QLineEdit>
 #include <QTabWidget>
 #include <QTest>
@@ -18,6 +19,27 @@ using mechanics::DampingMedium;
 using mechanics::EField;
 using mechanics::KindCode;
 using ui::FormMode;
+
+/// The unit labels beside the region's fields.
+int metre_labels(Driver& d) {
+    int count = 0;
+    for (const QLabel* label : d.dialog().findChildren<QLabel*>())
+        if (label->text() == QStringLiteral("(米)")) ++count;
+    return count;
+}
+
+TEST(FieldAreaDialogs, OnlyTheElectricFieldsEdgesNameTheirUnit) {
+    mechanics::Experiment e = empty_lab();
+    add_row(e, e.fields.e_fields, KindCode::e_field, EField{"电场1", 0, 0, 2, 1, 0, 1});
+    add_row(e, e.fields.b_fields, KindCode::b_field, BField{"磁场1", 0, 0, 2, 1, 10, 1});
+    add_row(e, e.fields.damping_media, KindCode::damping_medium, DampingMedium{"阻尼介质1", 0, 0, 2, 1, 1, 1, 0});
+    Driver electric(mechanics::describe_e_field(e, 0, FormMode::edit));
+    EXPECT_EQ(metre_labels(electric), 4);
+    Driver magnetic(mechanics::describe_b_field(e, 0, FormMode::edit));
+    EXPECT_EQ(metre_labels(magnetic), 0);
+    Driver damping(mechanics::describe_damping_medium(e, 0, FormMode::edit));
+    EXPECT_EQ(metre_labels(damping), 0);
+}
 
 TEST(EFieldDialog, StoresTheRegionOrderedAndTheDirectionInRadians) {
     mechanics::Experiment e = empty_lab();

@@ -68,6 +68,33 @@ TEST_F(FunctionGraphDialog, ScalesRedrawAsTypedAndAreCheckedAtOk) {
     EXPECT_EQ(e.function_graphs[0].y_per_grid, -3);
 }
 
+TEST_F(FunctionGraphDialog, AScaleOfZeroIsRefusedOnEitherAxisKeepingTheRest) {
+    struct Case {
+        const char* zero;
+        const char* other;
+        const char* message;
+    };
+    for (const Case& c : {Case{"x_scale", "y_scale", "横坐标的比例必须是个实数，请输入一个实数。"},
+                          Case{"y_scale", "x_scale", "纵坐标的比例必须是个实数，请输入一个实数。"}}) {
+        auto d = open(FormMode::edit);
+        d->retype(c.other, "4");
+        d->tick("transparent");
+        const bool transparent = d->dialog().draft().flag("transparent");
+        d->retype(c.zero, "0");
+        d->press_ok();
+        EXPECT_EQ(d->prompts.message_texts(), QStringList{QString::fromUtf8(c.message)});
+        EXPECT_TRUE(d->focused(c.zero));
+        EXPECT_TRUE(d->open());
+        EXPECT_EQ(d->text(c.zero), QStringLiteral("0"));
+        EXPECT_EQ(d->text(c.other), QStringLiteral("4"));
+        EXPECT_EQ(d->dialog().draft().flag("transparent"), transparent);
+        EXPECT_EQ(d->combo("x1")->currentText(), QStringLiteral("x"));
+        d->press_cancel();
+        EXPECT_EQ(e.function_graphs[0].x_per_grid, 1);
+        EXPECT_EQ(e.function_graphs[0].y_per_grid, 1);
+    }
+}
+
 TEST_F(FunctionGraphDialog, DraggingThePreviewMovesTheOriginWithThePointer) {
     auto d = open(FormMode::edit);
     QWidget* preview = d->dialog().field("preview");

@@ -68,14 +68,16 @@ TEST_F(LinkDialogs, AHangingRodShowsFourDigitsAndABodyAtTheAnchorGoesEast) {
 }
 
 TEST_F(LinkDialogs, AConnectingRodKeepsItsTrueLength) {
+    add_row(e, e.fields.point_charges, KindCode::point_charge, mechanics::PointCharge{"Q", 0, 0, 1});
+    // A new object's display entry is the last.
     add_row(e, e.fields.connecting_rods, KindCode::connecting_rod,
             mechanics::ConnectingRod{.name = "连接刚杆1", .body_a = 0, .body_b = 1, .length = 5});
-    add_row(e, e.fields.point_charges, KindCode::point_charge, mechanics::PointCharge{"Q", 0, 0, 1});
     Driver d(mechanics::describe_connecting_rod(e, 0, FormMode::create));
     EXPECT_EQ(qobject_cast<QLabel*>(d.dialog().field("end_a"))->text(), QStringLiteral("球A"));
     EXPECT_EQ(qobject_cast<QLabel*>(d.dialog().field("end_b"))->text(), QStringLiteral("球B"));
     d.retype("name", "Q");
     d.press_ok();
+    ASSERT_EQ(d.prompts.message_texts().size(), 1);
     EXPECT_EQ(d.prompts.message_texts().back(), QStringLiteral("您输入的对象名称与以有的对象名称重复，请重新输入。"));
     d.retype("name", "杆");
     d.press_ok();

@@ -2,6 +2,7 @@
 #include "lab.h"
 #include "mechanics/dialogs/measurements/measurement_dialogs.h"
 
+#include <QAbstractButton>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLabel>
@@ -84,10 +85,16 @@ TEST_F(MeasurementDialogs, ATakenNameAndAFullTableAreRefused) {
     EXPECT_EQ(d.dialog().windowTitle(), QStringLiteral("度量辅助点参数"));
     EXPECT_EQ(d.text("caption"), QStringLiteral("P 坐标 x "));
     d.retype("variable", "v");
+    d.retype("caption", "高度");
+    d.prompts.answer_colour(base::Colour::from_rgb(1, 2, 3));
+    d.click(qobject_cast<QAbstractButton*>(d.dialog().field("colour")));
     d.press_ok();
     EXPECT_EQ(d.prompts.message_texts(), QStringList{QStringLiteral("此变量名已存在，请重新定义变量名。")});
     EXPECT_TRUE(d.focused("variable"));
     EXPECT_TRUE(e.measurements.empty());
+    EXPECT_EQ(d.text("caption"), QStringLiteral("高度")); // what was typed and chosen stays
+    EXPECT_EQ(d.dialog().draft().colour("colour"), base::Colour::from_rgb(1, 2, 3));
+    EXPECT_EQ(d.combo("quantity")->currentIndex(), 0);
     d.retype("variable", "px");
     while (e.variables.count() <= 9998) add_variable(e, "v" + std::to_string(e.variables.count()));
     d.press_ok();
@@ -97,9 +104,36 @@ TEST_F(MeasurementDialogs, ATakenNameAndAFullTableAreRefused) {
     ASSERT_TRUE(d.accepted());
     const int px = e.variables.find_variable("px");
     ASSERT_GE(px, 0);
-    EXPECT_EQ(e.variables[px].description, "P 坐标 x ");
+    EXPECT_EQ(e.variables[px].description, "高度"); // the label text
     EXPECT_EQ(e.variables[px].type, 1);
     EXPECT_EQ(e.measurements[0].objects[0].type, MeasuredType::aux_point);
+    EXPECT_EQ(e.measurements[0].caption, "高度");
+    EXPECT_EQ(e.measurements[0].colour, base::Colour::from_rgb(1, 2, 3));
+}
+
+TEST_F(MeasurementDialogs, ChoosingAnotherBodyFollowsItsNameAndItsVariables) {
+    add_ball(e, "乙");
+    std::swap(e.bodies[1], e.bodies[2]); // listed before the body of mass 0
+    Measurement other = existing(Quantity::x, "乙x");
+    other.objects[0].name = "乙";
+    e.measurements.push_back(other);
+    Driver d(mechanics::describe_measurement(e, {.tool = KindCode::object_measure, .slot = 1, .measured_object = 0}));
+    ASSERT_EQ(d.combo("object")->count(), 2);
+    EXPECT_TRUE(d.edit("variable")->isEnabled());
+    d.choose("object", 1);
+    EXPECT_EQ(d.text("caption"), QStringLiteral("乙 位移x分量 "));
+    EXPECT_EQ(d.text("variable"), QStringLiteral("乙x")); // already measured: shown read-only
+    EXPECT_FALSE(d.edit("variable")->isEnabled());
+    d.choose("quantity", 1);
+    EXPECT_TRUE(d.edit("variable")->isEnabled());
+    d.retype("variable", "乙y");
+    d.press_ok();
+    ASSERT_TRUE(d.accepted());
+    const Measurement& m = e.measurements[1];
+    EXPECT_EQ(m.objects[0], (mechanics::MeasuredObject{MeasuredType::body, "乙"}));
+    EXPECT_EQ(m.quantity, Quantity::y);
+    EXPECT_EQ(m.caption, "乙 位移y分量 ");
+    EXPECT_GE(e.variables.find_variable("乙y"), 0);
 }
 
 TEST_F(MeasurementDialogs, DistanceAndAngleProposeTheirCaptionsAndCancelWritesNothing) {

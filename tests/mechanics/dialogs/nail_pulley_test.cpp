@@ -2,6 +2,7 @@
 #include "lab.h"
 #include "mechanics/dialogs/nail_pulley/nail_pulley_dialogs.h"
 
+#include <QPlainTextEdit>
 #include <gtest/gtest.h>
 
 namespace {
@@ -31,14 +32,41 @@ TEST_F(NailPulleyDialogs, ANewNailKeepsItsDefaultNameAndIsMarkedUsed) {
     EXPECT_EQ(d.prompts.message_texts(), QStringList{QStringLiteral("1,5  不是一个有效的实数!")});
     EXPECT_EQ(d.current_page(), QStringLiteral("物理属性"));
     EXPECT_TRUE(d.focused("x"));
+    EXPECT_EQ(d.text("name"), QStringLiteral("钉子1"));
+    EXPECT_EQ(d.text("y"), QStringLiteral("2"));
+    EXPECT_EQ(d.text("x"), QStringLiteral("1,5"));
+    EXPECT_EQ(e.nails[0].used, 0);
     d.retype("x", "1.5");
+    d.show_page(QStringLiteral("变量列表"));
+    EXPECT_EQ(d.listed_variables(), (QStringList{QStringLiteral("钉子1.x"), QStringLiteral("钉子1.y"),
+                                                 QStringLiteral("钉子1.enable"), QStringLiteral("钉子1.visible")}));
     d.press_ok();
     ASSERT_TRUE(d.accepted());
     EXPECT_EQ(e.nails[0].used, 1);
     EXPECT_EQ(e.nails[0].x, 1.5);
-    std::vector<std::string> names;
-    for (const ui::VariableRow& row : d.dialog().variable_rows()) names.push_back(row.name);
-    EXPECT_EQ(names, (std::vector<std::string>{"钉子1.x", "钉子1.y", "钉子1.enable", "钉子1.visible"}));
+}
+
+TEST_F(NailPulleyDialogs, AReopenedNailIsRenamedWithItsEntry) {
+    e.nails[0].used = 1;
+    Driver d(mechanics::describe_nail(e, 0, FormMode::edit));
+    EXPECT_EQ(d.text("x"), QStringLiteral("1"));
+    d.retype("name", "钉A");
+    d.show_page(QStringLiteral("变量列表"));
+    EXPECT_EQ(d.listed_variables().front(), QStringLiteral("钉A.x"));
+    d.press_ok();
+    ASSERT_TRUE(d.accepted());
+    EXPECT_EQ(e.nails[0].name, "钉A");
+    EXPECT_EQ(e.display_entries[1].name, "钉A");
+    EXPECT_EQ(mechanics::find_display_entry(e.display_entries, "钉子1"), -1);
+}
+
+TEST_F(NailPulleyDialogs, TheHelpPageIsAnEmptyTextArea) {
+    Driver d(mechanics::describe_pulley(e, 0, FormMode::edit));
+    d.show_page(QStringLiteral("帮助信息"));
+    const auto* area = qobject_cast<QPlainTextEdit*>(d.dialog().field("help"));
+    ASSERT_NE(area, nullptr);
+    EXPECT_TRUE(area->toPlainText().isEmpty());
+    EXPECT_TRUE(area->isVisible());
 }
 
 TEST_F(NailPulleyDialogs, ACancelledNailStaysFree) {
@@ -61,7 +89,7 @@ TEST_F(NailPulleyDialogs, APulleyMayNotTakeAChargesNameAndStoresItsStyles) {
     EXPECT_EQ(d.prompts.message_texts().back(), QStringLiteral("请输入对象的名称。"));
     d.retype("name", "轮");
     d.show_page(QStringLiteral("变量列表"));
-    EXPECT_EQ(d.dialog().variable_rows()[0].name, "轮.x");
+    EXPECT_EQ(d.listed_variables().front(), QStringLiteral("轮.x"));
     d.choose("style1", 2);
     d.press_ok();
     ASSERT_TRUE(d.accepted());

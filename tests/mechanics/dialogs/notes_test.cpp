@@ -83,6 +83,29 @@ TEST_F(LineNoteDialog, ACancelledNewNoteLeavesNoProgramBehind) {
     EXPECT_EQ(e.line_notes[1].look, LineNoteLook::free);
 }
 
+TEST_F(LineNoteDialog, AProgramLeftEmptyDoesNotGrowTheTable) {
+    LineNote second;
+    second.text = "第二个";
+    second.name = "注释2";
+    e.line_notes.push_back(second);
+    services.edit_program = [this](QWidget*, int number) { edited.push_back(number); }; // cancelled
+    {
+        Driver d(mechanics::describe_line_note(e, 1, FormMode::edit, services));
+        QTest::mouseClick(button(d, QStringLiteral("编辑程序")), Qt::LeftButton);
+        EXPECT_EQ(e.programs.count(), 2);
+        d.press_cancel();
+    }
+    EXPECT_EQ(edited, std::vector<int>{2});
+    EXPECT_EQ(e.programs.count(), 2);
+
+    services.edit_program = [this](QWidget*, int number) { e.programs[number].lines = {"kept"}; };
+    Driver d(mechanics::describe_line_note(e, 1, FormMode::edit, services));
+    QTest::mouseClick(button(d, QStringLiteral("编辑程序")), Qt::LeftButton);
+    d.press_cancel(); // the program editor's own OK stored the program
+    ASSERT_EQ(e.programs.count(), 3);
+    EXPECT_EQ(e.programs[2].lines, std::vector<std::string>{"kept"});
+}
+
 TEST(ParagraphNoteDialog, RefusesBlankLinesAndSizesTheBoxToTheText) {
     mechanics::Experiment e = empty_lab();
     mechanics::ParagraphNote note;

@@ -36,6 +36,7 @@ mechanics::Experiment sample_lab() {
     add_row(e, e.fields.gravity_centres, KindCode::gravity_centre, mechanics::GravityCentre{"引力质心1", 1, 2, 5e10});
     add_row(e, e.fields.e_fields, KindCode::e_field, mechanics::EField{"电场1", 0, 0, 2, 1, 0, 100});
     add_row(e, e.fields.b_fields, KindCode::b_field, mechanics::BField{"磁场1", 0, 0, 2, 1, 10, 0.5});
+    add_row(e, e.fields.b_fields, KindCode::b_field, mechanics::BField{"磁场2", 0, 0, 2, 1, 1, 0.5});
     add_row(e, e.fields.damping_media, KindCode::damping_medium,
             mechanics::DampingMedium{"阻尼介质1", 0, 0, 2, 1, 1, 1, 0});
     add_row(e, e.fields.hanging_springs, KindCode::hanging_spring,
@@ -84,6 +85,7 @@ const Sample samples[] = {
     {"gravity_centre", [](auto& e) { return mechanics::describe_gravity_centre(e, 0, FormMode::edit); }},
     {"e_field", [](auto& e) { return mechanics::describe_e_field(e, 0, FormMode::edit); }},
     {"b_field", [](auto& e) { return mechanics::describe_b_field(e, 0, FormMode::edit); }},
+    {"b_field_rectangle", [](auto& e) { return mechanics::describe_b_field(e, 1, FormMode::edit); }},
     {"damping_medium", [](auto& e) { return mechanics::describe_damping_medium(e, 0, FormMode::edit); }},
     {"hanging_spring", [](auto& e) { return mechanics::describe_hanging_spring(e, 0, FormMode::edit); }},
     {"connecting_spring", [](auto& e) { return mechanics::describe_connecting_spring(e, 0, FormMode::edit); }},

@@ -75,6 +75,21 @@ TEST_F(ParameterPicker, OpensTheChosenObjectAndStartsAgainFromTheBodies) {
     EXPECT_EQ(list("objects")->item(0)->text(), QStringLiteral("q2"));
 }
 
+TEST_F(ParameterPicker, TheKeyboardChoosesKindsAndObjectsAsClicksDo) {
+    list("kinds")->setFocus();
+    QTest::keyClick(list("kinds"), Qt::Key_Down);
+    QTest::keyClick(list("kinds"), Qt::Key_Down); // "点电荷"
+    ASSERT_EQ(list("objects")->count(), 1);
+    EXPECT_EQ(list("objects")->item(0)->text(), QStringLiteral("q1"));
+    EXPECT_FALSE(adjust()->isEnabled());
+    list("objects")->setFocus();
+    QTest::keyClick(list("objects"), Qt::Key_Home);
+    EXPECT_EQ(qobject_cast<QLabel*>(dialog->field("selection"))->text(), QStringLiteral("选择:点电荷中的q1"));
+    ASSERT_TRUE(adjust()->isEnabled());
+    QTest::mouseClick(adjust(), Qt::LeftButton);
+    EXPECT_EQ(opened, (std::vector<std::pair<KindCode, int>>{{KindCode::point_charge, 0}}));
+}
+
 TEST_F(ParameterPicker, AKindWithoutObjectsOffersNothing) {
     click(list("kinds"), 14); // arc tracks
     EXPECT_EQ(list("objects")->count(), 0);

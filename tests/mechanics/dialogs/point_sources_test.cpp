@@ -97,6 +97,26 @@ TEST_F(PointChargeDialog, AZeroChargeIsAskedAboutOnlyWhileCreating) {
     EXPECT_EQ(e.fields.point_charges[0].q, 0);
 }
 
+TEST_F(PointChargeDialog, ANewChargesDefaultNameThatAnEarlierObjectBearsIsRefused) {
+    // The spring was renamed to what the charge tool proposes next.
+    e.display_entries[0].name = "点电荷2";
+    e.display_entries[0].colours[0] = base::Colour{0x010203};
+    const int slot = add_row(e, e.fields.point_charges, KindCode::point_charge, PointCharge{"点电荷2", 0, 0, 1});
+    Driver d(mechanics::describe_point_charge(e, slot, FormMode::create));
+    d.press_ok();
+    EXPECT_EQ(d.prompts.message_texts(),
+              QStringList{QStringLiteral("您输入的对象名称与以有的对象名称重复，请重新输入。")});
+    EXPECT_TRUE(d.focused("name"));
+    EXPECT_TRUE(d.open());
+    d.retype("name", "点电荷3");
+    d.press_ok();
+    ASSERT_TRUE(d.accepted());
+    EXPECT_EQ(e.display_entries.back().name, "点电荷3");
+    EXPECT_NE(e.display_entries.back().colours[0], (base::Colour{0x010203})); // its own look, not the spring's
+    EXPECT_EQ(e.display_entries[0].name, "点电荷2");                          // the spring keeps its name
+    EXPECT_EQ(e.display_entries[0].kind, KindCode::hanging_spring);
+}
+
 TEST_F(PointChargeDialog, CancelEscAndTheCloseBoxStoreNothing) {
     for (int way = 0; way < 3; ++way) {
         Driver d(mechanics::describe_point_charge(e, 0, FormMode::edit));

@@ -4,6 +4,7 @@
 
 #include <QAbstractButton>
 #include <QComboBox>
+#include <QLabel>
 #include <QSlider>
 #include <QTest>
 #include <gtest/gtest.h>
@@ -59,6 +60,23 @@ TEST_F(SpringDialogs, HangingSpringRefusalsQuestionAndStore) {
     EXPECT_EQ(e.fields.hanging_springs[0], (HangingSpring{"K1", 0, 5, 0, 20, 1, 2}));
     EXPECT_EQ(e.display_entries[0].styles[2], 15);
     EXPECT_EQ(d.dialog().variable_rows().size(), 7u);
+}
+
+TEST_F(SpringDialogs, AnUnknownActionIsStoredBackAsBothWaysAndTheLabelsStandApart) {
+    add_row(e, e.fields.hanging_springs, KindCode::hanging_spring, HangingSpring{"悬挂弹簧1", 0, 5, 1, 10, 7, 1});
+    add_row(e, e.fields.connecting_springs, KindCode::connecting_spring, ConnectingSpring{"连接弹簧1", 0, 1, 1, 10, 7});
+    for (bool hanging : {true, false}) {
+        Driver d(hanging ? mechanics::describe_hanging_spring(e, 0, FormMode::edit)
+                         : mechanics::describe_connecting_spring(e, 0, FormMode::edit));
+        QStringList labels;
+        for (const QLabel* label : d.dialog().findChildren<QLabel*>()) labels << label->text();
+        for (const char* text : {"倔强系数:", "K:", "弹簧原长:", "L:"})
+            EXPECT_TRUE(labels.contains(QString::fromUtf8(text))) << text;
+        d.press_ok();
+        ASSERT_TRUE(d.accepted());
+    }
+    EXPECT_EQ(e.fields.hanging_springs[0].action, 0);
+    EXPECT_EQ(e.fields.connecting_springs[0].action, 0);
 }
 
 TEST_F(SpringDialogs, ConnectingSpringEndsMessagesAndEditing) {

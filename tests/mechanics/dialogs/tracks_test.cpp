@@ -86,7 +86,7 @@ TEST_F(StraightTrackDialog, AFailedSwitchChangesNothingAndStopsOk) {
     d.click(d.radio("form", 1));
     d.retype("angle", "东北");
     d.press_ok();
-    EXPECT_EQ(d.prompts.message_texts().back(), QStringLiteral("请输入一个实数。"));
+    EXPECT_EQ(d.prompts.messages().back(), (ui::Message{QStringLiteral("请输入一个实数。"), QStringLiteral("提示")}));
     EXPECT_TRUE(d.open());
     EXPECT_TRUE(d.radio("form", 1)->isChecked());
     EXPECT_TRUE(d.focused("angle"));
@@ -126,19 +126,30 @@ TEST_F(ArcTrackDialog, AnglesAreCheckedInOrderBeforeTheRadius) {
     EXPECT_EQ(d.text("start"), QStringLiteral("0")); // a new arc is a full circle
     EXPECT_EQ(d.text("end"), QStringLiteral("360"));
     struct Case {
-        const char *start, *end, *radius, *message, *focus;
+        const char *start, *end, *radius, *u, *u0, *message, *focus;
     };
-    for (const Case& c : {Case{"90", "90", "0", "终止角必须大于起始角。", "start"},
-                          Case{"0", "90", "0", "圆弧型轨道的半径必须大于零.", "r"},
-                          Case{"-361", "90", "1", "起始角的范围是[-360,+360]。", "start"},
-                          Case{"0", "361", "1", "终止角的范围是[-360,+360]。", "end"}}) {
+    for (const Case& c : {Case{"90", "90", "0", "-1", "-1", "终止角必须大于起始角。", "start"},
+                          Case{"0", "90", "0", "-1", "-1", "圆弧型轨道的半径必须大于零.", "r"},
+                          Case{"-361", "90", "1", "-1", "-1", "起始角的范围是[-360,+360]。", "start"},
+                          Case{"0", "361", "1", "-1", "-1", "终止角的范围是[-360,+360]。", "end"},
+                          Case{"0", "90", "1", "-0.1", "-1", "摩擦系数不能小于零。", "u"},
+                          Case{"0", "90", "1", "0", "-1", "最大静摩擦力不能小于零。", "u0"}}) {
         d.retype("start", c.start);
         d.retype("end", c.end);
         d.retype("r", c.radius);
+        d.retype("u", c.u);
+        d.retype("u0", c.u0);
         d.press_ok();
         EXPECT_EQ(d.prompts.message_texts().back(), QString::fromUtf8(c.message));
         EXPECT_TRUE(d.focused(c.focus)) << c.message;
+        EXPECT_TRUE(d.open());
     }
+    // The frictions come in the plain box, the rest in the tip with OK and Cancel.
+    EXPECT_EQ(d.prompts.messages().back().buttons, ui::MessageButtons::ok);
+    EXPECT_NE(d.prompts.messages().back().title, QStringLiteral("提示"));
+    EXPECT_EQ(d.prompts.messages().front().buttons, ui::MessageButtons::ok_cancel);
+    EXPECT_EQ(e.fields.arc_tracks[0].friction, 0); // nothing stored by a refusal
+    d.retype("u0", "0.3");
     d.retype("start", "-360");
     d.retype("end", "360");
     d.press_ok();
@@ -146,6 +157,7 @@ TEST_F(ArcTrackDialog, AnglesAreCheckedInOrderBeforeTheRadius) {
     const ArcTrack& arc = e.fields.arc_tracks[0];
     EXPECT_EQ(arc.start_angle, -2 * std::numbers::pi);
     EXPECT_EQ(arc.end_angle, 2 * std::numbers::pi);
+    EXPECT_EQ(arc.static_friction, 0.3);
     EXPECT_EQ(d.dialog().variable_rows().size(), 7u);
     EXPECT_EQ(d.dialog().variable_rows()[3], (ui::VariableRow{"起始角(度)", "圆弧轨道1.s_deg"}));
 }

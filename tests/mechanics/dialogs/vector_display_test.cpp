@@ -3,6 +3,9 @@
 #include "mechanics/dialogs/vectors/vector_display_dialog.h"
 
 #include <QAbstractButton>
+#include <QGuiApplication>
+#include <QLabel>
+#include <QPalette>
 #include <gtest/gtest.h>
 
 namespace {
@@ -51,9 +54,30 @@ TEST(VectorDisplayDialog, TheVelocityColourOutlivesACancelButTheGravityColourDoe
     d.prompts.answer_colour(base::Colour{0x0000AA});
     d.click(qobject_cast<QAbstractButton*>(d.dialog().field("velocity_colour")));
     d.click(qobject_cast<QAbstractButton*>(d.dialog().field("gravity")));
+    d.prompts.answer_colour(std::nullopt);
+    d.click(qobject_cast<QAbstractButton*>(d.dialog().field("spring")));
+    d.click(qobject_cast<QAbstractButton*>(d.dialog().field("friction")));
+    // Each prompt starts at the colour last chosen in this dialog, black at first; a cancelled one
+    // changes nothing.
+    EXPECT_EQ(d.prompts.colour_requests(), (std::vector<base::Colour>{base::colours::black, base::Colour{0x00AA00},
+                                                                      base::Colour{0x0000AA}, base::Colour{0x0000AA}}));
     d.press_cancel();
     EXPECT_EQ(e.kept_settings.vectors.velocity_colour, (base::Colour{0x00AA00}));
     EXPECT_EQ(e.kept_settings.vectors.force_colours, before.force_colours);
+}
+
+TEST(VectorDisplayDialog, TheForceRowsArrowStaysBlackAndInSight) {
+    mechanics::Experiment e = empty_lab();
+    e.settings.background_colour = base::colours::black;
+    Driver d(mechanics::describe_vector_display(e));
+    std::vector<QImage> arrows;
+    for (const QLabel* label : d.dialog().findChildren<QLabel*>())
+        if (!label->pixmap().isNull() && label->pixmap().size() == QSize(48, 14))
+            arrows.push_back(label->pixmap().toImage());
+    ASSERT_EQ(arrows.size(), 3u);
+    EXPECT_EQ(arrows[2].pixel(20, 7), qRgb(0, 0, 0));
+    EXPECT_EQ(arrows[2].pixel(20, 0), QGuiApplication::palette().window().color().rgb()); // seen on the face
+    EXPECT_EQ(arrows[0].pixel(20, 0), qRgb(0, 0, 0)); // the velocity's on the lab's background
 }
 
 } // namespace
