@@ -8,6 +8,7 @@
 #include "tests/mechanics/editor/window/window_lab.h"
 
 #include <QAction>
+#include <QCheckBox>
 #include <QDir>
 #include <QFile>
 #include <QImage>
@@ -129,6 +130,47 @@ TEST(BackgroundCommand, APictureThatDoesNotLoadChangesNothingAndTheChoiceIsKept)
     Lab::trigger(lab.window->actions().clear_background);
     EXPECT_EQ(s.background_mode, 0);
     EXPECT_FALSE(lab.experiment().background_picture.empty());
+}
+
+/// The field-picture dialogs: Cancel, OK with "设置为底图：" unticked, OK with it ticked. The drawing
+/// follows each; only the last makes the plain background a stored picture.
+TEST(FieldPictureCommands, OnlyAnOkWithTheBackgroundTickedStoresABackgroundPicture) {
+    enum class Answer { cancel, ok, ok_as_background };
+    struct Case {
+        const char* command;
+        Answer answer;
+        int mode;
+    };
+    const Case cases[] = {
+        {"等势面", Answer::cancel, 0}, {"等势面", Answer::ok, 0}, {"等势面", Answer::ok_as_background, 1},
+        {"电力线", Answer::cancel, 0}, {"电力线", Answer::ok, 0}, {"电力线", Answer::ok_as_background, 1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.command) + " " + std::to_string(int(c.answer)));
+        Lab lab;
+        write_experiment(throw_experiment(), lab.path(QStringLiteral("throw.exp")));
+        lab.start(lab.path(QStringLiteral("throw.exp")));
+        const WindowActions& a = lab.window->actions();
+        QAction* action = QString::fromUtf8(c.command) == a.equipotentials->text() ? a.equipotentials : a.field_lines;
+        ASSERT_EQ(action->text(), QString::fromUtf8(c.command));
+        bool shown = false;
+        when_modal<ui::FormDialog>([&](ui::FormDialog& dialog) {
+            shown = true;
+            auto* tick = qobject_cast<QCheckBox*>(dialog.field("background"));
+            ASSERT_NE(tick, nullptr);
+            tick->setChecked(c.answer == Answer::ok_as_background);
+            if (c.answer == Answer::cancel) {
+                tick->setChecked(true); // ticked, then cancelled
+                dialog.cancel_button()->click();
+            } else {
+                dialog.ok_button()->click();
+            }
+        });
+        Lab::trigger(action);
+        EXPECT_TRUE(shown);
+        EXPECT_EQ(lab.experiment().settings.background_mode, c.mode);
+        EXPECT_EQ(lab.experiment().background_picture.empty(), c.mode == 0);
+    }
 }
 
 TEST(HelpCommand, OpensTheLabsOwnPageOrSaysPlainlyThatItIsMissing) {
