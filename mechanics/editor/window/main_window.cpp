@@ -63,7 +63,6 @@ MainWindow::MainWindow(MainWindowSetup setup, QWidget* parent)
     dialog_services_.open_properties = [this](QWidget* parent_widget, KindCode kind, int slot) {
         open_properties(parent_widget, kind, slot);
     };
-    dialog_services_.picture_folder = examples_folder();
     build_layout();
     connect_actions();
     update_commands();
