@@ -6,7 +6,6 @@
 #include "common/ui/prompts.h"
 #include "common/ui/qt_conversions.h"
 #include "common/ui/shell.h"
-#include "mechanics/dialogs/object_dialogs.h"
 #include "mechanics/dialogs/picker/parameter_picker.h"
 #include "mechanics/dialogs/variable_editor/variable_editor_dialog.h"
 #include "mechanics/dialogs/vectors/vector_display_dialog.h"
@@ -155,9 +154,7 @@ void MainWindow::program_editor_command() {
 }
 
 void MainWindow::open_properties(QWidget* parent, KindCode kind, int slot) {
-    std::optional<ui::FormDescription> form =
-        describe_object_dialog(document_.experiment, kind, slot, ui::FormMode::edit, dialog_services_);
-    if (form) run_form(std::move(*form), prompts_, parent);
+    canvas_->edit_properties_of({kind, slot}, parent);
 }
 
 void MainWindow::toolbar_command(bool shown) {

@@ -5,6 +5,7 @@
 #include "mechanics/editor/window/creation_palette.h"
 #include "mechanics/editor/window/picture_dialogs.h"
 #include "mechanics/editor/window/settings_dialog.h"
+#include "tests/mechanics/editor/canvas/editor_lab.h"
 #include "tests/mechanics/editor/window/window_lab.h"
 
 #include <QAction>
@@ -14,6 +15,7 @@
 #include <QImage>
 #include <QLabel>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QMenu>
 #include <QMenuBar>
 #include <QPushButton>
@@ -89,6 +91,50 @@ TEST(ProgramCommand, TheProgramEditorKeepsTheProgramsOfTheLineNotes) {
     Lab::trigger(lab.window->actions().program_editor);
     EXPECT_TRUE(opened);
     EXPECT_EQ(e.programs.count(), 3);
+}
+
+/// "调整" in the parameter picker is the Properties command on the chosen object: it is selected, and
+/// a new name in its dialog renames its variables.
+TEST(AdjustCommand, ThePickersObjectIsEditedAsPropertiesEditsIt) {
+    Lab lab;
+    Experiment e = throw_experiment();
+    editor_lab::add_charge(e, "点电荷1", 1, 1);
+    editor_lab::add_charge(e, "点电荷2", 2, 1);
+    write_experiment(e, lab.path(QStringLiteral("charges.exp")));
+    lab.start(lab.path(QStringLiteral("charges.exp")));
+    bool edited = false;
+    when_modal<ui::FormDialog>([&](ui::FormDialog& picker) {
+        EXPECT_EQ(picker.windowTitle(), QStringLiteral("调整参数"));
+        auto* kinds = picker.findChild<QListWidget*>(QStringLiteral("kinds"));
+        auto* objects = picker.findChild<QListWidget*>(QStringLiteral("objects"));
+        ASSERT_TRUE(kinds != nullptr && objects != nullptr);
+        Q_EMIT kinds->itemClicked(kinds->item(2)); // "点电荷"
+        ASSERT_EQ(objects->count(), 2);
+        // The charge's own dialog, over the picker.
+        auto* timer = new QTimer(&picker);
+        QObject::connect(timer, &QTimer::timeout, [&, timer] {
+            auto* dialog = qobject_cast<ui::FormDialog*>(QApplication::activeModalWidget());
+            if (dialog == nullptr || dialog == &picker) return;
+            timer->stop();
+            EXPECT_EQ(dialog->parentWidget(), &picker);
+            editor_testing::retype(dialog, "name", QStringLiteral("Q"));
+            dialog->ok_button()->click();
+            edited = true;
+        });
+        timer->start(10);
+        Q_EMIT objects->itemDoubleClicked(objects->item(1));
+        EXPECT_TRUE(edited);
+        EXPECT_EQ(kinds->currentRow(), 0); // the lists start again from the first kind
+        picker.reject();
+    });
+    Lab::trigger(lab.window->actions().adjust);
+    ASSERT_TRUE(edited);
+    const Experiment& now = lab.experiment();
+    EXPECT_EQ(now.fields.point_charges[1].name, "Q");
+    EXPECT_GE(now.variables.find_variable("Q.x"), 0);
+    EXPECT_EQ(now.variables.find_variable("点电荷2.x"), -1);
+    EXPECT_GE(now.variables.find_variable("点电荷1.x"), 0);
+    EXPECT_EQ(lab.window->canvas()->selection(), (Selection{KindCode::point_charge, 1}));
 }
 
 TEST(BackgroundCommand, APictureThatDoesNotLoadChangesNothingAndTheChoiceIsKept) {
