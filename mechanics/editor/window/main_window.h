@@ -254,6 +254,9 @@ private:
 
     bool first_show_done_ = false;
     bool first_activation_done_ = false;
+    // The empty lab of a window shown maximised: its origin stays at the middle of the canvas until the
+    // canvas is first pressed, since the maximised size may arrive after the first activation.
+    bool origin_follows_canvas_ = false;
     bool commands_enabled_ = false;
     bool in_run_ = false;
     bool palette_shown_ = false;

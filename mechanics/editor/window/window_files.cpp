@@ -57,6 +57,7 @@ void MainWindow::show_prompts(const std::vector<Prompt>& prompts) {
 }
 
 void MainWindow::replace_experiment() {
+    origin_follows_canvas_ = false;
     run_->forget_run();
     canvas_->forget_experiment();
     sensors_->experiment_replaced();
