@@ -9,6 +9,7 @@
 #include "mechanics/editor/editor_host.h"
 #include "mechanics/editor/window/lab_windows.h"
 #include "mechanics/editor/window/run_driver.h"
+#include "mechanics/editor/window/screen_fit.h"
 #include "mechanics/editor/window/window_actions.h"
 #include "mechanics/files/file_commands.h"
 #include "mechanics/render/scene_renderer.h"
@@ -233,6 +234,7 @@ private:
 
     Document document_{};
     SceneRenderer renderer_;
+    DialogScreenFit dialog_fit_;
     std::unique_ptr<RunDriver> run_;
     std::unique_ptr<VideoMaker> video_;
     std::unique_ptr<OriginPlacement> origin_;

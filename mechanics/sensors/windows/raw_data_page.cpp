@@ -87,7 +87,8 @@ RawDataPage::RawDataPage(AnalysisWindow& window) : window_(window) {
     panel->addWidget(finish_);
     auto* panel_widget = new QWidget;
     panel_widget->setLayout(panel);
-    panel_widget->setFixedWidth(170);
+    // As wide as its widest row asks ("采集周期" with its box and unit), never squeezed by the grid.
+    panel_widget->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Preferred);
     auto* layout = new QHBoxLayout(this);
     layout->addWidget(panel_widget);
     layout->addWidget(grid_, 1);
@@ -126,8 +127,8 @@ void RawDataPage::commit_typing() {
     // A cell editor that is open writes its text through the model.
     QWidget* editor = QApplication::focusWidget();
     if (!editor || !grid_->viewport()->isAncestorOf(editor)) return;
-    emit grid_->itemDelegate()->commitData(editor);
-    emit grid_->itemDelegate()->closeEditor(editor, QAbstractItemDelegate::NoHint);
+    Q_EMIT grid_->itemDelegate()->commitData(editor);
+    Q_EMIT grid_->itemDelegate()->closeEditor(editor, QAbstractItemDelegate::NoHint);
 }
 
 void RawDataPage::load_acquisition_settings() {
