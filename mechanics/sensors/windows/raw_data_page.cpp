@@ -60,8 +60,8 @@ RawDataPage::RawDataPage(AnalysisWindow& window) : window_(window) {
 
     auto* inner = new QVBoxLayout;
     inner->setContentsMargins(16, 0, 0, 0);
-    inner->addWidget(real_time_);
-    inner->addWidget(simulated_time_);
+    inner->addWidget(real_time_, 0, Qt::AlignLeft);
+    inner->addWidget(simulated_time_, 0, Qt::AlignLeft);
     auto* period_row = new QHBoxLayout;
     period_row->addWidget(new QLabel(QStringLiteral("采集周期")));
     period_row->addWidget(period_);
@@ -71,9 +71,9 @@ RawDataPage::RawDataPage(AnalysisWindow& window) : window_(window) {
     inner->addWidget(start_);
     inner->addWidget(stop_);
     auto* mode_layout = new QVBoxLayout(mode_group);
-    mode_layout->addWidget(automatic_);
+    mode_layout->addWidget(automatic_, 0, Qt::AlignLeft);
     mode_layout->addLayout(inner);
-    mode_layout->addWidget(manual_);
+    mode_layout->addWidget(manual_, 0, Qt::AlignLeft);
     auto* manual_inner = new QVBoxLayout;
     manual_inner->setContentsMargins(16, 0, 0, 0);
     manual_inner->addWidget(manual_row_);
