@@ -262,6 +262,11 @@ def toolbar():
     T["run"] = Picture(24).add(path("M6.5,3.5 L20,12 L6.5,20.5 Z", "url(#green_btn)", INK, W))
     T["stop"] = Picture(24).add(rect(4.5, 4.5, 15, 15, "url(#red_btn)", INK, W, 2))
     T["pause"] = Picture(24).add(rect(5, 4, 5, 16, "url(#amber_btn)", INK, W, 1.2), rect(14, 4, 5, 16, "url(#amber_btn)", INK, W, 1.2))
+    # Run again from the start: the run triangle inside a turning arrow.
+    turn = "M18.93,16 A8,8 0 1 1 18.93,8"
+    T["restart"] = Picture(24).add(path(turn, stroke=INK, width=4.4), path(turn, stroke="#3fae55", width=2.2),
+                                   path("M21.4,6.5 L20.4,10.6 L16.4,9.4 Z", "#3fae55", INK, 1.2),
+                                   path("M9.8,8.4 L15.4,12 L9.8,15.6 Z", "url(#green_btn)", INK, 1.2))
     T["help"] = Picture(24).add(circle(12, 12, 9.5, "url(#blue_btn)", INK, W),
                                 text(12, 16.6, "?", 13, "#ffffff"))
     T["analysis"] = Picture(24).add(rect(2.5, 3, 19, 18, "url(#paper)", INK, W, 1.5),

@@ -75,6 +75,8 @@ void CanvasView::cut() { editor_->cut(); }
 void CanvasView::paste() { editor_->paste(); }
 void CanvasView::delete_selected() { editor_->delete_selected(); }
 void CanvasView::edit_properties() { editor_->edit_properties(); }
+
+void CanvasView::edit_properties_of(Selection object, QWidget* parent) { editor_->edit_properties_of(object, parent); }
 void CanvasView::picture_changed() { update(); }
 
 void CanvasView::show_pointer(bool hand) {

@@ -55,6 +55,8 @@ public:
     void paste();
     void delete_selected();
     void edit_properties();
+    /// The Properties command on `object`, which becomes the selection; its dialog opens over `parent`.
+    void edit_properties_of(Selection object, QWidget* parent);
 
     /// The renderer's canvas changed: show it.
     void picture_changed();

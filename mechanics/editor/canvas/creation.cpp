@@ -36,8 +36,8 @@ bool body_name_taken(const Experiment& e, const std::string& name, int slot) {
     return false;
 }
 
-std::optional<std::vector<ui::VariableRow>> run_dialog(EditorHost& host, ui::FormDescription form) {
-    ui::FormDialog dialog(std::move(form), host.prompts(), host.dialog_parent());
+std::optional<std::vector<ui::VariableRow>> run_dialog(EditorHost& host, ui::FormDescription form, QWidget* parent) {
+    ui::FormDialog dialog(std::move(form), host.prompts(), parent != nullptr ? parent : host.dialog_parent());
     if (dialog.exec() != QDialog::Accepted) return std::nullopt;
     return dialog.variable_rows();
 }

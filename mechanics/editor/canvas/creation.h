@@ -37,7 +37,8 @@ bool body_name_taken(const Experiment& experiment, const std::string& name, int 
 
 /// Shows a property dialog modally over the window. The variable rows when it closed with OK,
 /// nothing when it was cancelled.
-std::optional<std::vector<ui::VariableRow>> run_dialog(EditorHost& host, ui::FormDescription form);
+std::optional<std::vector<ui::VariableRow>> run_dialog(EditorHost& host, ui::FormDescription form,
+                                                       QWidget* parent = nullptr);
 
 /// The new object's script variables from its dialog's rows, bound to the object. Past 9 998
 /// variables the rest are dropped with one message.

@@ -99,13 +99,19 @@ void SceneEditor::delete_selected() {
     rebuild();
 }
 
-void SceneEditor::edit_properties() {
+void SceneEditor::edit_properties_of(Selection object, QWidget* parent) {
+    if (!host_.experiment_open() || host_.run_holds_snapshot()) return;
+    select(object);
+    edit_properties(parent);
+}
+
+void SceneEditor::edit_properties(QWidget* parent) {
     if (!can_edit_properties() || host_.run_holds_snapshot()) return;
     Experiment& e = host_.experiment();
     const Selection edited = selection_;
     const std::optional<std::string> old_name = renamed_name(e, edited);
     if (auto form = describe_object_dialog(e, edited.kind, edited.slot, ui::FormMode::edit, host_.dialog_services()))
-        run_dialog(host_, std::move(*form));
+        run_dialog(host_, std::move(*form), parent);
     if (old_name && selection_exists()) {
         const std::optional<std::string> new_name = renamed_name(e, edited);
         if (new_name && *new_name != *old_name) rename_object_variables(e, *old_name, *new_name, edited.kind);

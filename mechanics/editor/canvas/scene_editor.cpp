@@ -3,6 +3,7 @@
 #include "common/base/number_text.h"
 #include "mechanics/editor/canvas/ball_settling.h"
 #include "mechanics/editor/canvas/creation.h"
+#include "mechanics/editor/canvas/field_line_drawing.h"
 #include "mechanics/editor/canvas/hit_test.h"
 #include "mechanics/editor/canvas/position_dialog.h"
 #include "mechanics/model/table_upkeep.h"
@@ -238,7 +239,9 @@ void SceneEditor::redraw_field_pictures() {
         drawn = true;
     }
     if (e.kept_settings.field_lines.update_mode == UpdateMode::when_changed) {
-        host_.renderer().draw_field_lines(e, [] { return true; });
+        host_.show_prompt(QStringLiteral("正在绘制电力线，按 Esc 键停止。"));
+        draw_field_lines_until_escape(host_.renderer(), e, view_);
+        host_.show_prompt({});
         drawn = true;
     }
     if (drawn) view_.update();

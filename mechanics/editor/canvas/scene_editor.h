@@ -59,7 +59,11 @@ public:
     void cut();
     void paste();
     void delete_selected();
-    void edit_properties();
+    /// Properties of the selection: its dialog over `parent` (the window when null), then the
+    /// object's variables renamed with it and the link lengths measured anew.
+    void edit_properties(QWidget* parent = nullptr);
+    /// Properties of `object`, chosen elsewhere than on the canvas: it becomes the selection first.
+    void edit_properties_of(Selection object, QWidget* parent);
 
     const ObjectClipboard& clipboard() const { return clipboard_; }
 

@@ -1,8 +1,12 @@
 #include "mechanics/editor/window/lab_pages.h"
 
+#include "common/base/safe_path.h"
+
 #include <QDir>
 #include <QFileInfo>
 #include <QStringList>
+#include <optional>
+#include <string>
 
 namespace mechanics {
 
@@ -25,9 +29,11 @@ QString find_lab_page(const QString& program_folder, const QString& relative) {
 }
 
 QString find_examples_folder(const QString& program_folder) {
-    for (const QString& path : candidates(program_folder, QStringLiteral("examples/kestrom"))) {
+    for (const QString& path : candidates(program_folder, QStringLiteral("主模块例子"))) {
         if (QFileInfo(path).isDir()) return QDir::cleanPath(path);
     }
+    if (const std::optional<std::string> found = base::find_resource("主模块例子"))
+        return QDir::cleanPath(QString::fromStdString(*found));
     return program_folder;
 }
 

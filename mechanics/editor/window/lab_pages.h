@@ -13,7 +13,8 @@ inline const QString resource_page_name = QStringLiteral("resources/kestrom/inde
 /// share folder; the first candidate when none exists, so a message can name it.
 QString find_lab_page(const QString& program_folder, const QString& relative);
 
-/// The examples shipped with the lab, where the Open dialog starts; the program folder when there are none.
+/// The examples shipped with the lab ("主模块例子" beside the program), where Open and Browse start;
+/// the program folder when there are none.
 QString find_examples_folder(const QString& program_folder);
 
 } // namespace mechanics

@@ -64,7 +64,6 @@ MainWindow::MainWindow(MainWindowSetup setup, QWidget* parent)
     dialog_services_.open_properties = [this](QWidget* parent_widget, KindCode kind, int slot) {
         open_properties(parent_widget, kind, slot);
     };
-    dialog_services_.picture_folder = examples_folder();
     build_layout();
     connect_actions();
     update_commands();
@@ -175,7 +174,10 @@ void MainWindow::first_activation() {
         // A file that cannot be opened leaves no path behind, and start-up goes on with an empty lab.
         opened = open_file(startup_file_);
     }
-    if (!opened) make_empty_experiment_ready();
+    if (!opened) {
+        make_empty_experiment_ready();
+        origin_follows_canvas_ = isMaximized();
+    }
     sensors_->open_collector();
 }
 
@@ -271,6 +273,7 @@ bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
         // The canvas resizes the renderer itself; what to draw on it depends on the lab's state.
         QTimer::singleShot(0, this, [this] { canvas_resized(); });
     }
+    if (watched == canvas_ && event->type() == QEvent::MouseButtonPress) origin_follows_canvas_ = false;
     return QMainWindow::eventFilter(watched, event);
 }
 
@@ -279,6 +282,11 @@ void MainWindow::canvas_resized() {
     const paint::Canvas& canvas = renderer_.canvas();
     if (canvas.width() != size.width() || canvas.height() != size.height())
         renderer_.resize(size.width(), size.height(), canvas_->devicePixelRatioF());
+    if (origin_follows_canvas_ && document_.open && !run_->holds_snapshot()) {
+        CanvasMapping& mapping = document_.experiment.settings.canvas;
+        mapping.origin_x = size.width() / 2;
+        mapping.origin_y = size.height() / 2;
+    }
     draw_current_picture();
 }
 

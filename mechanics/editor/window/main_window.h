@@ -9,6 +9,7 @@
 #include "mechanics/editor/editor_host.h"
 #include "mechanics/editor/window/lab_windows.h"
 #include "mechanics/editor/window/run_driver.h"
+#include "mechanics/editor/window/screen_fit.h"
 #include "mechanics/editor/window/window_actions.h"
 #include "mechanics/files/file_commands.h"
 #include "mechanics/render/scene_renderer.h"
@@ -233,6 +234,7 @@ private:
 
     Document document_{};
     SceneRenderer renderer_;
+    DialogScreenFit dialog_fit_;
     std::unique_ptr<RunDriver> run_;
     std::unique_ptr<VideoMaker> video_;
     std::unique_ptr<OriginPlacement> origin_;
@@ -254,6 +256,9 @@ private:
 
     bool first_show_done_ = false;
     bool first_activation_done_ = false;
+    // The empty lab of a window shown maximised: its origin stays at the middle of the canvas until the
+    // canvas is first pressed, since the maximised size may arrive after the first activation.
+    bool origin_follows_canvas_ = false;
     bool commands_enabled_ = false;
     bool in_run_ = false;
     bool palette_shown_ = false;

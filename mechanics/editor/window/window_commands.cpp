@@ -6,10 +6,10 @@
 #include "common/ui/prompts.h"
 #include "common/ui/qt_conversions.h"
 #include "common/ui/shell.h"
-#include "mechanics/dialogs/object_dialogs.h"
 #include "mechanics/dialogs/picker/parameter_picker.h"
 #include "mechanics/dialogs/variable_editor/variable_editor_dialog.h"
 #include "mechanics/dialogs/vectors/vector_display_dialog.h"
+#include "mechanics/editor/canvas/field_line_drawing.h"
 #include "mechanics/editor/lab_artwork.h"
 #include "mechanics/editor/window/creation_palette.h"
 #include "mechanics/editor/window/frame_capture.h"
@@ -25,7 +25,6 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QImageReader>
-#include <QKeyEvent>
 #include <QLabel>
 #include <QTabWidget>
 #include <QToolBar>
@@ -39,28 +38,6 @@ bool run_form(ui::FormDescription form, ui::Prompts& prompts, QWidget* parent) {
     ui::FormDialog dialog(std::move(form), prompts, parent);
     return dialog.exec() == QDialog::Accepted;
 }
-
-/// Esc while the field lines are drawn: the one key that gets through.
-class EscapeWatch final : public QObject {
-public:
-    bool pressed = false;
-
-protected:
-    bool eventFilter(QObject*, QEvent* event) override {
-        switch (event->type()) {
-        case QEvent::KeyPress:
-            if (static_cast<QKeyEvent*>(event)->key() == Qt::Key_Escape) pressed = true;
-            return true;
-        case QEvent::ShortcutOverride:
-        case QEvent::KeyRelease:
-        case QEvent::MouseButtonPress:
-        case QEvent::MouseButtonRelease:
-        case QEvent::MouseButtonDblClick:
-        case QEvent::Wheel: return true;
-        default: return false;
-        }
-    }
-};
 
 } // namespace
 
@@ -128,8 +105,11 @@ void MainWindow::clear_background_command() {
 
 void MainWindow::equipotentials_command() {
     Experiment& e = document_.experiment;
-    run_form(describe_equipotential_settings(e), prompts_, this);
-    renderer_.apply_background_rule(e);
+    // The drawing follows Cancel too, with the settings kept; only an OK with "设置为底图：" ticked
+    // turns the background into a stored picture.
+    if (run_form(describe_equipotential_settings(e), prompts_, this) &&
+        e.kept_settings.equipotential.as_background == 1)
+        renderer_.apply_background_rule(e);
     canvas_->show_busy(true);
     QApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
     renderer_.draw_equipotentials(e);
@@ -139,20 +119,11 @@ void MainWindow::equipotentials_command() {
 
 void MainWindow::field_lines_command() {
     Experiment& e = document_.experiment;
-    run_form(describe_field_line_settings(e), prompts_, this);
-    renderer_.apply_background_rule(e);
-    EscapeWatch escape;
-    qApp->installEventFilter(&escape);
+    if (run_form(describe_field_line_settings(e), prompts_, this) && e.kept_settings.field_lines.as_background == 1)
+        renderer_.apply_background_rule(e);
     show_prompt(QStringLiteral("正在绘制电力线，按 Esc 键停止。"));
-    renderer_.draw_field_lines(e, [this, &escape] {
-        canvas_->picture_changed();
-        canvas_->repaint();
-        QApplication::processEvents();
-        return !escape.pressed;
-    });
-    qApp->removeEventFilter(&escape);
+    draw_field_lines_until_escape(renderer_, e, *canvas_);
     show_prompt({});
-    canvas_->picture_changed();
     // The next showing offers "粗线2" again, whatever was chosen.
     e.kept_settings.field_lines.width_index = 1;
 }
@@ -183,9 +154,7 @@ void MainWindow::program_editor_command() {
 }
 
 void MainWindow::open_properties(QWidget* parent, KindCode kind, int slot) {
-    std::optional<ui::FormDescription> form =
-        describe_object_dialog(document_.experiment, kind, slot, ui::FormMode::edit, dialog_services_);
-    if (form) run_form(std::move(*form), prompts_, parent);
+    canvas_->edit_properties_of({kind, slot}, parent);
 }
 
 void MainWindow::toolbar_command(bool shown) {

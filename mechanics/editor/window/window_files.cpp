@@ -57,6 +57,7 @@ void MainWindow::show_prompts(const std::vector<Prompt>& prompts) {
 }
 
 void MainWindow::replace_experiment() {
+    origin_follows_canvas_ = false;
     run_->forget_run();
     canvas_->forget_experiment();
     sensors_->experiment_replaced();
@@ -145,9 +146,8 @@ bool MainWindow::open_file(const QString& path) {
 void MainWindow::open_command() {
     if (in_run_) return;
     const std::optional<ui::FileChoice> choice =
-        prompts_.open_file(this, experiment_request("打开实验", dialog_services_.picture_folder));
+        prompts_.open_file(this, experiment_request("打开实验", examples_folder()));
     if (!choice) return;
-    dialog_services_.picture_folder = QFileInfo(choice->path).absolutePath();
     open_file(choice->path);
 }
 
@@ -164,10 +164,8 @@ void MainWindow::browse_command() {
             after_load();
         }
     };
-    const std::optional<QString> chosen =
-        browse_file(this, experiment_request("浏览打开", dialog_services_.picture_folder), preview);
+    const std::optional<QString> chosen = browse_file(this, experiment_request("浏览打开", examples_folder()), preview);
     if (chosen) {
-        dialog_services_.picture_folder = QFileInfo(*chosen).absolutePath();
         const OpenOutcome outcome = session.choose(ui::to_utf8(*chosen), open_options());
         show_prompts(outcome.prompts);
         if (outcome.opened()) {
@@ -198,7 +196,8 @@ bool MainWindow::save_command() {
 }
 
 bool MainWindow::save_as_command() {
-    ui::FileRequest request = experiment_request("保存实验", dialog_services_.picture_folder);
+    // Save As starts in the process's own folder, wherever the experiment was opened from.
+    ui::FileRequest request = experiment_request("保存实验", QDir::currentPath());
     request.file_name = QFileInfo(ui::to_qstring(document_.path)).fileName();
     const std::optional<ui::FileChoice> choice = prompts_.save_file(this, request);
     if (!choice) return false;

@@ -6,6 +6,7 @@
 #include "mechanics/sensors/logic/body_readouts.h"
 #include "mechanics/sensors/logic/setting_checks.h"
 #include "mechanics/sensors/windows/real_time_window.h"
+#include "mechanics/sensors/windows/run_buttons.h"
 #include "mechanics/sensors/windows/window_texts.h"
 
 #include <QComboBox>
@@ -82,15 +83,9 @@ DataCurveWindow::DataCurveWindow(DataCurveServices services, QWidget* parent)
     graph_.setDevicePixelRatio(devicePixelRatioF());
     picture_ = new QLabel;
     picture_->setFixedSize(data_curve_picture_size, data_curve_picture_size);
-    auto tool = [](const QString& text, const QString& hint) {
-        auto* button = new QToolButton;
-        button->setText(text);
-        button->setToolTip(hint);
-        return button;
-    };
-    run_ = tool(QStringLiteral("运行"), QStringLiteral("运行实验"));
-    stop_ = tool(QStringLiteral("停止"), QStringLiteral("停止实验"));
-    pause_ = tool(QStringLiteral("暂停"), QStringLiteral("暂停/继续"));
+    run_ = make_run_button("run", QStringLiteral("运行实验"));
+    stop_ = make_run_button("stop", QStringLiteral("停止实验"));
+    pause_ = make_run_button("pause", QStringLiteral("暂停/继续"));
     pause_->setCheckable(true);
     pause_->setEnabled(false);
     bodies_ = new QPushButton(QStringLiteral("对象设置"));

@@ -60,8 +60,8 @@ RawDataPage::RawDataPage(AnalysisWindow& window) : window_(window) {
 
     auto* inner = new QVBoxLayout;
     inner->setContentsMargins(16, 0, 0, 0);
-    inner->addWidget(real_time_);
-    inner->addWidget(simulated_time_);
+    inner->addWidget(real_time_, 0, Qt::AlignLeft);
+    inner->addWidget(simulated_time_, 0, Qt::AlignLeft);
     auto* period_row = new QHBoxLayout;
     period_row->addWidget(new QLabel(QStringLiteral("采集周期")));
     period_row->addWidget(period_);
@@ -71,9 +71,9 @@ RawDataPage::RawDataPage(AnalysisWindow& window) : window_(window) {
     inner->addWidget(start_);
     inner->addWidget(stop_);
     auto* mode_layout = new QVBoxLayout(mode_group);
-    mode_layout->addWidget(automatic_);
+    mode_layout->addWidget(automatic_, 0, Qt::AlignLeft);
     mode_layout->addLayout(inner);
-    mode_layout->addWidget(manual_);
+    mode_layout->addWidget(manual_, 0, Qt::AlignLeft);
     auto* manual_inner = new QVBoxLayout;
     manual_inner->setContentsMargins(16, 0, 0, 0);
     manual_inner->addWidget(manual_row_);
@@ -87,7 +87,8 @@ RawDataPage::RawDataPage(AnalysisWindow& window) : window_(window) {
     panel->addWidget(finish_);
     auto* panel_widget = new QWidget;
     panel_widget->setLayout(panel);
-    panel_widget->setFixedWidth(170);
+    // As wide as its widest row asks ("采集周期" with its box and unit), never squeezed by the grid.
+    panel_widget->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Preferred);
     auto* layout = new QHBoxLayout(this);
     layout->addWidget(panel_widget);
     layout->addWidget(grid_, 1);
@@ -126,8 +127,8 @@ void RawDataPage::commit_typing() {
     // A cell editor that is open writes its text through the model.
     QWidget* editor = QApplication::focusWidget();
     if (!editor || !grid_->viewport()->isAncestorOf(editor)) return;
-    emit grid_->itemDelegate()->commitData(editor);
-    emit grid_->itemDelegate()->closeEditor(editor, QAbstractItemDelegate::NoHint);
+    Q_EMIT grid_->itemDelegate()->commitData(editor);
+    Q_EMIT grid_->itemDelegate()->closeEditor(editor, QAbstractItemDelegate::NoHint);
 }
 
 void RawDataPage::load_acquisition_settings() {

@@ -27,8 +27,8 @@ bool RawTableModel::setData(const QModelIndex& index, const QVariant& value, int
     const std::string text = utf8(value.toString());
     if (text == table_.cell(index.row(), index.column())) return false;
     table_.set_cell(index.row(), index.column(), text);
-    emit dataChanged(index, index);
-    emit cell_typed();
+    Q_EMIT dataChanged(index, index);
+    Q_EMIT cell_typed();
     return true;
 }
 
@@ -48,15 +48,15 @@ void RawTableModel::sync() {
     const int rows = table_.row_count(), columns = table_.column_count();
     if (columns == columns_ && rows > rows_) {
         // The old entry row now holds the recorded cells.
-        if (rows_ > 0) emit dataChanged(index(rows_ - 1, 0), index(rows_ - 1, columns - 1));
+        if (rows_ > 0) Q_EMIT dataChanged(index(rows_ - 1, 0), index(rows_ - 1, columns - 1));
         beginInsertRows({}, rows_, rows - 1);
         rows_ = rows;
         endInsertRows();
         return;
     }
     if (rows == rows_ && columns == columns_) {
-        if (rows > 0 && columns > 0) emit dataChanged(index(0, 0), index(rows - 1, columns - 1));
-        emit headerDataChanged(Qt::Horizontal, 0, columns - 1);
+        if (rows > 0 && columns > 0) Q_EMIT dataChanged(index(0, 0), index(rows - 1, columns - 1));
+        Q_EMIT headerDataChanged(Qt::Horizontal, 0, columns - 1);
         return;
     }
     beginResetModel();

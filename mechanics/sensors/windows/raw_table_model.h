@@ -25,7 +25,7 @@ public:
     /// selection), any other change resets the view.
     void sync();
 
-signals:
+Q_SIGNALS:
     /// A cell was typed; the page applies the grid's growing rule.
     void cell_typed();
 

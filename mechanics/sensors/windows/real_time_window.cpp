@@ -3,6 +3,7 @@
 #include "mechanics/model/table_upkeep.h"
 #include "mechanics/sensors/drawing/data_window_pictures.h"
 #include "mechanics/sensors/logic/body_readouts.h"
+#include "mechanics/sensors/windows/run_buttons.h"
 #include "mechanics/sensors/windows/window_texts.h"
 
 #include <QComboBox>
@@ -38,15 +39,9 @@ QStringList body_names(const Experiment& e) {
 RealTimeWindow::RealTimeWindow(RealTimeServices services, QWidget* parent)
     : QDialog(parent), services_(std::move(services)) {
     setWindowTitle(QStringLiteral("实时数据"));
-    restart_ = new QToolButton;
-    restart_->setText(QStringLiteral("重新开始"));
-    restart_->setToolTip(QStringLiteral("重新开始"));
-    stop_ = new QToolButton;
-    stop_->setText(QStringLiteral("停止"));
-    stop_->setToolTip(QStringLiteral("停止实验"));
-    pause_ = new QToolButton;
-    pause_->setText(QStringLiteral("暂停"));
-    pause_->setToolTip(QStringLiteral("暂停/继续"));
+    restart_ = make_run_button("restart", QStringLiteral("重新开始"));
+    stop_ = make_run_button("stop", QStringLiteral("停止实验"));
+    pause_ = make_run_button("pause", QStringLiteral("暂停/继续"));
     pause_->setCheckable(true);
     bodies_ = new QComboBox;
     bodies_->addItems(body_names(services_.experiment()));

@@ -5,14 +5,17 @@
 #include "mechanics/editor/window/creation_palette.h"
 #include "mechanics/editor/window/picture_dialogs.h"
 #include "mechanics/editor/window/settings_dialog.h"
+#include "tests/mechanics/editor/canvas/editor_lab.h"
 #include "tests/mechanics/editor/window/window_lab.h"
 
 #include <QAction>
+#include <QCheckBox>
 #include <QDir>
 #include <QFile>
 #include <QImage>
 #include <QLabel>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QMenu>
 #include <QMenuBar>
 #include <QPushButton>
@@ -90,6 +93,50 @@ TEST(ProgramCommand, TheProgramEditorKeepsTheProgramsOfTheLineNotes) {
     EXPECT_EQ(e.programs.count(), 3);
 }
 
+/// "调整" in the parameter picker is the Properties command on the chosen object: it is selected, and
+/// a new name in its dialog renames its variables.
+TEST(AdjustCommand, ThePickersObjectIsEditedAsPropertiesEditsIt) {
+    Lab lab;
+    Experiment e = throw_experiment();
+    editor_lab::add_charge(e, "点电荷1", 1, 1);
+    editor_lab::add_charge(e, "点电荷2", 2, 1);
+    write_experiment(e, lab.path(QStringLiteral("charges.exp")));
+    lab.start(lab.path(QStringLiteral("charges.exp")));
+    bool edited = false;
+    when_modal<ui::FormDialog>([&](ui::FormDialog& picker) {
+        EXPECT_EQ(picker.windowTitle(), QStringLiteral("调整参数"));
+        auto* kinds = picker.findChild<QListWidget*>(QStringLiteral("kinds"));
+        auto* objects = picker.findChild<QListWidget*>(QStringLiteral("objects"));
+        ASSERT_TRUE(kinds != nullptr && objects != nullptr);
+        Q_EMIT kinds->itemClicked(kinds->item(2)); // "点电荷"
+        ASSERT_EQ(objects->count(), 2);
+        // The charge's own dialog, over the picker.
+        auto* timer = new QTimer(&picker);
+        QObject::connect(timer, &QTimer::timeout, [&, timer] {
+            auto* dialog = qobject_cast<ui::FormDialog*>(QApplication::activeModalWidget());
+            if (dialog == nullptr || dialog == &picker) return;
+            timer->stop();
+            EXPECT_EQ(dialog->parentWidget(), &picker);
+            editor_testing::retype(dialog, "name", QStringLiteral("Q"));
+            dialog->ok_button()->click();
+            edited = true;
+        });
+        timer->start(10);
+        Q_EMIT objects->itemDoubleClicked(objects->item(1));
+        EXPECT_TRUE(edited);
+        EXPECT_EQ(kinds->currentRow(), 0); // the lists start again from the first kind
+        picker.reject();
+    });
+    Lab::trigger(lab.window->actions().adjust);
+    ASSERT_TRUE(edited);
+    const Experiment& now = lab.experiment();
+    EXPECT_EQ(now.fields.point_charges[1].name, "Q");
+    EXPECT_GE(now.variables.find_variable("Q.x"), 0);
+    EXPECT_EQ(now.variables.find_variable("点电荷2.x"), -1);
+    EXPECT_GE(now.variables.find_variable("点电荷1.x"), 0);
+    EXPECT_EQ(lab.window->canvas()->selection(), (Selection{KindCode::point_charge, 1}));
+}
+
 TEST(BackgroundCommand, APictureThatDoesNotLoadChangesNothingAndTheChoiceIsKept) {
     Lab lab;
     lab.start();
@@ -129,6 +176,47 @@ TEST(BackgroundCommand, APictureThatDoesNotLoadChangesNothingAndTheChoiceIsKept)
     Lab::trigger(lab.window->actions().clear_background);
     EXPECT_EQ(s.background_mode, 0);
     EXPECT_FALSE(lab.experiment().background_picture.empty());
+}
+
+/// The field-picture dialogs: Cancel, OK with "设置为底图：" unticked, OK with it ticked. The drawing
+/// follows each; only the last makes the plain background a stored picture.
+TEST(FieldPictureCommands, OnlyAnOkWithTheBackgroundTickedStoresABackgroundPicture) {
+    enum class Answer { cancel, ok, ok_as_background };
+    struct Case {
+        const char* command;
+        Answer answer;
+        int mode;
+    };
+    const Case cases[] = {
+        {"等势面", Answer::cancel, 0}, {"等势面", Answer::ok, 0}, {"等势面", Answer::ok_as_background, 1},
+        {"电力线", Answer::cancel, 0}, {"电力线", Answer::ok, 0}, {"电力线", Answer::ok_as_background, 1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.command) + " " + std::to_string(int(c.answer)));
+        Lab lab;
+        write_experiment(throw_experiment(), lab.path(QStringLiteral("throw.exp")));
+        lab.start(lab.path(QStringLiteral("throw.exp")));
+        const WindowActions& a = lab.window->actions();
+        QAction* action = QString::fromUtf8(c.command) == a.equipotentials->text() ? a.equipotentials : a.field_lines;
+        ASSERT_EQ(action->text(), QString::fromUtf8(c.command));
+        bool shown = false;
+        when_modal<ui::FormDialog>([&](ui::FormDialog& dialog) {
+            shown = true;
+            auto* tick = qobject_cast<QCheckBox*>(dialog.field("background"));
+            ASSERT_NE(tick, nullptr);
+            tick->setChecked(c.answer == Answer::ok_as_background);
+            if (c.answer == Answer::cancel) {
+                tick->setChecked(true); // ticked, then cancelled
+                dialog.cancel_button()->click();
+            } else {
+                dialog.ok_button()->click();
+            }
+        });
+        Lab::trigger(action);
+        EXPECT_TRUE(shown);
+        EXPECT_EQ(lab.experiment().settings.background_mode, c.mode);
+        EXPECT_EQ(lab.experiment().background_picture.empty(), c.mode == 0);
+    }
 }
 
 TEST(HelpCommand, OpensTheLabsOwnPageOrSaysPlainlyThatItIsMissing) {

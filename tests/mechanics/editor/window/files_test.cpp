@@ -3,6 +3,7 @@
 #include "tests/mechanics/editor/window/window_lab.h"
 
 #include <QAction>
+#include <QDir>
 #include <QLineEdit>
 #include <QMouseEvent>
 #include <QPushButton>
@@ -111,6 +112,41 @@ TEST(Files, SaveAsThenOpenGivesTheExperimentBack) {
     EXPECT_EQ(lab.experiment().bodies[0].x0, 7);
     EXPECT_EQ(lab.experiment().bodies[0].vy0, 4);
     EXPECT_TRUE(lab.prompts.unexpected().isEmpty());
+}
+
+TEST(Files, OpenAndBrowseStartInTheExamplesEveryTimeSaveAsAndPicturesInTheCurrentFolder) {
+    Lab lab;
+    const QString examples = lab.path(QStringLiteral("主模块例子"));
+    ASSERT_TRUE(QDir().mkpath(examples));
+    ASSERT_TRUE(QDir().mkpath(lab.path(QStringLiteral("elsewhere"))));
+    const QString elsewhere = lab.path(QStringLiteral("elsewhere/throw.exp"));
+    write_experiment(throw_experiment(), elsewhere);
+    QStringList browsed;
+    MainWindowSetup extra{.prompts = lab.prompts, .shell = lab.shell};
+    extra.browse_file = [&](QWidget*, const ui::FileRequest& request,
+                            const std::function<void(const QString&)>&) -> std::optional<QString> {
+        browsed.push_back(request.folder);
+        return elsewhere;
+    };
+    lab.start({}, &extra);
+    lab.prompts.answer_open_file(ui::FileChoice{elsewhere});
+    Lab::trigger(lab.window->actions().open);
+    ASSERT_TRUE(lab.window->experiment_open());
+    lab.prompts.answer_open_file(std::nullopt);
+    Lab::trigger(lab.window->actions().tool_open);
+    lab.prompts.answer_question(false); // "您是否保存当前的实验？" No
+    Lab::trigger(lab.window->actions().browse);
+    lab.prompts.answer_question(false);
+    Lab::trigger(lab.window->actions().browse);
+    lab.prompts.answer_save_file(std::nullopt);
+    Lab::trigger(lab.window->actions().save_as);
+    lab.prompts.answer_open_file(std::nullopt);
+    Lab::trigger(lab.window->actions().place_background);
+
+    QStringList folders;
+    for (const ui::FileRequest& request : lab.prompts.file_requests()) folders.push_back(request.folder);
+    EXPECT_EQ(folders, (QStringList{examples, examples, QDir::currentPath(), QStringLiteral(".")}));
+    EXPECT_EQ(browsed, (QStringList{examples, examples}));
 }
 
 TEST(Files, AFileThatDoesNotOpenChangesNothing) {

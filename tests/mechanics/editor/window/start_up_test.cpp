@@ -5,6 +5,7 @@
 #include "tests/mechanics/editor/window/window_lab.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QFile>
 #include <QMenu>
 #include <QToolButton>
@@ -45,6 +46,38 @@ TEST(StartUp, WithoutAFileAnEmptyExperimentIsReadyAtTheMiddleOfTheCanvas) {
     for (QAction* action : {window.actions().stop, window.actions().pause})
         EXPECT_FALSE(action->isEnabled()) << action->text().toStdString();
     EXPECT_TRUE(lab.prompts.messages().empty());
+}
+
+/// Without a window manager the maximised size comes after the first activation, as a resize.
+TEST(StartUp, AMaximisedWindowKeepsItsEmptyLabsOriginAtTheMiddleUntilTheCanvasIsPressed) {
+    Lab lab;
+    lab.maximised = true;
+    MainWindow& window = lab.start();
+    const CanvasMapping& mapping = lab.experiment().settings.canvas;
+    const std::pair at_activation(mapping.origin_x, mapping.origin_y);
+    const auto resized_to = [&](QSize size) {
+        window.resize(size);
+        QApplication::processEvents();
+        QApplication::processEvents();
+        return std::pair(window.canvas()->width() / 2, window.canvas()->height() / 2);
+    };
+    const auto middle = resized_to({1300, 740});
+    EXPECT_NE(middle, at_activation);
+    EXPECT_EQ(std::pair(mapping.origin_x, mapping.origin_y), middle);
+    QTest::mouseClick(window.canvas(), Qt::LeftButton, {}, QPoint(5, 5));
+    resized_to({900, 600});
+    EXPECT_EQ(std::pair(mapping.origin_x, mapping.origin_y), middle);
+}
+
+TEST(StartUp, AWindowShownAtItsOwnSizeTakesTheOriginOnceAtTheFirstActivation) {
+    Lab lab;
+    MainWindow& window = lab.start();
+    const CanvasMapping& mapping = lab.experiment().settings.canvas;
+    const std::pair before(mapping.origin_x, mapping.origin_y);
+    window.resize(1200, 760);
+    QApplication::processEvents();
+    QApplication::processEvents();
+    EXPECT_EQ(std::pair(mapping.origin_x, mapping.origin_y), before);
 }
 
 TEST(StartUp, AFileNamedOnTheCommandLineOpensWithItsPathAndItsCaption) {

@@ -68,8 +68,12 @@ MainWindow& Lab::start(const QString& startup_file, MainWindowSetup* extra) {
         if (!extra->capture_root.isEmpty()) setup.capture_root = extra->capture_root;
     }
     window = std::make_unique<MainWindow>(std::move(setup));
-    window->resize(1000, 700);
-    window->show();
+    if (maximised) {
+        window->showMaximized();
+    } else {
+        window->resize(1000, 700);
+        window->show();
+    }
     EXPECT_TRUE(QTest::qWaitFor([this] { return window->started(); }, 3000));
     QApplication::processEvents();
     return *window;

@@ -68,10 +68,12 @@ struct Lab {
     ui::testing::ManualClock clock;
     QTemporaryDir folder;
     std::unique_ptr<MainWindow> window;
+    /// Shown maximised, as the lab starts, instead of at 1000 × 700.
+    bool maximised = false;
 
     QString path(const QString& name) const { return folder.filePath(name); }
 
-    /// Makes the window, shows it at 1000 × 700 and waits for its first activation.
+    /// Makes the window, shows it at 1000 × 700 (or maximised) and waits for its first activation.
     MainWindow& start(const QString& startup_file = {}, MainWindowSetup* extra = nullptr);
 
     Experiment& experiment() { return window->document().experiment; }

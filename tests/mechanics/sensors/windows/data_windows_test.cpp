@@ -14,13 +14,36 @@
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QToolButton>
+#include <algorithm>
+#include <cstdlib>
 #include <gtest/gtest.h>
+#include <string>
 
 namespace mechanics::sensors::test {
 namespace {
 
 BodySample moving(double t, Vec2 position, Vec2 velocity, Vec2 acceleration = {}) {
     return {t, position, velocity, acceleration};
+}
+
+/// The colour most of a run button's picture shows: 'g' green (run, restart), 'r' red (stop), 'y' amber
+/// (pause); '-' for a button without a coloured picture.
+char picture_colour(const QToolButton& button) {
+    if (button.toolButtonStyle() != Qt::ToolButtonIconOnly || button.icon().isNull()) return '-';
+    const QImage image = button.icon().pixmap(24).toImage();
+    int green = 0, red = 0, amber = 0;
+    for (int y = 0; y < image.height(); ++y) {
+        for (int x = 0; x < image.width(); ++x) {
+            const QColor c = image.pixelColor(x, y);
+            if (c.alpha() < 200) continue;
+            if (c.green() > c.red() + 30 && c.green() > c.blue() + 30) ++green;
+            if (c.red() > c.blue() + 100 && c.green() > c.blue() + 60) ++amber;
+            if (c.red() > c.green() + 80 && c.red() > c.blue() + 80 && std::abs(c.green() - c.blue()) < 50) ++red;
+        }
+    }
+    const int most = std::max({green, red, amber});
+    if (most < 20) return '-';
+    return most == green ? 'g' : most == red ? 'r' : 'y';
 }
 
 TEST(RealTimeWindowTest, RunOpensItAndItsStopEndsTheRun) {
@@ -32,6 +55,9 @@ TEST(RealTimeWindowTest, RunOpensItAndItsStopEndsTheRun) {
         auto& window = dynamic_cast<RealTimeWindow&>(modal);
         EXPECT_EQ(lab.windows->real_time_window(), &window);
         EXPECT_EQ(window.body_list().currentText(), QStringLiteral("ball1"));
+        EXPECT_EQ((std::string{picture_colour(window.restart_button()), picture_colour(window.stop_button()),
+                               picture_colour(window.pause_button())}),
+                  "gry");
         lab.windows->real_time_sample(moving(0.5, {1, 2}, {-3, 4}, {0, -9.8}));
         EXPECT_EQ(window.field(RealTimeWindow::t).text(), QStringLiteral("0.5"));
         EXPECT_EQ(window.field(RealTimeWindow::speed).text(), QStringLiteral("5"));
@@ -74,13 +100,16 @@ TEST(DataCurveWindowTest, PlotsAMarkedBodyAndChecksItsSettings) {
     lab.e.bodies[0].colour_r = 200;
     when_modal([&](QWidget& modal) {
         auto& window = dynamic_cast<DataCurveWindow&>(modal);
+        EXPECT_EQ((std::string{picture_colour(window.run_button()), picture_colour(window.stop_button()),
+                               picture_colour(window.pause_button())}),
+                  "gry");
         EXPECT_FALSE(window.run()); // no body marked
         EXPECT_EQ(lab.prompts.message_texts().back(), QStringLiteral("请用对象设置选择绘制对象."));
         EXPECT_EQ(lab.prompts.messages().back().title, QStringLiteral("提示"));
         lab.e.bodies[0].in_data_curve = 1;
         // Typing a lone sign shows nothing; Run then refuses the scale.
         window.edit(DataCurveWindow::x_scale).setText(QStringLiteral("-"));
-        emit window.edit(DataCurveWindow::x_scale).textEdited(QStringLiteral("-"));
+        Q_EMIT window.edit(DataCurveWindow::x_scale).textEdited(QStringLiteral("-"));
         const auto before = lab.prompts.messages().size();
         EXPECT_EQ(lab.e.data_curve.x_scale, 0);
         EXPECT_EQ(lab.prompts.messages().size(), before);

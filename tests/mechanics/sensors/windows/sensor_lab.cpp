@@ -77,7 +77,7 @@ void click(QAbstractButton& button) { QTest::mouseClick(&button, Qt::LeftButton)
 void choose(QComboBox& list, const QString& text) {
     const int index = list.findText(text, Qt::MatchExactly);
     list.setCurrentIndex(index);
-    emit list.activated(index);
+    Q_EMIT list.activated(index);
 }
 
 } // namespace mechanics::sensors::test
