@@ -94,7 +94,14 @@ void SceneRenderer::fill_background(const Experiment& e, base::Colour colour) {
     }
 }
 
+ViewState SceneRenderer::run_view(const ViewState& view) const {
+    ViewState shown = view;
+    shown.running = view.running || run_picture_;
+    return shown;
+}
+
 void SceneRenderer::rebuild_still_scene(Experiment& e, const ViewState& view) {
+    run_picture_ = view.running;
     trails_.clear();
     trail_ends_.clear();
     const DisplayIndex index(e.display_entries);
@@ -179,7 +186,7 @@ BodySprites::Animation SceneRenderer::body_animation(const Experiment& e, int sl
 
 void SceneRenderer::draw_frame(Experiment& e, const ViewState& view) { paint_running(e, view, true); }
 
-void SceneRenderer::repaint(Experiment& e, const ViewState& view) { paint_running(e, view, false); }
+void SceneRenderer::repaint(Experiment& e, const ViewState& view) { paint_running(e, run_view(view), false); }
 
 void SceneRenderer::repaint_annotations(Experiment& e, const ViewState& view) {
     flush_trails();
@@ -245,7 +252,8 @@ void SceneRenderer::stamp_strobe(Experiment& e, int slot, const ViewState& view)
     if (slot < 0 || slot >= rows_in_use(e.bodies, body_capacity)) return;
     flush_trails();
     const DisplayIndex index(e.display_entries);
-    take_photograph(context(e, view, index, still_), sprites_, slot, services_.strobe_log);
+    const ViewState shown = run_view(view);
+    take_photograph(context(e, shown, index, still_), sprites_, slot, services_.strobe_log);
 }
 
 void SceneRenderer::take_due_photographs(Experiment& e, const ViewState& view) {
