@@ -6,7 +6,9 @@
 #include "mechanics/render/kind_drawing.h"
 #include "mechanics/render/primitives.h"
 
+#include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <numbers>
 
 namespace mechanics {
@@ -25,9 +27,13 @@ const Body* support_of(const std::vector<Body>& bodies, int count, const Body& b
 void draw_sprite(const DrawContext& c, BodySprites& sprites, int slot, PixelPoint at) {
     const auto& bodies = c.experiment.bodies;
     const Body& b = bodies[static_cast<std::size_t>(slot)];
-    const QImage& sprite = sprites.sprite(b, support_of(bodies, rows_in_use(bodies, body_capacity), b), slot,
-                                          c.mapping().metres_per_pixel, c.canvas.pixel_ratio());
-    c.canvas.draw_image(at.x + b.picture_left, at.y + b.picture_top, sprite);
+    // Far off the canvas a corner is clamped; the part shown is then empty.
+    const auto clamp = [](std::int64_t v) { return static_cast<int>(std::clamp<std::int64_t>(v, -(1 << 29), 1 << 29)); };
+    const QPoint corner(clamp(std::int64_t{at.x} + b.picture_left), clamp(std::int64_t{at.y} + b.picture_top));
+    const BodySprites::Part part =
+        sprites.part(b, support_of(bodies, rows_in_use(bodies, body_capacity), b), slot, c.mapping().metres_per_pixel,
+                     c.canvas.pixel_ratio(), visible_window(corner, QSize(c.canvas.width(), c.canvas.height())));
+    if (!part.image->isNull()) c.canvas.draw_image(corner.x() + part.offset.x(), corner.y() + part.offset.y(), *part.image);
 }
 
 void select_pen(const DrawContext& c) {
