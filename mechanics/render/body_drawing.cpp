@@ -130,6 +130,33 @@ void draw_bodies_running(const DrawContext& c, BodySprites& sprites) {
     }
 }
 
+void draw_initial_velocities(const DrawContext& c) {
+    constexpr double wing_angle = 0.3490658503988659; // 20°
+    const auto& bodies = c.experiment.bodies;
+    const int count = rows_in_use(bodies, body_capacity);
+    c.canvas.set_pen({base::colours::white, 1, paint::PenStyle::solid});
+    for (int i = 0; i < count; ++i) {
+        const Body& b = bodies[static_cast<std::size_t>(i)];
+        if (b.visible == 0 || (b.vx0 == 0 && b.vy0 == 0)) continue;
+        const double theta = vector_direction(b.vx0, b.vy0);
+        const double l = b.screen_radius + 50.0;
+        const int x = b.screen_x, y = b.screen_y;
+        const int tx = truncate_to_pixel(x + l * std::cos(theta)), ty = truncate_to_pixel(y - l * std::sin(theta));
+        c.canvas.line(x, y, tx, ty);
+        if (b.vy0 == 0 || b.vx0 == 0) {
+            // Along an axis the wings stand square: 15 px back from the tip, 4 px to either side.
+            const int back_x = b.vy0 == 0 ? (b.vx0 > 0 ? -15 : 15) : 0;
+            const int back_y = b.vx0 == 0 ? (b.vy0 > 0 ? 15 : -15) : 0;
+            const int side_x = back_x == 0 ? 4 : 0, side_y = back_y == 0 ? 4 : 0;
+            c.canvas.line(tx, ty, tx + back_x - side_x, ty + back_y - side_y);
+            c.canvas.line(tx, ty, tx + back_x + side_x, ty + back_y + side_y);
+            continue;
+        }
+        for (const double wing : {theta + wing_angle, theta - wing_angle})
+            c.canvas.line(tx, ty, truncate_to_pixel(tx - 15 * std::cos(wing)), truncate_to_pixel(ty + 15 * std::sin(wing)));
+    }
+}
+
 void draw_data_output_mark(const DrawContext& c) {
     const int slot = c.settings().data_output_object;
     const auto& bodies = c.experiment.bodies;
