@@ -1,6 +1,7 @@
 #include "mechanics/render/body_pictures.h"
 
 #include "common/base/pixels.h"
+#include "mechanics/model/table_upkeep.h"
 
 #include <QBuffer>
 #include <QPainter>
@@ -208,11 +209,10 @@ PictureBytes encode_bmp(const QImage& picture) {
 }
 
 void make_incline_block_bitmap(Experiment& e) {
-    const int count = std::min<int>(static_cast<int>(e.bodies.size()), body_capacity);
+    const int count = bodies_in_use(e); // a support slot beyond them holds no incline
     const double mpp = e.settings.canvas.metres_per_pixel;
     for (int i = 0; i < count; ++i) {
         Body& block = e.bodies[static_cast<std::size_t>(i)];
-        if (is_free_slot(block)) break;
         if (block.kind != BodyKind::slider || block.support_slot < 0 || block.support_slot >= count) continue;
         const Body& incline = e.bodies[static_cast<std::size_t>(block.support_slot)];
         if (incline.kind != BodyKind::incline) continue;

@@ -121,7 +121,8 @@ void BodySprites::rebuild(Entry& entry, const Body& body, const Key& key) {
             make = [size, ratio](QRect w) { return wood_picture(WoodTexture::block, size, ratio, w); };
         }
     } else if (body.picture_mode == 1 && !stored.isNull()) {
-        const auto key_colour = key_of_body(body);
+        // An incline's picture is always keyed with white, whatever its own switch says.
+        const auto key_colour = body.kind == BodyKind::incline ? std::optional(base::colours::white) : key_of_body(body);
         entry.still = at_ratio(key_colour ? paint::apply_colour_key(stored, *key_colour) : stored, ratio);
         entry.whole = entry.still.deviceIndependentSize().toSize();
         return;

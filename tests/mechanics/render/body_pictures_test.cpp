@@ -104,6 +104,45 @@ TEST(Wood, BlocksOnInclinesGetTheirTiltedPictureAndTheSlope) {
     EXPECT_TRUE(e.bodies[3].display_bitmap.empty());
 }
 
+TEST(BodySprites, AnInclinesOwnPictureIsKeyedWithWhite) {
+    QImage picture(6, 4, QImage::Format_RGB32);
+    picture.fill(qRgb(255, 255, 255));
+    picture.setPixel(5, 3, qRgb(120, 60, 0));
+    Body incline;
+    incline.kind = BodyKind::incline;
+    incline.picture_mode = 1;
+    incline.picture_file = "斜面.bmp";
+    incline.display_bitmap = encode_bmp(picture);
+    incline.transparent = 0; // its own switch is off
+    BodySprites sprites;
+    const QImage shown = sprites.sprite(incline, nullptr, 0, 0.01, 1.0);
+    EXPECT_EQ(qAlpha(shown.pixel(0, 0)), 0);
+    EXPECT_EQ(shown.pixel(5, 3), qRgb(120, 60, 0));
+    Body plank = incline;
+    plank.kind = BodyKind::plank;
+    plank.picture_file = "木板.bmp";
+    EXPECT_EQ(qAlpha(sprites.sprite(plank, nullptr, 1, 0.01, 1.0).pixel(0, 0)), 255);
+}
+
+TEST(BodyPictures, ABlockWhoseSupportSlotIsBeyondTheBodiesInUseKeepsItsPicture) {
+    Experiment e = empty_experiment();
+    Body block;
+    block.kind = BodyKind::slider;
+    block.support_slot = 2; // behind the free slot 1
+    block.length = 1;
+    block.height = 0.5;
+    e.bodies.push_back(block);
+    e.bodies.push_back(Body{});
+    Body incline;
+    incline.kind = BodyKind::incline;
+    incline.length = 4;
+    incline.height = 2;
+    e.bodies.push_back(incline);
+    make_incline_block_bitmap(e);
+    EXPECT_TRUE(e.bodies[0].display_bitmap.empty());
+    EXPECT_EQ(e.bodies[0].picture_mode, 0);
+}
+
 TEST(BodySprites, KeptUntilWhatTheyAreMadeOfChanges) {
     Experiment e = empty_experiment();
     Body& ball = add_ball(e, "球", {0, 0}, 0.5, 200, 40, 40);
