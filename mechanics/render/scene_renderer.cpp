@@ -193,7 +193,8 @@ void SceneRenderer::repaint_annotations(Experiment& e, const ViewState& view) {
     const double now = services_.run_seconds ? services_.run_seconds() : 0.0;
     const std::vector<GraphSegment> segments = advance_graph_curves(e, now, services_.sensor_value);
     const DisplayIndex index(e.display_entries);
-    const AnnotationLayout layout = lay_out_annotations(e, canvas_, context(e, view, index, canvas_).live, false);
+    const AnnotationLayout layout =
+        lay_out_annotations(e, canvas_, context(e, view, index, canvas_).live, view.running);
     const DrawContext c = context(e, view, index, canvas_);
     graphs_.plot(segments, e, canvas_.pixel_ratio());
     graphs_.draw(c);
