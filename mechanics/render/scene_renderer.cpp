@@ -328,28 +328,40 @@ void SceneRenderer::draw_equipotentials(Experiment& e) {
 
 void SceneRenderer::draw_field_lines(Experiment& e, const std::function<bool()>& keep_going) {
     const std::vector<FieldCharge> charges = field_charges(e);
+    if (charges.empty()) return;
     const int density = e.kept_settings.field_lines.density;
+    // Lines into the background picture go into one copy of it, stored once when the drawing ends.
+    std::optional<paint::Canvas> background = field_line_background(e);
+    std::vector<paint::Canvas*> targets{&canvas_};
+    if (background) targets.push_back(&*background);
     for (int i = 0; i < static_cast<int>(charges.size()); ++i) {
-        for (const PixelPoint seed : field_line_seeds(e, charges, i, density)) draw_field_line_through(e, seed);
+        for (const PixelPoint seed : field_line_seeds(e, charges, i, density))
+            trace_field_line(e, charges, seed.x, seed.y, targets);
         if (keep_going && !keep_going()) break;
     }
+    if (background) store_background(e, background->image());
 }
 
-void SceneRenderer::draw_field_line_through(Experiment& e, PixelPoint point) {
-    const std::vector<FieldCharge> charges = field_charges(e);
-    if (charges.empty()) return;
-    const bool into_background = e.kept_settings.field_lines.as_background == 1 && background_image(e) != nullptr;
-    if (!into_background) {
-        trace_field_line(e, charges, point.x, point.y, {&canvas_});
-        return;
-    }
+std::optional<paint::Canvas> SceneRenderer::field_line_background(Experiment& e) {
+    if (e.kept_settings.field_lines.as_background != 1 || background_image(e) == nullptr) return std::nullopt;
     const QImage& picture = background_.image;
     const QSizeF size = picture.deviceIndependentSize();
     paint::Canvas background(static_cast<int>(size.width()), static_cast<int>(size.height()),
                              picture.devicePixelRatio(), paint::Rendering::smooth, e.settings.background_colour);
     background.image_for_writing() = picture.convertToFormat(QImage::Format_ARGB32_Premultiplied);
-    trace_field_line(e, charges, point.x, point.y, {&canvas_, &background});
-    store_background(e, background.image());
+    return background;
+}
+
+void SceneRenderer::draw_field_line_through(Experiment& e, PixelPoint point) {
+    const std::vector<FieldCharge> charges = field_charges(e);
+    if (charges.empty()) return;
+    std::optional<paint::Canvas> background = field_line_background(e);
+    if (!background) {
+        trace_field_line(e, charges, point.x, point.y, {&canvas_});
+        return;
+    }
+    trace_field_line(e, charges, point.x, point.y, {&canvas_, &*background});
+    store_background(e, background->image());
 }
 
 } // namespace mechanics

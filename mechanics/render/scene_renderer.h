@@ -26,6 +26,7 @@
 #include <QImage>
 #include <cstdint>
 #include <functional>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <unordered_map>
@@ -126,6 +127,8 @@ private:
     /// `view` as the run's picture sees it: while a run's still layer stands, paused or not, bodies
     /// and their vectors are drawn from the run's state.
     ViewState run_view(const ViewState& view) const;
+    /// A copy of the background picture for field lines to go into, when the settings ask for it.
+    std::optional<paint::Canvas> field_line_background(Experiment& e);
 
     paint::Canvas canvas_;
     paint::Canvas still_;
