@@ -28,12 +28,15 @@ void draw_sprite(const DrawContext& c, BodySprites& sprites, int slot, PixelPoin
     const auto& bodies = c.experiment.bodies;
     const Body& b = bodies[static_cast<std::size_t>(slot)];
     // Far off the canvas a corner is clamped; the part shown is then empty.
-    const auto clamp = [](std::int64_t v) { return static_cast<int>(std::clamp<std::int64_t>(v, -(1 << 29), 1 << 29)); };
+    const auto clamp = [](std::int64_t v) {
+        return static_cast<int>(std::clamp<std::int64_t>(v, -(1 << 29), 1 << 29));
+    };
     const QPoint corner(clamp(std::int64_t{at.x} + b.picture_left), clamp(std::int64_t{at.y} + b.picture_top));
     const BodySprites::Part part =
         sprites.part(b, support_of(bodies, rows_in_use(bodies, body_capacity), b), slot, c.mapping().metres_per_pixel,
                      c.canvas.pixel_ratio(), visible_window(corner, QSize(c.canvas.width(), c.canvas.height())));
-    if (!part.image->isNull()) c.canvas.draw_image(corner.x() + part.offset.x(), corner.y() + part.offset.y(), *part.image);
+    if (!part.image->isNull())
+        c.canvas.draw_image(corner.x() + part.offset.x(), corner.y() + part.offset.y(), *part.image);
 }
 
 void select_pen(const DrawContext& c) {
@@ -153,7 +156,8 @@ void draw_initial_velocities(const DrawContext& c) {
             continue;
         }
         for (const double wing : {theta + wing_angle, theta - wing_angle})
-            c.canvas.line(tx, ty, truncate_to_pixel(tx - 15 * std::cos(wing)), truncate_to_pixel(ty + 15 * std::sin(wing)));
+            c.canvas.line(tx, ty, truncate_to_pixel(tx - 15 * std::cos(wing)),
+                          truncate_to_pixel(ty + 15 * std::sin(wing)));
     }
 }
 

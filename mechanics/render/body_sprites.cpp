@@ -122,7 +122,8 @@ void BodySprites::rebuild(Entry& entry, const Body& body, const Key& key) {
         }
     } else if (body.picture_mode == 1 && !stored.isNull()) {
         // An incline's picture is always keyed with white, whatever its own switch says.
-        const auto key_colour = body.kind == BodyKind::incline ? std::optional(base::colours::white) : key_of_body(body);
+        const auto key_colour =
+            body.kind == BodyKind::incline ? std::optional(base::colours::white) : key_of_body(body);
         entry.still = at_ratio(key_colour ? paint::apply_colour_key(stored, *key_colour) : stored, ratio);
         entry.whole = entry.still.deviceIndependentSize().toSize();
         return;
@@ -141,8 +142,7 @@ void BodySprites::rebuild(Entry& entry, const Body& body, const Key& key) {
     }
 }
 
-BodySprites::Entry& BodySprites::entry_for(const Body& body, const Body* support, int slot, double mpp,
-                                           double ratio) {
+BodySprites::Entry& BodySprites::entry_for(const Body& body, const Body* support, int slot, double mpp, double ratio) {
     Entry& entry = entries_[static_cast<std::size_t>(slot)];
     const Key key = key_of(body, support, mpp, ratio);
     if (!entry.key || !(*entry.key == key)) rebuild(entry, body, key);

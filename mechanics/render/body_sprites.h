@@ -62,10 +62,10 @@ private:
     };
     struct Entry {
         std::optional<Key> key;
-        QSize whole{};                           // logical size of the whole picture
+        QSize whole{};                            // logical size of the whole picture
         std::function<QImage(QRect)> make_part{}; // set for a picture too large to keep whole
-        QRect part_window{};                     // the window `still` was made for then
-        QImage still; // the picture when not animated
+        QRect part_window{};                      // the window `still` was made for then
+        QImage still;                             // the picture when not animated
         std::optional<paint::AnimatedSprite> animation;
         std::vector<QImage> frames; // animation frames at the ratio, made when first shown
         int frame = -1;

@@ -44,9 +44,8 @@ void stamp(const DrawContext& c, BodySprites& sprites, int slot, PixelPoint at) 
     const int left = at.x - size.width() / 2;
     const int top = at.y - size.height() / 2;
     // Only the part on the layer is blended: a huge body costs no more than the layer.
-    const BodySprites::Part part =
-        sprites.part(b, support, slot, mpp, ratio,
-                     visible_window(QPoint(left, top), QSize(c.canvas.width(), c.canvas.height())));
+    const BodySprites::Part part = sprites.part(
+        b, support, slot, mpp, ratio, visible_window(QPoint(left, top), QSize(c.canvas.width(), c.canvas.height())));
     if (part.image->isNull()) return;
     const int x = left + part.offset.x(), y = top + part.offset.y();
     const QImage blended = blend_over(*part.image, c.canvas.image(), static_cast<int>(std::lround(x * ratio)),

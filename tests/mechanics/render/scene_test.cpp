@@ -55,9 +55,9 @@ TEST(RunningFrame, APausedRunRepaintsItsLastFrameWithTrailsStampsAndVectors) {
     const paint::Canvas& shown = renderer.canvas();
     ASSERT_EQ(shown.width(), 500);
     EXPECT_EQ(shown.image().copy(0, 0, 400, 300), last_frame);
-    EXPECT_EQ(shown.pixel(120, 200), yellow);                        // the trail
-    EXPECT_GT(shown.pixel(150, 150).red(), 60);                      // the photograph
-    EXPECT_GT(shown.pixel(249, 147).red(), 150);                     // the ball where it stands
+    EXPECT_EQ(shown.pixel(120, 200), yellow);                                      // the trail
+    EXPECT_GT(shown.pixel(150, 150).red(), 60);                                    // the photograph
+    EXPECT_GT(shown.pixel(249, 147).red(), 150);                                   // the ball where it stands
     EXPECT_GT(of_colour(shown, QRect(262, 148, 30, 5), base::colours::green), 20); // its velocity there
     EXPECT_EQ(of_colour(shown, QRect(40, 140, 80, 20), base::colours::green), 0);  // none at its start
     EXPECT_EQ(shown.pixel(450, 320), black); // beyond the still layer: the background colour
