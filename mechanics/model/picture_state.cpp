@@ -47,9 +47,8 @@ double sample_value(const SampleRing& ring, int sample, std::string_view source,
     if (source == "时钟") return ring.times[static_cast<std::size_t>(sample)];
     const int channel = channel_index(source);
     if (channel < 0 || !sensor_value) return 0;
-    const double raw = ring.raw[static_cast<std::size_t>(sample)][static_cast<std::size_t>(channel)];
-    // The ring holds the sum of a block's 16 samples: × 5 / 16384 is the channel voltage.
-    return sensor_value(raw * 5 / 16384, "\"" + kind + "\"");
+    const std::int16_t raw = ring.raw[static_cast<std::size_t>(sample)][static_cast<std::size_t>(channel)];
+    return sensor_value(sample_ring_volts(raw), "\"" + kind + "\"");
 }
 
 int previous_sample(int i) { return i == 0 ? sample_ring_size - 1 : i - 1; }

@@ -55,6 +55,9 @@ struct SampleRing {
     friend bool operator==(const SampleRing&, const SampleRing&) = default;
 };
 
+/// The voltage a ring value stands for: the mean of the 16 samples × 5 / 1024, exactly.
+constexpr double sample_ring_volts(std::int32_t raw) { return raw * 5 / 16384.0; }
+
 /// Index into `RecordingState::sensor_offsets`, by calibratable sensor kind.
 enum SensorOffset : int {
     offset_force,                   // 力

@@ -38,6 +38,27 @@ void return_to_start(Experiment& e, int slot) {
     settle_slider_velocity(e, slot);
 }
 
+/// What drawing the bodies of the edit picture settles, once program 0 has had its say: each visible
+/// body stands at its initial position, planks and inclines first, then balls, then the sliders, which
+/// go back onto their planks and inclines.
+void stand_visible_bodies_at_start(Experiment& e, int count, int dragged_support) {
+    const auto pass = [&](auto&& wanted, auto&& settle) {
+        for (int i = 0; i < count; ++i) {
+            Body& b = e.bodies[static_cast<std::size_t>(i)];
+            if (b.visible != 0 && wanted(b.kind)) settle(i, b);
+        }
+    };
+    const auto at_start = [&](int, Body& b) {
+        b.x = b.x0;
+        b.y = b.y0;
+        place_at_initial_pixel(e, b);
+    };
+    pass([](BodyKind k) { return k != BodyKind::ball && k != BodyKind::slider; }, at_start);
+    pass([](BodyKind k) { return k == BodyKind::ball; }, at_start);
+    pass([](BodyKind k) { return k == BodyKind::slider; },
+         [&](int i, Body&) { place_slider_on_support(e, i, dragged_support, SlopeClamp::past_an_end); });
+}
+
 } // namespace
 
 void update_presence_switches(Experiment& e) {
@@ -88,6 +109,7 @@ void prepare_scene(Experiment& e, Integrator& integrator, const ScenePreparation
         }
         variable_pass(e, how.variables);
         for (int i = 0; i < count; ++i) place_at_initial_pixel(e, e.bodies[static_cast<std::size_t>(i)]);
+        stand_visible_bodies_at_start(e, count, how.dragged_support);
     }
 
     SampleRing& ring = e.recording.samples;

@@ -2,8 +2,9 @@
 // The model's part of rebuilding the still scene: what follows from the tables before anything is
 // drawn. The presence switches are set from the tables, sliders are put back on their supports,
 // every body returns to its initial state, windings are undone, and the variable pass runs. In edit
-// mode one step evaluates the forces at the initial state, which the vectors of the still scene show.
-// The painter draws afterwards.
+// mode one step evaluates the forces at the initial state, which the vectors of the still scene show,
+// and after the last variable pass every visible body stands at its initial position again, sliders
+// back on their planks and inclines, as the edit picture shows them. The painter draws afterwards.
 
 #include "mechanics/model/experiment.h"
 #include "mechanics/physics/frame_hooks.h"

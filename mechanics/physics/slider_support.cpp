@@ -88,7 +88,7 @@ void keep_slider_on_support(Step& step, int i) {
     keep_on_slope(b, *support);
 }
 
-void place_slider_on_support(Experiment& e, int slot, int dragged_support) {
+void place_slider_on_support(Experiment& e, int slot, int dragged_support, SlopeClamp clamp) {
     Body* support = support_of(e, bodies_in_use(e), slot);
     if (support == nullptr) return;
     Body& b = e.bodies[static_cast<std::size_t>(slot)];
@@ -114,7 +114,14 @@ void place_slider_on_support(Experiment& e, int slot, int dragged_support) {
         const InclineGeometry g = slider_view(b, X, Y, *support);
         const double foot_shift = std::sin(g.theta) * b.height / 2 * (g.side == 0 ? 1 : -1);
         const double margin = 0.01 * b.length;
-        const double foot = std::clamp(b.x0 + foot_shift, g.base_left + margin, g.base_right - margin);
+        double foot = b.x0 + foot_shift;
+        // Not std::clamp: the bounds cross for a slider fifty times longer than the base.
+        if (clamp == SlopeClamp::within_margin) {
+            foot = std::min(std::max(foot, g.base_left + margin), g.base_right - margin);
+        } else {
+            if (foot < g.base_left) foot = g.base_left + margin;
+            if (foot > g.base_right) foot = g.base_right - margin;
+        }
         b.x0 = foot - foot_shift;
         b.y0 = g.slope_y(b.x0) + b.height / (2 * std::cos(g.theta));
         b.offset_y_on_support = b.y0 - Y;

@@ -54,6 +54,7 @@ AnnotationLayout lay_out_annotations(Experiment& e, paint::Canvas& metrics, cons
         if (m.kind != MeasurementKind::hidden_quantity) {
             label.text = m.caption + base::format_g(m.value, label_digits(e.settings));
             const int w = metrics.text_extent(label.text).width(), h = 13;
+            // The old box too: a label that got shorter leaves none of its tail in the editor's repaints.
             label.restore = box(m.label_x, m.label_y, m.label_x + std::max(w, m.label_width) + 1,
                                 m.label_y + std::max(h, m.label_height) + 1);
             m.label_width = w;

@@ -6,7 +6,9 @@
 #include "mechanics/render/kind_drawing.h"
 #include "mechanics/render/primitives.h"
 
+#include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <numbers>
 
 namespace mechanics {
@@ -25,9 +27,16 @@ const Body* support_of(const std::vector<Body>& bodies, int count, const Body& b
 void draw_sprite(const DrawContext& c, BodySprites& sprites, int slot, PixelPoint at) {
     const auto& bodies = c.experiment.bodies;
     const Body& b = bodies[static_cast<std::size_t>(slot)];
-    const QImage& sprite = sprites.sprite(b, support_of(bodies, rows_in_use(bodies, body_capacity), b), slot,
-                                          c.mapping().metres_per_pixel, c.canvas.pixel_ratio());
-    c.canvas.draw_image(at.x + b.picture_left, at.y + b.picture_top, sprite);
+    // Far off the canvas a corner is clamped; the part shown is then empty.
+    const auto clamp = [](std::int64_t v) {
+        return static_cast<int>(std::clamp<std::int64_t>(v, -(1 << 29), 1 << 29));
+    };
+    const QPoint corner(clamp(std::int64_t{at.x} + b.picture_left), clamp(std::int64_t{at.y} + b.picture_top));
+    const BodySprites::Part part =
+        sprites.part(b, support_of(bodies, rows_in_use(bodies, body_capacity), b), slot, c.mapping().metres_per_pixel,
+                     c.canvas.pixel_ratio(), visible_window(corner, QSize(c.canvas.width(), c.canvas.height())));
+    if (!part.image->isNull())
+        c.canvas.draw_image(corner.x() + part.offset.x(), corner.y() + part.offset.y(), *part.image);
 }
 
 void select_pen(const DrawContext& c) {
@@ -121,6 +130,34 @@ void draw_bodies_running(const DrawContext& c, BodySprites& sprites) {
         const Body& b = bodies[static_cast<std::size_t>(i)];
         if (b.visible == 0) continue;
         draw_sprite(c, sprites, i, {b.screen_x, b.screen_y});
+    }
+}
+
+void draw_initial_velocities(const DrawContext& c) {
+    constexpr double wing_angle = 0.3490658503988659; // 20°
+    const auto& bodies = c.experiment.bodies;
+    const int count = rows_in_use(bodies, body_capacity);
+    c.canvas.set_pen({base::colours::white, 1, paint::PenStyle::solid});
+    for (int i = 0; i < count; ++i) {
+        const Body& b = bodies[static_cast<std::size_t>(i)];
+        if (b.visible == 0 || (b.vx0 == 0 && b.vy0 == 0)) continue;
+        const double theta = vector_direction(b.vx0, b.vy0);
+        const double l = b.screen_radius + 50.0;
+        const int x = b.screen_x, y = b.screen_y;
+        const int tx = truncate_to_pixel(x + l * std::cos(theta)), ty = truncate_to_pixel(y - l * std::sin(theta));
+        c.canvas.line(x, y, tx, ty);
+        if (b.vy0 == 0 || b.vx0 == 0) {
+            // Along an axis the wings stand square: 15 px back from the tip, 4 px to either side.
+            const int back_x = b.vy0 == 0 ? (b.vx0 > 0 ? -15 : 15) : 0;
+            const int back_y = b.vx0 == 0 ? (b.vy0 > 0 ? 15 : -15) : 0;
+            const int side_x = back_x == 0 ? 4 : 0, side_y = back_y == 0 ? 4 : 0;
+            c.canvas.line(tx, ty, tx + back_x - side_x, ty + back_y - side_y);
+            c.canvas.line(tx, ty, tx + back_x + side_x, ty + back_y + side_y);
+            continue;
+        }
+        for (const double wing : {theta + wing_angle, theta - wing_angle})
+            c.canvas.line(tx, ty, truncate_to_pixel(tx - 15 * std::cos(wing)),
+                          truncate_to_pixel(ty + 15 * std::sin(wing)));
     }
 }
 

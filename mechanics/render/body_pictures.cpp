@@ -1,6 +1,7 @@
 #include "mechanics/render/body_pictures.h"
 
 #include "common/base/pixels.h"
+#include "mechanics/model/table_upkeep.h"
 
 #include <QBuffer>
 #include <QPainter>
@@ -16,6 +17,9 @@ namespace {
 constexpr double pi = std::numbers::pi;
 // Four by four samples of each device pixel give the ball's edge its coverage.
 constexpr int edge_samples = 4;
+
+/// The part of a picture of `whole` logical pixels that `window` asks for; null: all of it.
+QRect part_of(QRect whole, QRect window) { return window.isNull() ? whole : window.intersected(whole); }
 
 QImage blank(QSize size, double ratio) {
     const int w = std::max(1, static_cast<int>(std::lround(size.width() * ratio)));
@@ -36,12 +40,15 @@ QColor edge_colour(WoodTexture texture) {
     return texture == WoodTexture::plank ? QColor(110, 70, 32, 170) : QColor(84, 44, 20, 180);
 }
 
-void tile(QPainter& painter, const QImage& texture, QSizeF area) {
+/// Tiles of the texture from (0, 0), those that meet `area`.
+void tile(QPainter& painter, const QImage& texture, QRect area) {
     const QSizeF step = texture.deviceIndependentSize();
-    const int columns = static_cast<int>(std::ceil(area.width() / step.width()));
-    const int rows = static_cast<int>(std::ceil(area.height() / step.height()));
-    for (int row = 0; row < rows; ++row)
-        for (int column = 0; column < columns; ++column)
+    const int first_column = static_cast<int>(std::floor(area.left() / step.width()));
+    const int first_row = static_cast<int>(std::floor(area.top() / step.height()));
+    const int columns = static_cast<int>(std::ceil((area.left() + area.width()) / step.width()));
+    const int rows = static_cast<int>(std::ceil((area.top() + area.height()) / step.height()));
+    for (int row = first_row; row < rows; ++row)
+        for (int column = first_column; column < columns; ++column)
             painter.drawImage(QPointF(column * step.width(), row * step.height()), texture);
 }
 
@@ -61,9 +68,12 @@ int ball_half_size(double radius, double metres_per_pixel) {
     return std::max(3, base::truncate_to_pixel(radius / metres_per_pixel + 1.0));
 }
 
-QImage shaded_ball(int half, int red, int green, int blue, double ratio) {
-    half = std::clamp(half, 1, 4096);
-    QImage image = blank(QSize(2 * half, 2 * half), ratio);
+QImage shaded_ball(int half, int red, int green, int blue, double ratio, QRect window) {
+    half = std::clamp(half, 1, window.isNull() ? 4096 : 1 << 28);
+    const QRect part = part_of(QRect(0, 0, 2 * half, 2 * half), window);
+    if (part.isEmpty()) return {};
+    QImage image = blank(part.size(), ratio);
+    const double left = part.left() * ratio, top = part.top() * ratio;
     const int c = half - half / 5, f = half + half / 5;
     const int kr = std::clamp(red, 0, 255) / f, kg = std::clamp(green, 0, 255) / f, kb = std::clamp(blue, 0, 255) / f;
     const double centre = half, radius_squared = double(half) * half;
@@ -73,14 +83,14 @@ QImage shaded_ball(int half, int red, int green, int blue, double ratio) {
             int inside = 0;
             for (int sy = 0; sy < edge_samples; ++sy) {
                 for (int sx = 0; sx < edge_samples; ++sx) {
-                    const double x = (i + (sx + 0.5) / edge_samples) / ratio - centre;
-                    const double y = (j + (sy + 0.5) / edge_samples) / ratio - centre;
+                    const double x = (left + i + (sx + 0.5) / edge_samples) / ratio - centre;
+                    const double y = (top + j + (sy + 0.5) / edge_samples) / ratio - centre;
                     inside += x * x + y * y <= radius_squared;
                 }
             }
             if (inside == 0) continue;
             // The shading is that of the logical pixel under this device pixel's centre.
-            const double lx = (i + 0.5) / ratio - 0.5, ly = (j + 0.5) / ratio - 0.5;
+            const double lx = (left + i + 0.5) / ratio - 0.5, ly = (top + j + 0.5) / ratio - 0.5;
             const double d = std::sqrt((lx - c) * (lx - c) + (ly - c) * (ly - c));
             const int alpha = inside * 255 / (edge_samples * edge_samples);
             line[i] = qPremultiply(qRgba(shade(red, kr, d), shade(green, kg, d), shade(blue, kb, d), alpha));
@@ -89,21 +99,27 @@ QImage shaded_ball(int half, int red, int green, int blue, double ratio) {
     return image;
 }
 
-QImage wood_picture(WoodTexture texture, QSize size, double ratio) {
-    QImage image = blank(size, ratio);
+QImage wood_picture(WoodTexture texture, QSize size, double ratio, QRect window) {
+    const QRect part = part_of(QRect(QPoint(0, 0), size), window);
+    if (part.isEmpty()) return {};
+    QImage image = blank(part.size(), ratio);
     QPainter painter(&image);
-    tile(painter, wood_texture(texture, ratio), size);
+    painter.translate(-part.topLeft());
+    tile(painter, wood_texture(texture, ratio), part);
     painter.setPen(QPen(edge_colour(texture), 1));
     painter.drawRect(QRectF(0.5, 0.5, size.width() - 1.0, size.height() - 1.0));
     return image;
 }
 
-QImage incline_picture(QSize size, int side, double ratio, bool smooth) {
-    QImage image = wood_picture(WoodTexture::plank, size, ratio);
+QImage incline_picture(QSize size, int side, double ratio, bool smooth, QRect window) {
+    const QRect part = part_of(QRect(QPoint(0, 0), size), window);
+    QImage image = wood_picture(WoodTexture::plank, size, ratio, part);
+    if (image.isNull()) return image;
     const double w = size.width(), h = size.height();
     const QPolygonF cut = side == 0 ? QPolygonF({{-1, -1}, {w + 1, -1}, {w + 1, 0}, {0, h}, {-1, h + 1}})
                                     : QPolygonF({{-1, -1}, {w + 1, -1}, {w + 1, h + 1}, {w, h}, {0, 0}, {-1, 0}});
     QPainter painter(&image);
+    painter.translate(-part.topLeft());
     painter.setRenderHint(QPainter::Antialiasing, smooth);
     painter.setPen(Qt::NoPen);
     painter.setCompositionMode(QPainter::CompositionMode_DestinationOut);
@@ -118,17 +134,26 @@ QImage incline_picture(QSize size, int side, double ratio, bool smooth) {
     return image;
 }
 
-QImage tilted_block_picture(double length, double height, double angle, int side, double ratio, bool smooth) {
+QSize tilted_block_size(double length, double height, double angle) {
     if (!std::isfinite(angle)) angle = 0;
     const double s = std::sin(angle), c = std::cos(angle);
-    const int wb = std::clamp(base::truncate_to_pixel(c * length + s * height), 1, 8192);
-    const int hb = std::clamp(base::truncate_to_pixel(s * length + c * height), 1, 8192);
-    QImage image = blank(QSize(wb, hb), ratio);
-    const QImage block = wood_picture(
-        WoodTexture::block,
-        QSize(std::max(1, static_cast<int>(std::ceil(length))), std::max(1, static_cast<int>(std::ceil(height)))),
-        ratio);
+    return {std::clamp(base::truncate_to_pixel(c * length + s * height), 1, 1 << 28),
+            std::clamp(base::truncate_to_pixel(s * length + c * height), 1, 1 << 28)};
+}
+
+QImage tilted_block_picture(double length, double height, double angle, int side, double ratio, bool smooth,
+                            QRect window) {
+    if (!std::isfinite(angle)) angle = 0;
+    const double s = std::sin(angle), c = std::cos(angle);
+    // A whole picture, as files store it, is at most 8192 px a side; parts come from any size.
+    const QSize box = window.isNull() ? tilted_block_size(length, height, angle).boundedTo(QSize(8192, 8192))
+                                      : tilted_block_size(length, height, angle);
+    const int wb = box.width(), hb = box.height();
+    const QRect part = part_of(QRect(QPoint(0, 0), box), window);
+    if (part.isEmpty()) return {};
+    QImage image = blank(part.size(), ratio);
     QPainter painter(&image);
+    painter.translate(-part.topLeft());
     painter.setRenderHint(QPainter::Antialiasing, smooth);
     painter.setRenderHint(QPainter::SmoothPixmapTransform, smooth);
     // Side 0: the slope rises to the right, so the block turns counter-clockwise on the screen.
@@ -140,12 +165,27 @@ QImage tilted_block_picture(double length, double height, double angle, int side
         outline << QPointF(0, c * height) << QPointF(s * height, 0) << QPointF(wb, s * length)
                 << QPointF(c * length, hb);
     }
-    painter.translate(outline[0]);
-    painter.rotate((side == 0 ? -angle : angle) * 180 / pi);
+    QTransform turn;
+    turn.translate(outline[0].x(), outline[0].y());
+    turn.rotate((side == 0 ? -angle : angle) * 180 / pi);
+    painter.setTransform(turn, true);
     painter.setPen(Qt::NoPen);
     painter.setBrush(Qt::NoBrush);
-    painter.drawImage(QRectF(0, 0, length, height), block,
-                      QRectF(0, 0, length * block.devicePixelRatio(), height * block.devicePixelRatio()));
+    // Only the wood under the part is made: the part turned back onto the untilted block.
+    const QRectF whole_block(0, 0, length, height);
+    const QRectF under = turn.inverted().mapRect(QRectF(part)).intersected(whole_block);
+    if (under.isEmpty()) return image;
+    const QRect wood = under.toAlignedRect();
+    const QImage block = wood_picture(
+        WoodTexture::block,
+        QSize(std::max(1, static_cast<int>(std::ceil(length))), std::max(1, static_cast<int>(std::ceil(height)))),
+        ratio, wood);
+    if (block.isNull()) return image;
+    const QRectF shown = QRectF(wood).intersected(whole_block);
+    const double r = block.devicePixelRatio();
+    painter.drawImage(shown, block,
+                      QRectF((shown.left() - wood.left()) * r, (shown.top() - wood.top()) * r, shown.width() * r,
+                             shown.height() * r));
     return image;
 }
 
@@ -169,11 +209,10 @@ PictureBytes encode_bmp(const QImage& picture) {
 }
 
 void make_incline_block_bitmap(Experiment& e) {
-    const int count = std::min<int>(static_cast<int>(e.bodies.size()), body_capacity);
+    const int count = bodies_in_use(e); // a support slot beyond them holds no incline
     const double mpp = e.settings.canvas.metres_per_pixel;
     for (int i = 0; i < count; ++i) {
         Body& block = e.bodies[static_cast<std::size_t>(i)];
-        if (is_free_slot(block)) break;
         if (block.kind != BodyKind::slider || block.support_slot < 0 || block.support_slot >= count) continue;
         const Body& incline = e.bodies[static_cast<std::size_t>(block.support_slot)];
         if (incline.kind != BodyKind::incline) continue;

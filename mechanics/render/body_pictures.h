@@ -7,6 +7,7 @@
 #include "mechanics/model/experiment.h"
 
 #include <QImage>
+#include <QRect>
 #include <QSize>
 
 namespace mechanics {
@@ -28,20 +29,24 @@ int ball_half_size(double radius, double metres_per_pixel);
 /// A ball of half side b, 2b × 2b logical pixels: the disc lit from its highlight at (c, c),
 /// c = b − b div 5, each channel falling by (channel div (b + b div 5)) per pixel of distance and raised
 /// by 48; transparent outside the disc.
-QImage shaded_ball(int half, int red, int green, int blue, double pixel_ratio);
+/// A `window` (logical pixels of the whole picture) makes only that part of it, null when the window
+/// misses the picture; a null window makes all of it. So it is with every picture below.
+QImage shaded_ball(int half, int red, int green, int blue, double pixel_ratio, QRect window = {});
 
 /// `size` logical pixels of wood, tiled from the texture's top-left corner.
-QImage wood_picture(WoodTexture texture, QSize size, double pixel_ratio);
+QImage wood_picture(WoodTexture texture, QSize size, double pixel_ratio, QRect window = {});
 
 /// An incline's picture, `size` logical pixels: wood below the slope, transparent above it. Side 0 has
 /// its upright side at the right, side 1 at the left. `smooth` antialiases the slope; a stored picture
 /// is made exact and keyed with white instead (`keyed_white`).
-QImage incline_picture(QSize size, int side, double pixel_ratio, bool smooth = true);
+QImage incline_picture(QSize size, int side, double pixel_ratio, bool smooth = true, QRect window = {});
 
 /// A block of `length` × `height` px tilted by `angle` (radians) to lie on the slope of an incline of
 /// `side`, in its bounding box trunc(cos·l + sin·h) × trunc(sin·l + cos·h).
 QImage tilted_block_picture(double length, double height, double angle, int side, double pixel_ratio,
-                            bool smooth = true);
+                            bool smooth = true, QRect window = {});
+/// The bounding box of `tilted_block_picture`, in logical pixels.
+QSize tilted_block_size(double length, double height, double angle);
 
 /// The picture with its transparent pixels made white, as a stored picture keyed with white holds it.
 QImage keyed_white(const QImage& picture);

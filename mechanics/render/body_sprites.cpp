@@ -1,5 +1,6 @@
 #include "mechanics/render/body_sprites.h"
 
+#include "common/base/pixels.h"
 #include "common/paint/keyed_bitmap.h"
 #include "mechanics/model/geometry.h"
 #include "mechanics/model/picture_state.h"
@@ -29,6 +30,8 @@ bool generated_wood(const Body& body) {
 }
 
 } // namespace
+
+QRect visible_window(QPoint at, QSize canvas) { return QRect(-at, canvas); }
 
 QImage at_ratio(const QImage& picture, double ratio) {
     if (picture.isNull()) return picture;
@@ -88,41 +91,91 @@ void BodySprites::rebuild(Entry& entry, const Body& body, const Key& key) {
         const paint::PictureLoad load = paint::load_picture(as_bytes(body.display_bitmap));
         if (load.ok() && !load.picture.empty()) stored = load.picture.frames.front().image;
     }
+    // Pictures made from the body's numbers; one larger than this many device pixels is made only
+    // where the canvas shows it.
+    constexpr double whole_limit = 2048.0 * 2048.0;
+    std::function<QImage(QRect)> make;
     if (generated_wood(body)) {
         // Wood is made anew at the screen's ratio rather than enlarged from the stored picture.
         QSize size = stored.isNull() ? QSize(key.box_width, key.box_height) : stored.size();
         if (size.width() < 1 || size.height() < 1) {
-            size = QSize(static_cast<int>(body.length / key.metres_per_pixel),
-                         static_cast<int>(body.height / key.metres_per_pixel));
+            size = QSize(base::truncate_to_pixel(body.length / key.metres_per_pixel),
+                         base::truncate_to_pixel(body.height / key.metres_per_pixel));
         }
-        size = size.expandedTo(QSize(1, 1)).boundedTo(QSize(8192, 8192));
+        size = size.expandedTo(QSize(1, 1)).boundedTo(QSize(1 << 28, 1 << 28));
+        entry.whole = size;
         if (body.kind == BodyKind::plank) {
-            entry.still = wood_picture(WoodTexture::plank, size, ratio);
+            make = [size, ratio](QRect w) { return wood_picture(WoodTexture::plank, size, ratio, w); };
         } else if (body.kind == BodyKind::incline) {
-            entry.still = incline_picture(size, body.incline_side, ratio);
+            make = [size, ratio, side = body.incline_side](QRect w) {
+                return incline_picture(size, side, ratio, true, w);
+            };
         } else if (key.support == BodyKind::incline) {
-            entry.still = tilted_block_picture(body.length / key.metres_per_pixel, body.height / key.metres_per_pixel,
-                                               key.angle * std::numbers::pi / 180, body.incline_side, ratio);
+            const double length = body.length / key.metres_per_pixel, height = body.height / key.metres_per_pixel;
+            const double angle = key.angle * std::numbers::pi / 180;
+            entry.whole = tilted_block_size(length, height, angle);
+            make = [=, side = body.incline_side](QRect w) {
+                return tilted_block_picture(length, height, angle, side, ratio, true, w);
+            };
         } else {
-            entry.still = wood_picture(WoodTexture::block, size, ratio);
+            make = [size, ratio](QRect w) { return wood_picture(WoodTexture::block, size, ratio, w); };
         }
-        return;
-    }
-    if (body.picture_mode == 1 && !stored.isNull()) {
-        const auto key_colour = key_of_body(body);
+    } else if (body.picture_mode == 1 && !stored.isNull()) {
+        // An incline's picture is always keyed with white, whatever its own switch says.
+        const auto key_colour =
+            body.kind == BodyKind::incline ? std::optional(base::colours::white) : key_of_body(body);
         entry.still = at_ratio(key_colour ? paint::apply_colour_key(stored, *key_colour) : stored, ratio);
+        entry.whole = entry.still.deviceIndependentSize().toSize();
         return;
+    } else {
+        const int half = std::min(ball_half_size(body.radius, key.metres_per_pixel), 1 << 28);
+        entry.whole = QSize(2 * half, 2 * half);
+        make = [half, ratio, r = body.colour_r, g = body.colour_g, b = body.colour_b](QRect w) {
+            return shaded_ball(half, r, g, b, ratio, w);
+        };
     }
-    entry.still = shaded_ball(ball_half_size(body.radius, key.metres_per_pixel), body.colour_r, body.colour_g,
-                              body.colour_b, ratio);
+    const QRect whole(QPoint(0, 0), entry.whole);
+    if (double(entry.whole.width()) * entry.whole.height() * ratio * ratio <= whole_limit) {
+        entry.still = make(whole);
+    } else {
+        entry.make_part = std::move(make);
+    }
+}
+
+BodySprites::Entry& BodySprites::entry_for(const Body& body, const Body* support, int slot, double mpp, double ratio) {
+    Entry& entry = entries_[static_cast<std::size_t>(slot)];
+    const Key key = key_of(body, support, mpp, ratio);
+    if (!entry.key || !(*entry.key == key)) rebuild(entry, body, key);
+    return entry;
+}
+
+QSize BodySprites::size(const Body& body, const Body* support, int slot, double mpp, double ratio) {
+    if (slot < 0 || slot >= body_capacity) return {};
+    const Entry& entry = entry_for(body, support, slot, mpp, ratio);
+    if (entry.animation) return sprite(body, support, slot, mpp, ratio).deviceIndependentSize().toSize();
+    return entry.whole;
+}
+
+BodySprites::Part BodySprites::part(const Body& body, const Body* support, int slot, double mpp, double ratio,
+                                    QRect visible) {
+    static const QImage none;
+    if (slot < 0 || slot >= body_capacity) return {&none, {}};
+    Entry& entry = entry_for(body, support, slot, mpp, ratio);
+    if (!entry.make_part) return {&sprite(body, support, slot, mpp, ratio), {}};
+    const QRect window = visible.intersected(QRect(QPoint(0, 0), entry.whole));
+    if (window.isEmpty()) return {&none, {}};
+    if (window != entry.part_window || entry.still.isNull()) {
+        entry.still = entry.make_part(window);
+        entry.part_window = window;
+    }
+    return {&entry.still, window.topLeft()};
 }
 
 const QImage& BodySprites::sprite(const Body& body, const Body* support, int slot, double mpp, double ratio) {
     static const QImage none;
     if (slot < 0 || slot >= body_capacity) return none;
-    Entry& entry = entries_[static_cast<std::size_t>(slot)];
-    const Key key = key_of(body, support, mpp, ratio);
-    if (!entry.key || !(*entry.key == key)) rebuild(entry, body, key);
+    Entry& entry = entry_for(body, support, slot, mpp, ratio);
+    if (entry.make_part) return none;
     if (!entry.animation) return entry.still;
     const int frame = shown_animation_frame(body, entry.animation->frame_count());
     QImage& image = entry.frames[static_cast<std::size_t>(frame)];

@@ -8,6 +8,7 @@
 
 #include <QImage>
 #include <array>
+#include <functional>
 #include <optional>
 #include <string>
 
@@ -16,8 +17,21 @@ namespace mechanics {
 class BodySprites {
 public:
     /// The picture body `slot` is drawn with, transparent where the body is not; null when it has none.
-    /// `support` is the body it rests on (blocks), or null.
+    /// `support` is the body it rests on (blocks), or null. A picture too large to keep whole (a ball or
+    /// wood far larger than any screen) is null here: ask for the part on the canvas.
     const QImage& sprite(const Body& body, const Body* support, int slot, double metres_per_pixel, double ratio);
+
+    /// The logical size of the whole picture, whether or not it is kept whole.
+    QSize size(const Body& body, const Body* support, int slot, double metres_per_pixel, double ratio);
+
+    /// The part of the picture inside `visible` (logical pixels of the whole picture), with its place
+    /// in the whole picture. Pictures of a sensible size are kept whole and returned whole; the part of
+    /// a huge one is made for the window asked for and kept while the same window is asked for again.
+    struct Part {
+        const QImage* image = nullptr; // never null; an image of no size when nothing is visible
+        QPoint offset{};               // logical pixels from the whole picture's top-left corner
+    };
+    Part part(const Body& body, const Body* support, int slot, double metres_per_pixel, double ratio, QRect visible);
 
     /// The frames of the body's animated picture: count and the first frame's delay in ms; 0 frames
     /// when it has none. Valid after `sprite` was asked for the body.
@@ -48,7 +62,10 @@ private:
     };
     struct Entry {
         std::optional<Key> key;
-        QImage still; // the picture when not animated
+        QSize whole{};                            // logical size of the whole picture
+        std::function<QImage(QRect)> make_part{}; // set for a picture too large to keep whole
+        QRect part_window{};                      // the window `still` was made for then
+        QImage still;                             // the picture when not animated
         std::optional<paint::AnimatedSprite> animation;
         std::vector<QImage> frames; // animation frames at the ratio, made when first shown
         int frame = -1;
@@ -56,9 +73,14 @@ private:
     };
     static Key key_of(const Body& body, const Body* support, double metres_per_pixel, double ratio);
     void rebuild(Entry& entry, const Body& body, const Key& key);
+    Entry& entry_for(const Body& body, const Body* support, int slot, double metres_per_pixel, double ratio);
 
     std::array<Entry, body_capacity> entries_{};
 };
+
+/// Where on a canvas of `canvas` logical pixels a picture whose top-left corner is at `at` shows: the
+/// window of the picture to ask `BodySprites::part` for.
+QRect visible_window(QPoint at, QSize canvas);
 
 /// A picture at the pixel ratio of the canvas: pixel copies for whole-number ratios, smooth otherwise.
 QImage at_ratio(const QImage& picture, double ratio);

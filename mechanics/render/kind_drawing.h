@@ -55,6 +55,10 @@ void draw_bodies_edit(const DrawContext& c, BodySprites& sprites);
 /// The bodies of a running frame, in slot order, where they stand.
 void draw_bodies_running(const DrawContext& c, BodySprites& sprites);
 void draw_body_vectors(const DrawContext& c);
+/// A white arrow along each visible body's initial velocity from where it stands on the screen,
+/// its screen radius + 50 px long with 15 px wings at ±20°; none for a body at rest. The frame
+/// composition does not draw it.
+void draw_initial_velocities(const DrawContext& c);
 /// The red circle round the body of the real-time data window, in edit mode.
 void draw_data_output_mark(const DrawContext& c);
 

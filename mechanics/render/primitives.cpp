@@ -21,7 +21,12 @@ void apply_line_style(paint::Canvas& canvas, int style, base::Colour colour) {
     case 1: canvas.set_pen({colour, 1, paint::PenStyle::solid}); break;
     case 2: canvas.set_pen({colour, 2, paint::PenStyle::solid}); break;
     case 3: canvas.set_pen({colour, 1, paint::PenStyle::dotted}); break;
-    default: break;
+    default: { // another style keeps the pen's width and style, in the new colour
+        paint::Pen pen = canvas.pen();
+        pen.colour = colour;
+        canvas.set_pen(pen);
+        break;
+    }
     }
 }
 

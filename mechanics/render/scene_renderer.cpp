@@ -94,7 +94,14 @@ void SceneRenderer::fill_background(const Experiment& e, base::Colour colour) {
     }
 }
 
+ViewState SceneRenderer::run_view(const ViewState& view) const {
+    ViewState shown = view;
+    shown.running = view.running || run_picture_;
+    return shown;
+}
+
 void SceneRenderer::rebuild_still_scene(Experiment& e, const ViewState& view) {
+    run_picture_ = view.running;
     trails_.clear();
     trail_ends_.clear();
     const DisplayIndex index(e.display_entries);
@@ -179,14 +186,15 @@ BodySprites::Animation SceneRenderer::body_animation(const Experiment& e, int sl
 
 void SceneRenderer::draw_frame(Experiment& e, const ViewState& view) { paint_running(e, view, true); }
 
-void SceneRenderer::repaint(Experiment& e, const ViewState& view) { paint_running(e, view, false); }
+void SceneRenderer::repaint(Experiment& e, const ViewState& view) { paint_running(e, run_view(view), false); }
 
 void SceneRenderer::repaint_annotations(Experiment& e, const ViewState& view) {
     flush_trails();
     const double now = services_.run_seconds ? services_.run_seconds() : 0.0;
     const std::vector<GraphSegment> segments = advance_graph_curves(e, now, services_.sensor_value);
     const DisplayIndex index(e.display_entries);
-    const AnnotationLayout layout = lay_out_annotations(e, canvas_, context(e, view, index, canvas_).live, false);
+    const AnnotationLayout layout =
+        lay_out_annotations(e, canvas_, context(e, view, index, canvas_).live, view.running);
     const DrawContext c = context(e, view, index, canvas_);
     graphs_.plot(segments, e, canvas_.pixel_ratio());
     graphs_.draw(c);
@@ -245,7 +253,8 @@ void SceneRenderer::stamp_strobe(Experiment& e, int slot, const ViewState& view)
     if (slot < 0 || slot >= rows_in_use(e.bodies, body_capacity)) return;
     flush_trails();
     const DisplayIndex index(e.display_entries);
-    take_photograph(context(e, view, index, still_), sprites_, slot, services_.strobe_log);
+    const ViewState shown = run_view(view);
+    take_photograph(context(e, shown, index, still_), sprites_, slot, services_.strobe_log);
 }
 
 void SceneRenderer::take_due_photographs(Experiment& e, const ViewState& view) {
@@ -319,28 +328,40 @@ void SceneRenderer::draw_equipotentials(Experiment& e) {
 
 void SceneRenderer::draw_field_lines(Experiment& e, const std::function<bool()>& keep_going) {
     const std::vector<FieldCharge> charges = field_charges(e);
+    if (charges.empty()) return;
     const int density = e.kept_settings.field_lines.density;
+    // Lines into the background picture go into one copy of it, stored once when the drawing ends.
+    std::optional<paint::Canvas> background = field_line_background(e);
+    std::vector<paint::Canvas*> targets{&canvas_};
+    if (background) targets.push_back(&*background);
     for (int i = 0; i < static_cast<int>(charges.size()); ++i) {
-        for (const PixelPoint seed : field_line_seeds(e, charges, i, density)) draw_field_line_through(e, seed);
+        for (const PixelPoint seed : field_line_seeds(e, charges, i, density))
+            trace_field_line(e, charges, seed.x, seed.y, targets);
         if (keep_going && !keep_going()) break;
     }
+    if (background) store_background(e, background->image());
 }
 
-void SceneRenderer::draw_field_line_through(Experiment& e, PixelPoint point) {
-    const std::vector<FieldCharge> charges = field_charges(e);
-    if (charges.empty()) return;
-    const bool into_background = e.kept_settings.field_lines.as_background == 1 && background_image(e) != nullptr;
-    if (!into_background) {
-        trace_field_line(e, charges, point.x, point.y, {&canvas_});
-        return;
-    }
+std::optional<paint::Canvas> SceneRenderer::field_line_background(Experiment& e) {
+    if (e.kept_settings.field_lines.as_background != 1 || background_image(e) == nullptr) return std::nullopt;
     const QImage& picture = background_.image;
     const QSizeF size = picture.deviceIndependentSize();
     paint::Canvas background(static_cast<int>(size.width()), static_cast<int>(size.height()),
                              picture.devicePixelRatio(), paint::Rendering::smooth, e.settings.background_colour);
     background.image_for_writing() = picture.convertToFormat(QImage::Format_ARGB32_Premultiplied);
-    trace_field_line(e, charges, point.x, point.y, {&canvas_, &background});
-    store_background(e, background.image());
+    return background;
+}
+
+void SceneRenderer::draw_field_line_through(Experiment& e, PixelPoint point) {
+    const std::vector<FieldCharge> charges = field_charges(e);
+    if (charges.empty()) return;
+    std::optional<paint::Canvas> background = field_line_background(e);
+    if (!background) {
+        trace_field_line(e, charges, point.x, point.y, {&canvas_});
+        return;
+    }
+    trace_field_line(e, charges, point.x, point.y, {&canvas_, &*background});
+    store_background(e, background->image());
 }
 
 } // namespace mechanics

@@ -26,6 +26,7 @@
 #include <QImage>
 #include <cstdint>
 #include <functional>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <unordered_map>
@@ -67,7 +68,8 @@ public:
     /// One running frame: the still layer, then every changing kind where it stands now.
     void draw_frame(Experiment& experiment, const ViewState& view);
     /// The running picture again without advancing anything: trails and photographs stay. For a resize
-    /// while a run is active or paused, and the full redraws of the canvas handlers.
+    /// while a run is active or paused, and the full redraws of the canvas handlers. While the run is
+    /// paused its bodies and their vectors are drawn where they stand, as in its last frame.
     void repaint(Experiment& experiment, const ViewState& view);
     /// The editor's repaint after a mouse release or an in-place value edit: one plotting step of the
     /// function graphs and the graphs, then auxiliary points and their vectors, measurement guide lines
@@ -122,6 +124,11 @@ private:
     void draw_scene_objects(const DrawContext& c, const AnnotationLayout& layout, bool still);
     void flush_trails();
     void store_background(Experiment& e, QImage image);
+    /// `view` as the run's picture sees it: while a run's still layer stands, paused or not, bodies
+    /// and their vectors are drawn from the run's state.
+    ViewState run_view(const ViewState& view) const;
+    /// A copy of the background picture for field lines to go into, when the settings ask for it.
+    std::optional<paint::Canvas> field_line_background(Experiment& e);
 
     paint::Canvas canvas_;
     paint::Canvas still_;
@@ -130,6 +137,7 @@ private:
     BodySprites sprites_{};
     GraphPanes graphs_{};
     ParticleRandom particles_{};
+    bool run_picture_ = false; // the still layer was built by Run; Stop and every edit rebuild it
 
     struct Background {
         const void* identity = nullptr;

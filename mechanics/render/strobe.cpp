@@ -39,15 +39,18 @@ void stamp(const DrawContext& c, BodySprites& sprites, int slot, PixelPoint at) 
     const Body* support = b.kind == BodyKind::slider && b.support_slot >= 0 && b.support_slot < count
                               ? &bodies[static_cast<std::size_t>(b.support_slot)]
                               : nullptr;
-    const QImage& sprite = sprites.sprite(b, support, slot, c.mapping().metres_per_pixel, c.canvas.pixel_ratio());
-    if (sprite.isNull()) return;
-    const QSizeF size = sprite.deviceIndependentSize();
-    const int left = at.x - base::truncate_to_pixel(size.width() / 2);
-    const int top = at.y - base::truncate_to_pixel(size.height() / 2);
-    const double ratio = c.canvas.pixel_ratio();
-    const QImage blended = blend_over(sprite, c.canvas.image(), static_cast<int>(std::lround(left * ratio)),
-                                      static_cast<int>(std::lround(top * ratio)), 0.55);
-    c.canvas.draw_image(left, top, blended);
+    const double mpp = c.mapping().metres_per_pixel, ratio = c.canvas.pixel_ratio();
+    const QSize size = sprites.size(b, support, slot, mpp, ratio);
+    const int left = at.x - size.width() / 2;
+    const int top = at.y - size.height() / 2;
+    // Only the part on the layer is blended: a huge body costs no more than the layer.
+    const BodySprites::Part part = sprites.part(
+        b, support, slot, mpp, ratio, visible_window(QPoint(left, top), QSize(c.canvas.width(), c.canvas.height())));
+    if (part.image->isNull()) return;
+    const int x = left + part.offset.x(), y = top + part.offset.y();
+    const QImage blended = blend_over(*part.image, c.canvas.image(), static_cast<int>(std::lround(x * ratio)),
+                                      static_cast<int>(std::lround(y * ratio)), 0.55);
+    c.canvas.draw_image(x, y, blended);
 }
 
 } // namespace

@@ -125,5 +125,30 @@ void draw_equipotentials(benchmark::State& state) {
 }
 BENCHMARK(draw_equipotentials)->Name("draw/equipotentials")->Arg(1)->Arg(2)->Unit(benchmark::kMillisecond);
 
+/// The menu command "电力线" with "设置为底图" ticked: four charges, 16 lines each, into the background too.
+void draw_field_lines_into_background(benchmark::State& state) {
+    Experiment e = reset_experiment(Experiment{});
+    e.settings.canvas = {0, 0, 0.01};
+    const double places[][2] = {{3, -2}, {7, -2}, {3, -5}, {7, -5}};
+    for (int i = 0; i < 4; ++i) {
+        const std::string name = "电荷" + std::to_string(i);
+        e.fields.point_charges.push_back({name, places[i][0], places[i][1], (i % 2 ? -1.0 : 1.0) * 1e-9});
+        e.display_entries.push_back(make_display_entry(KindCode::point_charge, name));
+    }
+    e.kept_settings.field_lines.density = 16;
+    e.kept_settings.field_lines.as_background = 1;
+    SceneRenderer renderer(canvas_width, canvas_height, static_cast<double>(state.range(0)));
+    renderer.apply_background_rule(e);
+    for (auto _ : state) {
+        renderer.draw_field_lines(e, {});
+        benchmark::DoNotOptimize(renderer.canvas().image().constBits());
+    }
+}
+BENCHMARK(draw_field_lines_into_background)
+    ->Name("draw/field_lines_background")
+    ->Arg(1)
+    ->Arg(2)
+    ->Unit(benchmark::kMillisecond);
+
 } // namespace
 #endif

@@ -35,7 +35,7 @@ void push_sample(SampleRing& ring, const ChannelSums& sums, double elapsed) {
 
 double ring_volts(const SampleRing& ring, int index, int channel) {
     const auto& raw = ring.raw[static_cast<std::size_t>(index)];
-    return volts_from_sum(raw[static_cast<std::size_t>(frame_slot(channel))]);
+    return sample_ring_volts(raw[static_cast<std::size_t>(frame_slot(channel))]);
 }
 
 } // namespace mechanics::sensors

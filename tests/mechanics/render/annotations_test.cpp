@@ -132,6 +132,13 @@ TEST(AuxPoints, MarkerLabelTrailAndVector) {
     e.variables.edit(1).value = "-1";
     renderer.draw_frame(e, {true, {}});
     EXPECT_EQ(renderer.canvas().pixel(170, 100), black);
+    // The editor's repaint during a run extends the trail too; a paused one does not.
+    e.aux_points[0].y = 1.5; // canvas (150, 150)
+    renderer.repaint_annotations(e, {true, {}});
+    EXPECT_EQ(renderer.still_layer().pixel(150, 125), red);
+    e.aux_points[0].x = 2.0; // canvas (200, 150)
+    renderer.repaint_annotations(e, {false, {}});
+    EXPECT_EQ(renderer.still_layer().pixel(175, 150), black);
 }
 
 TEST(GuideLines, DottedBetweenTheMeasuredObjects) {

@@ -7,6 +7,8 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+
 namespace render_test {
 namespace {
 
@@ -102,6 +104,45 @@ TEST(Wood, BlocksOnInclinesGetTheirTiltedPictureAndTheSlope) {
     EXPECT_TRUE(e.bodies[3].display_bitmap.empty());
 }
 
+TEST(BodySprites, AnInclinesOwnPictureIsKeyedWithWhite) {
+    QImage picture(6, 4, QImage::Format_RGB32);
+    picture.fill(qRgb(255, 255, 255));
+    picture.setPixel(5, 3, qRgb(120, 60, 0));
+    Body incline;
+    incline.kind = BodyKind::incline;
+    incline.picture_mode = 1;
+    incline.picture_file = "斜面.bmp";
+    incline.display_bitmap = encode_bmp(picture);
+    incline.transparent = 0; // its own switch is off
+    BodySprites sprites;
+    const QImage shown = sprites.sprite(incline, nullptr, 0, 0.01, 1.0);
+    EXPECT_EQ(qAlpha(shown.pixel(0, 0)), 0);
+    EXPECT_EQ(shown.pixel(5, 3), qRgb(120, 60, 0));
+    Body plank = incline;
+    plank.kind = BodyKind::plank;
+    plank.picture_file = "木板.bmp";
+    EXPECT_EQ(qAlpha(sprites.sprite(plank, nullptr, 1, 0.01, 1.0).pixel(0, 0)), 255);
+}
+
+TEST(BodyPictures, ABlockWhoseSupportSlotIsBeyondTheBodiesInUseKeepsItsPicture) {
+    Experiment e = empty_experiment();
+    Body block;
+    block.kind = BodyKind::slider;
+    block.support_slot = 2; // behind the free slot 1
+    block.length = 1;
+    block.height = 0.5;
+    e.bodies.push_back(block);
+    e.bodies.push_back(Body{});
+    Body incline;
+    incline.kind = BodyKind::incline;
+    incline.length = 4;
+    incline.height = 2;
+    e.bodies.push_back(incline);
+    make_incline_block_bitmap(e);
+    EXPECT_TRUE(e.bodies[0].display_bitmap.empty());
+    EXPECT_EQ(e.bodies[0].picture_mode, 0);
+}
+
 TEST(BodySprites, KeptUntilWhatTheyAreMadeOfChanges) {
     Experiment e = empty_experiment();
     Body& ball = add_ball(e, "球", {0, 0}, 0.5, 200, 40, 40);
@@ -124,6 +165,72 @@ TEST(BodySprites, KeptUntilWhatTheyAreMadeOfChanges) {
     EXPECT_EQ(own.deviceIndependentSize(), QSizeF(8, 4));
     EXPECT_EQ(qAlpha(own.pixel(0, 0)), 0);
     EXPECT_EQ(own.pixel(4, 4), qRgb(0, 255, 0));
+}
+
+TEST(BodyPictures, APartIsThatWindowOfTheWholePicture) {
+    const QRect window(13, 7, 30, 20);
+    const double ratio = 2.0;
+    const auto check = [&](const char* what, const std::function<QImage(QRect)>& make) {
+        const QImage whole = make({}), part = make(window);
+        ASSERT_EQ(part.size(), window.size() * ratio) << what;
+        int differing = 0;
+        for (int y = 0; y < part.height(); ++y)
+            for (int x = 0; x < part.width(); ++x)
+                differing += part.pixel(x, y) != whole.pixel(x + window.x() * 2, y + window.y() * 2);
+        EXPECT_EQ(differing, 0) << what;
+    };
+    check("ball", [&](QRect w) { return shaded_ball(40, 200, 90, 30, ratio, w); });
+    check("plank", [&](QRect w) { return wood_picture(WoodTexture::plank, QSize(300, 40), ratio, w); });
+    check("incline", [&](QRect w) { return incline_picture(QSize(60, 40), 0, ratio, true, w); });
+    check("block", [&](QRect w) { return tilted_block_picture(50, 20, 0.5, 1, ratio, false, w); });
+    EXPECT_TRUE(shaded_ball(40, 200, 90, 30, ratio, QRect(500, 500, 10, 10)).isNull()); // off the picture
+}
+
+TEST(BodySprites, APictureLargerThanTheCanvasIsMadeOnlyWhereTheCanvasIs) {
+    // A ball 2e8 px across and wood 1e8 px long at ratio 2: whole, each would take gigabytes.
+    Experiment e = empty_experiment();
+    e.settings.canvas = {200, 150, 0.01};
+    add_ball(e, "大球", {0, 0}, 1e6, 200, 40, 40);
+    Body plank;
+    plank.kind = BodyKind::plank;
+    plank.name = "木板";
+    plank.enable = plank.visible = 1;
+    plank.length = 1e6;
+    plank.height = 0.5;
+    plank.x0 = 0;
+    plank.y0 = -1.0;
+    plank.picture_left = -50'000'000;
+    plank.picture_right = 50'000'000;
+    plank.picture_top = -25;
+    plank.picture_bottom = 25;
+    e.bodies.push_back(plank);
+    place_bodies(e);
+    SceneRenderer renderer = edit_picture(e, 400, 300, 2.0);
+    const auto part = [&](int slot) {
+        const Body& b = e.bodies[static_cast<std::size_t>(slot)];
+        const QPoint corner(b.screen_x + b.picture_left, b.screen_y + b.picture_top);
+        return renderer.sprites().part(b, nullptr, slot, 0.01, 2.0, visible_window(corner, QSize(400, 300)));
+    };
+    const BodySprites::Part ball = part(0), wood = part(1);
+    EXPECT_EQ(ball.image->size(), QSize(800, 600));
+    EXPECT_EQ(wood.image->size(), QSize(800, 100));
+    EXPECT_EQ(wood.offset, QPoint(50'000'000 - 200, 0));
+    EXPECT_TRUE(renderer.sprites().sprite(e.bodies[0], nullptr, 0, 0.01, 2.0).isNull());
+    EXPECT_EQ(qAlpha(wood.image->pixel(10, 50)), 255);
+    EXPECT_EQ(qAlpha(ball.image->pixel(10, 10)), 255);
+    // The canvas lies inside the ball, which is drawn over the plank.
+    const paint::Canvas& canvas = renderer.canvas();
+    EXPECT_GT(canvas.pixel(5, 5).red(), 48);
+    EXPECT_EQ(canvas.pixel(5, 5).green(), canvas.pixel(5, 5).blue());
+    EXPECT_EQ(canvas.pixel(200, 250), canvas.pixel(5, 5));
+
+    // A photograph of the huge ball blends the part on the layer only.
+    Body& big = e.bodies[0];
+    big.strobe.on = 1;
+    renderer.rebuild_still_scene(e, {true, {}});
+    const base::Colour before = renderer.still_layer().pixel(5, 5);
+    renderer.stamp_strobe(e, 0, {true, {}});
+    EXPECT_NE(renderer.still_layer().pixel(5, 5), before);
 }
 
 } // namespace

@@ -76,6 +76,45 @@ TEST(GraphCurves, EachFramePlotsFromThePreviousPoint) {
     EXPECT_EQ(e.recording.sensor_pages[0].last_time, 0.5);
 }
 
+TEST(GraphCurves, SensorCurvesPlotTheSamplesSinceTheLastFrame) {
+    Experiment e = empty_experiment();
+    e.function_graphs.push_back(graph_of("数值0", "数值0"));
+    e.function_graphs.push_back(graph_of("数值0", "数值0"));
+    SampleRing& ring = e.recording.samples;
+    ring.times.fill(-1.0);
+    // "通道1" is value 4 of a sample; a sum of 16 samples of 512 is 2.5 V.
+    const double times[] = {0.1, 0.2, 0.3};
+    const std::int16_t sums[] = {4096, 8192, 16368};
+    for (int i = 0; i < 3; ++i) {
+        ring.times[static_cast<std::size_t>(i)] = times[i];
+        ring.raw[static_cast<std::size_t>(i)][4] = sums[i];
+    }
+    ring.next = 3;
+    for (SensorCurvePage& page : e.recording.sensor_pages) {
+        page.curves[2].colour = base::colours::green;
+        page.curves[2].x_source = "时钟";
+        page.curves[2].y_source = "通道1";
+        page.curves[2].y_kind = "力";
+    }
+    e.recording.sensor_pages[0].last_time = 0.15;
+    e.recording.sensor_pages[1].last_time = 0.05; // no sample before it: nothing this frame
+    std::vector<std::string> kinds;
+    const SensorValue newtons = [&](double volts, std::string_view kind) {
+        kinds.emplace_back(kind);
+        return volts * 10;
+    };
+    const auto segments = advance_graph_curves(e, 0.75, newtons);
+    ASSERT_EQ(segments.size(), 2u);
+    const base::Colour green = base::colours::green;
+    EXPECT_EQ(segments[0], (GraphSegment{0, green, 0.2, 25, 0.2, 25, true})); // the first point: no length
+    EXPECT_EQ(segments[1], (GraphSegment{0, green, 0.2, 25, 0.3, 16368 * 50 / 16384.0, true}));
+    EXPECT_EQ(kinds.front(), "\"力\"");
+    EXPECT_EQ(e.recording.sensor_pages[0].curves[2].last_x, "0.3");
+    EXPECT_EQ(e.recording.sensor_pages[0].last_time, 0.75);
+    EXPECT_EQ(e.recording.sensor_pages[1].last_time, 0.75);
+    EXPECT_TRUE(e.recording.sensor_pages[1].curves[2].last_x.empty());
+}
+
 TEST(GraphPanes, FrameThenCurveAndTransparentBackground) {
     Experiment e = empty_experiment();
     e.function_graphs.push_back(graph_of("a", "b"));

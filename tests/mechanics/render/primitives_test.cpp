@@ -96,6 +96,37 @@ TEST(Hatching, SlantedLinesFillTheRectangleOnly) {
     EXPECT_EQ(inked(canvas, QRect(152, 0, 48, 200), black), 0);
 }
 
+TEST(Hatching, SlantedLinesRunEdgeToEdgeWithTheirHeadsAtTheUpperEnd) {
+    // θ = π/3 rises to the right; spacing 32 px: every line leaves the square on two of its edges.
+    for (const double theta : {pi / 3, 4 * pi / 3}) {
+        paint::Canvas canvas(200, 200, 1.0, paint::Rendering::exact, black);
+        hatch_field(canvas, 50, 50, 150, 150, theta, red_lines(10));
+        const int top_heads = of_colour(canvas, QRect(50, 50, 101, 14), yellow);
+        const int bottom_heads = of_colour(canvas, QRect(50, 137, 101, 14), yellow);
+        if (theta < pi) {
+            EXPECT_GT(top_heads, 10);
+            EXPECT_EQ(bottom_heads, 0);
+        } else {
+            EXPECT_EQ(top_heads, 0);
+            EXPECT_GT(bottom_heads, 10);
+        }
+        // Line ink reaches the left edge and the top edge of the square.
+        EXPECT_GT(of_colour(canvas, QRect(50, 60, 2, 90), red) + of_colour(canvas, QRect(50, 60, 2, 90), yellow), 0);
+        EXPECT_GT(of_colour(canvas, QRect(60, 50, 90, 2), red) + of_colour(canvas, QRect(60, 50, 90, 2), yellow), 0);
+    }
+}
+
+TEST(Hatching, AStyleBeyondThreeKeepsThePenButTakesTheLineColour) {
+    paint::Canvas canvas(100, 100, 1.0, paint::Rendering::exact, black);
+    canvas.set_pen({base::colours::blue, 1, paint::PenStyle::solid});
+    HatchStyle style = red_lines(10);
+    style.line_style = 7;
+    style.arrow_type = 0;
+    hatch_field(canvas, 10, 10, 90, 90, 0, style);
+    EXPECT_GT(of_colour(canvas, QRect(10, 10, 80, 80), red), 50);
+    EXPECT_EQ(of_colour(canvas, QRect(10, 10, 80, 80), base::colours::blue), 0);
+}
+
 TEST(Hatching, NegativeDensitiesAndFarOffRectanglesEndSoon) {
     paint::Canvas canvas(300, 200, 1.0, paint::Rendering::smooth, black);
     QElapsedTimer timer;

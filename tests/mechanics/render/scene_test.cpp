@@ -25,34 +25,47 @@ TEST(EditPicture, TwoRebuildsGiveTheSamePicture) {
     EXPECT_EQ(renderer.canvas().image(), first);
 }
 
-TEST(RunningFrame, TrailsStayInTheStillLayerAndResizingWhilePausedOnlyRepaints) {
+TEST(RunningFrame, APausedRunRepaintsItsLastFrameWithTrailsStampsAndVectors) {
     Experiment e = empty_experiment();
     e.settings.canvas = {0, 300, 0.01};
     Body& ball = add_ball(e, "球", {0.5, 1.5}, 0.05, 250, 0, 0);
     ball.trail_on = 1;
-    ball.colour = yellow;
+    ball.vx0 = 1;
+    ball.vector_flags[vector_v] = 1;
+    e.kept_settings.vectors.velocity_scale = 1; // 1 m/s draws 50 px
+    e.kept_settings.vectors.velocity_colour = base::colours::green;
     place_bodies(e);
     SceneRenderer renderer(400, 300);
-    const ViewState running{true, {}};
-    renderer.rebuild_still_scene(e, running);
-    // Trail pieces of many sub-steps, joined into one line.
-    for (int x = 50; x < 250; x += 2) renderer.draw_trail({x, 150}, {x + 2, 150}, yellow, 1);
-    e.bodies[0].x = 2.5;
-    e.bodies[0].screen_x = 250;
-    renderer.draw_frame(e, running);
-    EXPECT_EQ(renderer.still_layer().pixel(120, 150), yellow);
-    EXPECT_EQ(renderer.canvas().pixel(120, 150), yellow);
-    EXPECT_EQ(renderer.canvas().pixel(250, 150).red(), 255 - 0); // the ball where it stands now
+    renderer.rebuild_still_scene(e, {true, {}});
+    // Trail pieces of many sub-steps, joined into one line, and a photograph at x = 1.5 m.
+    for (int x = 50; x < 250; x += 2) renderer.draw_trail({x, 200}, {x + 2, 200}, yellow, 1);
+    Body& moving = e.bodies[0];
+    moving.strobe.on = 1;
+    moving.x = 1.5;
+    renderer.stamp_strobe(e, 0, {true, {}});
+    moving.x = 2.5;
+    moving.vx = 1;
+    moving.screen_x = 250;
+    renderer.draw_frame(e, {true, {}});
+    const QImage last_frame = renderer.canvas().image().copy();
 
-    // Paused: a resize repaints the same scene at the same time, trails and all.
-    const double x_before = e.bodies[0].x;
+    // Paused: a resize repaints the same frame; the run's state is drawn, not the start of it.
     renderer.resize(500, 350, 1.0);
     renderer.repaint(e, {false, {}});
-    EXPECT_EQ(renderer.canvas().width(), 500);
-    EXPECT_EQ(renderer.canvas().pixel(120, 150), yellow);
-    EXPECT_EQ(renderer.canvas().pixel(250, 150).red(), 255);
-    EXPECT_EQ(e.bodies[0].x, x_before);
-    EXPECT_EQ(renderer.canvas().pixel(450, 320), black); // beyond the still layer: the background colour
+    const paint::Canvas& shown = renderer.canvas();
+    ASSERT_EQ(shown.width(), 500);
+    EXPECT_EQ(shown.image().copy(0, 0, 400, 300), last_frame);
+    EXPECT_EQ(shown.pixel(120, 200), yellow);                                      // the trail
+    EXPECT_GT(shown.pixel(150, 150).red(), 60);                                    // the photograph
+    EXPECT_GT(shown.pixel(249, 147).red(), 150);                                   // the ball where it stands
+    EXPECT_GT(of_colour(shown, QRect(262, 148, 30, 5), base::colours::green), 20); // its velocity there
+    EXPECT_EQ(of_colour(shown, QRect(40, 140, 80, 20), base::colours::green), 0);  // none at its start
+    EXPECT_EQ(shown.pixel(450, 320), black); // beyond the still layer: the background colour
+
+    // Stop rebuilds in edit mode: a repaint of the canvas handlers then draws from the start again.
+    renderer.rebuild_still_scene(e, {});
+    renderer.repaint(e, {});
+    EXPECT_GT(of_colour(renderer.canvas(), QRect(60, 148, 40, 5), base::colours::green), 20);
 }
 
 TEST(RunningFrame, AnimatedPictureAdvancesWithItsOwnDelays) {

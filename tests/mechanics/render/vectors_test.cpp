@@ -104,5 +104,42 @@ TEST(BodyVectors, HiddenOrDisabledBodiesHaveNone) {
     EXPECT_EQ(of_colour(vectors_of(e), QRect(0, 0, 1400, 300), velocity), 0);
 }
 
+TEST(InitialVelocity, AWhiteArrowScreenRadiusPlus50Long) {
+    struct Case {
+        Vec2 v0;
+        QPoint tip, wing_1, wing_2;
+    };
+    // The ball stands at (100, 100) with screen radius 3: 53 px arrows.
+    const Case cases[] = {
+        {{1, 1}, {137, 62}, {130, 75}, {123, 68}}, // wings at 45° ± 20°, truncated
+        {{-2, 0}, {47, 100}, {62, 96}, {62, 104}}, // square wings along an axis
+        {{0, 3}, {100, 47}, {96, 62}, {104, 62}},
+    };
+    for (const Case& k : cases) {
+        Experiment e = one_ball();
+        e.bodies[0].vx0 = k.v0.x;
+        e.bodies[0].vy0 = k.v0.y;
+        paint::Canvas canvas(300, 200, 1.0, paint::Rendering::exact, black);
+        const DisplayIndex index(e.display_entries);
+        const TableLiveValues live;
+        const ViewState view;
+        draw_initial_velocities({e, view, index, live, canvas});
+        // Lines stop a pixel short of their end point: ink next to each end, none beyond the wings.
+        for (const QPoint p : {k.tip, k.wing_1, k.wing_2})
+            EXPECT_GT(of_colour(canvas, QRect(p - QPoint(1, 1), QSize(3, 3)), base::colours::white), 0)
+                << k.v0.x << "," << k.v0.y << " at " << p.x() << "," << p.y();
+        EXPECT_EQ(canvas.pixel(100, 100), base::colours::white);
+        EXPECT_EQ(of_colour(canvas, canvas_rect(canvas), base::colours::white),
+                  of_colour(canvas, QRect(QPoint(40, 40), QPoint(140, 106)), base::colours::white));
+    }
+    Experiment at_rest = one_ball();
+    paint::Canvas canvas(300, 200, 1.0, paint::Rendering::exact, black);
+    const DisplayIndex index(at_rest.display_entries);
+    const TableLiveValues live;
+    const ViewState view;
+    draw_initial_velocities({at_rest, view, index, live, canvas});
+    EXPECT_EQ(inked(canvas, canvas_rect(canvas), black), 0);
+}
+
 } // namespace
 } // namespace render_test
