@@ -107,9 +107,15 @@ TEST(AdjustCommand, ThePickersObjectIsEditedAsPropertiesEditsIt) {
         EXPECT_EQ(picker.windowTitle(), QStringLiteral("调整参数"));
         auto* kinds = picker.findChild<QListWidget*>(QStringLiteral("kinds"));
         auto* objects = picker.findChild<QListWidget*>(QStringLiteral("objects"));
-        ASSERT_TRUE(kinds != nullptr && objects != nullptr);
-        Q_EMIT kinds->itemClicked(kinds->item(2)); // "点电荷"
-        ASSERT_EQ(objects->count(), 2);
+        if (kinds == nullptr || objects == nullptr) {
+            ADD_FAILURE() << "the picker has no kind or object list";
+            return picker.reject();
+        }
+        kinds->setCurrentRow(2); // "点电荷"
+        if (objects->count() != 2) {
+            ADD_FAILURE() << "the charges are not listed: " << objects->count();
+            return picker.reject();
+        }
         // The charge's own dialog, over the picker.
         auto* timer = new QTimer(&picker);
         QObject::connect(timer, &QTimer::timeout, [&, timer] {
