@@ -4,8 +4,8 @@
 #include "common/ui/picture_export.h"
 #include "common/ui/prompts.h"
 #include "mechanics/dialogs/export/export_dialogs.h"
-#include "mechanics/files/file_commands.h"
 #include "mechanics/files/export/player_build.h"
+#include "mechanics/files/file_commands.h"
 #include "mechanics/physics/run_control.h"
 
 namespace mechanics {

@@ -62,11 +62,14 @@ TEST(Dragging, ASliderFollowsItsInclineWhenTheInclineIsMoved) {
     lab.arm(KindCode::body, 4);
     accept_next();
     lab.click({300, 300});
-    const Body& incline = lab.e().bodies[0];
     lab.arm(KindCode::body, 2);
     accept_next();
-    lab.click({incline.screen_x + incline.picture_right - 5, incline.screen_y + incline.picture_bottom - 5});
+    {
+        const Body& incline = lab.e().bodies[0]; // placing the slider may move the table
+        lab.click({incline.screen_x + incline.picture_right - 5, incline.screen_y + incline.picture_bottom - 5});
+    }
     ASSERT_EQ(lab.e().bodies.size(), 2u);
+    const Body& incline = lab.e().bodies[0];
     const double x0 = incline.x0;
     const int slider_x = lab.e().bodies[1].screen_x;
     const int width = incline.picture_right - incline.picture_left;
