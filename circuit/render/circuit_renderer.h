@@ -38,6 +38,8 @@ public:
     /// whole redraw gives. The white background with the picture objects is a layer of its own.
     const paint::Canvas& picture(const Experiment& experiment, const DrawOptions& options, int width, int height,
                                  double pixel_ratio);
+    /// The last picture, as `picture` left it.
+    const paint::Canvas& last_picture() const { return canvas_; }
     /// The next picture is drawn whole (after drawing onto the picture's canvas from outside).
     void invalidate() { drawn_valid_ = false; }
 

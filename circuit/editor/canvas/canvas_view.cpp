@@ -113,8 +113,19 @@ const QImage& CanvasView::current_picture() {
 }
 
 void CanvasView::picture_changed() {
+    if (magnifier_ && magnifier_->isVisible()) {
+        paint_picture();
+        return;
+    }
+    painted_ = false;
     update();
-    refresh_magnifier();
+}
+
+void CanvasView::paint_picture() {
+    const QImage& picture = current_picture();
+    if (magnifier_ && magnifier_->isVisible()) magnifier_->show_square(picture, QPoint(zoom_point_.x, zoom_point_.y));
+    painted_ = true;
+    update();
 }
 
 void CanvasView::magnify(Point zoom_point) {
@@ -131,7 +142,11 @@ void CanvasView::refresh_magnifier() {
 
 void CanvasView::paintEvent(QPaintEvent*) {
     QPainter painter(this);
-    painter.drawImage(QPoint(0, 0), current_picture());
+    const paint::Canvas& painted = host_.renderer().last_picture();
+    const bool fits =
+        painted.width() == width() && painted.height() == height() && painted.pixel_ratio() == devicePixelRatioF();
+    painter.drawImage(QPoint(0, 0), painted_ && fits ? painted.image() : current_picture());
+    painted_ = false;
     editor_->paint_overlay(painter);
 }
 
