@@ -10,6 +10,7 @@
 #include <QMenu>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QRegion>
 
 namespace circuit {
 namespace {
@@ -112,20 +113,18 @@ const QImage& CanvasView::current_picture() {
         .image();
 }
 
-void CanvasView::picture_changed() {
-    if (magnifier_ && magnifier_->isVisible()) {
-        paint_picture();
-        return;
-    }
-    painted_ = false;
-    update();
-}
+void CanvasView::picture_changed() { paint_picture(); }
 
-void CanvasView::paint_picture() {
+void CanvasView::paint_picture(bool with_magnifier) {
     const QImage& picture = current_picture();
-    if (magnifier_ && magnifier_->isVisible()) magnifier_->show_square(picture, QPoint(zoom_point_.x, zoom_point_.y));
+    if (with_magnifier && magnifier_ && magnifier_->isVisible())
+        magnifier_->show_square(picture, QPoint(zoom_point_.x, zoom_point_.y));
     painted_ = true;
-    update();
+    // Only what the picture changed goes to the screen.
+    QRegion changed;
+    for (const Rect& part : host_.renderer().changed_region())
+        changed += QRect(part.left, part.top, part.width(), part.height());
+    if (!changed.isEmpty()) update(changed);
 }
 
 void CanvasView::magnify(Point zoom_point) {

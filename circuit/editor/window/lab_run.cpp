@@ -31,8 +31,8 @@ RunEvents LabRun::move_magnet(MagnetDrag& drag, int y, double now_ms) {
 void LabRun::prepare_picture(double now_ms) { circuit::prepare_picture(experiment_, state_, now_ms); }
 
 bool LabRun::still(const RunEvents& events, const EditorActivity& activity) const {
-    // Rods, generators, motors, recording curves, live notes and ringing bells ask for a redraw or
-    // a recompute at every tick, so a tick that gave neither saw none of them.
+    // Moving rods, turning machines, recording curves, live notes and ringing bells ask for a
+    // redraw or a recompute at every tick, so a tick that gave neither saw none of them.
     if (events.redraw || events.recomputed || state_.recompute_requested || state_.magnet_kick_unpainted) return false;
     return !activity.mouse_held && !activity.wire_in_progress && !activity.slider_drag && !activity.gauge_drag &&
            !activity.magnet_drag;

@@ -124,12 +124,11 @@ void MainWindow::live_solve() {
 }
 
 void MainWindow::move_magnet(MagnetDrag& drag, int y) {
-    const RunEvents events = run_.move_magnet(drag, y, now_ms());
+    RunEvents events = run_.move_magnet(drag, y, now_ms());
     // The magnifier keeps the picture it had: only the canvas shows the step.
-    RunEvents shown = events;
-    shown.redraw = shown.recomputed = false;
-    if (events.redraw) canvas_->update();
-    handle(shown);
+    if (events.redraw) canvas_->paint_picture(false);
+    events.redraw = events.recomputed = false;
+    handle(events);
     wake();
 }
 
