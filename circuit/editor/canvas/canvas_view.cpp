@@ -11,9 +11,23 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <QRegion>
+#include <QScreen>
+
+#include <algorithm>
 
 namespace circuit {
 namespace {
+
+/// Where a window of `size` first opens beside `main` on the screen's free area `room`: to its
+/// right, else to its left, else over its top-right corner, and always on the screen.
+QPoint beside(const QRect& main, QSize size, const QRect& room) {
+    QPoint at(main.right() + 1, main.top());
+    if (at.x() + size.width() - 1 > room.right()) at.setX(main.left() - size.width());
+    if (at.x() < room.left()) at.setX(main.right() - size.width() + 1);
+    at.setX(std::clamp(at.x(), room.left(), std::max(room.left(), room.right() - size.width() + 1)));
+    at.setY(std::clamp(at.y(), room.top(), std::max(room.top(), room.bottom() - size.height() + 1)));
+    return at;
+}
 
 Point canvas_point(const QMouseEvent* event) {
     const QPoint p = event->position().toPoint();
@@ -129,9 +143,15 @@ void CanvasView::paint_picture(bool with_magnifier) {
 
 void CanvasView::magnify(Point zoom_point) {
     zoom_point_ = zoom_point;
-    if (!magnifier_) magnifier_ = new Magnifier(window());
+    const bool first = !magnifier_;
+    if (first) magnifier_ = new Magnifier(window());
     magnifier_->show_square(current_picture(), QPoint(zoom_point.x, zoom_point.y));
     magnifier_->show();
+    // Placed once its frame is known; later it stays where the user puts it.
+    const QWidget* main = window();
+    if (first && main->screen())
+        magnifier_->move(
+            beside(main->frameGeometry(), magnifier_->frameGeometry().size(), main->screen()->availableGeometry()));
 }
 
 void CanvasView::refresh_magnifier() {

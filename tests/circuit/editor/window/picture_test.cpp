@@ -6,6 +6,7 @@
 #include "tests/circuit/editor/window/window_fixture.h"
 
 #include <QApplication>
+#include <QScreen>
 
 namespace circuit::testing {
 namespace {
@@ -106,6 +107,30 @@ TEST_F(WindowTest, ARecomputeShowsItsPictureAndMagnifierBeforeItsProgramRuns) {
     EXPECT_EQ(picture_at_beep, window->canvas_picture());
     window->canvas().magnifier()->close();
     window.reset(); // before its sound goes
+}
+
+// Without a window manager a new window would open at the screen's corner, over the menus.
+TEST_F(WindowTest, TheMagnifierOpensBesideTheWindowOnTheScreen) {
+    const QRect room = window->screen()->availableGeometry();
+    for (const QRect& main : {QRect(room.left(), room.top(), room.width() / 2, room.height() / 2),
+                              QRect(room.right() - room.width() / 2, room.top() + 40, room.width() / 2, 300), room}) {
+        delete window->canvas().magnifier(); // the next zoom makes a new one
+        window->setGeometry(main);
+        QApplication::processEvents();
+        window->canvas().magnify({100, 100});
+        Magnifier* magnifier = window->canvas().magnifier();
+        ASSERT_NE(magnifier, nullptr);
+        const QRect placed = magnifier->frameGeometry();
+        EXPECT_TRUE(room.contains(placed));
+        const QRect frame = window->frameGeometry();
+        if (room.width() - frame.width() >= placed.width()) {
+            EXPECT_FALSE(placed.intersects(frame)) << "beside, not over the window";
+        } else {
+            EXPECT_EQ(placed.right(), std::min(frame.right(), room.right())) << "over its top-right corner";
+        }
+        EXPECT_EQ(placed.top(), std::max(frame.top(), room.top()));
+    }
+    window->canvas().magnifier()->close();
 }
 
 } // namespace
