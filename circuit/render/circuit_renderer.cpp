@@ -67,11 +67,33 @@ bool CircuitRenderer::prepare_still_layer(int width, int height, double ratio, c
     return true;
 }
 
-void CircuitRenderer::redraw_region(const DrawContext& context, FrameResources& resources,
+void CircuitRenderer::redraw_region(DrawContext& context, FrameResources& resources,
                                     const std::vector<FrameItem>& items, const std::vector<Rect>& region) {
-    // Every item that touches the region is drawn once, in order, under the region's bounding box,
-    // onto a scratch copy of the frame; only the region's own tiles go back onto the picture, so
-    // what the box holds outside them never shows.
+    // Drawn row by row, an item is drawn again in every row of tiles it crosses. That costs
+    // little for pictures and straight lines, less than copying the region twice, but a curved
+    // wire is stroked whole each time: once one would be stroked in more than four rows, every
+    // item is drawn once under the region's bounding box onto a scratch copy of the frame, and
+    // only the region's tiles go back.
+    const auto curved_wire = [&context](const FrameItem& item) {
+        return item.type == ItemType::wire &&
+               context.experiment.wires[static_cast<std::size_t>(item.index)].shape == Wire::Shape::curved;
+    };
+    const auto rows_touched = [&region](const FrameItem& item) {
+        return std::count_if(region.begin(), region.end(), [&item](const Rect& part) { return item.touches(part); });
+    };
+    const bool once = std::any_of(items.begin(), items.end(),
+                                  [&](const FrameItem& item) { return curved_wire(item) && rows_touched(item) > 2; });
+    if (!once) {
+        paint::Canvas& canvas = context.canvas;
+        for (const Rect& part : region) {
+            canvas.set_clip(part.left, part.top, part.right, part.bottom);
+            canvas.copy_from(still_, part.left, part.top, part.right, part.bottom);
+            for (const FrameItem& item : items)
+                if (item.touches(part)) draw_item(context, resources, item, layouts_);
+        }
+        canvas.clear_clip();
+        return;
+    }
     if (scratch_.width() != canvas_.width() || scratch_.height() != canvas_.height() ||
         scratch_.pixel_ratio() != canvas_.pixel_ratio())
         scratch_ = paint::Canvas(canvas_.width(), canvas_.height(), canvas_.pixel_ratio());
@@ -83,11 +105,8 @@ void CircuitRenderer::redraw_region(const DrawContext& context, FrameResources& 
     }
     DrawContext scratch{scratch_, context.experiment, context.options, context.sprites};
     scratch_.set_clip(bounds.left, bounds.top, bounds.right, bounds.bottom);
-    for (const FrameItem& item : items) {
-        const bool touches =
-            std::any_of(region.begin(), region.end(), [&item](const Rect& part) { return item.touches(part); });
-        if (touches) draw_item(scratch, resources, item, layouts_);
-    }
+    for (const FrameItem& item : items)
+        if (rows_touched(item) > 0) draw_item(scratch, resources, item, layouts_);
     scratch_.clear_clip();
     scratch_.set_pen_width(1);
     for (const Rect& part : region) canvas_.copy_from(scratch_, part.left, part.top, part.right, part.bottom);

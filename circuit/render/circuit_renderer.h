@@ -58,7 +58,7 @@ public:
 
 private:
     bool prepare_still_layer(int width, int height, double ratio, const Experiment& experiment);
-    void redraw_region(const DrawContext& context, FrameResources& resources, const std::vector<FrameItem>& items,
+    void redraw_region(DrawContext& context, FrameResources& resources, const std::vector<FrameItem>& items,
                        const std::vector<Rect>& region);
 
     ComponentSprites sprites_;
@@ -67,7 +67,7 @@ private:
     paint::Canvas still_{1, 1};
     bool still_valid_ = false;
     paint::Canvas canvas_{1, 1};
-    paint::Canvas scratch_{1, 1}; // a partial redraw is made here first
+    paint::Canvas scratch_{1, 1}; // a partial redraw across a long curved wire is made here first
     std::vector<Rect> changed_;
     std::vector<FrameItem> drawn_; // the items of the picture on `canvas_`
     bool drawn_valid_ = false;
