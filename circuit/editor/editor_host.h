@@ -4,6 +4,7 @@
 // tests can drive the editor in a bare widget.
 
 #include "circuit/dialogs/frame/dialog_services.h"
+#include "circuit/model/apparatus/apparatus.h"
 #include "circuit/model/experiment.h"
 #include "circuit/model/run/run_loop.h"
 #include "circuit/render/circuit_renderer.h"
@@ -28,6 +29,11 @@ public:
     virtual void request_recompute() = 0;
     /// Solves and redraws at once, as the live controls do.
     virtual void recompute_now() = 0;
+    /// The solve of a drag at each mouse move (a rheostat's slider, a gauge's level): the picture
+    /// and the magnifier follow, the event program does not run.
+    virtual void live_solve() = 0;
+    /// One step of the magnet drag `drag` to mouse y `y`, and its live solve; the magnifier stays.
+    virtual void move_magnet(MagnetDrag& drag, int y) = 0;
     /// The picture changed without a solve: redraw at the next tick.
     virtual void request_redraw() = 0;
 

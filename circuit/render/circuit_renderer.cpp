@@ -9,10 +9,6 @@ namespace {
 
 constexpr int tile = 32; // logical pixels; changed items are redrawn by whole tiles
 
-bool overlaps(const Rect& a, const Rect& b) {
-    return a.left < b.right && b.left < a.right && a.top < b.bottom && b.top < a.bottom;
-}
-
 /// The tiles that `boxes` touch, as rectangles of tiles joined along each row.
 std::vector<Rect> tile_region(const std::vector<Rect>& boxes, int width, int height) {
     const int columns = (width + tile - 1) / tile, rows = (height + tile - 1) / tile;
@@ -73,14 +69,47 @@ bool CircuitRenderer::prepare_still_layer(int width, int height, double ratio, c
 
 void CircuitRenderer::redraw_region(DrawContext& context, FrameResources& resources,
                                     const std::vector<FrameItem>& items, const std::vector<Rect>& region) {
-    paint::Canvas& canvas = context.canvas;
-    for (const Rect& part : region) {
-        canvas.set_clip(part.left, part.top, part.right, part.bottom);
-        canvas.copy_from(still_, part.left, part.top, part.right, part.bottom);
-        for (const FrameItem& item : items)
-            if (overlaps(item.box, part)) draw_item(context, resources, item, layouts_);
+    // Drawn row by row, an item is drawn again in every row of tiles it crosses. That costs
+    // little for pictures and straight lines, less than copying the region twice, but a curved
+    // wire is stroked whole each time: once one would be stroked in more than four rows, every
+    // item is drawn once under the region's bounding box onto a scratch copy of the frame, and
+    // only the region's tiles go back.
+    const auto curved_wire = [&context](const FrameItem& item) {
+        return item.type == ItemType::wire &&
+               context.experiment.wires[static_cast<std::size_t>(item.index)].shape == Wire::Shape::curved;
+    };
+    const auto rows_touched = [&region](const FrameItem& item) {
+        return std::count_if(region.begin(), region.end(), [&item](const Rect& part) { return item.touches(part); });
+    };
+    const bool once = std::any_of(items.begin(), items.end(),
+                                  [&](const FrameItem& item) { return curved_wire(item) && rows_touched(item) > 2; });
+    if (!once) {
+        paint::Canvas& canvas = context.canvas;
+        for (const Rect& part : region) {
+            canvas.set_clip(part.left, part.top, part.right, part.bottom);
+            canvas.copy_from(still_, part.left, part.top, part.right, part.bottom);
+            for (const FrameItem& item : items)
+                if (item.touches(part)) draw_item(context, resources, item, layouts_);
+        }
+        canvas.clear_clip();
+        return;
     }
-    canvas.clear_clip();
+    if (scratch_.width() != canvas_.width() || scratch_.height() != canvas_.height() ||
+        scratch_.pixel_ratio() != canvas_.pixel_ratio())
+        scratch_ = paint::Canvas(canvas_.width(), canvas_.height(), canvas_.pixel_ratio());
+    Rect bounds = region.front();
+    for (const Rect& part : region) {
+        bounds = {std::min(bounds.left, part.left), std::min(bounds.top, part.top), std::max(bounds.right, part.right),
+                  std::max(bounds.bottom, part.bottom)};
+        scratch_.copy_from(still_, part.left, part.top, part.right, part.bottom);
+    }
+    DrawContext scratch{scratch_, context.experiment, context.options, context.sprites};
+    scratch_.set_clip(bounds.left, bounds.top, bounds.right, bounds.bottom);
+    for (const FrameItem& item : items)
+        if (rows_touched(item) > 0) draw_item(scratch, resources, item, layouts_);
+    scratch_.clear_clip();
+    scratch_.set_pen_width(1);
+    for (const Rect& part : region) canvas_.copy_from(scratch_, part.left, part.top, part.right, part.bottom);
 }
 
 const paint::Canvas& CircuitRenderer::picture(const Experiment& experiment, const DrawOptions& options, int width,
@@ -94,27 +123,38 @@ const paint::Canvas& CircuitRenderer::picture(const Experiment& experiment, cons
     std::vector<FrameItem> items = frame_items(context, resources);
     layouts_.resize(experiment.notes.size());
 
+    changed_.clear();
+    const Rect whole{0, 0, width, height};
     if (resized || new_background || !drawn_valid_ || drawn_view_ != options.view) {
         canvas_.copy_from(still_);
         for (const FrameItem& item : items) draw_item(context, resources, item, layouts_);
+        changed_.push_back(whole);
     } else {
         // Items are matched by their place in the list: the same object drawn the same way at the
         // same place in the order needs nothing; anything else redraws its old and its new box.
         std::vector<Rect> changed;
+        const auto add = [&changed](const FrameItem& item) {
+            if (item.cover.empty())
+                changed.push_back(item.box);
+            else
+                changed.insert(changed.end(), item.cover.begin(), item.cover.end());
+        };
         const std::size_t common = std::min(items.size(), drawn_.size());
         for (std::size_t i = 0; i < common; ++i)
             if (!(items[i] == drawn_[i])) {
-                changed.push_back(items[i].box);
-                changed.push_back(drawn_[i].box);
+                add(items[i]);
+                add(drawn_[i]);
             }
-        for (std::size_t i = common; i < items.size(); ++i) changed.push_back(items[i].box);
-        for (std::size_t i = common; i < drawn_.size(); ++i) changed.push_back(drawn_[i].box);
+        for (std::size_t i = common; i < items.size(); ++i) add(items[i]);
+        for (std::size_t i = common; i < drawn_.size(); ++i) add(drawn_[i]);
         const std::vector<Rect> region = tile_region(changed, width, height);
         if (area(region) * 2 > long(width) * height) {
             canvas_.copy_from(still_);
             for (const FrameItem& item : items) draw_item(context, resources, item, layouts_);
+            changed_.push_back(whole);
         } else if (!region.empty()) {
             redraw_region(context, resources, items, region);
+            changed_ = region;
         }
     }
     canvas_.set_pen_width(1);

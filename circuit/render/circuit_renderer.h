@@ -38,6 +38,11 @@ public:
     /// whole redraw gives. The white background with the picture objects is a layer of its own.
     const paint::Canvas& picture(const Experiment& experiment, const DrawOptions& options, int width, int height,
                                  double pixel_ratio);
+    /// The last picture, as `picture` left it.
+    const paint::Canvas& last_picture() const { return canvas_; }
+    /// Where the last `picture` differs from the one before, in logical pixels: nothing when it
+    /// is the same, the whole canvas when it was drawn whole.
+    const std::vector<Rect>& changed_region() const { return changed_; }
     /// The next picture is drawn whole (after drawing onto the picture's canvas from outside).
     void invalidate() { drawn_valid_ = false; }
 
@@ -62,6 +67,8 @@ private:
     paint::Canvas still_{1, 1};
     bool still_valid_ = false;
     paint::Canvas canvas_{1, 1};
+    paint::Canvas scratch_{1, 1}; // a partial redraw across a long curved wire is made here first
+    std::vector<Rect> changed_;
     std::vector<FrameItem> drawn_; // the items of the picture on `canvas_`
     bool drawn_valid_ = false;
     View drawn_view_ = View::picture;

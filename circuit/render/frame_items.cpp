@@ -127,13 +127,21 @@ Rect wire_box(const Wire& wire, Point first, Point second) {
 
 } // namespace
 
+bool FrameItem::touches(const Rect& area) const {
+    const auto overlaps = [&area](const Rect& b) {
+        return area.left < b.right && b.left < area.right && area.top < b.bottom && b.top < area.bottom;
+    };
+    if (!overlaps(box)) return false;
+    return cover.empty() || std::any_of(cover.begin(), cover.end(), overlaps);
+}
+
 std::vector<FrameItem> frame_items(DrawContext& context, FrameResources& resources) {
     const Experiment& experiment = context.experiment;
     const DrawOptions& options = context.options;
     std::vector<FrameItem> items;
     items.reserve(experiment.components.size() + experiment.wires.size() + 16);
     const auto add = [&](ItemType type, int index, Rect box, Look& look) {
-        items.push_back({type, index, box, look.take()});
+        items.push_back({type, index, box, look.take(), {}});
     };
 
     if (options.selected_kind == code(Kind::picture_object) && options.selected_index >= 0 &&
@@ -235,7 +243,7 @@ std::vector<FrameItem> frame_items(DrawContext& context, FrameResources& resourc
         Rect box;
         const NoteBox& note = experiment.notes[static_cast<std::size_t>(slot)];
         std::string look = note_look(context, note, options.is_selected(Kind::note, slot), box);
-        items.push_back({ItemType::note, slot, box, std::move(look)});
+        items.push_back({ItemType::note, slot, box, std::move(look), {}});
     }
     for (int index = 0; index < static_cast<int>(experiment.wires.size()); ++index) {
         const Wire& wire = experiment.wires[static_cast<std::size_t>(index)];
@@ -247,7 +255,8 @@ std::vector<FrameItem> frame_items(DrawContext& context, FrameResources& resourc
         look << *first << *second << wire.colour << wire.shape << selected
              << (options.show_current_direction ? current_sign(wire.current) : 0);
         for (const Point p : wire.points) look << p;
-        add(ItemType::wire, index, wire_box(wire, *first, *second), look);
+        items.push_back(
+            {ItemType::wire, index, wire_box(wire, *first, *second), look.take(), wire_cover(wire, *first, *second)});
     }
     for (int slot = 0; slot < static_cast<int>(experiment.black_boxes.size()); ++slot) {
         const BlackBox& box = experiment.black_boxes[static_cast<std::size_t>(slot)];

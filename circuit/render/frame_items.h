@@ -37,6 +37,11 @@ struct FrameItem {
     int index; // slot in the item's table
     Rect box;  // right and bottom exclusive
     std::string look;
+    /// Finer boxes within `box` that hold all the item paints, for a long wire; empty: the box.
+    std::vector<Rect> cover;
+
+    /// Whether the item may paint a pixel of `area`.
+    bool touches(const Rect& area) const;
     friend bool operator==(const FrameItem&, const FrameItem&) = default;
 };
 

@@ -122,6 +122,55 @@ std::optional<Point> TerminalPositions::find(ConnectionId id) const {
     return found->second;
 }
 
+std::vector<Rect> wire_cover(const Wire& wire, Point first, Point second) {
+    // The arrow heads reach 12 px from a point on the wire, the bend dots 3 px; the pen and its
+    // antialiased edge 2 px more.
+    constexpr int margin = 14;
+    std::vector<Rect> cover;
+    const auto add = [&cover](double left, double top, double right, double bottom) {
+        cover.push_back({static_cast<int>(std::floor(left)) - margin, static_cast<int>(std::floor(top)) - margin,
+                         static_cast<int>(std::ceil(right)) + margin + 1,
+                         static_cast<int>(std::ceil(bottom)) + margin + 1});
+    };
+    if (wire.shape != Wire::Shape::curved) {
+        Point from = first;
+        const auto segment_to = [&](Point to) {
+            add(std::min(from.x, to.x), std::min(from.y, to.y), std::max(from.x, to.x), std::max(from.y, to.y));
+            from = to;
+        };
+        for (const Point bend : wire.points) segment_to(bend);
+        segment_to(second);
+        return cover;
+    }
+    // Each cubic piece in eight parts; a part lies inside the hull of its own control points.
+    constexpr int parts = 8;
+    const std::vector<QPoint> controls = bezier_control_points(qpoint(first), wire.points, qpoint(second));
+    for (std::size_t i = 0; i + 3 < controls.size(); i += 3) {
+        const QPointF p0 = controls[i], p1 = controls[i + 1], p2 = controls[i + 2], p3 = controls[i + 3];
+        const auto at = [&](double t) {
+            const double u = 1 - t;
+            return u * u * u * p0 + 3 * u * u * t * p1 + 3 * u * t * t * p2 + t * t * t * p3;
+        };
+        const auto slope = [&](double t) {
+            const double u = 1 - t;
+            return 3 * u * u * (p1 - p0) + 6 * u * t * (p2 - p1) + 3 * t * t * (p3 - p2);
+        };
+        for (int k = 0; k < parts; ++k) {
+            const double a = double(k) / parts, b = double(k + 1) / parts, third = (b - a) / 3;
+            const QPointF q[] = {at(a), at(a) + third * slope(a), at(b) - third * slope(b), at(b)};
+            double left = q[0].x(), right = left, top = q[0].y(), bottom = top;
+            for (const QPointF& c : q) {
+                left = std::min(left, c.x());
+                right = std::max(right, c.x());
+                top = std::min(top, c.y());
+                bottom = std::max(bottom, c.y());
+            }
+            add(left, top, right, bottom);
+        }
+    }
+    return cover;
+}
+
 bool draw_wire(paint::Canvas& canvas, const Wire& wire, bool selected, bool show_direction,
                const TerminalPositions& terminals) {
     if (!wire.drawn()) return false;

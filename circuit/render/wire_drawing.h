@@ -41,6 +41,11 @@ private:
     std::unordered_map<ConnectionId, Point> positions_;
 };
 
+/// Boxes that together hold every pixel the wire with ends `first` and `second` may paint: its
+/// pen, arrow heads and bend dots. A long or curved wire is covered piece by piece, so a redraw
+/// elsewhere inside its bounding box need not stroke it again.
+std::vector<Rect> wire_cover(const Wire& wire, Point first, Point second);
+
 /// A wire: pen 2 px in its colour (red when selected), the current's arrow heads when the
 /// direction display is on, and a 6 px olive dot on every bend point. Internal wires and a wire
 /// whose end lies on no terminal are not drawn (false).

@@ -10,9 +10,24 @@
 #include <QMenu>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QRegion>
+#include <QScreen>
+
+#include <algorithm>
 
 namespace circuit {
 namespace {
+
+/// Where a window of `size` first opens beside `main` on the screen's free area `room`: to its
+/// right, else to its left, else over its top-right corner, and always on the screen.
+QPoint beside(const QRect& main, QSize size, const QRect& room) {
+    QPoint at(main.right() + 1, main.top());
+    if (at.x() + size.width() - 1 > room.right()) at.setX(main.left() - size.width());
+    if (at.x() < room.left()) at.setX(main.right() - size.width() + 1);
+    at.setX(std::clamp(at.x(), room.left(), std::max(room.left(), room.right() - size.width() + 1)));
+    at.setY(std::clamp(at.y(), room.top(), std::max(room.top(), room.bottom() - size.height() + 1)));
+    return at;
+}
 
 Point canvas_point(const QMouseEvent* event) {
     const QPoint p = event->position().toPoint();
@@ -112,16 +127,31 @@ const QImage& CanvasView::current_picture() {
         .image();
 }
 
-void CanvasView::picture_changed() {
-    update();
-    refresh_magnifier();
+void CanvasView::picture_changed() { paint_picture(); }
+
+void CanvasView::paint_picture(bool with_magnifier) {
+    const QImage& picture = current_picture();
+    if (with_magnifier && magnifier_ && magnifier_->isVisible())
+        magnifier_->show_square(picture, QPoint(zoom_point_.x, zoom_point_.y));
+    painted_ = true;
+    // Only what the picture changed goes to the screen.
+    QRegion changed;
+    for (const Rect& part : host_.renderer().changed_region())
+        changed += QRect(part.left, part.top, part.width(), part.height());
+    if (!changed.isEmpty()) update(changed);
 }
 
 void CanvasView::magnify(Point zoom_point) {
     zoom_point_ = zoom_point;
-    if (!magnifier_) magnifier_ = new Magnifier(window());
+    const bool first = !magnifier_;
+    if (first) magnifier_ = new Magnifier(window());
     magnifier_->show_square(current_picture(), QPoint(zoom_point.x, zoom_point.y));
     magnifier_->show();
+    // Placed once its frame is known; later it stays where the user puts it.
+    const QWidget* main = window();
+    if (first && main->screen())
+        magnifier_->move(
+            beside(main->frameGeometry(), magnifier_->frameGeometry().size(), main->screen()->availableGeometry()));
 }
 
 void CanvasView::refresh_magnifier() {
@@ -131,7 +161,11 @@ void CanvasView::refresh_magnifier() {
 
 void CanvasView::paintEvent(QPaintEvent*) {
     QPainter painter(this);
-    painter.drawImage(QPoint(0, 0), current_picture());
+    const paint::Canvas& painted = host_.renderer().last_picture();
+    const bool fits =
+        painted.width() == width() && painted.height() == height() && painted.pixel_ratio() == devicePixelRatioF();
+    painter.drawImage(QPoint(0, 0), painted_ && fits ? painted.image() : current_picture());
+    painted_ = false;
     editor_->paint_overlay(painter);
 }
 

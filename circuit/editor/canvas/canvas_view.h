@@ -55,8 +55,11 @@ public:
     void edit_properties();
     void turn_selected();
 
-    /// The renderer's picture changed: show it.
+    /// The renderer's picture changed: show it, and the magnifier with it.
     void picture_changed();
+    /// Draws the picture and refreshes the magnifier (unless told not to) now, before the caller
+    /// changes anything more; the canvas then shows that picture until the next change.
+    void paint_picture(bool with_magnifier = true);
 
     /// Repair ("修复"): a burnt bulb or a blown fuse is whole again.
     bool can_repair() const;
@@ -106,6 +109,8 @@ private:
     std::unique_ptr<ContextActions> actions_;
     QPointer<Magnifier> magnifier_;
     Point zoom_point_;
+    /// `paint_picture` has drawn the picture the next paint shows.
+    bool painted_ = false;
 };
 
 } // namespace circuit

@@ -70,10 +70,9 @@ void CircuitEditor::redraw() {
 
 void CircuitEditor::modified() { host_.experiment_modified(); }
 
-void CircuitEditor::live_solve() {
-    host_.recompute_now();
-    view_.update();
-}
+void CircuitEditor::live_solve() { host_.live_solve(); }
+
+void CircuitEditor::move_magnet(MagnetDrag& drag, int y) { host_.move_magnet(drag, y); }
 
 void CircuitEditor::show_message(std::string_view text) {
     note_modal();

@@ -88,6 +88,8 @@ public:
     void modified();
     /// Solves and shows the result at once, as a drag does at every move.
     void live_solve();
+    /// One step of a magnet drag, solved and shown at once.
+    void move_magnet(MagnetDrag& drag, int y);
     void show_message(std::string_view text);
     /// A modal window was shown: Qt sends no release after it, so the press ends with it.
     void note_modal() { modal_shown_ = true; }

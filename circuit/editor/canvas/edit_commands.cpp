@@ -25,14 +25,6 @@ namespace {
 
 bool in_table(std::size_t size, int slot) { return slot >= 0 && static_cast<std::size_t>(slot) < size; }
 
-/// The empty coordinate system of a curve object, for the preview of its dialog.
-QImage curve_preview(const CurveObject& settings, double pixel_ratio) {
-    paint::Canvas canvas(std::max(settings.bitmap_width, 1), std::max(settings.bitmap_height, 1), pixel_ratio,
-                         paint::Rendering::exact, settings.back_colour);
-    draw_coordinate_system(canvas, settings, false);
-    return canvas.image();
-}
-
 QString clipboard_text() {
     const QClipboard* clipboard = QGuiApplication::clipboard();
     return clipboard == nullptr ? QString() : clipboard->text();
@@ -145,7 +137,7 @@ void CircuitEditor::edit_properties() {
     }
     case Table::curves: {
         if (!in_table(e.curves.size(), slot)) return;
-        ui::FormDialog dialog(describe_curve_object(services, slot, curve_preview), services.prompts, dialog_parent());
+        ui::FormDialog dialog(describe_curve_object(services, slot), services.prompts, dialog_parent());
         dialog.exec();
         host_.renderer().curve_plots().repaint(slot, e.curves[static_cast<std::size_t>(slot)]);
         modified();

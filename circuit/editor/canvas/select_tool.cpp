@@ -123,9 +123,8 @@ bool SelectTool::move(CircuitEditor& editor, Point point, bool left_held) {
         return true;
     }
     if (magnet_ && static_cast<std::size_t>(magnet_->slot) < e.components.size()) {
-        step_magnet(e.components[static_cast<std::size_t>(magnet_->slot)], *magnet_, point.y);
         editor.modified();
-        editor.live_solve();
+        editor.move_magnet(*magnet_, point.y);
         return true;
     }
     if (wire_.active()) editor.redraw();

@@ -8,6 +8,7 @@
 #include <QButtonGroup>
 #include <QCloseEvent>
 #include <QScrollArea>
+#include <QScrollBar>
 #include <QToolBox>
 #include <QToolButton>
 #include <QVBoxLayout>
@@ -69,7 +70,16 @@ ComponentBox::ComponentBox(paint::ArtworkCache& artwork, double pixel_ratio, QWi
     layout->addWidget(groups_, 1);
 
     content->setFixedWidth(box_width);
-    setWidget(content);
+    // On a short screen the seven group headers alone are taller than the room beside the canvas:
+    // the box scrolls rather than stretch the window past the screen.
+    auto* scroll = new QScrollArea;
+    scroll->setWidget(content);
+    scroll->setWidgetResizable(true);
+    scroll->setFrameShape(QFrame::NoFrame);
+    scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    scroll->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    scroll->setFixedWidth(box_width + scroll->verticalScrollBar()->sizeHint().width());
+    setWidget(scroll);
     for (QWidget* child : findChildren<QWidget*>()) child->setFocusPolicy(Qt::NoFocus);
     select->setChecked(true);
 

@@ -6,35 +6,33 @@
 
 namespace circuit {
 
-void LabRun::Hooks::sample_curves(Experiment& e) {
-    CurvePlots& plots = plots_();
-    for (const CurveSegment& segment : circuit::sample_curves(e)) {
-        const auto slot = static_cast<std::size_t>(segment.slot);
-        if (slot >= e.curves.size()) continue;
-        if (!plots.has(segment.slot)) plots.create(segment.slot, e.curves[slot]);
-        plots.plot_segment(segment.slot, e.curves[slot], segment.curve, segment.x0, segment.y0, segment.x1, segment.y1);
-    }
-}
-
 LabRun::LabRun(Experiment& experiment, ScriptHooks& hooks, std::function<CurvePlots&()> plots)
-    : experiment_(experiment), script_(hooks), hooks_(script_, plots), plots_(std::move(plots)) {
+    : experiment_(experiment), script_(hooks), plots_(std::move(plots)) {
     circuit::request_recompute(state_);
 }
 
 RunEvents LabRun::tick(const EditorActivity& activity, double now_ms) {
-    return circuit::tick(experiment_, state_, hooks_, activity, now_ms);
+    return circuit::tick(experiment_, state_, script_, activity, now_ms);
 }
 
-RunEvents LabRun::recompute_now() { return recompute(experiment_, state_, hooks_); }
+RunEvents LabRun::recompute_now(double now_ms) { return recompute(experiment_, state_, script_, now_ms); }
 
-RunEvents LabRun::recompute_after_open() {
+RunEvents LabRun::recompute_after_open(double now_ms) {
     CircuitScript::AutomaticScope automatic(script_);
-    return recompute(experiment_, state_, hooks_);
+    return recompute(experiment_, state_, script_, now_ms);
 }
+
+RunEvents LabRun::live_solve(double now_ms) { return circuit::live_solve(experiment_, state_, now_ms); }
+
+RunEvents LabRun::move_magnet(MagnetDrag& drag, int y, double now_ms) {
+    return circuit::move_magnet(experiment_, state_, drag, y, now_ms);
+}
+
+void LabRun::prepare_picture(double now_ms) { circuit::prepare_picture(experiment_, state_, now_ms); }
 
 bool LabRun::still(const RunEvents& events, const EditorActivity& activity) const {
-    // Rods, generators, motors, recording curves, live notes and ringing bells ask for a redraw or
-    // a recompute at every tick, so a tick that gave neither saw none of them.
+    // Moving rods, turning machines, recording curves, live notes and ringing bells ask for a
+    // redraw or a recompute at every tick, so a tick that gave neither saw none of them.
     if (events.redraw || events.recomputed || state_.recompute_requested || state_.magnet_kick_unpainted) return false;
     return !activity.mouse_held && !activity.wire_in_progress && !activity.slider_drag && !activity.gauge_drag &&
            !activity.magnet_drag;

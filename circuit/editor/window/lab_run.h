@@ -3,6 +3,7 @@
 // the curve objects' plots, driven 64 times a second by the window's ticker. A tick that finds the
 // circuit still lets the window stop its ticker, so a circuit at rest costs nothing; every edit
 // wakes it again.
+#include "circuit/model/apparatus/apparatus.h"
 #include "circuit/model/experiment.h"
 #include "circuit/model/run/run_loop.h"
 #include "circuit/model/run/run_state.h"
@@ -16,16 +17,25 @@ class CurvePlots;
 
 class LabRun {
 public:
-    /// `plots` gives the renderer's curve plots, into which recording curve objects draw.
+    /// `plots` gives the renderer's curve plots, made anew for each experiment; `hooks` draws the
+    /// recording curve objects' segments into them and shows each recompute's picture.
     LabRun(Experiment& experiment, ScriptHooks& hooks, std::function<CurvePlots&()> plots);
 
-    /// One tick of the run loop at process time `now_ms`.
+    // Times are milliseconds of the monotonic process clock.
+
+    /// One tick of the run loop.
     RunEvents tick(const EditorActivity& activity, double now_ms);
     /// Solves, decides the component states and runs the program at once (after a paste, a delete,
     /// a dialog, an opened file).
-    RunEvents recompute_now();
+    RunEvents recompute_now(double now_ms);
     /// The recompute that follows opening a file: its program may not open files or exit.
-    RunEvents recompute_after_open();
+    RunEvents recompute_after_open(double now_ms);
+    /// The solve of a drag at a mouse move (slider, level): no program runs.
+    RunEvents live_solve(double now_ms);
+    /// One step of a magnet drag to mouse y `y`, and its live solve.
+    RunEvents move_magnet(MagnetDrag& drag, int y, double now_ms);
+    /// A picture without a solve is about to be drawn: the apparatus moves as it would be drawn.
+    void prepare_picture(double now_ms);
 
     /// Something changed that the next tick must solve.
     void request_recompute() { circuit::request_recompute(state_); }
@@ -49,26 +59,11 @@ public:
     CircuitScript& script() { return script_; }
 
 private:
-    /// The run loop's hooks: the script's variables and program, and the recording into the plots.
-    class Hooks final : public RunHooks {
-    public:
-        Hooks(CircuitScript& script, std::function<CurvePlots&()> plots) : script_(script), plots_(std::move(plots)) {}
-        void update_variables(Experiment& e, double elapsed) override { script_.update_variables(e, elapsed); }
-        void refresh_bound_variables(Experiment& e) override { script_.refresh_bound_variables(e); }
-        void sample_curves(Experiment& e) override;
-        std::optional<ProgramError> run_event_program(Experiment& e) override { return script_.run_event_program(e); }
-
-    private:
-        CircuitScript& script_;
-        std::function<CurvePlots&()> plots_;
-    };
-
     /// Every curve object has its plot, repainted when its values restart.
     void make_plots();
 
     Experiment& experiment_;
     CircuitScript script_;
-    Hooks hooks_;
     std::function<CurvePlots&()> plots_;
     RunState state_;
 };

@@ -114,11 +114,26 @@ void MainWindow::request_recompute() {
 }
 
 void MainWindow::recompute_now() {
-    handle(run_.recompute_now());
+    handle(run_.recompute_now(now_ms()));
+    wake();
+}
+
+void MainWindow::live_solve() {
+    handle(run_.live_solve(now_ms()));
+    wake();
+}
+
+void MainWindow::move_magnet(MagnetDrag& drag, int y) {
+    RunEvents events = run_.move_magnet(drag, y, now_ms());
+    // The magnifier keeps the picture it had: only the canvas shows the step.
+    if (events.redraw) canvas_->paint_picture(false);
+    events.redraw = events.recomputed = false;
+    handle(events);
     wake();
 }
 
 void MainWindow::request_redraw() {
+    run_.prepare_picture(now_ms());
     canvas_->picture_changed();
     wake();
 }
@@ -221,14 +236,14 @@ void MainWindow::open_experiment() {
     std::optional<OpenedExperiment> opened = ask_and_open(prompts_, this);
     if (!opened) return;
     replace_experiment(std::move(opened->experiment), std::move(opened->path));
-    handle(run_.recompute_after_open());
+    handle(run_.recompute_after_open(now_ms()));
 }
 
 bool MainWindow::open_path(const std::string& path) {
     std::optional<OpenedExperiment> opened = read_experiment_reporting(path, prompts_, this);
     if (!opened) return false;
     replace_experiment(std::move(opened->experiment), std::move(opened->path));
-    handle(run_.recompute_after_open());
+    handle(run_.recompute_after_open(now_ms()));
     return true;
 }
 
@@ -275,6 +290,21 @@ void MainWindow::open_document(const std::string& path) {
 
 void MainWindow::request_exit() {
     QTimer::singleShot(0, this, [this] { close(); });
+}
+
+void MainWindow::plot_curve_segment(const Experiment& experiment, const CurveSegment& segment) {
+    const auto slot = static_cast<std::size_t>(segment.slot);
+    if (slot >= experiment.curves.size()) return;
+    CurvePlots& plots = renderer_->curve_plots();
+    if (!plots.has(segment.slot)) plots.create(segment.slot, experiment.curves[slot]);
+    plots.plot_segment(segment.slot, experiment.curves[slot], segment.curve, segment.x0, segment.y0, segment.x1,
+                       segment.y1);
+}
+
+void MainWindow::show_picture(const Experiment&, const RunEvents& events) {
+    if (!events.recomputed) return;
+    canvas_->paint_picture();
+    picture_painted_ = true;
 }
 
 } // namespace circuit

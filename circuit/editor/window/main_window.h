@@ -57,6 +57,8 @@ public:
     DrawOptions draw_options() const override;
     void request_recompute() override;
     void recompute_now() override;
+    void live_solve() override;
+    void move_magnet(MagnetDrag& drag, int y) override;
     void request_redraw() override;
     const DialogServices& dialog_services() override { return services_; }
     ui::Prompts& prompts() override { return prompts_; }
@@ -108,6 +110,8 @@ private:
     void open_address(const std::string& url) override;
     void open_document(const std::string& path) override;
     void request_exit() override;
+    void plot_curve_segment(const Experiment& experiment, const CurveSegment& segment) override;
+    void show_picture(const Experiment& experiment, const RunEvents& events) override;
 
     void build_pages();
     void connect_actions();
@@ -163,6 +167,8 @@ private:
     View view_ = View::picture;
     bool show_current_direction_ = false;
     bool shown_once_ = false;
+    /// A recompute painted its picture before its event program ran: its events need no other.
+    bool picture_painted_ = false;
 
     WindowActions actions_;
     QTabWidget* pages_ = nullptr;

@@ -40,7 +40,8 @@ void MainWindow::on_tick() {
 }
 
 void MainWindow::handle(const RunEvents& events) {
-    if (events.redraw || events.recomputed) canvas_->picture_changed();
+    const bool painted = std::exchange(picture_painted_, false);
+    if ((events.redraw || events.recomputed) && !painted) canvas_->picture_changed();
     // The canvas's magnifier follows its picture; the dial follows the solve.
     if (events.recomputed && dial_view_->isVisible()) dial_view_->draw();
     // A bell rings on while it is held; each ring is heard to its end.

@@ -87,6 +87,28 @@ void advance_apparatus(Experiment& experiment, ApparatusClocks& clocks, double n
     }
 }
 
+ApparatusMotion apparatus_motion(const Experiment& experiment, const ApparatusClocks& clocks) {
+    ApparatusMotion motion;
+    const auto& components = experiment.components;
+    for (std::size_t i = 0; i < components.size(); ++i) {
+        const Component& c = components[i];
+        switch (c.kind) {
+        case Kind::rod_on_rails:
+            if (c.rod_speed() != 0 || clocks.rod_step[clock_slot(i)] != 0) motion.redraw = true;
+            break;
+        case Kind::ac_generator:
+        case Kind::dc_generator:
+            if (c.rotation_rate() != 0) motion.solve = true;
+            break;
+        case Kind::dc_motor:
+            if (c.current != 0) motion.solve = true;
+            break;
+        default: break;
+        }
+    }
+    return motion;
+}
+
 bool on_magnet(const Component& coil, Point point) {
     const double height = coil.magnet_height();
     return coil.position.x - 32 < point.x && point.x < coil.position.x + 8 && coil.position.y - height < point.y &&

@@ -46,6 +46,16 @@ void advance_generator(Component& generator, double& stamp, double now);
 /// every 100 ms.
 void advance_motor(Component& motor, double& stamp, double now);
 
+/// What the moving apparatus asks of the run loop at a tick. A generator that turns changes its
+/// electromotive force, so the circuit is solved again; a motor carrying current turns, and is
+/// solved again like the generators it is drawn as; a rod that slides (or has a step to make good)
+/// changes the picture only. A machine standing still asks for nothing.
+struct ApparatusMotion {
+    bool solve = false;
+    bool redraw = false;
+};
+ApparatusMotion apparatus_motion(const Experiment& experiment, const ApparatusClocks& clocks);
+
 /// Moves every apparatus of the circuit as a picture of it is about to be made, in the drawing's
 /// order: the rods (each shown before its step), then the generators and motors (each shown after
 /// it; a motor's speed is the current of the last solve). The circuit itself does not change.

@@ -16,12 +16,6 @@ bool waits_for_mouse(const EditorActivity& a) {
     return (a.wire_in_progress || a.mouse_held) && !a.slider_drag && !a.magnet_drag && !a.gauge_drag;
 }
 
-bool has_kind(const Experiment& e, std::initializer_list<Kind> kinds) {
-    return std::any_of(e.components.begin(), e.components.end(), [kinds](const Component& c) {
-        return std::find(kinds.begin(), kinds.end(), c.kind) != kinds.end();
-    });
-}
-
 bool clear_coil_kicks(Experiment& e) {
     bool cleared = false;
     for (Component& c : e.components) {
@@ -38,9 +32,11 @@ RunEvents tick(Experiment& e, RunState& state, RunHooks& hooks, const EditorActi
     RunEvents events;
     if (waits_for_mouse(activity)) return events;
 
-    // A rod slides whenever the circuit is drawn, so a circuit with one is drawn at every tick.
-    if (has_kind(e, {Kind::rod_on_rails})) events.redraw = true;
-    if (has_kind(e, {Kind::ac_generator, Kind::dc_motor, Kind::dc_generator})) state.recompute_requested = true;
+    // A rod slides whenever the circuit is drawn and a rotor turns with each solve: while one
+    // moves, the circuit is drawn or solved at every tick.
+    const ApparatusMotion motion = apparatus_motion(e, state.apparatus);
+    if (motion.redraw) events.redraw = true;
+    if (motion.solve) state.recompute_requested = true;
 
     const double now_seconds = now_ms * 0.001;
     hooks.update_variables(e, now_seconds - state.last_tick_seconds);

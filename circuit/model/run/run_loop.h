@@ -18,9 +18,9 @@ struct EditorActivity {
 };
 
 /// One tick at process time `now_ms` (milliseconds, monotonic): keeps the rods, generators and
-/// motors moving, refreshes the variables, samples recording curve objects, recomputes when
-/// something asked for it (and always while an apparatus turns, a curve records or a note shows
-/// live values), warns once of a short circuit, rings the bells and lets a magnet's kick last one
+/// motors moving while they move, refreshes the variables, samples recording curve objects,
+/// recomputes when something asked for it (and always while a rotor turns, a curve records or a
+/// note shows live values), warns once of a short circuit, rings the bells and lets a magnet's kick last one
 /// solve.
 RunEvents tick(Experiment& experiment, RunState& state, RunHooks& hooks, const EditorActivity& activity, double now_ms);
 

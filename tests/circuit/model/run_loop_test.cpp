@@ -294,7 +294,8 @@ TEST_F(RunLoop, MagnetKickIsShownThenCleared) {
 
 TEST_F(RunLoop, MotorTurnsWithItsCurrent) {
     Loop loop(Kind::power_supply, 1.5, Kind::dc_motor, 1);
-    EXPECT_TRUE(tick(loop.e).recomputed); // a motor keeps the circuit live
+    request_recompute(state); // as placing it does
+    EXPECT_TRUE(tick(loop.e).recomputed);
     EXPECT_DOUBLE_EQ(loop.at(loop.load).current, 1.5);
     EXPECT_DOUBLE_EQ(loop.at(loop.load).rotation_rate(), 1.5);
     const double angle = loop.at(loop.load).rotor_angle();
@@ -315,6 +316,54 @@ TEST_F(RunLoop, GeneratorFeedsTheCircuitAsItTurns) {
         EXPECT_NEAR(loop.at(loop.load).current, -0.25 * std::cos(angle), 1e-12);
         EXPECT_NEAR(generator.rotor_angle() - angle, 15.625 * 0.004, 1e-12);
     }
+}
+
+// A machine asks for a picture or a solve at every tick only while it moves, so a still bench
+// lets the ticker sleep.
+TEST_F(RunLoop, OnlyMovingApparatusKeepsTheCircuitBusy) {
+    struct Case {
+        const char* what;
+        Kind kind;
+        double rate; // rod speed, rotation rate; for the motor the supply's voltage
+        bool solves;
+        bool redraws;
+    };
+    const Case cases[] = {
+        {"rod at rest", Kind::rod_on_rails, 0, false, false},
+        {"sliding rod", Kind::rod_on_rails, 2, false, true},
+        {"AC generator at rest", Kind::ac_generator, 0, false, false},
+        {"turning AC generator", Kind::ac_generator, 5, true, true},
+        {"DC generator at rest", Kind::dc_generator, 0, false, false},
+        {"turning DC generator", Kind::dc_generator, -3, true, true},
+        {"motor without current", Kind::dc_motor, 0, false, false},
+        {"motor with current", Kind::dc_motor, 1.5, true, true},
+    };
+    for (const Case& c : cases) {
+        Loop loop(Kind::power_supply, c.kind == Kind::dc_motor ? c.rate : 0, c.kind, 1);
+        Component& machine = loop.at(loop.load);
+        if (c.kind == Kind::rod_on_rails) machine.rod_speed() = c.rate;
+        if (c.kind == Kind::ac_generator || c.kind == Kind::dc_generator) machine.rotation_rate() = c.rate;
+        state = RunState{};
+        request_recompute(state);
+        tick(loop.e); // the solve an edit asks for
+        for (int i = 0; i < 3; ++i) {
+            const RunEvents events = tick(loop.e);
+            EXPECT_EQ(events.recomputed, c.solves) << c.what;
+            EXPECT_EQ(events.redraw, c.redraws) << c.what;
+        }
+    }
+
+    // A rod stopped between two pictures still shows the step it took, then rests.
+    Experiment e;
+    Component& rod = e.components[static_cast<std::size_t>(fixture::place(e, Kind::rod_on_rails))];
+    rod.rod_speed() = 2;
+    state = RunState{};
+    tick(e);
+    const double before = rod.rod_position();
+    rod.rod_speed() = 0;
+    EXPECT_TRUE(tick(e).redraw);
+    EXPECT_EQ(rod.rod_position(), before + 1);
+    EXPECT_FALSE(tick(e).redraw);
 }
 
 // Every picture moves the apparatus, however the recompute came about: an edit recomputed

@@ -131,6 +131,33 @@ TEST_P(Incremental, EveryPictureIsTheWholeRedraw) {
     }
 }
 
+// A turning rotor under the bounding box of a long curved wire that passes far from it redraws
+// the rotor alone, and still gives the whole redraw's picture.
+TEST_P(Incremental, AChangeInsideALongCurvedWiresBoxLeavesTheWireAlone) {
+    const double ratio = GetParam();
+    CircuitBuilder c;
+    const ConnectionId from = c.add(Kind::resistor, {80, 80}, 1).terminal_id[0];
+    const ConnectionId to = c.add(Kind::resistor, {1150, 820}, 1).terminal_id[1];
+    c.wire(from, to, {{1150, 40}, {80, 860}}, Wire::Shape::curved);
+    c.add(Kind::ac_generator, {620, 420});
+    const int generator_slot = static_cast<int>(c.experiment.components.size()) - 1;
+    Experiment& e = c.experiment;
+    CircuitRenderer renderer(ratio);
+    const DrawOptions options;
+    paint::Canvas whole(1240, 900, ratio);
+    renderer.picture(e, options, 1240, 900, ratio);
+    for (int step = 0; step < 6; ++step) {
+        e.components[static_cast<std::size_t>(generator_slot)].rotor_angle() += 0.4;
+        const paint::Canvas& picture = renderer.picture(e, options, 1240, 900, ratio);
+        renderer.draw(whole, e, options);
+        ASSERT_TRUE(picture.image() == whole.image()) << "step " << step;
+        long changed = 0;
+        for (const Rect& part : renderer.changed_region()) changed += long(part.width()) * part.height();
+        EXPECT_GT(changed, 0);
+        EXPECT_LT(changed, 1240L * 900 / 8) << "the rotor's tiles, not the wire's box";
+    }
+}
+
 INSTANTIATE_TEST_SUITE_P(AtBothRatios, Incremental, ::testing::Values(1.0, 2.0));
 
 } // namespace

@@ -29,8 +29,18 @@ void FakeHost::request_recompute() { circuit::request_recompute(state_); }
 
 void FakeHost::recompute_now() {
     ++immediate_recomputes;
-    recompute(experiment_, state_, script_);
+    recompute(experiment_, state_, script_, now_ms_);
     canvas_->picture_changed();
+}
+
+void FakeHost::live_solve() {
+    circuit::live_solve(experiment_, state_, now_ms_);
+    canvas_->picture_changed();
+}
+
+void FakeHost::move_magnet(MagnetDrag& drag, int y) {
+    circuit::move_magnet(experiment_, state_, drag, y, now_ms_);
+    canvas_->update();
 }
 
 void FakeHost::tick(int count) {

@@ -25,6 +25,8 @@ public:
     DrawOptions draw_options() const override { return options_; }
     void request_recompute() override;
     void recompute_now() override;
+    void live_solve() override;
+    void move_magnet(MagnetDrag& drag, int y) override;
     void request_redraw() override { ++redraws; }
     const DialogServices& dialog_services() override { return services_; }
     ui::Prompts& prompts() override { return prompts_; }
