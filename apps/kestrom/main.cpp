@@ -1,4 +1,5 @@
 // kestrom, the mechanics lab: the application, the export commands and the main window.
+#include "common/base/safe_path.h"
 #include "common/ui/application.h"
 #include "common/ui/prompts.h"
 #include "common/ui/shell.h"
@@ -6,6 +7,8 @@
 #include "mechanics/editor/window/main_window.h"
 
 #include <QCommandLineParser>
+#include <QDir>
+#include <QFileInfo>
 #include <QSettings>
 
 int main(int argc, char** argv) {
@@ -21,7 +24,13 @@ int main(int argc, char** argv) {
     const QString program_folder = QCoreApplication::applicationDirPath();
     const QSettings settings(ui::settings_organisation, QStringLiteral("kestrom"));
     ui::DialogPrompts prompts;
-    mechanics::Exporter exporter(prompts, program_folder);
+    // The exporter takes the folder that holds res/builder.dat: the program's own in the build tree,
+    // lib/pellinor/ installed.
+    const std::optional<std::string> stub = base::find_resource("res/builder.dat");
+    const QString stub_folder =
+        stub ? QDir::cleanPath(QFileInfo(QString::fromStdString(*stub)).absolutePath() + QStringLiteral("/.."))
+             : program_folder;
+    mechanics::Exporter exporter(prompts, stub_folder);
     ui::DesktopShell shell;
     mechanics::MainWindow window({.prompts = prompts,
                                   .shell = shell,

@@ -84,7 +84,7 @@ std::optional<std::string> find_resource(std::string_view relative) {
     QStringList roots;
     if (QCoreApplication::instance()) {
         const QString program = QCoreApplication::applicationDirPath();
-        roots << program << program + "/../share/pellinor";
+        roots << program << program + "/../share/pellinor" << program + "/../lib/pellinor";
     }
 #ifdef PELLINOR_SOURCE_DIR
     roots << QStringLiteral(PELLINOR_SOURCE_DIR);

@@ -38,7 +38,8 @@ FoundPath find_in_folder(std::string_view folder, std::string_view name);
 
 /// A resource of the program (examples, help pages, the player stub), given by its path relative to the
 /// top of the source tree ("examples", "assets/help"). Looked for beside the program, in
-/// ../share/pellinor/ of an installed program, and in the source tree of a build. Empty when absent.
+/// ../share/pellinor/ (data) and ../lib/pellinor/ (the player stub) of an installed program, and in
+/// the source tree of a build. Empty when absent.
 std::optional<std::string> find_resource(std::string_view relative);
 
 /// The user's data folder of the lab, or a folder `sub` inside it, created when missing; for what the
