@@ -59,11 +59,10 @@ for expected in bin/kestrom bin/brenmoor lib/pellinor/res/builder.dat \
   share/icons/hicolor/scalable/apps/kestrom.svg share/icons/hicolor/scalable/apps/brenmoor.svg; do
   [ -e "$prefix/$expected" ] || fail "$expected is not installed"
 done
-if [ -d "$source_dir/assets/help" ]; then
-  [ -d "$prefix/share/pellinor/assets/help" ] || fail "the help pages are not installed in share/pellinor/assets/help"
-else
-  echo "install check: this tree has no help pages yet"
-fi
+for page in help/kestrom/index.html resources/kestrom/index.html assets/help/电学帮助/index.htm \
+  assets/help/教育资源/index.htm; do
+  [ -e "$prefix/share/pellinor/$page" ] || fail "the help page $page is not installed"
+done
 
 # Closes a window as its close box does, with the WM_DELETE_WINDOW message (there is no window manager).
 close_window() {
