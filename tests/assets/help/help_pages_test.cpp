@@ -18,8 +18,8 @@ const QDir program_dir(QStringLiteral(PELLINOR_PROGRAM_DIR));
 
 // The pages each window opens, relative to the program's folder.
 const QStringList start_pages = {
-    QStringLiteral("help/kestrom/index.html"),      QStringLiteral("help/kestrom/sensors.html"),
-    QStringLiteral("resources/kestrom/index.html"), QStringLiteral("assets/help/电学帮助/index.htm"),
+    QStringLiteral("help/kestrom/index.html"),        QStringLiteral("help/kestrom/sensors.html"),
+    QStringLiteral("resources/kestrom/index.html"),   QStringLiteral("assets/help/电学帮助/index.htm"),
     QStringLiteral("assets/help/教育资源/index.htm"),
 };
 
@@ -61,7 +61,8 @@ QStringList local_targets(const QString& html) {
 }
 
 TEST(HelpPages, EveryWindowFindsItsStartPage) {
-    for (const QString& page : start_pages) EXPECT_TRUE(QFileInfo(program_dir.filePath(page)).isFile()) << page.toStdString();
+    for (const QString& page : start_pages)
+        EXPECT_TRUE(QFileInfo(program_dir.filePath(page)).isFile()) << page.toStdString();
 }
 
 TEST(HelpPages, EveryLinkAndPictureNamesAFile) {
