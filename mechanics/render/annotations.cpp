@@ -110,10 +110,12 @@ void draw_aux_points(const DrawContext& c, const AnnotationLayout& layout, paint
         const AuxPoint& p = points[static_cast<std::size_t>(i)];
         const AnnotationLayout::Point& point = layout.aux_points[static_cast<std::size_t>(i)];
         const int px = point.at.x, py = point.at.y;
+        // Far off the canvas the point sticks at the int range: its marks must not wrap round.
+        const auto offset = [](int v, int d) { return truncate_to_pixel(static_cast<double>(v) + d); };
         restore(canvas, still, point.marker_restore);
         canvas.set_pen({base::Colour::from_rgb(0x96, 0x96, 0x96), 1, paint::PenStyle::solid});
         canvas.set_brush({p.colour, paint::BrushStyle::solid});
-        canvas.ellipse(px - 4, py - 4, px + 4, py + 4);
+        canvas.ellipse(offset(px, -4), offset(py, -4), offset(px, 4), offset(py, 4));
         canvas.set_brush_style(paint::BrushStyle::clear);
         for (const AuxTrail& trail : layout.trails) {
             if (trail.point != i) continue;
@@ -124,12 +126,12 @@ void draw_aux_points(const DrawContext& c, const AnnotationLayout& layout, paint
         }
         if (c.selected(KindCode::aux_point, i)) {
             canvas.set_pen({c.selection_colour(), 1, paint::PenStyle::solid});
-            canvas.ellipse(px - 4, py - 4, px + 4, py + 4);
+            canvas.ellipse(offset(px, -4), offset(py, -4), offset(px, 4), offset(py, 4));
         }
         if (!point.label.empty()) {
             restore(canvas, still, point.label_restore);
             canvas.set_font(p.label_font);
-            canvas.text_out(px + 4, py + 4, point.label);
+            canvas.text_out(offset(px, 4), offset(py, 4), point.label);
         }
     }
 }

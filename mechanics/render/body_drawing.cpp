@@ -168,8 +168,10 @@ void draw_data_output_mark(const DrawContext& c) {
     const Body& b = bodies[static_cast<std::size_t>(slot)];
     c.canvas.set_pen({base::colours::red, 1, paint::PenStyle::solid});
     c.canvas.set_brush_style(paint::BrushStyle::clear);
-    const int r = b.screen_radius;
-    c.canvas.ellipse(b.screen_x - r, b.screen_y - r, b.screen_x + r, b.screen_y + r);
+    const double r = b.screen_radius;
+    const double x = b.screen_x, y = b.screen_y; // far off the canvas the box sticks at the int range
+    c.canvas.ellipse(truncate_to_pixel(x - r), truncate_to_pixel(y - r), truncate_to_pixel(x + r),
+                     truncate_to_pixel(y + r));
 }
 
 namespace {

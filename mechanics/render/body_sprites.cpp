@@ -7,7 +7,10 @@
 #include "mechanics/render/body_pictures.h"
 
 #include <QByteArray>
+#include <algorithm>
+#include <climits>
 #include <cmath>
+#include <cstdint>
 #include <numbers>
 
 namespace mechanics {
@@ -69,8 +72,10 @@ BodySprites::Key BodySprites::key_of(const Body& body, const Body* support, doub
     key.metres_per_pixel = mpp;
     key.ratio = ratio;
     key.support = support != nullptr ? support->kind : BodyKind::free;
-    key.box_width = body.picture_right - body.picture_left;
-    key.box_height = body.picture_bottom - body.picture_top;
+    key.box_width = static_cast<int>(
+        std::clamp<std::int64_t>(std::int64_t{body.picture_right} - body.picture_left, INT_MIN, INT_MAX));
+    key.box_height = static_cast<int>(
+        std::clamp<std::int64_t>(std::int64_t{body.picture_bottom} - body.picture_top, INT_MIN, INT_MAX));
     return key;
 }
 

@@ -80,7 +80,10 @@ void draw_pulleys(const DrawContext& c) {
         const DisplayEntry entry = entry_or_default(c, KindCode::pulley, pulley.name);
         const PixelPoint at = c.mapping().to_pixel_truncated({pulley.x, pulley.y});
         const int r = entry.size;
-        const auto outer = [&] { canvas.ellipse(at.x - r, at.y - r, at.x + r, at.y + r); };
+        const auto offset = [](int v, double d) { return truncate_to_pixel(static_cast<double>(v) + d); };
+        const auto outer = [&] {
+            canvas.ellipse(offset(at.x, -r), offset(at.y, -r), offset(at.x, r), offset(at.y, r));
+        };
         if (entry.styles[0] != 0) {
             canvas.set_pen({entry.colours[0], 1, paint::PenStyle::solid});
             canvas.set_brush(

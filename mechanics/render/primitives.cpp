@@ -82,11 +82,11 @@ void draw_x_component(paint::Canvas& canvas, int x, int y, double length, double
     canvas.line(x, y, round_to_pixel(x + along), y);
     const int end = truncate_to_pixel(x + along);
     if (along > 1e-10) {
-        canvas.line(end, y, truncate_to_pixel(x + along - 14), y - 4);
-        canvas.line(end, y, truncate_to_pixel(x + along - 14), y + 4);
+        canvas.line(end, y, truncate_to_pixel(x + along - 14), truncate_to_pixel(y - 4.0));
+        canvas.line(end, y, truncate_to_pixel(x + along - 14), truncate_to_pixel(y + 4.0));
     } else if (along < -1e-10) {
-        canvas.line(end, y, truncate_to_pixel(x + along + 14), y - 4);
-        canvas.line(end, y, truncate_to_pixel(x + along + 14), y + 4);
+        canvas.line(end, y, truncate_to_pixel(x + along + 14), truncate_to_pixel(y - 4.0));
+        canvas.line(end, y, truncate_to_pixel(x + along + 14), truncate_to_pixel(y + 4.0));
     }
 }
 
@@ -95,11 +95,11 @@ void draw_y_component(paint::Canvas& canvas, int x, int y, double length, double
     const int end = truncate_to_pixel(y - up);
     canvas.line(x, y, x, end);
     if (up > 1e-10) {
-        canvas.line(x, end, x - 4, truncate_to_pixel(y - up + 14));
-        canvas.line(x, end, x + 4, truncate_to_pixel(y - up + 14));
+        canvas.line(x, end, truncate_to_pixel(x - 4.0), truncate_to_pixel(y - up + 14));
+        canvas.line(x, end, truncate_to_pixel(x + 4.0), truncate_to_pixel(y - up + 14));
     } else if (up < -1e-10) {
-        canvas.line(x, end, x - 4, truncate_to_pixel(y - up - 14));
-        canvas.line(x, end, x + 4, truncate_to_pixel(y - up - 14));
+        canvas.line(x, end, truncate_to_pixel(x - 4.0), truncate_to_pixel(y - up - 14));
+        canvas.line(x, end, truncate_to_pixel(x + 4.0), truncate_to_pixel(y - up - 14));
     }
 }
 
