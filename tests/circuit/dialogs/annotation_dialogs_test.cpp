@@ -30,7 +30,7 @@ TEST_F(BlackBoxDialogs, SettingsAddABoxLockedByAMaskedPasswordThatIsNeverKept) {
     click(dialog->field("colour"));
     ASSERT_EQ(prompts.colour_requests().size(), 1u);
     EXPECT_EQ(prompts.colour_requests()[0], base::Colour::from_rgb(128, 64, 0));
-    retype(*dialog, "password", "abc");
+    retype(*dialog, "password", "xyz");
     press_ok(*dialog);
 
     ASSERT_EQ(experiment.black_boxes.size(), 1u);
@@ -38,8 +38,8 @@ TEST_F(BlackBoxDialogs, SettingsAddABoxLockedByAMaskedPasswordThatIsNeverKept) {
     EXPECT_EQ(box.area, area());
     EXPECT_EQ(box.cover_colour, base::Colour::from_rgb(0, 128, 0));
     EXPECT_TRUE(box.locked());
-    EXPECT_EQ(box.password_digest.find("abc"), std::string::npos);
-    EXPECT_TRUE(password_matches(box, "abc"));
+    EXPECT_EQ(box.password_digest.find("xyz"), std::string::npos);
+    EXPECT_TRUE(password_matches(box, "xyz"));
 }
 
 TEST_F(BlackBoxDialogs, AnEmptyPasswordGivesAnUnlockedBoxAndCancelGivesNone) {

@@ -11,16 +11,17 @@ TEST(BlackBoxPassword, MatchesExactlyWhatWasTyped) {
     EXPECT_TRUE(password_matches(box, ""));
     EXPECT_FALSE(password_matches(box, "x"));
 
-    set_password(box, "盒子 abc");
+    set_password(box, "盒子 xyz");
     EXPECT_TRUE(box.locked());
     EXPECT_TRUE(is_valid_password_digest(box.password_digest));
-    EXPECT_EQ(box.password_digest.find("abc"), std::string::npos); // never kept in the clear
-    EXPECT_TRUE(password_matches(box, "盒子 abc"));
-    for (const char* wrong : {"", "盒子 abc ", "盒子 ABC", "盒子abc", "盒子 ab"})
+    // Never kept in the clear (letters beyond f, since the digest is hexadecimal).
+    EXPECT_EQ(box.password_digest.find("xyz"), std::string::npos);
+    EXPECT_TRUE(password_matches(box, "盒子 xyz"));
+    for (const char* wrong : {"", "盒子 xyz ", "盒子 XYZ", "盒子xyz", "盒子 xy"})
         EXPECT_FALSE(password_matches(box, wrong)) << wrong;
 
     BlackBox other;
-    set_password(other, "盒子 abc");
+    set_password(other, "盒子 xyz");
     EXPECT_NE(other.password_digest, box.password_digest); // a fresh salt each time
 
     set_password(box, "");
