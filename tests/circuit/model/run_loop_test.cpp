@@ -323,20 +323,20 @@ TEST_F(RunLoop, GeneratorFeedsTheCircuitAsItTurns) {
 TEST_F(RunLoop, OnlyMovingApparatusKeepsTheCircuitBusy) {
     struct Case {
         const char* what;
-        Kind kind;
         double rate; // rod speed, rotation rate; for the motor the supply's voltage
+        Kind kind;
         bool solves;
         bool redraws;
     };
     const Case cases[] = {
-        {"rod at rest", Kind::rod_on_rails, 0, false, false},
-        {"sliding rod", Kind::rod_on_rails, 2, false, true},
-        {"AC generator at rest", Kind::ac_generator, 0, false, false},
-        {"turning AC generator", Kind::ac_generator, 5, true, true},
-        {"DC generator at rest", Kind::dc_generator, 0, false, false},
-        {"turning DC generator", Kind::dc_generator, -3, true, true},
-        {"motor without current", Kind::dc_motor, 0, false, false},
-        {"motor with current", Kind::dc_motor, 1.5, true, true},
+        {"rod at rest", 0, Kind::rod_on_rails, false, false},
+        {"sliding rod", 2, Kind::rod_on_rails, false, true},
+        {"AC generator at rest", 0, Kind::ac_generator, false, false},
+        {"turning AC generator", 5, Kind::ac_generator, true, true},
+        {"DC generator at rest", 0, Kind::dc_generator, false, false},
+        {"turning DC generator", -3, Kind::dc_generator, true, true},
+        {"motor without current", 0, Kind::dc_motor, false, false},
+        {"motor with current", 1.5, Kind::dc_motor, true, true},
     };
     for (const Case& c : cases) {
         Loop loop(Kind::power_supply, c.kind == Kind::dc_motor ? c.rate : 0, c.kind, 1);
