@@ -6,7 +6,7 @@ PELLINOR_PACKAGES=(
   libqt6svg6 qt6-qpa-plugins libgl-dev fonts-noto-cjk fonts-arphic-ukai fonts-liberation2 fonts-urw-base35 fonts-dejavu-core
   libgtest-dev libgmock-dev libbenchmark-dev clang clang-format libclang-rt-14-dev
   libbox2d-dev ngspice
-  xvfb xauth xdotool x11-utils imagemagick
+  xvfb xauth xdotool x11-utils imagemagick poppler-utils python3
 )
 
 pellinor_install_packages() {
