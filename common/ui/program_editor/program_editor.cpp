@@ -7,6 +7,7 @@
 #include <QComboBox>
 #include <QHBoxLayout>
 #include <QHeaderView>
+#include <QPalette>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QSplitter>
@@ -37,6 +38,10 @@ QComboBox* insertion_list(const QString& caption, const std::vector<std::string_
     auto* list = new QComboBox(parent);
     list->setObjectName(QLatin1String(name));
     list->setPlaceholderText(caption);
+    // The caption reads as the list's own text, not as a hint or a disabled list.
+    QPalette palette = list->palette();
+    palette.setColor(QPalette::PlaceholderText, palette.color(QPalette::Text));
+    list->setPalette(palette);
     for (std::string_view item : items) list->addItem(to_qstring(item));
     list->setCurrentIndex(-1);
     list->setSizeAdjustPolicy(QComboBox::AdjustToContents);
@@ -126,7 +131,7 @@ ProgramEditor::ProgramEditor(script::Dialect dialect, Prompts& prompts, QWidget*
     connect(loop, &QPushButton::clicked, this, [this] { insert_lines(script::editor_texts::loop_template()); });
     for (QComboBox* list : {math_functions_, statements_}) {
         connect(list, &QComboBox::activated, this, [this, list](int index) {
-            insert_text(list->itemText(index));
+            insert_text(list->itemText(index) + QLatin1Char('\n')); // a whole line, as the templates are
             list->setCurrentIndex(-1);
         });
     }

@@ -111,6 +111,8 @@ FormulaEditorWindow::FormulaEditorWindow(ui::Prompts& prompts, QWidget* parent) 
     example_picture_ = new QLabel(example_area_);
     example_picture_->setFixedSize(120, 95);
     example_picture_->setAlignment(Qt::AlignCenter);
+    example_picture_->setFrameShape(QFrame::StyledPanel);
+    example_picture_->setStyleSheet(QStringLiteral("background: white"));
     example_picture_->hide();
     example_text_ = new QLabel(example_area_);
     QFont label_font(QStringLiteral("Times New Roman"));
@@ -251,8 +253,8 @@ void FormulaEditorWindow::hide_example() {
 void FormulaEditorWindow::show_example(const QString& text) {
     example_text_->setText(text);
     QPixmap picture =
-        formula_pixmap(text, metrics_, FormulaFont{QStringLiteral("Times New Roman"), 12}, Qt::black, Qt::white);
-    const QSize room = example_picture_->size() * picture.devicePixelRatio();
+        formula_pixmap(text, metrics_, FormulaFont{QStringLiteral("Times New Roman"), 16}, Qt::black, Qt::white);
+    const QSize room = example_picture_->contentsRect().size() * picture.devicePixelRatio();
     if (picture.width() > room.width() || picture.height() > room.height()) {
         const qreal ratio = picture.devicePixelRatio();
         picture = picture.scaled(room, Qt::KeepAspectRatio, Qt::SmoothTransformation);

@@ -95,14 +95,14 @@ TEST_F(ProgramEditorTest, InsertsAtTheCaretAndLeavesTheClipboardAlone) {
 
     auto* functions = editor->findChild<QComboBox*>(QStringLiteral("math_functions"));
     emit functions->activated(11); // "pow(,)"
-    EXPECT_TRUE(text(*editor).endsWith(QStringLiteral("结束判断1\npow(,)")));
+    EXPECT_TRUE(text(*editor).endsWith(QStringLiteral("结束判断1\npow(,)\n")));
     EXPECT_EQ(functions->currentIndex(), -1); // shows "数学函数" again
 
     QTableWidget* list = editor->variable_list();
     const QRect row = list->visualItemRect(list->item(1, 1));
     QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, row.center()); // item views want the press first
     QTest::mouseDClick(list->viewport(), Qt::LeftButton, {}, row.center());
-    EXPECT_TRUE(text(*editor).endsWith(QStringLiteral("pow(,)x")));
+    EXPECT_TRUE(text(*editor).endsWith(QStringLiteral("pow(,)\nx"))); // a name goes in at the caret
     EXPECT_EQ(QApplication::clipboard()->text(), QStringLiteral("the user's own"));
 }
 
