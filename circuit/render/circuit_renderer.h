@@ -66,6 +66,7 @@ private:
     CurvePlots plots_;
     paint::Canvas still_{1, 1};
     bool still_valid_ = false;
+    bool still_plain_ = false; // white all over: no picture objects
     paint::Canvas canvas_{1, 1};
     paint::Canvas scratch_{1, 1}; // a partial redraw across a long curved wire is made here first
     std::vector<Rect> changed_;
