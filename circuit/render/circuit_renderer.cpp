@@ -76,6 +76,14 @@ void copy_region(const paint::Canvas* source, paint::Canvas& target, const std::
     }
 }
 
+/// Where `item` may paint, onto `area`.
+void add_area(std::vector<Rect>& area, const FrameItem& item) {
+    if (item.cover.empty())
+        area.push_back(item.box);
+    else
+        area.insert(area.end(), item.cover.begin(), item.cover.end());
+}
+
 long area(const std::vector<Rect>& region) {
     long sum = 0;
     for (const Rect& r : region) sum += long(r.width()) * r.height();
@@ -153,6 +161,19 @@ void CircuitRenderer::redraw_region(DrawContext& context, FrameResources& resour
     copy_region(&scratch_, canvas_, region);
 }
 
+void CircuitRenderer::redraw_whole(DrawContext& context, FrameResources& resources, const std::vector<FrameItem>& items,
+                                   bool background_known, bool fresh) {
+    if (background_known) {
+        // The last picture painted only inside its items' boxes; elsewhere it is the background.
+        std::vector<Rect> drawn;
+        for (const FrameItem& item : drawn_) add_area(drawn, item);
+        copy_region(still_plain_ ? nullptr : &still_, canvas_, tile_region(drawn, canvas_.width(), canvas_.height()));
+    } else if (!(fresh && still_plain_)) { // a new canvas is white already
+        canvas_.copy_from(still_);
+    }
+    for (const FrameItem& item : items) draw_item(context, resources, item, layouts_);
+}
+
 const paint::Canvas& CircuitRenderer::picture(const Experiment& experiment, const DrawOptions& options, int width,
                                               int height, double pixel_ratio) {
     const bool resized = canvas_.width() != width || canvas_.height() != height || canvas_.pixel_ratio() != pixel_ratio;
@@ -166,32 +187,25 @@ const paint::Canvas& CircuitRenderer::picture(const Experiment& experiment, cons
 
     changed_.clear();
     const Rect whole{0, 0, width, height};
-    if (resized || new_background || !drawn_valid_ || drawn_view_ != options.view) {
-        canvas_.copy_from(still_);
-        for (const FrameItem& item : items) draw_item(context, resources, item, layouts_);
+    const bool background_known = !resized && !new_background && drawn_valid_;
+    if (!background_known || drawn_view_ != options.view) {
+        redraw_whole(context, resources, items, background_known, resized);
         changed_.push_back(whole);
     } else {
         // Items are matched by their place in the list: the same object drawn the same way at the
         // same place in the order needs nothing; anything else redraws its old and its new box.
         std::vector<Rect> changed;
-        const auto add = [&changed](const FrameItem& item) {
-            if (item.cover.empty())
-                changed.push_back(item.box);
-            else
-                changed.insert(changed.end(), item.cover.begin(), item.cover.end());
-        };
         const std::size_t common = std::min(items.size(), drawn_.size());
         for (std::size_t i = 0; i < common; ++i)
             if (!(items[i] == drawn_[i])) {
-                add(items[i]);
-                add(drawn_[i]);
+                add_area(changed, items[i]);
+                add_area(changed, drawn_[i]);
             }
-        for (std::size_t i = common; i < items.size(); ++i) add(items[i]);
-        for (std::size_t i = common; i < drawn_.size(); ++i) add(drawn_[i]);
+        for (std::size_t i = common; i < items.size(); ++i) add_area(changed, items[i]);
+        for (std::size_t i = common; i < drawn_.size(); ++i) add_area(changed, drawn_[i]);
         const std::vector<Rect> region = tile_region(changed, width, height);
         if (area(region) * 2 > long(width) * height) {
-            canvas_.copy_from(still_);
-            for (const FrameItem& item : items) draw_item(context, resources, item, layouts_);
+            redraw_whole(context, resources, items, true, false);
             changed_.push_back(whole);
         } else if (!region.empty()) {
             redraw_region(context, resources, items, region);

@@ -58,6 +58,8 @@ public:
 
 private:
     bool prepare_still_layer(int width, int height, double ratio, const Experiment& experiment);
+    void redraw_whole(DrawContext& context, FrameResources& resources, const std::vector<FrameItem>& items,
+                      bool background_known, bool fresh);
     void redraw_region(DrawContext& context, FrameResources& resources, const std::vector<FrameItem>& items,
                        const std::vector<Rect>& region);
 

@@ -116,7 +116,22 @@ void draw_circuit(benchmark::State& state) {
 }
 BENCHMARK(draw_circuit)->Name("draw/circuit")->Arg(1)->Arg(2)->Unit(benchmark::kMillisecond);
 
-// The same picture drawn whole every time, as after switching the view or opening a file.
+// The window's picture when the view switches between pictures and symbols: drawn whole each time.
+void draw_circuit_view_switch(benchmark::State& state) {
+    const double ratio = static_cast<double>(state.range(0));
+    Experiment experiment = mixed_circuit();
+    CircuitRenderer renderer(ratio);
+    DrawOptions options{.show_current_direction = true};
+    renderer.picture(experiment, options, 1920, 1080, ratio);
+    for (auto _ : state) {
+        options.view = options.view == View::picture ? View::symbol : View::picture;
+        const paint::Canvas& canvas = renderer.picture(experiment, options, 1920, 1080, ratio);
+        benchmark::DoNotOptimize(canvas.image().constBits());
+    }
+}
+BENCHMARK(draw_circuit_view_switch)->Name("draw/circuit_view_switch")->Arg(1)->Arg(2)->Unit(benchmark::kMillisecond);
+
+// The same picture drawn whole onto a canvas of its own, as for saving or printing.
 void draw_circuit_whole(benchmark::State& state) {
     const double ratio = static_cast<double>(state.range(0));
     Experiment experiment = mixed_circuit();
