@@ -58,6 +58,8 @@ public:
 
 private:
     bool prepare_still_layer(int width, int height, double ratio, const Experiment& experiment);
+    void redraw_whole(DrawContext& context, FrameResources& resources, const std::vector<FrameItem>& items,
+                      bool background_known, bool fresh);
     void redraw_region(DrawContext& context, FrameResources& resources, const std::vector<FrameItem>& items,
                        const std::vector<Rect>& region);
 
@@ -66,6 +68,7 @@ private:
     CurvePlots plots_;
     paint::Canvas still_{1, 1};
     bool still_valid_ = false;
+    bool still_plain_ = false; // white all over: no picture objects
     paint::Canvas canvas_{1, 1};
     paint::Canvas scratch_{1, 1}; // a partial redraw across a long curved wire is made here first
     std::vector<Rect> changed_;

@@ -76,6 +76,12 @@ void rheostat_symbol(paint::Canvas& canvas, Point at, double slider) {
     pen.line(s - 31, -2, s - 27, -8);
 }
 
+/// A compound component's shared picture, its top-left corner `corner` from the reference point.
+void draw_picture(DrawContext& context, Point at, Point corner, std::string_view name, std::string_view variant = {}) {
+    context.canvas.draw_image(at.x + corner.x, at.y + corner.y,
+                              context.sprites.picture(name, variant, paint::Turn::none, context.ratio()));
+}
+
 std::string_view throw_variant(std::int32_t position) {
     switch (position) {
     case DoubleThrowSwitch::throw1: return "left";
@@ -95,9 +101,7 @@ void draw_double_throw_switch(DrawContext& context, int slot) {
     if (context.symbols())
         double_throw_symbol(canvas, at, sw.throw_position);
     else if (known)
-        canvas.draw_image(at.x - 53, at.y - 34,
-                          context.sprites.picture("double_throw_switch", throw_variant(sw.throw_position),
-                                                  paint::Turn::none, context.ratio()));
+        draw_picture(context, at, {-53, -34}, "double_throw_switch", throw_variant(sw.throw_position));
     if (context.options.is_selected(Kind::double_throw_switch, slot))
         draw_selection_frame(canvas, at.x - 53, at.y - 34, at.x + 53, at.y + 34);
     if (!context.symbols()) draw_marks(context, terminals(sw, View::picture));
@@ -110,16 +114,8 @@ void draw_relay(DrawContext& context, int slot) {
     if (context.symbols())
         relay_symbol(canvas, at);
     else
-        canvas.draw_image(at.x - 43, at.y - 29,
-                          context.sprites.picture("relay", relay.contact_closed != 0 ? "closed" : "", paint::Turn::none,
-                                                  context.ratio()));
-    if (relay.show_values == 1) {
-        canvas.set_font(fonts::value_text());
-        canvas.set_brush_style(paint::BrushStyle::clear);
-        const std::vector<std::string> lines = value_texts(relay);
-        canvas.text_out(at.x - 40, at.y - 60, lines[0]);
-        canvas.text_out(at.x - 40, at.y - 45, lines[1]);
-    }
+        draw_picture(context, at, {-43, -29}, "relay", relay.contact_closed != 0 ? "closed" : "");
+    if (relay.show_values == 1) draw_value_lines(canvas, value_texts(relay), at.x - 40, at.y - 30);
     if (context.options.is_selected(Kind::relay, slot))
         draw_selection_frame(canvas, at.x - 43, at.y - 29, at.x + 43, at.y + 29);
     if (!context.symbols()) draw_marks(context, terminals(relay, View::picture));
@@ -132,18 +128,10 @@ void draw_rheostat(DrawContext& context, int slot) {
     if (context.symbols())
         rheostat_symbol(canvas, at, rheostat.slider);
     else
-        canvas.draw_image(at.x - 96, at.y - 34,
-                          context.sprites.picture("rheostat", {}, paint::Turn::none, context.ratio()));
-    if (rheostat.show_values == 1) {
-        canvas.set_font(fonts::value_text());
-        canvas.set_brush_style(paint::BrushStyle::clear);
-        const std::vector<std::string> lines = value_texts(rheostat);
-        canvas.text_out(at.x - 50, at.y - 65, lines[0]);
-        canvas.text_out(at.x - 50, at.y - 50, lines[1]);
-    }
+        draw_picture(context, at, {-96, -34}, "rheostat");
+    if (rheostat.show_values == 1) draw_value_lines(canvas, value_texts(rheostat), at.x - 50, at.y - 35);
     if (!context.symbols()) {
-        canvas.draw_image(at.x + px(93 * rheostat.slider) - 53, at.y - 30,
-                          context.sprites.picture("rheostat_slider", {}, paint::Turn::none, context.ratio()));
+        draw_picture(context, at, {px(93 * rheostat.slider) - 53, -30}, "rheostat_slider");
         draw_marks(context, terminals(rheostat, View::picture));
     }
     if (context.options.is_selected(Kind::rheostat, slot))

@@ -5,6 +5,7 @@
 #include "circuit/model/table_upkeep.h"
 #include "circuit/render/circuit_renderer.h"
 
+#include <algorithm>
 #include <benchmark/benchmark.h>
 #include <cmath>
 
@@ -101,16 +102,36 @@ void draw_circuit(benchmark::State& state) {
     const DrawOptions options{.show_current_direction = true};
     int step = 0;
     renderer.picture(experiment, options, 1920, 1080, ratio); // the artwork is rasterised at the first picture
+    double redrawn = 0;
     for (auto _ : state) {
         solve_again(experiment, ++step);
         const paint::Canvas& canvas = renderer.picture(experiment, options, 1920, 1080, ratio);
         benchmark::DoNotOptimize(canvas.image().constBits());
+        for (const Rect& part : renderer.changed_region()) redrawn += double(part.width()) * part.height();
     }
     state.counters["rasterised"] = static_cast<double>(renderer.sprites().artwork().rasterised());
+    // The share of the canvas drawn again for each picture.
+    state.counters["redrawn"] =
+        redrawn / (1920.0 * 1080.0 * static_cast<double>(std::max<benchmark::IterationCount>(1, state.iterations())));
 }
 BENCHMARK(draw_circuit)->Name("draw/circuit")->Arg(1)->Arg(2)->Unit(benchmark::kMillisecond);
 
-// The same picture drawn whole every time, as after switching the view or opening a file.
+// The window's picture when the view switches between pictures and symbols: drawn whole each time.
+void draw_circuit_view_switch(benchmark::State& state) {
+    const double ratio = static_cast<double>(state.range(0));
+    Experiment experiment = mixed_circuit();
+    CircuitRenderer renderer(ratio);
+    DrawOptions options{.show_current_direction = true};
+    renderer.picture(experiment, options, 1920, 1080, ratio);
+    for (auto _ : state) {
+        options.view = options.view == View::picture ? View::symbol : View::picture;
+        const paint::Canvas& canvas = renderer.picture(experiment, options, 1920, 1080, ratio);
+        benchmark::DoNotOptimize(canvas.image().constBits());
+    }
+}
+BENCHMARK(draw_circuit_view_switch)->Name("draw/circuit_view_switch")->Arg(1)->Arg(2)->Unit(benchmark::kMillisecond);
+
+// The same picture drawn whole onto a canvas of its own, as for saving or printing.
 void draw_circuit_whole(benchmark::State& state) {
     const double ratio = static_cast<double>(state.range(0));
     Experiment experiment = mixed_circuit();

@@ -158,6 +158,6 @@ TEST_P(Incremental, AChangeInsideALongCurvedWiresBoxLeavesTheWireAlone) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(AtBothRatios, Incremental, ::testing::Values(1.0, 2.0));
+INSTANTIATE_TEST_SUITE_P(AtScreenRatios, Incremental, ::testing::Values(1.0, 1.5, 2.0));
 
 } // namespace

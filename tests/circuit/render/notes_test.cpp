@@ -96,20 +96,31 @@ TEST(NoteLine, ChemistryNotationByCharacterNotByte) {
     EXPECT_EQ(places("电2"), ".."); // a Chinese character is no letter
 }
 
-TEST(NoteDrawing, LinesStandApartAndTheWidthIsTheWidestLine) {
-    Experiment experiment;
-    reset_experiment(experiment);
+/// A note at `position` whose font is `pixels` high.
+NoteBox note_at(Point position, int pixels, std::vector<std::string> lines) {
     NoteBox note;
-    note.position = {20, 20};
-    note.font.height = -20;
+    note.position = position;
+    note.font.height = -pixels;
     note.font.size = 0;
-    note.lines = {"short", "a much longer line", "mid line"};
-    note.height = 66;
+    note.lines = std::move(lines);
+    return note;
+}
+
+/// `experiment` becomes one holding `note` alone, drawn whole onto `canvas`; the note's layout.
+std::vector<NoteLayout> draw_alone(Experiment& experiment, const NoteBox& note, paint::Canvas& canvas) {
+    reset_experiment(experiment);
     experiment.notes.push_back(note);
-    paint::Canvas canvas(400, 200);
     CircuitRenderer renderer;
     renderer.draw(canvas, experiment, {});
-    const std::vector<NoteLayout> layouts = renderer.note_layouts();
+    return renderer.note_layouts();
+}
+
+TEST(NoteDrawing, LinesStandApartAndTheWidthIsTheWidestLine) {
+    Experiment experiment;
+    NoteBox note = note_at({20, 20}, 20, {"short", "a much longer line", "mid line"});
+    note.height = 66;
+    paint::Canvas canvas(400, 200);
+    const std::vector<NoteLayout> layouts = draw_alone(experiment, note, canvas);
     ASSERT_EQ(layouts.size(), 1u);
     paint::Canvas measure(10, 10);
     measure.set_font(note.font);
@@ -131,18 +142,9 @@ TEST(NoteDrawing, LinesStandApartAndTheWidthIsTheWidestLine) {
 
 TEST(NoteDrawing, LiveValuesAreReportedAndSubscriptsStandLower) {
     Experiment experiment;
-    reset_experiment(experiment);
-    NoteBox note;
-    note.position = {10, 10};
-    note.font.height = -24;
-    note.font.size = 0;
-    note.lines = {"H2 t={t}"};
-    experiment.notes.push_back(note);
+    const NoteBox note = note_at({10, 10}, 24, {"H2 t={t}"});
     paint::Canvas canvas(300, 80);
-    CircuitRenderer renderer;
-    renderer.draw(canvas, experiment, {});
-    const auto layouts = renderer.note_layouts();
-    EXPECT_TRUE(layouts[0].live_values);
+    EXPECT_TRUE(draw_alone(experiment, note, canvas).at(0).live_values);
     // The "2" after H is small and lowered: its top stands well below the top of the "H", its
     // foot below the H's.
     paint::Canvas measure(10, 10);
@@ -165,16 +167,8 @@ TEST(NoteDrawing, LiveValuesAreReportedAndSubscriptsStandLower) {
 
 TEST(NoteDrawing, ReactionConditionStandsCentredOverTheMark) {
     Experiment experiment;
-    reset_experiment(experiment);
-    NoteBox note;
-    note.position = {10, 30};
-    note.font.height = -20;
-    note.font.size = 0;
-    note.lines = {"A═点燃 B"};
-    experiment.notes.push_back(note);
     paint::Canvas canvas(300, 80);
-    CircuitRenderer renderer;
-    renderer.draw(canvas, experiment, {});
+    draw_alone(experiment, note_at({10, 30}, 20, {"A═点燃 B"}), canvas);
     // Something is written above the line's top, over the mark.
     int above = 0;
     for (int y = 22; y < 30; ++y)
