@@ -16,6 +16,7 @@
 #include <QImageReader>
 #include <QMenu>
 #include <QMenuBar>
+#include <QPointer>
 #include <QSignalSpy>
 #include <QTabWidget>
 #include <QTest>
@@ -56,6 +57,34 @@ TEST_F(WindowTest, StartsEmptyInPictureViewWithTheBoxOpenAndTheCircuitLive) {
     EXPECT_EQ(window->pages().widget(0), &window->canvas());
     EXPECT_EQ(window->pages().tabText(0), QStringLiteral("实验区"));
     EXPECT_EQ(window->pages().tabText(1), QStringLiteral("教育资源搜索"));
+}
+
+TEST_F(WindowTest, WhileTheSplashStandsTheLabTakesNoInputButItsCloseBoxClosesIt) {
+    MainWindowOptions options;
+    options.prompts = &prompts;
+    options.sound = &sound;
+    options.shell = &shell;
+    options.clock = &clock;
+    MainWindow lab(std::move(options));
+    lab.show();
+    QApplication::processEvents();
+    QPointer<ui::AboutBox> splash = lab.splash();
+    ASSERT_TRUE(splash);
+    EXPECT_TRUE(splash->isVisible());
+    // A modal splash would make the system drop the close box of the window beneath it.
+    EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
+
+    lab.canvas().arm(code(Kind::resistor));
+    QTest::mouseClick(&lab.canvas(), Qt::LeftButton, {}, QPoint(300, 200));
+    QSignalSpy opened(lab.actions().open, &QAction::triggered);
+    QTest::keyClick(&lab.canvas(), Qt::Key_O, Qt::ControlModifier);
+    EXPECT_TRUE(lab.experiment().components.empty());
+    EXPECT_EQ(opened.count(), 0);
+    EXPECT_EQ(lab.canvas().armed_tool(), code(Kind::resistor));
+
+    EXPECT_TRUE(lab.close());
+    EXPECT_FALSE(lab.isVisible());
+    EXPECT_TRUE(QTest::qWaitFor([&] { return splash.isNull(); }, 200)) << "the splash outlived the lab";
 }
 
 TEST_F(WindowTest, MenusHoldEveryCommandUnderItsCaption) {
