@@ -1,5 +1,6 @@
 #include "circuit/editor/canvas/placing.h"
 
+#include "circuit/files/object_clipboard.h"
 #include "circuit/model/defaults.h"
 #include "circuit/model/names.h"
 #include "circuit/model/table_upkeep.h"
@@ -9,8 +10,6 @@
 
 namespace circuit {
 namespace {
-
-inline constexpr std::string_view variables_full = "变量已经用完了.";
 
 void take_ids(Experiment& e, BranchEnds& branch) {
     branch.end[0] = take_id(e);
@@ -22,7 +21,7 @@ void take_ids(Experiment& e, BranchEnds& branch) {
 Placement with_variables(Experiment& e, Kind kind, int slot) {
     Placement placement{true, slot, {}};
     if (!kind_info(kind).variables.empty() && !define_object_variables(e, kind, slot))
-        placement.message = variables_full;
+        placement.message = messages::variables_full;
     return placement;
 }
 
