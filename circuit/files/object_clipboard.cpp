@@ -11,12 +11,6 @@
 namespace circuit {
 namespace {
 
-void take_ids(Experiment& e, BranchEnds& branch) {
-    branch.end[0] = take_id(e);
-    branch.end[1] = take_id(e);
-    branch.id = take_id(e);
-}
-
 /// What keeps the object from being pasted, or empty.
 std::string_view refusal(const Experiment& e, const ClipObject& object, const std::vector<std::uint8_t>& image) {
     const KindInfo& info = kind_info(object.kind);
@@ -45,7 +39,7 @@ struct Placer {
     void compound(std::vector<Record>& table, Record record, bool rename) {
         if (rename) record.name = pasted_name(e, record.name);
         record.position = at;
-        for (BranchEnds* branch : file_io::branch_ends(record)) take_ids(e, *branch);
+        for (BranchEnds* branch : file_io::branch_ends(record)) take_branch_ids(e, *branch);
         for (InternalLink link : file_io::internal_links(record)) add_internal_wire(e, link);
         table.push_back(std::move(record));
     }
@@ -95,6 +89,12 @@ std::vector<std::string> text_lines(std::string_view text) {
 }
 
 } // namespace
+
+void take_branch_ids(Experiment& e, BranchEnds& branch) {
+    branch.end[0] = take_id(e);
+    branch.end[1] = take_id(e);
+    branch.id = take_id(e);
+}
 
 PasteResult paste_object(Experiment& e, const ClipObject& object, Point at, const std::vector<std::uint8_t>& image) {
     PasteResult result;
