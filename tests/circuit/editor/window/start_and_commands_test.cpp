@@ -17,6 +17,8 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QPointer>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QSignalSpy>
 #include <QTabWidget>
 #include <QTest>
@@ -181,6 +183,28 @@ TEST_F(WindowTest, ComponentBoxHasSevenGroupsAndOneButtonPerKind) {
     ASSERT_EQ(chosen.count(), 3);
     EXPECT_EQ(chosen[0][0].toInt(), code(Kind::resistor));
     EXPECT_EQ(chosen[2][0].toInt(), 0);
+}
+
+TEST_F(WindowTest, EveryGroupOfTheBoxFitsBesideTheCanvasOfAClassroomScreen) {
+    // Shorter than a 1366 x 768 screen leaves beside the canvas: the pictures shrink, and every
+    // button of every group stands whole in its page, with no scroll bar anywhere in the box.
+    window->resize(1180, 660);
+    QApplication::processEvents();
+    ComponentBox& box = window->component_box();
+    QToolBox& groups = *box.groups();
+    for (int i = 0; i < groups.count(); ++i) {
+        groups.setCurrentIndex(i);
+        QApplication::processEvents();
+        const QWidget* page = groups.widget(i);
+        for (const KindInfo& kind : all_kinds()) {
+            const QAbstractButton* button = box.button(code(kind.kind));
+            if (button == nullptr || !page->isAncestorOf(button)) continue;
+            EXPECT_LE(button->geometry().bottom(), page->height()) << kind.word;
+            EXPECT_GE(button->height(), button->sizeHint().height()) << kind.word;
+        }
+    }
+    for (const QScrollArea* scroll : box.findChildren<QScrollArea*>())
+        EXPECT_EQ(scroll->verticalScrollBar()->maximum(), 0);
 }
 
 TEST_F(WindowTest, AToolArmedFromTheMenuLeavesTheBoxUntilThePlacement) {
