@@ -1,20 +1,15 @@
 #include "circuit/files/object_clipboard.h"
 
-#include "circuit/files/object_variables.h"
 #include "circuit/files/record_checks.h"
+#include "circuit/files/record_fields.h"
 #include "circuit/model/names.h"
 #include "circuit/model/table_upkeep.h"
+#include "circuit/script/object_variables.h"
 
 #include "common/base/text_lines.h"
 
 namespace circuit {
 namespace {
-
-void take_ids(Experiment& e, BranchEnds& branch) {
-    branch.end[0] = take_id(e);
-    branch.end[1] = take_id(e);
-    branch.id = take_id(e);
-}
 
 /// What keeps the object from being pasted, or empty.
 std::string_view refusal(const Experiment& e, const ClipObject& object, const std::vector<std::uint8_t>& image) {
@@ -32,74 +27,58 @@ std::string_view refusal(const Experiment& e, const ClipObject& object, const st
     return {};
 }
 
-/// Appends `record` to its table; the name it is known by afterwards.
-std::string place(Experiment& e, Kind kind, ObjectRecord record, Point at, const std::vector<std::uint8_t>& image) {
-    struct Placer {
-        Experiment& e;
-        Kind kind;
-        Point at;
-        const std::vector<std::uint8_t>& image;
+/// Appends a record to its table with a fresh identity at `at`.
+struct Placer {
+    Experiment& e;
+    Kind kind;
+    Point at;
+    const std::vector<std::uint8_t>& image;
 
-        std::string operator()(Component c) {
-            c.name = pasted_name(e, c.name);
-            c.position = at;
-            c.terminal_id[0] = take_id(e);
-            c.terminal_id[1] = take_id(e);
-            c.branch_id = take_id(e);
-            e.components.push_back(c);
-            return c.name;
-        }
-        std::string operator()(Rheostat r) {
-            r.name = pasted_name(e, r.name);
-            r.position = at;
-            for (BranchEnds& branch : r.branch) take_ids(e, branch);
-            for (InternalLink link : r.internal_links()) add_internal_wire(e, link);
-            e.rheostats.push_back(r);
-            return r.name;
-        }
-        std::string operator()(PointerMeter m) {
-            m.name = pasted_name(e, m.name);
-            m.position = at;
-            for (BranchEnds& section : m.section) take_ids(e, section);
-            add_internal_wire(e, m.internal_link());
-            (kind == Kind::pointer_ammeter ? e.ammeters : e.voltmeters).push_back(m);
-            return m.name;
-        }
-        std::string operator()(DoubleThrowSwitch sw) {
-            sw.position = at;
-            for (BranchEnds& branch : sw.branch) take_ids(e, branch);
-            add_internal_wire(e, sw.internal_link());
-            e.double_throw_switches.push_back(sw);
-            return sw.name;
-        }
-        std::string operator()(Relay relay) {
-            relay.position = at;
-            take_ids(e, relay.coil);
-            take_ids(e, relay.contact);
-            e.relays.push_back(relay);
-            return relay.name;
-        }
-        std::string operator()(NoteBox note) {
-            note.position = at;
-            note.live_values = false;
-            e.notes.push_back(std::move(note));
-            return {};
-        }
-        std::string operator()(CurveObject curve) {
-            curve.centre = at;
-            curve.bitmap_width = CurveObject::default_size;
-            curve.bitmap_height = CurveObject::default_size;
-            e.curves.push_back(curve);
-            return {};
-        }
-        std::string operator()(PictureObject picture) {
-            picture.position = at;
-            picture.bytes = image;
-            e.pictures.push_back(std::move(picture));
-            return {};
-        }
-    };
-    return std::visit(Placer{e, kind, at, image}, std::move(record));
+    /// A compound component with fresh ids and its internal wires.
+    template <class Record>
+    void compound(std::vector<Record>& table, Record record, bool rename) {
+        if (rename) record.name = pasted_name(e, record.name);
+        record.position = at;
+        for (BranchEnds* branch : file_io::branch_ends(record)) take_branch_ids(e, *branch);
+        for (InternalLink link : file_io::internal_links(record)) add_internal_wire(e, link);
+        table.push_back(std::move(record));
+    }
+
+    void operator()(Component c) {
+        c.name = pasted_name(e, c.name);
+        c.position = at;
+        c.terminal_id[0] = take_id(e);
+        c.terminal_id[1] = take_id(e);
+        c.branch_id = take_id(e);
+        e.components.push_back(std::move(c));
+    }
+    void operator()(Rheostat r) { compound(e.rheostats, std::move(r), true); }
+    void operator()(PointerMeter m) {
+        compound(kind == Kind::pointer_ammeter ? e.ammeters : e.voltmeters, std::move(m), true);
+    }
+    // Switches and relays keep their names, as they always have.
+    void operator()(DoubleThrowSwitch sw) { compound(e.double_throw_switches, std::move(sw), false); }
+    void operator()(Relay relay) { compound(e.relays, std::move(relay), false); }
+    void operator()(NoteBox note) {
+        note.position = at;
+        note.live_values = false;
+        e.notes.push_back(std::move(note));
+    }
+    void operator()(CurveObject curve) {
+        curve.centre = at;
+        curve.bitmap_width = CurveObject::default_size;
+        curve.bitmap_height = CurveObject::default_size;
+        e.curves.push_back(curve);
+    }
+    void operator()(PictureObject picture) {
+        picture.position = at;
+        picture.bytes = image;
+        e.pictures.push_back(std::move(picture));
+    }
+};
+
+void place(Experiment& e, Kind kind, ObjectRecord record, Point at, const std::vector<std::uint8_t>& image) {
+    std::visit(Placer{e, kind, at, image}, std::move(record));
 }
 
 /// The lines of a text without the empty lines at its end, which a clipboard may add.
@@ -111,6 +90,12 @@ std::vector<std::string> text_lines(std::string_view text) {
 
 } // namespace
 
+void take_branch_ids(Experiment& e, BranchEnds& branch) {
+    branch.end[0] = take_id(e);
+    branch.end[1] = take_id(e);
+    branch.id = take_id(e);
+}
+
 PasteResult paste_object(Experiment& e, const ClipObject& object, Point at, const std::vector<std::uint8_t>& image) {
     PasteResult result;
     result.kind = object.kind;
@@ -120,8 +105,8 @@ PasteResult paste_object(Experiment& e, const ClipObject& object, Point at, cons
     }
     const Table table = kind_info(object.kind).table;
     result.slot = table_size(e, table);
-    const std::string name = place(e, object.kind, object.record, at, image);
-    define_object_variables(e.variables, object.kind, name);
+    place(e, object.kind, object.record, at, image);
+    define_object_variables(e, object.kind, result.slot);
     result.pasted = true;
     return result;
 }

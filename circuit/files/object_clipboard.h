@@ -20,6 +20,9 @@ inline constexpr std::string_view picture_not_held = "剪贴板中的图片对�
 inline constexpr std::string_view variables_full = "变量已经用完了.";
 } // namespace messages
 
+/// Fresh connection ids for one branch of a compound component: its two ends, then the branch.
+void take_branch_ids(Experiment& experiment, BranchEnds& branch);
+
 struct PasteResult {
     bool pasted = false;
     Kind kind = Kind::resistor; // of the object pasted

@@ -15,6 +15,7 @@
 #include "common/script/program_table.h"
 #include "common/script/variable_table.h"
 
+#include <array>
 #include <concepts>
 #include <type_traits>
 
@@ -186,6 +187,26 @@ void object_fields(Io& io, R& picture) {
     io.enumeration(picture.format, 1, 2);
 }
 
+/// The solver branches of a compound component, in stored order.
+template <class R>
+requires RecordOf<R, Rheostat>
+auto branch_ends(R& r) { return std::array{&r.branch[0], &r.branch[1], &r.branch[2], &r.branch[3]}; }
+template <class R>
+requires RecordOf<R, PointerMeter>
+auto branch_ends(R& m) { return std::array{&m.section[0], &m.section[1]}; }
+template <class R>
+requires RecordOf<R, DoubleThrowSwitch>
+auto branch_ends(R& sw) { return std::array{&sw.branch[0], &sw.branch[1]}; }
+template <class R>
+requires RecordOf<R, Relay>
+auto branch_ends(R& relay) { return std::array{&relay.coil, &relay.contact}; }
+
+/// The internal wires a compound component must have, in the order they are made.
+inline std::array<InternalLink, 3> internal_links(const Rheostat& r) { return r.internal_links(); }
+inline std::array<InternalLink, 1> internal_links(const PointerMeter& m) { return {m.internal_link()}; }
+inline std::array<InternalLink, 1> internal_links(const DoubleThrowSwitch& sw) { return {sw.internal_link()}; }
+inline std::array<InternalLink, 0> internal_links(const Relay& /*relay*/) { return {}; }
+
 template <class Io, class R>
 requires RecordOf<R, BranchEnds>
 void id_fields(Io& io, R& branch) {
@@ -203,28 +224,9 @@ void file_extra_fields(Io& io, R& c) {
 }
 
 template <class Io, class R>
-requires RecordOf<R, Rheostat>
-void file_extra_fields(Io& io, R& r) {
-    for (auto& branch : r.branch) id_fields(io, branch);
-}
-
-template <class Io, class R>
-requires RecordOf<R, PointerMeter>
-void file_extra_fields(Io& io, R& m) {
-    for (auto& section : m.section) id_fields(io, section);
-}
-
-template <class Io, class R>
-requires RecordOf<R, DoubleThrowSwitch>
-void file_extra_fields(Io& io, R& sw) {
-    for (auto& branch : sw.branch) id_fields(io, branch);
-}
-
-template <class Io, class R>
-requires RecordOf<R, Relay>
-void file_extra_fields(Io& io, R& relay) {
-    id_fields(io, relay.coil);
-    id_fields(io, relay.contact);
+requires requires(R& compound) { branch_ends(compound); }
+void file_extra_fields(Io& io, R& compound) {
+    for (auto* branch : branch_ends(compound)) id_fields(io, *branch);
 }
 
 template <class Io, class R>

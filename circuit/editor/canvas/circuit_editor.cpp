@@ -97,6 +97,12 @@ void CircuitEditor::select(const Hit& hit) {
     }
 }
 
+void CircuitEditor::select_placed(Kind kind, int slot) {
+    selection_.clear();
+    selection_.select_object(kind, slot);
+    modified();
+}
+
 void CircuitEditor::press(Point point, Qt::MouseButton button) {
     retired_.reset();
     const Selection before = selection_;

@@ -82,6 +82,8 @@ public:
     Selection& selection() { return selection_; }
     /// The selection becomes what the left press hit.
     void select(const Hit& hit);
+    /// A placement made the object of `kind` in `slot`: it is the selection, and a save keeps it.
+    void select_placed(Kind kind, int slot);
     /// The picture changed without a solve.
     void redraw();
     /// The experiment changed: a save would keep it.

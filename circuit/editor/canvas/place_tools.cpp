@@ -40,9 +40,7 @@ public:
         const Placement placement = place_component(editor.experiment(), kind_, point, pickers);
         if (!placement.message.empty()) editor.show_message(placement.message);
         if (!placement.placed) return;
-        editor.selection().clear();
-        editor.selection().select_object(kind_, placement.slot);
-        editor.modified();
+        editor.select_placed(kind_, placement.slot);
         editor.disarm(); // this tool is gone from here on
     }
 
@@ -67,9 +65,7 @@ public:
                               services.prompts, editor.dialog_parent());
         dialog.exec();
         if (e.notes.size() > before) {
-            editor.selection().clear();
-            editor.selection().select_object(Kind::note, static_cast<int>(e.notes.size()) - 1);
-            editor.modified();
+            editor.select_placed(Kind::note, static_cast<int>(e.notes.size()) - 1);
         }
         editor.disarm();
     }
@@ -139,9 +135,7 @@ public:
         e.curves.push_back(new_curve_object(point));
         const int slot = static_cast<int>(e.curves.size()) - 1;
         editor.host().renderer().curve_plots().create(slot, e.curves.back());
-        editor.selection().clear();
-        editor.selection().select_object(Kind::curve_object, slot);
-        editor.modified();
+        editor.select_placed(Kind::curve_object, slot);
         editor.disarm();
     }
 };
@@ -184,9 +178,7 @@ public:
             return;
         }
         e.pictures.push_back(std::move(picture));
-        editor.selection().clear();
-        editor.selection().select_object(Kind::picture_object, static_cast<int>(e.pictures.size()) - 1);
-        editor.modified();
+        editor.select_placed(Kind::picture_object, static_cast<int>(e.pictures.size()) - 1);
         editor.disarm();
     }
 

@@ -1,5 +1,6 @@
 #include "circuit/editor/canvas/placing.h"
 
+#include "circuit/files/object_clipboard.h"
 #include "circuit/model/defaults.h"
 #include "circuit/model/names.h"
 #include "circuit/model/table_upkeep.h"
@@ -10,19 +11,11 @@
 namespace circuit {
 namespace {
 
-inline constexpr std::string_view variables_full = "变量已经用完了.";
-
-void take_ids(Experiment& e, BranchEnds& branch) {
-    branch.end[0] = take_id(e);
-    branch.end[1] = take_id(e);
-    branch.id = take_id(e);
-}
-
 /// Defines the variables of the object just appended; says so when they do not fit.
 Placement with_variables(Experiment& e, Kind kind, int slot) {
     Placement placement{true, slot, {}};
     if (!kind_info(kind).variables.empty() && !define_object_variables(e, kind, slot))
-        placement.message = variables_full;
+        placement.message = messages::variables_full;
     return placement;
 }
 
@@ -50,7 +43,7 @@ Placement place_rheostat(Experiment& e, Point at) {
     r.position = at;
     r.name = default_name(e, Kind::rheostat);
     r.branch_resistance = {0, 0, r.total_resistance * r.slider, r.total_resistance * (1 - r.slider)};
-    for (BranchEnds& branch : r.branch) take_ids(e, branch);
+    for (BranchEnds& branch : r.branch) take_branch_ids(e, branch);
     if (!has_room_for_internal_wires(e)) return {false, -1, messages::no_room_for_internal_wires};
     for (InternalLink link : r.internal_links()) add_internal_wire(e, link);
     return with_variables(e, Kind::rheostat, append(e.rheostats, std::move(r)));
@@ -60,7 +53,7 @@ Placement place_pointer_meter(Experiment& e, Kind kind, Point at, const PlacingP
     PointerMeter m = make_pointer_meter(kind);
     m.position = at;
     m.name = default_name(e, kind);
-    for (BranchEnds& section : m.section) take_ids(e, section);
+    for (BranchEnds& section : m.section) take_branch_ids(e, section);
     if (!has_room_for_internal_wires(e)) return {false, -1, messages::no_room_for_internal_wires};
     if (pickers.polarity) m.polarity = pickers.polarity(kind);
     add_internal_wire(e, m.internal_link());
@@ -72,7 +65,7 @@ Placement place_double_throw_switch(Experiment& e, Point at) {
     DoubleThrowSwitch sw;
     sw.position = at;
     sw.name = default_name(e, Kind::double_throw_switch);
-    for (BranchEnds& branch : sw.branch) take_ids(e, branch);
+    for (BranchEnds& branch : sw.branch) take_branch_ids(e, branch);
     if (!has_room_for_internal_wires(e)) return {false, -1, messages::no_room_for_internal_wires};
     add_internal_wire(e, sw.internal_link());
     return {true, append(e.double_throw_switches, std::move(sw)), {}};
@@ -82,8 +75,8 @@ Placement place_relay(Experiment& e, Point at) {
     Relay relay;
     relay.position = at;
     relay.name = default_name(e, Kind::relay);
-    take_ids(e, relay.coil);
-    take_ids(e, relay.contact);
+    take_branch_ids(e, relay.coil);
+    take_branch_ids(e, relay.contact);
     return {true, append(e.relays, std::move(relay)), {}};
 }
 

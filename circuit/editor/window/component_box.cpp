@@ -7,18 +7,79 @@
 
 #include <QButtonGroup>
 #include <QCloseEvent>
+#include <QResizeEvent>
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QToolBox>
 #include <QToolButton>
 #include <QVBoxLayout>
 
+#include <algorithm>
+#include <vector>
+
 namespace circuit {
 namespace {
 
-/// The box's inner width and the room a button's picture takes, in logical pixels.
+/// The box's inner width and the room a button's picture takes at most, in logical pixels; a
+/// button adds its frame, and its caption when it shows one.
 constexpr int box_width = 124;
 constexpr QSize picture_room{96, 40};
+constexpr int frame_room = 8;
+constexpr int caption_room = 26;
+/// Pictures shrink to fit a short screen, but not below this height.
+constexpr int smallest_picture = 22;
+
+/// One group's buttons, stacked from the top. Their pictures are as large as the room beside the
+/// canvas lets them be, so that a group never needs a scroll bar on a classroom screen.
+class GroupPage : public QWidget {
+public:
+    GroupPage() {
+        column_ = new QVBoxLayout(this);
+        column_->setContentsMargins(0, 2, 0, 2);
+        column_->setSpacing(1);
+        column_->addStretch(1);
+    }
+
+    void add(QToolButton* button, QSize picture, int extra) {
+        // The layout may squeeze a button to its smallest picture; `fit` then gives it that picture.
+        button->setMinimumHeight(smallest_picture + extra);
+        column_->insertWidget(column_->count() - 1, button);
+        buttons_.push_back({button, picture, extra});
+        fit(height());
+    }
+
+protected:
+    void resizeEvent(QResizeEvent* event) override {
+        QWidget::resizeEvent(event);
+        fit(event->size().height());
+    }
+
+private:
+    struct Entry {
+        QToolButton* button;
+        QSize picture; // at full size
+        int extra;     // frame and caption
+    };
+
+    void fit(int room) {
+        if (buttons_.empty()) return;
+        const QMargins margins = column_->contentsMargins();
+        int pictures = 0, fixed = margins.top() + margins.bottom();
+        for (const Entry& entry : buttons_) {
+            pictures += entry.picture.height();
+            fixed += entry.extra + column_->spacing();
+        }
+        const double scale = room <= 0 ? 1.0 : std::clamp(double(room - fixed) / pictures, 0.0, 1.0);
+        for (const Entry& entry : buttons_) {
+            const int height = std::max(smallest_picture, static_cast<int>(entry.picture.height() * scale));
+            const QSize icon = entry.picture.scaled(entry.picture.width(), height, Qt::KeepAspectRatio);
+            entry.button->setIconSize(icon);
+        }
+    }
+
+    QVBoxLayout* column_;
+    std::vector<Entry> buttons_;
+};
 
 /// Kinds whose buttons show their name above the picture: the apparatus, whose pictures alone
 /// say little at this size, and the lead-out wire.
@@ -87,32 +148,20 @@ ComponentBox::ComponentBox(paint::ArtworkCache& artwork, double pixel_ratio, QWi
 }
 
 QWidget* ComponentBox::make_group_page(int group, paint::ArtworkCache& artwork, double pixel_ratio) {
-    auto* page = new QWidget;
-    auto* column = new QVBoxLayout(page);
-    column->setContentsMargins(0, 2, 0, 2);
-    column->setSpacing(1);
+    auto* page = new GroupPage;
     for (const KindInfo& kind : all_kinds()) {
         if (static_cast<int>(kind.group) != group) continue;
         QToolButton* button = make_button(ui::to_qstring(kind.box_hint));
         const QPixmap picture = box_picture(artwork, kind, picture_room, pixel_ratio);
         button->setIcon(QIcon(picture));
-        button->setIconSize(picture.deviceIndependentSize().toSize());
         if (shows_caption(kind)) {
             button->setText(ui::to_qstring(kind.box_hint));
             button->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
         }
-        button->setMinimumHeight(picture_room.height() + (shows_caption(kind) ? 26 : 8));
         add_button(button, code(kind.kind));
-        column->addWidget(button);
+        page->add(button, picture.deviceIndependentSize().toSize(), shows_caption(kind) ? caption_room : frame_room);
     }
-    column->addStretch(1);
-
-    auto* scroll = new QScrollArea;
-    scroll->setWidget(page);
-    scroll->setWidgetResizable(true);
-    scroll->setFrameShape(QFrame::NoFrame);
-    scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    return scroll;
+    return page;
 }
 
 void ComponentBox::add_button(QAbstractButton* button, std::int32_t code) {

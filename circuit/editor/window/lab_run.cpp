@@ -18,8 +18,16 @@ RunEvents LabRun::tick(const EditorActivity& activity, double now_ms) {
 RunEvents LabRun::recompute_now(double now_ms) { return recompute(experiment_, state_, script_, now_ms); }
 
 RunEvents LabRun::recompute_after_open(double now_ms) {
-    CircuitScript::AutomaticScope automatic(script_);
-    return recompute(experiment_, state_, script_, now_ms);
+    RunEvents events;
+    {
+        CircuitScript::AutomaticScope automatic(script_);
+        events = recompute(experiment_, state_, script_, now_ms);
+    }
+    // A file holds the values its variables had when it was saved, perhaps before a solve: the
+    // recording curves start from the solved circuit, so that every later save is the same.
+    for (std::size_t slot = 0; slot < experiment_.curves.size(); ++slot)
+        refresh_curve(experiment_, static_cast<int>(slot));
+    return events;
 }
 
 RunEvents LabRun::live_solve(double now_ms) { return circuit::live_solve(experiment_, state_, now_ms); }

@@ -28,7 +28,8 @@ public:
     /// Solves, decides the component states and runs the program at once (after a paste, a delete,
     /// a dialog, an opened file).
     RunEvents recompute_now(double now_ms);
-    /// The recompute that follows opening a file: its program may not open files or exit.
+    /// The recompute that follows opening a file: its program may not open files or exit, and the
+    /// recording curves then start from the solved values.
     RunEvents recompute_after_open(double now_ms);
     /// The solve of a drag at a mouse move (slider, level): no program runs.
     RunEvents live_solve(double now_ms);

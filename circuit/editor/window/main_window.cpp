@@ -4,6 +4,7 @@
 #include "circuit/editor/canvas/canvas_view.h"
 #include "circuit/editor/window/component_box.h"
 #include "circuit/editor/window/experiment_files.h"
+#include "circuit/editor/window/startup_splash.h"
 #include "circuit/render/circuit_renderer.h"
 
 #include "common/base/safe_path.h"
@@ -14,7 +15,6 @@
 #include "common/ui/resource_tab.h"
 #include "common/ui/shell.h"
 #include "common/ui/sound.h"
-#include "common/ui/splash.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -148,6 +148,8 @@ void MainWindow::tool_changed() {
 
 void MainWindow::selection_changed() { update_edit_commands(); }
 
+ui::AboutBox* MainWindow::splash() const { return splash_ ? splash_->splash() : nullptr; }
+
 QImage MainWindow::canvas_picture() {
     const int width = std::max(1, canvas_->width());
     const int height = std::max(1, canvas_->height());
@@ -167,10 +169,9 @@ void MainWindow::showEvent(QShowEvent* event) {
 }
 
 void MainWindow::first_show() {
-    if (options_.splash) {
-        ui::show_splash(ui::brenmoor_about_caption, ui::about_picture(artwork_, "circuit-dialogs/about", pixel_ratio_),
-                        this);
-    }
+    if (options_.splash)
+        splash_ =
+            std::make_unique<StartupSplash>(*this, ui::about_picture(artwork_, "circuit-dialogs/about", pixel_ratio_));
     show_component_box(actions_.component_box->isChecked());
     // The start page links to the help pages in the folder beside its own.
     const QString resource_page =
@@ -199,6 +200,8 @@ void MainWindow::closeEvent(QCloseEvent* event) {
     sound_.stop();
     if (Magnifier* magnifier = canvas_->magnifier()) magnifier->close();
     dial_view_->close();
+    // Closed while the splash still stands: the lab ends now, not two seconds later.
+    splash_.reset();
     event->accept();
 }
 

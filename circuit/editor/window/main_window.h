@@ -18,6 +18,7 @@ class QLabel;
 class QTabWidget;
 
 namespace ui {
+class AboutBox;
 class Clock;
 class PicturePrinter;
 class ProgramEditor;
@@ -32,6 +33,7 @@ class CanvasView;
 class ComponentBox;
 class DialView;
 class ShortCircuitWarning;
+class StartupSplash;
 
 /// What the window takes from outside; every pointer left empty gives the real one.
 struct MainWindowOptions {
@@ -93,6 +95,8 @@ public:
     /// The program editor while it is open.
     ui::ProgramEditor* program_editor() const { return program_editor_; }
     QLabel& prompt_panel() { return *prompt_; }
+    /// The start-up splash while it stands.
+    ui::AboutBox* splash() const;
 
     /// The circuit as the canvas shows it, for saving as a picture and printing.
     QImage canvas_picture();
@@ -182,6 +186,7 @@ private:
     ShortCircuitWarning* warning_ = nullptr;
     ui::ProgramEditor* program_editor_ = nullptr;
     std::unique_ptr<ui::PicturePrinter> printer_;
+    std::unique_ptr<StartupSplash> splash_;
 };
 
 } // namespace circuit

@@ -1,9 +1,9 @@
 #include "tests/circuit/files/circuit_fixture.h"
 
-#include "circuit/files/object_variables.h"
 #include "circuit/model/defaults.h"
 #include "circuit/model/names.h"
 #include "circuit/model/table_upkeep.h"
+#include "circuit/script/object_variables.h"
 
 #include "common/base/text_lines.h"
 
@@ -34,8 +34,8 @@ Component& place_component(Experiment& e, Kind kind, Point at, std::int32_t orie
     c.terminal_id[0] = take_id(e);
     c.terminal_id[1] = take_id(e);
     c.branch_id = take_id(e);
-    define_object_variables(e.variables, kind, c.name);
     e.components.push_back(c);
+    define_object_variables(e, kind, static_cast<int>(e.components.size()) - 1);
     return e.components.back();
 }
 
@@ -82,8 +82,8 @@ Experiment every_kind_experiment() {
     r.branch_resistance = {0, 0, 5, 15};
     for (BranchEnds& branch : r.branch) take_ids(e, branch);
     for (InternalLink link : r.internal_links()) add_internal_wire(e, link);
-    define_object_variables(e.variables, Kind::rheostat, r.name);
     e.rheostats.push_back(r);
+    define_object_variables(e, Kind::rheostat, 0);
 
     for (Kind kind : {Kind::pointer_voltmeter, Kind::pointer_ammeter}) {
         for (std::int32_t polarity : {polarity::reverse, polarity::forward}) {
@@ -94,8 +94,9 @@ Experiment every_kind_experiment() {
             m.range = polarity == polarity::forward ? PointerMeter::low : PointerMeter::high;
             for (BranchEnds& section : m.section) take_ids(e, section);
             add_internal_wire(e, m.internal_link());
-            define_object_variables(e.variables, kind, m.name);
-            (kind == Kind::pointer_ammeter ? e.ammeters : e.voltmeters).push_back(m);
+            auto& meters = kind == Kind::pointer_ammeter ? e.ammeters : e.voltmeters;
+            meters.push_back(m);
+            define_object_variables(e, kind, static_cast<int>(meters.size()) - 1);
         }
     }
 

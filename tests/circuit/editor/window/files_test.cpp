@@ -1,6 +1,7 @@
 // New, Open, Save, Save As and the command line's file, through the real window.
 #include "circuit/editor/window/experiment_files.h"
 #include "circuit/files/experiment_file.h"
+#include "circuit/script/curves/curve_recording.h"
 #include "tests/circuit/editor/window/window_fixture.h"
 
 #include "common/base/files.h"
@@ -167,6 +168,29 @@ TEST_F(WindowTest, UnsavedChangesAreOfferedForSavingBeforeTheyGo) {
     EXPECT_FALSE(window->modified());
     window->close();
     EXPECT_FALSE(window->isVisible());
+}
+
+TEST_F(WindowTest, AnOpenedFileSavesTheSameAfterEveryFurtherOpening) {
+    // A recording curve object starts from the values of the circuit as it is solved, not from
+    // the values its file held when it was saved before a solve.
+    Experiment& e = window->experiment();
+    series_circuit(e);
+    CurveObject curve = new_curve_object({700, 300});
+    curve.state = CurveObject::State::recording;
+    curve.curves[0].x_var = "t";
+    curve.curves[0].y_var = "电阻1.i";
+    e.curves.push_back(curve);
+    ASSERT_EQ(e.variables[e.variables.find_variable("电阻1.i")].value, "0"); // not solved yet
+    ASSERT_TRUE(save_experiment_file(path("first.ele"), e).ok());
+
+    std::string saves[2];
+    for (std::string& saved : saves) {
+        ASSERT_TRUE(window->open_path(path("first.ele")));
+        saved = file_text(window->experiment());
+        ASSERT_TRUE(save_experiment_file(path("first.ele"), window->experiment()).ok());
+    }
+    EXPECT_TRUE(same_text(saves[0], saves[1]));
+    EXPECT_NEAR(std::abs(window->experiment().curves[0].curves[0].prev_y), 0.15, 1e-9);
 }
 
 } // namespace

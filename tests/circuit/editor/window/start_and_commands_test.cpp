@@ -16,6 +16,9 @@
 #include <QImageReader>
 #include <QMenu>
 #include <QMenuBar>
+#include <QPointer>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QSignalSpy>
 #include <QTabWidget>
 #include <QTest>
@@ -56,6 +59,34 @@ TEST_F(WindowTest, StartsEmptyInPictureViewWithTheBoxOpenAndTheCircuitLive) {
     EXPECT_EQ(window->pages().widget(0), &window->canvas());
     EXPECT_EQ(window->pages().tabText(0), QStringLiteral("实验区"));
     EXPECT_EQ(window->pages().tabText(1), QStringLiteral("教育资源搜索"));
+}
+
+TEST_F(WindowTest, WhileTheSplashStandsTheLabTakesNoInputButItsCloseBoxClosesIt) {
+    MainWindowOptions options;
+    options.prompts = &prompts;
+    options.sound = &sound;
+    options.shell = &shell;
+    options.clock = &clock;
+    MainWindow lab(std::move(options));
+    lab.show();
+    QApplication::processEvents();
+    QPointer<ui::AboutBox> splash = lab.splash();
+    ASSERT_TRUE(splash);
+    EXPECT_TRUE(splash->isVisible());
+    // A modal splash would make the system drop the close box of the window beneath it.
+    EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
+
+    lab.canvas().arm(code(Kind::resistor));
+    QTest::mouseClick(&lab.canvas(), Qt::LeftButton, {}, QPoint(300, 200));
+    QSignalSpy opened(lab.actions().open, &QAction::triggered);
+    QTest::keyClick(&lab.canvas(), Qt::Key_O, Qt::ControlModifier);
+    EXPECT_TRUE(lab.experiment().components.empty());
+    EXPECT_EQ(opened.count(), 0);
+    EXPECT_EQ(lab.canvas().armed_tool(), code(Kind::resistor));
+
+    EXPECT_TRUE(lab.close());
+    EXPECT_FALSE(lab.isVisible());
+    EXPECT_TRUE(QTest::qWaitFor([&] { return splash.isNull(); }, 200)) << "the splash outlived the lab";
 }
 
 TEST_F(WindowTest, MenusHoldEveryCommandUnderItsCaption) {
@@ -152,6 +183,28 @@ TEST_F(WindowTest, ComponentBoxHasSevenGroupsAndOneButtonPerKind) {
     ASSERT_EQ(chosen.count(), 3);
     EXPECT_EQ(chosen[0][0].toInt(), code(Kind::resistor));
     EXPECT_EQ(chosen[2][0].toInt(), 0);
+}
+
+TEST_F(WindowTest, EveryGroupOfTheBoxFitsBesideTheCanvasOfAClassroomScreen) {
+    // Shorter than a 1366 x 768 screen leaves beside the canvas: the pictures shrink, and every
+    // button of every group stands whole in its page, with no scroll bar anywhere in the box.
+    window->resize(1180, 660);
+    QApplication::processEvents();
+    ComponentBox& box = window->component_box();
+    QToolBox& groups = *box.groups();
+    for (int i = 0; i < groups.count(); ++i) {
+        groups.setCurrentIndex(i);
+        QApplication::processEvents();
+        const QWidget* page = groups.widget(i);
+        for (const KindInfo& kind : all_kinds()) {
+            const QAbstractButton* button = box.button(code(kind.kind));
+            if (button == nullptr || !page->isAncestorOf(button)) continue;
+            EXPECT_LE(button->geometry().bottom(), page->height()) << kind.word;
+            EXPECT_GE(button->height(), button->sizeHint().height()) << kind.word;
+        }
+    }
+    for (const QScrollArea* scroll : box.findChildren<QScrollArea*>())
+        EXPECT_EQ(scroll->verticalScrollBar()->maximum(), 0);
 }
 
 TEST_F(WindowTest, AToolArmedFromTheMenuLeavesTheBoxUntilThePlacement) {

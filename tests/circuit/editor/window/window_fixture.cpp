@@ -1,9 +1,9 @@
 #include "tests/circuit/editor/window/window_fixture.h"
 
 #include "circuit/files/experiment_file.h"
-#include "circuit/files/object_variables.h"
 #include "circuit/model/defaults.h"
 #include "circuit/model/names.h"
+#include "circuit/script/object_variables.h"
 
 #include "common/base/text_lines.h"
 
@@ -18,8 +18,8 @@ Component& place(Experiment& e, Kind kind, Point at) {
     c.terminal_id[0] = take_id(e);
     c.terminal_id[1] = take_id(e);
     c.branch_id = take_id(e);
-    define_object_variables(e.variables, kind, c.name);
     e.components.push_back(c);
+    define_object_variables(e, kind, static_cast<int>(e.components.size()) - 1);
     return e.components.back();
 }
 
