@@ -90,8 +90,11 @@ PlayerWindow::PlayerWindow(Experiment experiment, PlayerParts parts, QWidget* pa
                                                           }});
     renderer_.set_services({.milliseconds = [this] { return run_->wall_clock().milliseconds(); },
                             .run_seconds = [this] { return run_->run_seconds(); }});
-    if (!parts_.options.full_screen && parts_.options.toolbar) build_toolbar();
-    if (parts_.options.full_screen) {
+    const PlayerOptions& o = parts_.options;
+    // A toolbar that would hold nothing is left out rather than shown as an empty strip.
+    if (!o.full_screen && o.toolbar && (o.run_buttons || o.settings_button || o.exit_button || o.show_time))
+        build_toolbar();
+    if (o.full_screen) {
         // A full-screen player has no buttons: Esc leaves full screen for a window with a close box.
         auto* leave = new QAction(this);
         leave->setShortcut(QKeySequence(Qt::Key_Escape));

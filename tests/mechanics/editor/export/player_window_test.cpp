@@ -10,6 +10,7 @@
 #include <QLabel>
 #include <QScreen>
 #include <QTest>
+#include <QToolBar>
 #include <gtest/gtest.h>
 
 namespace mechanics {
@@ -45,6 +46,11 @@ TEST_F(Player, ShowsTheButtonsItsOptionsAskFor) {
     const auto bare = make(options);
     EXPECT_EQ(bare->action(QStringLiteral("运行实验")), nullptr);
     EXPECT_EQ(bare->time_label(), nullptr);
+    EXPECT_NE(bare->findChild<QToolBar*>(), nullptr);
+
+    options.settings_button = false;
+    const auto without_buttons = make(options);
+    EXPECT_EQ(without_buttons->findChild<QToolBar*>(), nullptr); // no empty strip above the canvas
 }
 
 TEST_F(Player, RunsTheExperimentFromItsRunButton) {
