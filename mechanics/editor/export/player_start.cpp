@@ -46,6 +46,8 @@ int run_player(QApplication& app, const QString& program_path, const QStringList
         return 1;
     }
 
+    // The timing word needs nothing of its own: the lab drives frames on its ticker in both modes
+    // (run_driver.h), and so does the player.
     const PackedSoundFolder sounds(payload.payload->sounds);
     ui::DeviceSound sound;
     ui::DesktopShell shell;

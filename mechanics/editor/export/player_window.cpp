@@ -1,6 +1,7 @@
 #include "mechanics/editor/export/player_window.h"
 
 #include "common/base/number_text.h"
+#include "common/script/editor_texts.h"
 #include "common/ui/form_frame/form_dialog.h"
 #include "common/ui/prompts.h"
 #include "common/ui/qt_conversions.h"
@@ -24,7 +25,15 @@ namespace mechanics {
 
 namespace {
 
-constexpr int toolbar_icon = 24; // logical pixels
+constexpr int toolbar_icon = 24;          // logical pixels
+constexpr QSize windowed_size(1024, 720); // logical pixels, where the screen has room
+
+/// A window of `windowed_size`, or the part of it that `available` holds, in the middle of `available`.
+QRect windowed_geometry(const QRect& available) {
+    QRect frame(QPoint(0, 0), windowed_size.boundedTo(available.size()));
+    frame.moveCenter(available.center());
+    return frame;
+}
 
 } // namespace
 
@@ -81,12 +90,15 @@ PlayerWindow::PlayerWindow(Experiment experiment, PlayerParts parts, QWidget* pa
                                                           }});
     renderer_.set_services({.milliseconds = [this] { return run_->wall_clock().milliseconds(); },
                             .run_seconds = [this] { return run_->run_seconds(); }});
-    if (!parts_.options.full_screen && parts_.options.toolbar) build_toolbar();
-    if (parts_.options.full_screen) {
-        // A full-screen player has no buttons: Esc ends it.
+    const PlayerOptions& o = parts_.options;
+    // A toolbar that would hold nothing is left out rather than shown as an empty strip.
+    if (!o.full_screen && o.toolbar && (o.run_buttons || o.settings_button || o.exit_button || o.show_time))
+        build_toolbar();
+    if (o.full_screen) {
+        // A full-screen player has no buttons: Esc leaves full screen for a window with a close box.
         auto* leave = new QAction(this);
         leave->setShortcut(QKeySequence(Qt::Key_Escape));
-        connect(leave, &QAction::triggered, this, &QWidget::close);
+        connect(leave, &QAction::triggered, this, &PlayerWindow::leave_full_screen);
         addAction(leave);
     }
     // What the lab does after opening an experiment: one pass of the variables, then the scene.
@@ -106,10 +118,17 @@ void PlayerWindow::start() {
         showFullScreen();
         activateWindow();
     } else {
-        resize(1024, 720);
+        resize(windowed_size);
         showMaximized();
     }
     if (run_action_ == nullptr) run_->run();
+}
+
+void PlayerWindow::leave_full_screen() {
+    if (!isFullScreen()) return;
+    showNormal();
+    // The geometry before full screen was the whole screen (see `start`), so the window gets its own.
+    if (const QScreen* where = screen()) setGeometry(windowed_geometry(where->availableGeometry()));
 }
 
 void PlayerWindow::build_toolbar() {
@@ -219,7 +238,7 @@ void PlayerWindow::show_message(std::string_view message) { parts_.prompts.messa
 
 bool PlayerWindow::show_program_error(const ProgramOutcome& outcome) {
     // A player has no program editor: the run stops with the failing line named.
-    parts_.prompts.message(this, QStringLiteral("(程序中第%1行有误)").arg(outcome.line + 1));
+    parts_.prompts.message(this, ui::to_qstring(script::editor_texts::error_label(outcome.line)));
     return true;
 }
 

@@ -48,7 +48,7 @@ public:
     ~PlayerWindow() override;
 
     /// Shows the window as its options ask (full screen or normal) and starts the run of a player
-    /// that has no run button.
+    /// that has no run button. Esc takes a full-screen player into a window of its own.
     void start();
 
     RunDriver& run() { return *run_; }
@@ -68,6 +68,7 @@ private:
     class Canvas;
 
     void build_toolbar();
+    void leave_full_screen();
     void settings_command();
     void update_actions();
     /// The toolbar follows the run once its state has settled.

@@ -12,8 +12,12 @@ namespace {
 
 BuildOutcome failed(std::string problem) { return {false, std::string(build_failed_message), std::move(problem)}; }
 
-constexpr QFileDevice::Permissions executable =
-    QFileDevice::ExeOwner | QFileDevice::ExeUser | QFileDevice::ExeGroup | QFileDevice::ExeOther;
+/// A program of the user's own, rwxr-xr-x, whatever the stub's: a stub installed read-only would
+/// otherwise give a player that the next build to the same name cannot replace.
+constexpr QFileDevice::Permissions player_permissions =
+    QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner | QFileDevice::ReadUser |
+    QFileDevice::WriteUser | QFileDevice::ExeUser | QFileDevice::ReadGroup | QFileDevice::ExeGroup |
+    QFileDevice::ReadOther | QFileDevice::ExeOther;
 
 /// Copies all of `from` into `to`; the number of bytes copied, or -1 when a read or write failed.
 qint64 copy_all(QFile& from, QSaveFile& to) {
@@ -53,7 +57,7 @@ BuildOutcome write_player(const std::string& stub_path, const std::string& targe
     const bool appended =
         target.write(tail.data(), static_cast<qint64>(tail.size())) == static_cast<qint64>(tail.size());
     // The permissions go with the new file into place, so a failed build leaves the old one as it was.
-    const bool runnable = appended && target.setPermissions(stub.permissions() | executable);
+    const bool runnable = appended && target.setPermissions(player_permissions);
     if (!appended || !runnable) {
         const std::string why = target.errorString().toStdString();
         target.cancelWriting();

@@ -20,7 +20,8 @@ namespace mechanics {
 inline constexpr std::size_t max_sound_names = 500;
 /// Largest sound file packed, in bytes; a larger one is packed empty, like one that cannot be read.
 inline constexpr std::size_t max_sound_file_bytes = std::size_t{64} << 20;
-/// Longest sound name in the code page: a program line holds 99 bytes.
+/// Longest sound name a sound table holds, in code-page bytes; a program names far shorter ones, since
+/// one of its lines holds 99.
 inline constexpr std::size_t max_sound_name_bytes = 1999;
 
 /// One packed sound: its name as the program writes it (UTF-8) and the bytes of its file.

@@ -19,6 +19,8 @@
 #include <QTest>
 #include <gtest/gtest.h>
 
+#include <tuple>
+
 namespace mechanics {
 namespace {
 
@@ -69,9 +71,9 @@ protected:
     QString qpath(const char* name) const { return QDir(dir_.path()).filePath(QString::fromUtf8(name)); }
     std::string path(const char* name) const { return qpath(name).toStdString(); }
 
-    /// Builds the experiment through the command and its dialog, choosing full screen or not, and
-    /// copies the player to another folder.
-    QString build(bool full_screen, const char* name) {
+    /// Builds the experiment through the command and its dialog, choosing full screen or not, as a
+    /// lab of `timing` does, and copies the player to another folder.
+    QString build(bool full_screen, const char* name, TimingMode timing = TimingMode::idle) {
         Exporter commands(prompts_, QCoreApplication::applicationDirPath());
         commands.set_form_runner([full_screen](ui::FormDescription form, ui::Prompts& prompts, QWidget* parent) {
             ui::FormDialog dialog(std::move(form), prompts, parent);
@@ -84,7 +86,7 @@ protected:
         const QString built = qpath("lesson/") + QString::fromUtf8(name);
         prompts_.answer_save_file(ui::FileChoice{built});
         const Experiment e = testing::falling_ball_with_button();
-        commands.build_player(nullptr, {e, path("lesson/a.exp"), nullptr}, TimingMode::idle);
+        commands.build_player(nullptr, {e, path("lesson/a.exp"), nullptr}, timing);
         EXPECT_EQ(prompts_.message_texts().back(), QStringLiteral("编译完成！"));
         QString copy = qpath("elsewhere/") + QString::fromUtf8(name);
         EXPECT_TRUE(QFile::copy(built, copy));
@@ -97,17 +99,22 @@ protected:
 };
 
 TEST_F(BuiltPlayer, RunsTheExperimentInBothModesWhereverItIsCopied) {
-    for (const bool full_screen : {false, true}) {
-        const QString player = build(full_screen, full_screen ? "full.exe" : "toolbar.exe");
+    const std::tuple<bool, TimingMode, const char*> builds[] = {
+        {false, TimingMode::idle, "toolbar.exe"},
+        {true, TimingMode::timer, "full.exe"},
+    };
+    for (const auto& [full_screen, timing, name] : builds) {
+        const QString player = build(full_screen, name, timing);
         EXPECT_TRUE(QFileInfo(player).isExecutable());
         const PayloadRead payload = read_player_payload(player.toStdString());
         ASSERT_TRUE(payload.ok()) << payload.problem;
         EXPECT_EQ(payload.payload->options.full_screen, full_screen);
+        EXPECT_EQ(payload.payload->timing_mode, timing == TimingMode::timer ? 1 : 0);
         EXPECT_EQ(payload.payload->sounds, (std::vector<SoundFile>{{"bang.wav", wave()}}));
 
         const Started run = start(player, {QStringLiteral("--quit-after-frames"), QStringLiteral("12")});
-        EXPECT_TRUE(run.finished) << "full screen " << full_screen;
-        EXPECT_EQ(run.exit_code, 0) << run.errors.toStdString();
+        EXPECT_TRUE(run.finished) << name;
+        EXPECT_EQ(run.exit_code, 0) << name << ": " << run.errors.toStdString();
     }
 }
 

@@ -8,7 +8,9 @@
 
 #include <QAction>
 #include <QLabel>
+#include <QScreen>
 #include <QTest>
+#include <QToolBar>
 #include <gtest/gtest.h>
 
 namespace mechanics {
@@ -44,6 +46,11 @@ TEST_F(Player, ShowsTheButtonsItsOptionsAskFor) {
     const auto bare = make(options);
     EXPECT_EQ(bare->action(QStringLiteral("运行实验")), nullptr);
     EXPECT_EQ(bare->time_label(), nullptr);
+    EXPECT_NE(bare->findChild<QToolBar*>(), nullptr);
+
+    options.settings_button = false;
+    const auto without_buttons = make(options);
+    EXPECT_EQ(without_buttons->findChild<QToolBar*>(), nullptr); // no empty strip above the canvas
 }
 
 TEST_F(Player, RunsTheExperimentFromItsRunButton) {
@@ -72,8 +79,18 @@ TEST_F(Player, WithoutRunButtonsRunsAtOnce) {
     EXPECT_EQ(player->action(QStringLiteral("运行实验")), nullptr);
     EXPECT_TRUE(player->isFullScreen());
     ASSERT_TRUE(QTest::qWaitForWindowActive(player.get()));
+    const QRect screen = player->screen()->geometry();
+    EXPECT_EQ(player->geometry(), screen);
+
+    // Esc leaves full screen for a window of its own, and the run goes on.
     QTest::keyClick(player.get(), Qt::Key_Escape);
-    EXPECT_FALSE(player->isVisible());
+    EXPECT_FALSE(player->isFullScreen());
+    EXPECT_TRUE(player->isVisible());
+    EXPECT_TRUE(player->run().advancing());
+    EXPECT_TRUE(QTest::qWaitFor([&] { return player->geometry() != screen; }));
+    const QRect window = player->geometry();
+    EXPECT_TRUE(window.width() <= 1024 && window.height() <= 720) << window.width() << " x " << window.height();
+    EXPECT_TRUE(screen.contains(window)) << window.x() << ", " << window.y();
 }
 
 TEST_F(Player, NoteButtonsPlayThePackedSounds) {

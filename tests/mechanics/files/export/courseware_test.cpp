@@ -38,8 +38,8 @@ TEST_F(Courseware, WithDefaultSettingsAndNoSoundsWritesPackageAndPage) {
     EXPECT_EQ(package.substr(experiment.size()), std::string(8, '\0'));
 
     const std::string page = contents("lesson.htm");
-    EXPECT_EQ(page.find('\n') - 1, page.find("\r\n")); // the code page, not UTF-8: "网" is two bytes
-    EXPECT_NE(page.find(base::to_gb18030("Pellinor 网络课件")), std::string::npos);
+    // In the code page "网络课件" is the eight bytes CD F8 C2 E7 BF CE BC FE.
+    EXPECT_EQ(page.substr(0, 42), "<HTML>\r\n<title>Pellinor \xCD\xF8\xC2\xE7\xBF\xCE\xBC\xFE</title>\r\n");
     const std::vector<std::string> expected{
         "<HTML>",
         "<title>Pellinor 网络课件</title>",

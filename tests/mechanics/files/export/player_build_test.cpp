@@ -75,6 +75,18 @@ TEST_F(PlayerBuild, ReplacesAnOldTargetAndAFailedBuildLeavesItWhole) {
     EXPECT_EQ(contents("q.exe"), "old player");
 }
 
+TEST_F(PlayerBuild, IsTheUsersOwnProgramWhateverTheStubsRights) {
+    ASSERT_TRUE(QFile::setPermissions(QString::fromStdString(stub_path()), QFileDevice::ReadOwner));
+    ASSERT_TRUE(build(reset_experiment(Experiment{}), "p.exe").built);
+    // rwxr-xr-x in the mode bits, whatever this user may do: the tests may run with every right.
+    const QFileDevice::Permissions rights = QFileInfo(QString::fromStdString(path("p.exe"))).permissions();
+    EXPECT_TRUE(rights.testFlags(QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner |
+                                 QFileDevice::ReadGroup | QFileDevice::ExeGroup | QFileDevice::ReadOther |
+                                 QFileDevice::ExeOther))
+        << std::hex << rights.toInt();
+    EXPECT_TRUE(build(reset_experiment(Experiment{}), "p.exe").built);
+}
+
 TEST_F(PlayerBuild, ThatCannotWriteItsTargetSaysSo) {
     ASSERT_TRUE(QDir(dir_.path()).mkpath("a folder"));
     const BuildOutcome into_folder = build(reset_experiment(Experiment{}), "a folder");
