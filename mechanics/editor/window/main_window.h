@@ -186,7 +186,9 @@ private:
     bool save_command();
     bool save_as_command();
     void show_prompts(const std::vector<Prompt>& prompts);
-    void adopt(Document opened);
+    /// Swaps in an opened experiment. One read from an old version has its field objects confirmed by
+    /// their dialogs before the post-load steps.
+    void adopt(Document opened, FileFormat format = FileFormat::version5);
     void after_load();
     OpenOptions open_options() const;
     QString examples_folder() const;

@@ -70,6 +70,38 @@ TEST(SettingsCommand, AnUntouchedConstantKeepsItsExactValueAndChecksComeBeforeAn
     EXPECT_EQ(s.output_precision, -2);
 }
 
+/// Every count a saved experiment may hold opens again: the dialog refuses what a file may not hold.
+TEST(SettingsCommand, StepsPerFrameKeepToTheBoundsOfAFile) {
+    Lab lab;
+    lab.start();
+    const struct {
+        const char* typed;
+        int stored;
+        const char* message;
+    } cases[] = {{"0", 100, "每脉扫描次数必须大于1。"},
+                 {"100001", 100, "每脉扫描次数必须在1到100000之间。"},
+                 {"2147483647", 100, "每脉扫描次数必须在1到100000之间。"},
+                 {"100000", 100000, nullptr},
+                 {"1", 1, nullptr}};
+    for (const auto& c : cases) {
+        lab.experiment().settings.steps_per_frame = 100;
+        const auto earlier = lab.prompts.message_texts().size();
+        bool accepted = false;
+        when_modal<ui::FormDialog>([&](ui::FormDialog& dialog) {
+            type_into(dialog, "steps", QString::fromUtf8(c.typed));
+            dialog.ok_button()->click();
+            accepted = dialog.result() == QDialog::Accepted;
+            if (!accepted) dialog.reject();
+        });
+        Lab::trigger(lab.window->actions().settings);
+        EXPECT_EQ(accepted, c.message == nullptr) << c.typed;
+        EXPECT_EQ(lab.experiment().settings.steps_per_frame, c.stored) << c.typed;
+        EXPECT_EQ(lab.prompts.message_texts().mid(earlier),
+                  c.message ? QStringList{QString::fromUtf8(c.message)} : QStringList{})
+            << c.typed;
+    }
+}
+
 TEST(SettingsCommand, ConstantsAreShownWithFourDigits) {
     EXPECT_EQ(constant_text(9.8), "9.8");
     EXPECT_EQ(constant_text(6.672e-11), "6.672e-11");
