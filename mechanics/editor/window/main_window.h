@@ -38,6 +38,8 @@ class SensorWindows;
 
 namespace mechanics {
 
+class StartSplash;
+
 class CreationPalette;
 class OriginPlacement;
 class VideoMaker;
@@ -97,6 +99,8 @@ public:
     Document& document() { return document_; }
     RunDriver& run_driver() { return *run_; }
     bool started() const { return first_activation_done_; }
+    /// Whether the start-up splash still stands over the window.
+    bool splash_standing() const;
     bool awaiting_origin_click() const;
     bool collector_open() const;
     TimingMode timing_mode() const { return timing_mode_; }
@@ -257,6 +261,7 @@ private:
     QLabel* prompt_panel_ = nullptr;
 
     bool first_show_done_ = false;
+    std::unique_ptr<StartSplash> start_splash_;
     bool first_activation_done_ = false;
     // The empty lab of a window shown maximised: its origin stays at the middle of the canvas until the
     // canvas is first pressed, since the maximised size may arrive after the first activation.
