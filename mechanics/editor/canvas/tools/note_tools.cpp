@@ -37,6 +37,27 @@ std::string counted_name(std::int32_t& counter, std::string_view word) {
     return std::string(word) + std::to_string(++counter);
 }
 
+/// A line or paragraph note with its top-left corner at `p`, in the lab's label font and the text
+/// colour that shows on the background.
+template <class Note>
+Note note_at(const Experiment& e, PixelPoint p) {
+    Note note;
+    note.x = p.x;
+    note.y = p.y;
+    note.font = default_label_font();
+    note.font.colour = note_text_colour(e);
+    return note;
+}
+
+/// `take_slot`, and the new row named by the kind's counter.
+template <class Row>
+int take_named_slot(ToolContext& context, std::vector<Row>& table, KindCode code, Row row, std::int32_t& counter,
+                    std::string_view word) {
+    const int slot = take_slot(context, table, code, std::move(row));
+    if (slot >= 0) table[std::size_t(slot)].name = counted_name(counter, word);
+    return slot;
+}
+
 } // namespace
 
 void NoteTool::press(ToolContext& context, PixelPoint p) {
@@ -50,44 +71,27 @@ void NoteTool::press(ToolContext& context, PixelPoint p) {
         point.x = at.x;
         point.y = at.y;
         point.label_font = default_label_font();
-        slot = take_slot(context, e.aux_points, code(), std::move(point));
-        if (slot < 0) return;
-        e.aux_points[std::size_t(slot)].name = counted_name(counters.aux_point, "辅助点");
+        slot = take_named_slot(context, e.aux_points, code(), std::move(point), counters.aux_point, "辅助点");
         break;
     }
-    case KindCode::line_note: {
-        LineNote note;
-        note.x = p.x;
-        note.y = p.y;
-        note.font = default_label_font();
-        note.font.colour = note_text_colour(e);
-        slot = take_slot(context, e.line_notes, code(), std::move(note));
-        if (slot < 0) return;
-        e.line_notes[std::size_t(slot)].name = counted_name(counters.line_note, "注释");
+    case KindCode::line_note:
+        slot = take_named_slot(context, e.line_notes, code(), note_at<LineNote>(e, p), counters.line_note, "注释");
         break;
-    }
-    case KindCode::paragraph_note: {
-        ParagraphNote note;
-        note.x = p.x;
-        note.y = p.y;
-        note.font = default_label_font();
-        note.font.colour = note_text_colour(e);
-        slot = take_slot(context, e.paragraph_notes, code(), std::move(note));
-        if (slot < 0) return;
-        e.paragraph_notes[std::size_t(slot)].name = counted_name(counters.paragraph_note, "多行注释");
+    case KindCode::paragraph_note:
+        slot = take_named_slot(context, e.paragraph_notes, code(), note_at<ParagraphNote>(e, p),
+                               counters.paragraph_note, "多行注释");
         break;
-    }
     case KindCode::function_graph: {
         FunctionGraph graph;
         graph.kind = 1;
         graph.centre_x = p.x;
         graph.centre_y = p.y;
         slot = take_slot(context, e.function_graphs, code(), std::move(graph));
-        if (slot < 0) return;
         break;
     }
     default: return;
     }
+    if (slot < 0) return;
     clear_prompt(context.host());
     context.finish();
     run_create_dialog(context, code(), slot);

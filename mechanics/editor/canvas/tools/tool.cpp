@@ -6,6 +6,7 @@
 #include "mechanics/editor/canvas/tools/tool_kinds.h"
 
 #include <cmath>
+#include <utility>
 
 namespace mechanics {
 
@@ -71,16 +72,25 @@ void PointTool::press(ToolContext& context, PixelPoint p) {
     }
 }
 
-void AreaTool::press(ToolContext& context, PixelPoint p) {
-    Experiment& e = context.experiment();
-    const Vec2 at = e.settings.canvas.to_world(p);
-    if (!first_corner_) {
-        first_corner_ = at;
+void TwoPointTool::press(ToolContext& context, PixelPoint p) {
+    const Vec2 at = context.experiment().settings.canvas.to_world(p);
+    if (!first_) {
+        first_ = at;
+        first_placed(context);
         return;
     }
-    const Vec2 low{std::min(first_corner_->x, at.x), std::min(first_corner_->y, at.y)};
-    const Vec2 high{std::max(first_corner_->x, at.x), std::max(first_corner_->y, at.y)};
-    first_corner_.reset();
+    create(context, *std::exchange(first_, std::nullopt), at);
+}
+
+std::optional<RubberBand> TwoPointTool::band(const Experiment& e) const {
+    if (!first_) return std::nullopt;
+    return band_from(e.settings.canvas, *first_);
+}
+
+void AreaTool::create(ToolContext& context, Vec2 first, Vec2 at) {
+    Experiment& e = context.experiment();
+    const Vec2 low{std::min(first.x, at.x), std::min(first.y, at.y)};
+    const Vec2 high{std::max(first.x, at.x), std::max(first.y, at.y)};
     switch (code()) {
     case KindCode::e_field:
         create_with_entry(context, e.fields.e_fields, code(),
@@ -98,13 +108,11 @@ void AreaTool::press(ToolContext& context, PixelPoint p) {
     }
 }
 
-std::optional<RubberBand> AreaTool::band(const Experiment& e) const {
-    if (!first_corner_) return std::nullopt;
+RubberBand AreaTool::band_from(const CanvasMapping& mapping, Vec2 first) const {
     const QColor colour = code() == KindCode::e_field   ? QColor(160, 160, 255)
                           : code() == KindCode::b_field ? QColor(180, 255, 160)
                                                         : QColor(220, 220, 200);
-    return RubberBand{RubberBand::Shape::rectangle, colour, Qt::DotLine, 1,
-                      truncated_point(e.settings.canvas, *first_corner_)};
+    return RubberBand{RubberBand::Shape::rectangle, colour, Qt::DotLine, 1, truncated_point(mapping, first)};
 }
 
 void FieldLineTool::press(ToolContext& context, PixelPoint p) {

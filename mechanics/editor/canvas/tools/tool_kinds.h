@@ -14,15 +14,30 @@ public:
     void press(ToolContext& context, PixelPoint p) override;
 };
 
-/// Two presses give the corners of an electric field, magnetic field or damping medium.
-class AreaTool final : public Tool {
+/// Two presses: the first point waits, with a band from it, and the second makes the object.
+class TwoPointTool : public Tool {
 public:
     using Tool::Tool;
-    void press(ToolContext& context, PixelPoint p) override;
-    std::optional<RubberBand> band(const Experiment& experiment) const override;
+    void press(ToolContext& context, PixelPoint p) final;
+    std::optional<RubberBand> band(const Experiment& experiment) const final;
+
+protected:
+    virtual void first_placed(ToolContext&) {}
+    virtual void create(ToolContext& context, Vec2 first, Vec2 second) = 0;
+    virtual RubberBand band_from(const CanvasMapping& mapping, Vec2 first) const = 0;
 
 private:
-    std::optional<Vec2> first_corner_{};
+    std::optional<Vec2> first_{};
+};
+
+/// The corners of an electric field, magnetic field or damping medium.
+class AreaTool final : public TwoPointTool {
+public:
+    using TwoPointTool::TwoPointTool;
+
+private:
+    void create(ToolContext& context, Vec2 first, Vec2 second) override;
+    RubberBand band_from(const CanvasMapping& mapping, Vec2 first) const override;
 };
 
 /// A ball, slider, plank or incline.
@@ -47,14 +62,14 @@ private:
 };
 
 /// Straight tracks (two ends) and arc tracks (centre, then a point of the circle).
-class TrackTool final : public Tool {
+class TrackTool final : public TwoPointTool {
 public:
-    using Tool::Tool;
-    void press(ToolContext& context, PixelPoint p) override;
-    std::optional<RubberBand> band(const Experiment& experiment) const override;
+    using TwoPointTool::TwoPointTool;
 
 private:
-    std::optional<Vec2> first_{};
+    void first_placed(ToolContext& context) override;
+    void create(ToolContext& context, Vec2 first, Vec2 second) override;
+    RubberBand band_from(const CanvasMapping& mapping, Vec2 first) const override;
 };
 
 /// Auxiliary points, line notes, paragraph notes and function graphs: one press and their dialog.

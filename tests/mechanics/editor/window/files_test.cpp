@@ -1,4 +1,5 @@
 // New with its origin and scale, Open, Save and Save As, browsing with a preview.
+#include "mechanics/editor/window/lab_pages.h"
 #include "mechanics/editor/window/origin_and_scale.h"
 #include "tests/mechanics/editor/window/window_lab.h"
 
@@ -8,6 +9,7 @@
 #include <QLineEdit>
 #include <QMouseEvent>
 #include <QPushButton>
+#include <QTemporaryDir>
 #include <gtest/gtest.h>
 
 namespace mechanics::window_test {
@@ -148,6 +150,18 @@ TEST(Files, OpenAndBrowseStartInTheExamplesEveryTimeSaveAsAndPicturesInTheCurren
     for (const ui::FileRequest& request : lab.prompts.file_requests()) folders.push_back(request.folder);
     EXPECT_EQ(folders, (QStringList{examples, examples, QDir::currentPath(), QStringLiteral(".")}));
     EXPECT_EQ(browsed, (QStringList{examples, examples}));
+}
+
+TEST(Files, TheExamplesAreFoundBesideTheProgramAndWhereAnInstallationPutsThem) {
+    QTemporaryDir root;
+    const QDir top(root.path());
+    ASSERT_TRUE(top.mkpath(QStringLiteral("build/bin/主模块例子")));
+    ASSERT_TRUE(top.mkpath(QStringLiteral("usr/bin")));
+    ASSERT_TRUE(top.mkpath(QStringLiteral("usr/share/pellinor/主模块例子")));
+    EXPECT_EQ(find_examples_folder(top.filePath(QStringLiteral("build/bin"))),
+              top.filePath(QStringLiteral("build/bin/主模块例子")));
+    EXPECT_EQ(find_examples_folder(top.filePath(QStringLiteral("usr/bin"))),
+              top.filePath(QStringLiteral("usr/share/pellinor/主模块例子")));
 }
 
 TEST(Files, AFileThatDoesNotOpenChangesNothing) {
