@@ -60,25 +60,25 @@ int take_named_slot(ToolContext& context, std::vector<Row>& table, KindCode code
 
 } // namespace
 
-void NoteTool::press(ToolContext& context, PixelPoint p) {
+void place_note(const ToolEntry& entry, ToolContext& context, PixelPoint p) {
     Experiment& e = context.experiment();
     NameCounters& counters = e.name_counters;
     int slot = -1;
-    switch (code()) {
+    switch (entry.code) {
     case KindCode::aux_point: {
         const Vec2 at = e.settings.canvas.to_world(p);
         AuxPoint point;
         point.x = at.x;
         point.y = at.y;
         point.label_font = default_label_font();
-        slot = take_named_slot(context, e.aux_points, code(), std::move(point), counters.aux_point, "辅助点");
+        slot = take_named_slot(context, e.aux_points, entry.code, std::move(point), counters.aux_point, "辅助点");
         break;
     }
     case KindCode::line_note:
-        slot = take_named_slot(context, e.line_notes, code(), note_at<LineNote>(e, p), counters.line_note, "注释");
+        slot = take_named_slot(context, e.line_notes, entry.code, note_at<LineNote>(e, p), counters.line_note, "注释");
         break;
     case KindCode::paragraph_note:
-        slot = take_named_slot(context, e.paragraph_notes, code(), note_at<ParagraphNote>(e, p),
+        slot = take_named_slot(context, e.paragraph_notes, entry.code, note_at<ParagraphNote>(e, p),
                                counters.paragraph_note, "多行注释");
         break;
     case KindCode::function_graph: {
@@ -86,7 +86,7 @@ void NoteTool::press(ToolContext& context, PixelPoint p) {
         graph.kind = 1;
         graph.centre_x = p.x;
         graph.centre_y = p.y;
-        slot = take_slot(context, e.function_graphs, code(), std::move(graph));
+        slot = take_slot(context, e.function_graphs, entry.code, std::move(graph));
         break;
     }
     default: return;
@@ -94,8 +94,8 @@ void NoteTool::press(ToolContext& context, PixelPoint p) {
     if (slot < 0) return;
     clear_prompt(context.host());
     context.finish();
-    run_create_dialog(context, code(), slot);
-    switch (code()) {
+    run_create_dialog(context, entry.code, slot);
+    switch (entry.code) {
     case KindCode::aux_point: drop_if_free(e.aux_points, slot); break;
     case KindCode::line_note:
         drop_if_free(e.line_notes, slot);
@@ -111,7 +111,7 @@ void NoteTool::press(ToolContext& context, PixelPoint p) {
     context.rebuild();
 }
 
-void DataOutputTool::press(ToolContext& context, PixelPoint p) {
+void pick_data_output(const ToolEntry&, ToolContext& context, PixelPoint p) {
     Experiment& e = context.experiment();
     const int picked = pick_any_body(e, p);
     clear_prompt(context.host());

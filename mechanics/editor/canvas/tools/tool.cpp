@@ -56,18 +56,18 @@ QPointF truncated_point(const CanvasMapping& m, Vec2 w) {
     return {double(p.x), double(p.y)};
 }
 
-void PointTool::press(ToolContext& context, PixelPoint p) {
+void place_point_object(const ToolEntry& entry, ToolContext& context, PixelPoint p) {
     Experiment& e = context.experiment();
     const Vec2 at = e.settings.canvas.to_world(p);
-    switch (code()) {
+    switch (entry.code) {
     case KindCode::point_charge:
-        create_with_entry(context, e.fields.point_charges, code(), PointCharge{.x = at.x, .y = at.y});
+        create_with_entry(context, e.fields.point_charges, entry.code, PointCharge{.x = at.x, .y = at.y});
         break;
     case KindCode::gravity_centre:
-        create_with_entry(context, e.fields.gravity_centres, code(), GravityCentre{.x = at.x, .y = at.y});
+        create_with_entry(context, e.fields.gravity_centres, entry.code, GravityCentre{.x = at.x, .y = at.y});
         break;
-    case KindCode::nail: create_with_entry(context, e.nails, code(), Nail{.x = at.x, .y = at.y}, true); break;
-    case KindCode::pulley: create_with_entry(context, e.pulleys, code(), Pulley{.x = at.x, .y = at.y}, true); break;
+    case KindCode::nail: create_with_entry(context, e.nails, entry.code, Nail{.x = at.x, .y = at.y}, true); break;
+    case KindCode::pulley: create_with_entry(context, e.pulleys, entry.code, Pulley{.x = at.x, .y = at.y}, true); break;
     default: break;
     }
 }
@@ -115,7 +115,7 @@ RubberBand AreaTool::band_from(const CanvasMapping& mapping, Vec2 first) const {
     return RubberBand{RubberBand::Shape::rectangle, colour, Qt::DotLine, 1, truncated_point(mapping, first)};
 }
 
-void FieldLineTool::press(ToolContext& context, PixelPoint p) {
+void draw_field_line(const ToolEntry&, ToolContext& context, PixelPoint p) {
     context.host().renderer().draw_field_line_through(context.experiment(), p);
     context.show_picture();
 }

@@ -7,12 +7,31 @@
 
 namespace mechanics {
 
-/// One press places a point charge, gravitation centre, nail or pulley.
-class PointTool final : public Tool {
+/// A tool whose whole work is done in one press, by `work`.
+using PressWork = void (*)(const ToolEntry& entry, ToolContext& context, PixelPoint p);
+template <PressWork work>
+class OnePressTool final : public Tool {
 public:
     using Tool::Tool;
-    void press(ToolContext& context, PixelPoint p) override;
+    void press(ToolContext& context, PixelPoint p) override { work(entry(), context, p); }
 };
+
+/// A point charge, gravitation centre, nail or pulley at the press.
+void place_point_object(const ToolEntry& entry, ToolContext& context, PixelPoint p);
+/// A ball, slider, plank or incline.
+void place_body(const ToolEntry& entry, ToolContext& context, PixelPoint p);
+/// An auxiliary point, line note, paragraph note or function graph, and its dialog.
+void place_note(const ToolEntry& entry, ToolContext& context, PixelPoint p);
+/// The body that the real-time data window shows.
+void pick_data_output(const ToolEntry& entry, ToolContext& context, PixelPoint p);
+/// An electric field line through the clicked point.
+void draw_field_line(const ToolEntry& entry, ToolContext& context, PixelPoint p);
+
+using PointTool = OnePressTool<place_point_object>;
+using BodyTool = OnePressTool<place_body>;
+using NoteTool = OnePressTool<place_note>;
+using DataOutputTool = OnePressTool<pick_data_output>;
+using FieldLineTool = OnePressTool<draw_field_line>;
 
 /// Two presses: the first point waits, with a band from it, and the second makes the object.
 class TwoPointTool : public Tool {
@@ -40,13 +59,6 @@ private:
     RubberBand band_from(const CanvasMapping& mapping, Vec2 first) const override;
 };
 
-/// A ball, slider, plank or incline.
-class BodyTool final : public Tool {
-public:
-    using Tool::Tool;
-    void press(ToolContext& context, PixelPoint p) override;
-};
-
 /// Springs, strings and rods: a body, then a suspension point, another body, or pulleys and a body.
 class LinkTool final : public Tool {
 public:
@@ -70,27 +82,6 @@ private:
     void first_placed(ToolContext& context) override;
     void create(ToolContext& context, Vec2 first, Vec2 second) override;
     RubberBand band_from(const CanvasMapping& mapping, Vec2 first) const override;
-};
-
-/// Auxiliary points, line notes, paragraph notes and function graphs: one press and their dialog.
-class NoteTool final : public Tool {
-public:
-    using Tool::Tool;
-    void press(ToolContext& context, PixelPoint p) override;
-};
-
-/// Picks the body that the real-time data window shows.
-class DataOutputTool final : public Tool {
-public:
-    using Tool::Tool;
-    void press(ToolContext& context, PixelPoint p) override;
-};
-
-/// One click draws an electric field line through the clicked point.
-class FieldLineTool final : public Tool {
-public:
-    using Tool::Tool;
-    void press(ToolContext& context, PixelPoint p) override;
 };
 
 /// The four measurements: one body, one auxiliary point, two objects or three.
