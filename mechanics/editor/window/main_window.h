@@ -212,6 +212,8 @@ private:
     void hint_command(bool shown);
     void help_command();
     void sensor_page_command();
+    /// One of the lab's own pages (`relative` to where they are installed) in the user's browser.
+    void open_help_page(const QString& relative);
     void about_command();
     void calibration_command();
     void analysis_command();

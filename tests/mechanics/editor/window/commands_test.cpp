@@ -257,22 +257,44 @@ TEST(FieldPictureCommands, OnlyAnOkWithTheBackgroundTickedStoresABackgroundPictu
     }
 }
 
-TEST(HelpCommand, OpensTheLabsOwnPageOrSaysPlainlyThatItIsMissing) {
+/// Both help commands open the lab's own page, and say plainly whether it is missing or could not be
+/// opened.
+TEST(HelpCommand, OpensTheLabsOwnPageOrSaysPlainlyWhatWentWrong) {
     Lab lab;
     lab.start();
-    Lab::trigger(lab.window->actions().help);
-    ASSERT_EQ(lab.prompts.messages().size(), 1u);
-    EXPECT_TRUE(lab.prompts.messages()[0].text.startsWith(QStringLiteral("没有找到帮助页面")));
-    EXPECT_TRUE(lab.shell.launched().empty());
+    const WindowActions& a = lab.window->actions();
+    const struct {
+        QAction* action;
+        const char* page;
+    } commands[] = {{a.help, "help/kestrom/index.html"},
+                    {a.tool_help, "help/kestrom/index.html"},
+                    {a.sensor_page, "help/kestrom/sensors.html"}};
+    for (const auto& c : commands) {
+        const QString page = lab.path(QString::fromUtf8(c.page));
+        QFile::remove(page);
+        const auto messages = lab.prompts.messages().size();
+        const auto launched = lab.shell.launched().size();
+        lab.shell.set_desktop_result(true);
+        Lab::trigger(c.action);
+        ASSERT_EQ(lab.prompts.messages().size(), messages + 1) << c.page;
+        EXPECT_TRUE(lab.prompts.messages().back().text.startsWith(QStringLiteral("没有找到帮助页面"))) << c.page;
+        EXPECT_EQ(lab.shell.launched().size(), launched);
 
-    ASSERT_TRUE(QDir(lab.folder.path()).mkpath(QStringLiteral("help/kestrom")));
-    QFile page(lab.path(QStringLiteral("help/kestrom/index.html")));
-    ASSERT_TRUE(page.open(QIODevice::WriteOnly));
-    page.write("<html><body>帮助</body></html>");
-    page.close();
-    Lab::trigger(lab.window->actions().tool_help);
-    ASSERT_EQ(lab.shell.launched().size(), 1u);
-    EXPECT_TRUE(lab.shell.launched()[0].toLocalFile().endsWith(QStringLiteral("help/kestrom/index.html")));
+        ASSERT_TRUE(QDir(lab.folder.path()).mkpath(QStringLiteral("help/kestrom")));
+        QFile file(page);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write("<html><body>帮助</body></html>");
+        file.close();
+        Lab::trigger(c.action);
+        EXPECT_EQ(lab.prompts.messages().size(), messages + 1) << c.page;
+        ASSERT_EQ(lab.shell.launched().size(), launched + 1);
+        EXPECT_TRUE(lab.shell.launched().back().toLocalFile().endsWith(QString::fromUtf8(c.page)));
+
+        lab.shell.set_desktop_result(false); // no browser to open it with
+        Lab::trigger(c.action);
+        ASSERT_EQ(lab.prompts.messages().size(), messages + 2) << c.page;
+        EXPECT_TRUE(lab.prompts.messages().back().text.startsWith(QStringLiteral("不能打开帮助页面"))) << c.page;
+    }
 }
 
 TEST(ViewMenu, TogglesTheToolbarThePaletteAndTheHintAndTheWebPageHidesThePalette) {
