@@ -9,6 +9,7 @@
 #include <QCommandLineParser>
 #include <QDir>
 #include <QFileInfo>
+#include <QScreen>
 #include <QSettings>
 
 int main(int argc, char** argv) {
@@ -40,6 +41,9 @@ int main(int argc, char** argv) {
                                   .collector = {},
                                   .collector_library = settings.value(QStringLiteral("collector_library")).toString()});
     window.set_export_commands(mechanics::window_export_commands(exporter));
+    // The screen's free area is also the size to come back to from maximised, and the size where no
+    // window manager maximises.
+    if (const QScreen* screen = window.screen()) window.setGeometry(screen->availableGeometry());
     window.showMaximized();
     return QApplication::exec();
 }

@@ -209,6 +209,33 @@ void put_at(Note* note, PixelPoint p) {
     note->y = p.y;
 }
 
+/// Puts what a drag moves by one point at `p`: a point object, the anchor of a hanging link, the
+/// centre of an arc, the corner of a note. False for the kinds that move otherwise.
+bool place_point(Experiment& e, KindCode kind, int slot, PixelPoint p) {
+    const CanvasMapping& map = e.settings.canvas;
+    FieldTables& f = e.fields;
+    switch (kind) {
+    case KindCode::point_charge: move_point(map, f.point_charges, slot, p); return true;
+    case KindCode::gravity_centre: move_point(map, f.gravity_centres, slot, p); return true;
+    case KindCode::nail: move_point(map, e.nails, slot, p); return true;
+    case KindCode::pulley: move_point(map, e.pulleys, slot, p); return true;
+    case KindCode::aux_point: move_point(map, e.aux_points, slot, p); return true;
+    case KindCode::hanging_spring: move_anchor(map, f.hanging_springs, slot, p); return true;
+    case KindCode::hanging_string: move_anchor(map, f.hanging_strings, slot, p); return true;
+    case KindCode::hanging_rod: move_anchor(map, f.hanging_rods, slot, p); return true;
+    case KindCode::arc_track:
+        if (ArcTrack* a = row_at(f.arc_tracks, slot)) {
+            const Vec2 at = map.to_world(p);
+            a->centre_x = at.x;
+            a->centre_y = at.y;
+        }
+        return true;
+    case KindCode::line_note: put_at(row_at(e.line_notes, slot), p); return true;
+    case KindCode::paragraph_note: put_at(row_at(e.paragraph_notes, slot), p); return true;
+    default: return false;
+    }
+}
+
 } // namespace
 
 Drag start_drag(const PressHit& hit, PixelPoint press) {
@@ -222,6 +249,10 @@ void drag_step(Experiment& e, Drag& drag, PixelPoint m, const DragServices& serv
     const CanvasMapping& map = e.settings.canvas;
     const PixelPoint p = minus(m, drag.grab_offset);
     const int slot = drag.selection.slot;
+    if (place_point(e, drag.selection.kind, slot, p)) {
+        drag.anchor = p;
+        return;
+    }
     FieldTables& f = e.fields;
     switch (drag.selection.kind) {
     case KindCode::origin_cross:
@@ -245,46 +276,6 @@ void drag_step(Experiment& e, Drag& drag, PixelPoint m, const DragServices& serv
         if (b->kind == BodyKind::incline) after_incline_change(e, slot);
         break;
     }
-    case KindCode::point_charge:
-        drag.anchor = p;
-        move_point(map, f.point_charges, slot, p);
-        break;
-    case KindCode::gravity_centre:
-        drag.anchor = p;
-        move_point(map, f.gravity_centres, slot, p);
-        break;
-    case KindCode::nail:
-        drag.anchor = p;
-        move_point(map, e.nails, slot, p);
-        break;
-    case KindCode::pulley:
-        drag.anchor = p;
-        move_point(map, e.pulleys, slot, p);
-        break;
-    case KindCode::aux_point:
-        drag.anchor = p;
-        move_point(map, e.aux_points, slot, p);
-        break;
-    case KindCode::hanging_spring:
-        drag.anchor = p;
-        move_anchor(map, f.hanging_springs, slot, p);
-        break;
-    case KindCode::hanging_string:
-        drag.anchor = p;
-        move_anchor(map, f.hanging_strings, slot, p);
-        break;
-    case KindCode::hanging_rod:
-        drag.anchor = p;
-        move_anchor(map, f.hanging_rods, slot, p);
-        break;
-    case KindCode::arc_track:
-        if (ArcTrack* a = row_at(f.arc_tracks, slot)) {
-            drag.anchor = p;
-            const Vec2 at = map.to_world(p);
-            a->centre_x = at.x;
-            a->centre_y = at.y;
-        }
-        break;
     case KindCode::straight_track:
         if (StraightTrack* t = row_at(f.straight_tracks, slot)) {
             drag.anchor = p;
@@ -319,10 +310,6 @@ void drag_step(Experiment& e, Drag& drag, PixelPoint m, const DragServices& serv
             drag_vector(e, *a, p, services.binding);
         }
         break;
-    case KindCode::line_note:
-        drag.anchor = p;
-        put_at(row_at(e.line_notes, slot), p);
-        break;
     case KindCode::object_measure: drag.anchor = p; break; // the label jumps there at the release
     case KindCode::function_graph:
         if (FunctionGraph* g = row_at(e.function_graphs, slot)) {
@@ -335,51 +322,29 @@ void drag_step(Experiment& e, Drag& drag, PixelPoint m, const DragServices& serv
             }
         }
         break;
-    case KindCode::paragraph_note:
-        drag.anchor = p;
-        put_at(row_at(e.paragraph_notes, slot), p);
-        break;
     default: break; // connecting links follow their bodies
     }
 }
 
 void drop(Experiment& e, const Drag& drag, PixelPoint release) {
     if (!drag.moved) return;
-    const CanvasMapping& map = e.settings.canvas;
     const PixelPoint p = minus(release, drag.grab_offset);
     const int slot = drag.selection.slot;
-    FieldTables& f = e.fields;
+    if (place_point(e, drag.selection.kind, slot, p)) return;
     switch (drag.selection.kind) {
     case KindCode::origin_cross:
         e.settings.canvas.origin_x = release.x;
         e.settings.canvas.origin_y = release.y;
         break;
-    case KindCode::point_charge: move_point(map, f.point_charges, slot, p); break;
-    case KindCode::gravity_centre: move_point(map, f.gravity_centres, slot, p); break;
-    case KindCode::nail: move_point(map, e.nails, slot, p); break;
-    case KindCode::pulley: move_point(map, e.pulleys, slot, p); break;
-    case KindCode::aux_point: move_point(map, e.aux_points, slot, p); break;
-    case KindCode::hanging_spring: move_anchor(map, f.hanging_springs, slot, p); break;
-    case KindCode::hanging_string: move_anchor(map, f.hanging_strings, slot, p); break;
-    case KindCode::hanging_rod: move_anchor(map, f.hanging_rods, slot, p); break;
-    case KindCode::arc_track:
-        if (ArcTrack* a = row_at(f.arc_tracks, slot)) {
-            const Vec2 at = map.to_world(p);
-            a->centre_x = at.x;
-            a->centre_y = at.y;
-        }
-        break;
     case KindCode::straight_track:
-        if (StraightTrack* t = row_at(f.straight_tracks, slot)) update_track_line(*t);
+        if (StraightTrack* t = row_at(e.fields.straight_tracks, slot)) update_track_line(*t);
         break;
-    case KindCode::line_note: put_at(row_at(e.line_notes, slot), p); break;
     case KindCode::object_measure:
         if (Measurement* d = row_at(e.measurements, slot)) {
             d->label_x = p.x;
             d->label_y = p.y;
         }
         break;
-    case KindCode::paragraph_note: put_at(row_at(e.paragraph_notes, slot), p); break;
     default: break;
     }
 }

@@ -15,8 +15,10 @@ namespace mechanics {
 
 namespace {
 
-constexpr int button_size = 58;  // px, a square button; two in a row
-constexpr int picture_size = 44; // px, its picture
+// Three square buttons in a row keep all 23 pictures in sight on a 768 px screen.
+constexpr int columns = 3;
+constexpr int button_size = 56;  // px
+constexpr int picture_size = 42; // px, its picture
 constexpr int wheel_step = 25;   // px the palette scrolls per wheel notch
 
 QToolButton* make_button(QWidget* parent) {
@@ -53,7 +55,7 @@ CreationPalette::CreationPalette(std::function<void(const ToolEntry*)> armed, QW
             auto* line = new QFrame(content);
             line->setFrameShape(QFrame::HLine);
             line->setFrameShadow(QFrame::Sunken);
-            grid->addWidget(line, row++, 0, 1, 2);
+            grid->addWidget(line, row++, 0, 1, columns);
             column = 0;
         }
         QToolButton* button = make_button(content);
@@ -64,8 +66,8 @@ CreationPalette::CreationPalette(std::function<void(const ToolEntry*)> armed, QW
             button->setIcon(window_icon(tool.artwork, 22));
             button->setIconSize(QSize(22, 22));
             button->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
-            button->setFixedSize(2 * button_size + grid->spacing(), 30);
-            grid->addWidget(button, row++, 0, 1, 2);
+            button->setFixedSize(columns * button_size + (columns - 1) * grid->spacing(), 30);
+            grid->addWidget(button, row++, 0, 1, columns);
             select_ = button;
         } else {
             button->setToolTip(ui::to_qstring(tool.hint));
@@ -73,7 +75,7 @@ CreationPalette::CreationPalette(std::function<void(const ToolEntry*)> armed, QW
             button->setIconSize(QSize(picture_size, picture_size));
             button->setFixedSize(button_size, button_size);
             grid->addWidget(button, row, column);
-            if (++column == 2) {
+            if (++column == columns) {
                 column = 0;
                 ++row;
             }

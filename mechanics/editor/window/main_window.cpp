@@ -7,12 +7,12 @@
 #include "common/ui/resource_tab.h"
 #include "common/ui/shell.h"
 #include "common/ui/sound.h"
-#include "common/ui/splash.h"
 #include "mechanics/editor/lab_artwork.h"
 #include "mechanics/editor/window/creation_palette.h"
 #include "mechanics/editor/window/frame_capture.h"
 #include "mechanics/editor/window/lab_pages.h"
 #include "mechanics/editor/window/origin_and_scale.h"
+#include "mechanics/editor/window/start_splash.h"
 #include "mechanics/sensors/windows/analysis_window.h"
 #include "mechanics/sensors/windows/sensor_windows.h"
 
@@ -70,6 +70,7 @@ MainWindow::MainWindow(MainWindowSetup setup, QWidget* parent)
 }
 
 MainWindow::~MainWindow() {
+    start_splash_.reset();
     if (canvas_ != nullptr) canvas_->removeEventFilter(this);
     origin_.reset();
 }
@@ -160,7 +161,7 @@ void MainWindow::showEvent(QShowEvent* event) {
 }
 
 void MainWindow::first_show() {
-    if (splash_) ui::show_splash(ui::kestrom_about_caption, about_image(devicePixelRatioF()), this);
+    if (splash_) start_splash_ = std::make_unique<StartSplash>(*this, about_image(devicePixelRatioF()));
     actions_.hint_label->clear();
     draw_current_picture();
 }
@@ -180,6 +181,8 @@ void MainWindow::first_activation() {
     }
     sensors_->open_collector();
 }
+
+bool MainWindow::splash_standing() const { return start_splash_ != nullptr && start_splash_->standing(); }
 
 bool MainWindow::awaiting_origin_click() const { return origin_ != nullptr; }
 
@@ -340,6 +343,7 @@ void MainWindow::update_commands() {
 }
 
 void MainWindow::closeEvent(QCloseEvent* event) {
+    start_splash_.reset();
     run_->ticker().stop();
     if (origin_ != nullptr) origin_.reset();
     canvas_->disarm();

@@ -38,6 +38,8 @@ class SensorWindows;
 
 namespace mechanics {
 
+class StartSplash;
+
 class CreationPalette;
 class OriginPlacement;
 class VideoMaker;
@@ -97,6 +99,8 @@ public:
     Document& document() { return document_; }
     RunDriver& run_driver() { return *run_; }
     bool started() const { return first_activation_done_; }
+    /// Whether the start-up splash still stands over the window.
+    bool splash_standing() const;
     bool awaiting_origin_click() const;
     bool collector_open() const;
     TimingMode timing_mode() const { return timing_mode_; }
@@ -186,7 +190,9 @@ private:
     bool save_command();
     bool save_as_command();
     void show_prompts(const std::vector<Prompt>& prompts);
-    void adopt(Document opened);
+    /// Swaps in an opened experiment. One read from an old version has its field objects confirmed by
+    /// their dialogs before the post-load steps.
+    void adopt(Document opened, FileFormat format = FileFormat::version5);
     void after_load();
     OpenOptions open_options() const;
     QString examples_folder() const;
@@ -206,6 +212,8 @@ private:
     void hint_command(bool shown);
     void help_command();
     void sensor_page_command();
+    /// One of the lab's own pages (`relative` to where they are installed) in the user's browser.
+    void open_help_page(const QString& relative);
     void about_command();
     void calibration_command();
     void analysis_command();
@@ -255,6 +263,7 @@ private:
     QLabel* prompt_panel_ = nullptr;
 
     bool first_show_done_ = false;
+    std::unique_ptr<StartSplash> start_splash_;
     bool first_activation_done_ = false;
     // The empty lab of a window shown maximised: its origin stays at the middle of the canvas until the
     // canvas is first pressed, since the maximised size may arrive after the first activation.

@@ -3,6 +3,7 @@
 #include "common/base/number_text.h"
 #include "common/ui/prompts.h"
 #include "common/ui/qt_conversions.h"
+#include "mechanics/files/file_checks.h"
 
 #include <cmath>
 
@@ -150,8 +151,13 @@ ui::FormDescription describe_experiment_settings(Experiment& experiment,
     form.add_check(positive_check(
         "time_step", [](double v) { return v > 0; }, "实验最小扫描时间必须大于零。"));
     form.add_check("steps", [](ui::Draft& d) {
-        return *base::parse_integer(d.text("steps")) >= 1 ? ui::Verdict::pass()
-                                                          : ui::Verdict::refuse("每脉扫描次数必须大于1。");
+        const int steps = *base::parse_integer(d.text("steps"));
+        if (steps < 1) return ui::Verdict::refuse("每脉扫描次数必须大于1。");
+        // The bound an opened file is checked against, so that a saved experiment opens again.
+        if (steps > file_io::max_steps_per_frame)
+            return ui::Verdict::refuse("每脉扫描次数必须在1到" + base::format_integer(file_io::max_steps_per_frame) +
+                                       "之间。");
+        return ui::Verdict::pass();
     });
     form.add_check(positive_check(
         "pause", [](double v) { return v >= 0; }, "暂停时刻必须大于或等于零，等于零时不考虑暂停。"));

@@ -164,8 +164,12 @@ void MainWindow::toolbar_command(bool shown) {
 
 void MainWindow::hint_command(bool shown) { actions_.hint_label->setVisible(shown); }
 
-void MainWindow::help_command() {
-    const QString page = find_lab_page(program_folder_, help_page_name);
+void MainWindow::help_command() { open_help_page(help_page_name); }
+
+void MainWindow::sensor_page_command() { open_help_page(QStringLiteral("help/kestrom/sensors.html")); }
+
+void MainWindow::open_help_page(const QString& relative) {
+    const QString page = find_lab_page(program_folder_, relative);
     const QFileInfo file(page);
     if (!file.isFile()) {
         prompts_.message(this, QStringLiteral("没有找到帮助页面：%1").arg(QDir::toNativeSeparators(page)));
@@ -173,13 +177,6 @@ void MainWindow::help_command() {
     }
     if (!shell_.open_document(file.absolutePath(), file.fileName()))
         prompts_.message(this, QStringLiteral("不能打开帮助页面：%1").arg(QDir::toNativeSeparators(page)));
-}
-
-void MainWindow::sensor_page_command() {
-    const QString page = find_lab_page(program_folder_, QStringLiteral("help/kestrom/sensors.html"));
-    const QFileInfo file(page);
-    if (!file.isFile() || !shell_.open_document(file.absolutePath(), file.fileName()))
-        prompts_.message(this, QStringLiteral("没有找到帮助页面：%1").arg(QDir::toNativeSeparators(page)));
 }
 
 void MainWindow::about_command() {

@@ -2,6 +2,7 @@
 // preview, Save and Save As, and what every open does afterwards.
 #include "common/ui/prompts.h"
 #include "common/ui/qt_conversions.h"
+#include "mechanics/dialogs/old_objects.h"
 #include "mechanics/editor/window/creation_palette.h"
 #include "mechanics/editor/window/lab_pages.h"
 #include "mechanics/editor/window/main_window.h"
@@ -115,7 +116,7 @@ void MainWindow::make_empty_experiment_ready() {
     after_load();
 }
 
-void MainWindow::adopt(Document opened) {
+void MainWindow::adopt(Document opened, FileFormat format) {
     origin_.reset();
     replace_experiment();
     document_ = std::move(opened);
@@ -123,6 +124,7 @@ void MainWindow::adopt(Document opened) {
     renderer_.sprites().clear();
     enable_experiment_commands();
     update_caption();
+    if (format != FileFormat::version5) confirm_old_objects(document_.experiment, prompts_, dialog_services_);
     after_load();
 }
 
@@ -139,7 +141,7 @@ bool MainWindow::open_file(const QString& path) {
     const OpenOutcome outcome = mechanics::open_experiment(document_, ui::to_utf8(path), open_options());
     show_prompts(outcome.prompts);
     if (!outcome.opened()) return false;
-    adopt(*outcome.document);
+    adopt(*outcome.document, outcome.format);
     return true;
 }
 
@@ -153,7 +155,12 @@ void MainWindow::open_command() {
 
 void MainWindow::browse_command() {
     if (in_run_) return;
-    if (document_.open && prompts_.ask_yes_no(this, ui::to_qstring(save_question)) && !save_command()) return;
+    if (document_.open) {
+        // Cancel, or a save that failed or was cancelled, ends the browse with nothing lost.
+        const ui::Answer answer = prompts_.ask_yes_no_cancel(this, ui::to_qstring(save_question));
+        if (answer == ui::Answer::cancel) return;
+        if (answer == ui::Answer::yes && !save_command()) return;
+    }
     BrowseSession session(document_);
     palette_->hide();
     const auto preview = [this, &session](const QString& selection) {
@@ -169,7 +176,7 @@ void MainWindow::browse_command() {
         const OpenOutcome outcome = session.choose(ui::to_utf8(*chosen), open_options());
         show_prompts(outcome.prompts);
         if (outcome.opened()) {
-            adopt(*outcome.document);
+            adopt(*outcome.document, outcome.format);
             return;
         }
     }

@@ -46,10 +46,10 @@ Body new_body(BodyKind kind, Vec2 at, double s) {
 
 } // namespace
 
-void BodyTool::press(ToolContext& context, PixelPoint p) {
+void place_body(const ToolEntry& entry, ToolContext& context, PixelPoint p) {
     EditorHost& host = context.host();
     Experiment& e = context.experiment();
-    const auto kind = static_cast<BodyKind>(std::clamp(entry().body_kind, 1, 4));
+    const auto kind = static_cast<BodyKind>(std::clamp(entry.body_kind, 1, 4));
     int support = -1;
     if (kind == BodyKind::slider) {
         support = pick_support(e, p);

@@ -122,16 +122,13 @@ std::optional<RubberBand> LinkTool::band(const Experiment& e) const {
     return band;
 }
 
-void TrackTool::press(ToolContext& context, PixelPoint p) {
+void TrackTool::first_placed(ToolContext& context) {
+    context.host().show_prompt(code() == KindCode::straight_track ? QStringLiteral("再用鼠标确定它的另一个端点.")
+                                                                  : QStringLiteral("再用鼠标初略确定它的半径."));
+}
+
+void TrackTool::create(ToolContext& context, Vec2 first, Vec2 at) {
     Experiment& e = context.experiment();
-    const Vec2 at = e.settings.canvas.to_world(p);
-    if (!first_) {
-        first_ = at;
-        context.host().show_prompt(code() == KindCode::straight_track ? QStringLiteral("再用鼠标确定它的另一个端点.")
-                                                                      : QStringLiteral("再用鼠标初略确定它的半径."));
-        return;
-    }
-    const Vec2 first = *std::exchange(first_, std::nullopt);
     if (first == at) return; // a second press on the first point makes nothing
     if (code() == KindCode::straight_track) {
         StraightTrack track{.x1 = first.x, .y1 = first.y, .x2 = at.x, .y2 = at.y};
@@ -146,12 +143,10 @@ void TrackTool::press(ToolContext& context, PixelPoint p) {
     }
 }
 
-std::optional<RubberBand> TrackTool::band(const Experiment& e) const {
-    if (!first_) return std::nullopt;
-    const CanvasMapping& m = e.settings.canvas;
+RubberBand TrackTool::band_from(const CanvasMapping& m, Vec2 first) const {
     if (code() == KindCode::straight_track)
-        return RubberBand{RubberBand::Shape::line, QColor(250, 250, 150), Qt::DotLine, 2, truncated_point(m, *first_)};
-    return RubberBand{RubberBand::Shape::circle, QColor(250, 250, 150), Qt::DashLine, 2, canvas_point(m, *first_)};
+        return RubberBand{RubberBand::Shape::line, QColor(250, 250, 150), Qt::DotLine, 2, truncated_point(m, first)};
+    return RubberBand{RubberBand::Shape::circle, QColor(250, 250, 150), Qt::DashLine, 2, canvas_point(m, first)};
 }
 
 } // namespace mechanics

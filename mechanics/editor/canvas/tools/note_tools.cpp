@@ -37,61 +37,65 @@ std::string counted_name(std::int32_t& counter, std::string_view word) {
     return std::string(word) + std::to_string(++counter);
 }
 
+/// A line or paragraph note with its top-left corner at `p`, in the lab's label font and the text
+/// colour that shows on the background.
+template <class Note>
+Note note_at(const Experiment& e, PixelPoint p) {
+    Note note;
+    note.x = p.x;
+    note.y = p.y;
+    note.font = default_label_font();
+    note.font.colour = note_text_colour(e);
+    return note;
+}
+
+/// `take_slot`, and the new row named by the kind's counter.
+template <class Row>
+int take_named_slot(ToolContext& context, std::vector<Row>& table, KindCode code, Row row, std::int32_t& counter,
+                    std::string_view word) {
+    const int slot = take_slot(context, table, code, std::move(row));
+    if (slot >= 0) table[std::size_t(slot)].name = counted_name(counter, word);
+    return slot;
+}
+
 } // namespace
 
-void NoteTool::press(ToolContext& context, PixelPoint p) {
+void place_note(const ToolEntry& entry, ToolContext& context, PixelPoint p) {
     Experiment& e = context.experiment();
     NameCounters& counters = e.name_counters;
     int slot = -1;
-    switch (code()) {
+    switch (entry.code) {
     case KindCode::aux_point: {
         const Vec2 at = e.settings.canvas.to_world(p);
         AuxPoint point;
         point.x = at.x;
         point.y = at.y;
         point.label_font = default_label_font();
-        slot = take_slot(context, e.aux_points, code(), std::move(point));
-        if (slot < 0) return;
-        e.aux_points[std::size_t(slot)].name = counted_name(counters.aux_point, "辅助点");
+        slot = take_named_slot(context, e.aux_points, entry.code, std::move(point), counters.aux_point, "辅助点");
         break;
     }
-    case KindCode::line_note: {
-        LineNote note;
-        note.x = p.x;
-        note.y = p.y;
-        note.font = default_label_font();
-        note.font.colour = note_text_colour(e);
-        slot = take_slot(context, e.line_notes, code(), std::move(note));
-        if (slot < 0) return;
-        e.line_notes[std::size_t(slot)].name = counted_name(counters.line_note, "注释");
+    case KindCode::line_note:
+        slot = take_named_slot(context, e.line_notes, entry.code, note_at<LineNote>(e, p), counters.line_note, "注释");
         break;
-    }
-    case KindCode::paragraph_note: {
-        ParagraphNote note;
-        note.x = p.x;
-        note.y = p.y;
-        note.font = default_label_font();
-        note.font.colour = note_text_colour(e);
-        slot = take_slot(context, e.paragraph_notes, code(), std::move(note));
-        if (slot < 0) return;
-        e.paragraph_notes[std::size_t(slot)].name = counted_name(counters.paragraph_note, "多行注释");
+    case KindCode::paragraph_note:
+        slot = take_named_slot(context, e.paragraph_notes, entry.code, note_at<ParagraphNote>(e, p),
+                               counters.paragraph_note, "多行注释");
         break;
-    }
     case KindCode::function_graph: {
         FunctionGraph graph;
         graph.kind = 1;
         graph.centre_x = p.x;
         graph.centre_y = p.y;
-        slot = take_slot(context, e.function_graphs, code(), std::move(graph));
-        if (slot < 0) return;
+        slot = take_slot(context, e.function_graphs, entry.code, std::move(graph));
         break;
     }
     default: return;
     }
+    if (slot < 0) return;
     clear_prompt(context.host());
     context.finish();
-    run_create_dialog(context, code(), slot);
-    switch (code()) {
+    run_create_dialog(context, entry.code, slot);
+    switch (entry.code) {
     case KindCode::aux_point: drop_if_free(e.aux_points, slot); break;
     case KindCode::line_note:
         drop_if_free(e.line_notes, slot);
@@ -107,7 +111,7 @@ void NoteTool::press(ToolContext& context, PixelPoint p) {
     context.rebuild();
 }
 
-void DataOutputTool::press(ToolContext& context, PixelPoint p) {
+void pick_data_output(const ToolEntry&, ToolContext& context, PixelPoint p) {
     Experiment& e = context.experiment();
     const int picked = pick_any_body(e, p);
     clear_prompt(context.host());

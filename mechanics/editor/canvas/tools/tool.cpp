@@ -6,6 +6,7 @@
 #include "mechanics/editor/canvas/tools/tool_kinds.h"
 
 #include <cmath>
+#include <utility>
 
 namespace mechanics {
 
@@ -55,32 +56,41 @@ QPointF truncated_point(const CanvasMapping& m, Vec2 w) {
     return {double(p.x), double(p.y)};
 }
 
-void PointTool::press(ToolContext& context, PixelPoint p) {
+void place_point_object(const ToolEntry& entry, ToolContext& context, PixelPoint p) {
     Experiment& e = context.experiment();
     const Vec2 at = e.settings.canvas.to_world(p);
-    switch (code()) {
+    switch (entry.code) {
     case KindCode::point_charge:
-        create_with_entry(context, e.fields.point_charges, code(), PointCharge{.x = at.x, .y = at.y});
+        create_with_entry(context, e.fields.point_charges, entry.code, PointCharge{.x = at.x, .y = at.y});
         break;
     case KindCode::gravity_centre:
-        create_with_entry(context, e.fields.gravity_centres, code(), GravityCentre{.x = at.x, .y = at.y});
+        create_with_entry(context, e.fields.gravity_centres, entry.code, GravityCentre{.x = at.x, .y = at.y});
         break;
-    case KindCode::nail: create_with_entry(context, e.nails, code(), Nail{.x = at.x, .y = at.y}, true); break;
-    case KindCode::pulley: create_with_entry(context, e.pulleys, code(), Pulley{.x = at.x, .y = at.y}, true); break;
+    case KindCode::nail: create_with_entry(context, e.nails, entry.code, Nail{.x = at.x, .y = at.y}, true); break;
+    case KindCode::pulley: create_with_entry(context, e.pulleys, entry.code, Pulley{.x = at.x, .y = at.y}, true); break;
     default: break;
     }
 }
 
-void AreaTool::press(ToolContext& context, PixelPoint p) {
-    Experiment& e = context.experiment();
-    const Vec2 at = e.settings.canvas.to_world(p);
-    if (!first_corner_) {
-        first_corner_ = at;
+void TwoPointTool::press(ToolContext& context, PixelPoint p) {
+    const Vec2 at = context.experiment().settings.canvas.to_world(p);
+    if (!first_) {
+        first_ = at;
+        first_placed(context);
         return;
     }
-    const Vec2 low{std::min(first_corner_->x, at.x), std::min(first_corner_->y, at.y)};
-    const Vec2 high{std::max(first_corner_->x, at.x), std::max(first_corner_->y, at.y)};
-    first_corner_.reset();
+    create(context, *std::exchange(first_, std::nullopt), at);
+}
+
+std::optional<RubberBand> TwoPointTool::band(const Experiment& e) const {
+    if (!first_) return std::nullopt;
+    return band_from(e.settings.canvas, *first_);
+}
+
+void AreaTool::create(ToolContext& context, Vec2 first, Vec2 at) {
+    Experiment& e = context.experiment();
+    const Vec2 low{std::min(first.x, at.x), std::min(first.y, at.y)};
+    const Vec2 high{std::max(first.x, at.x), std::max(first.y, at.y)};
     switch (code()) {
     case KindCode::e_field:
         create_with_entry(context, e.fields.e_fields, code(),
@@ -98,16 +108,14 @@ void AreaTool::press(ToolContext& context, PixelPoint p) {
     }
 }
 
-std::optional<RubberBand> AreaTool::band(const Experiment& e) const {
-    if (!first_corner_) return std::nullopt;
+RubberBand AreaTool::band_from(const CanvasMapping& mapping, Vec2 first) const {
     const QColor colour = code() == KindCode::e_field   ? QColor(160, 160, 255)
                           : code() == KindCode::b_field ? QColor(180, 255, 160)
                                                         : QColor(220, 220, 200);
-    return RubberBand{RubberBand::Shape::rectangle, colour, Qt::DotLine, 1,
-                      truncated_point(e.settings.canvas, *first_corner_)};
+    return RubberBand{RubberBand::Shape::rectangle, colour, Qt::DotLine, 1, truncated_point(mapping, first)};
 }
 
-void FieldLineTool::press(ToolContext& context, PixelPoint p) {
+void draw_field_line(const ToolEntry&, ToolContext& context, PixelPoint p) {
     context.host().renderer().draw_field_line_through(context.experiment(), p);
     context.show_picture();
 }

@@ -7,29 +7,56 @@
 
 namespace mechanics {
 
-/// One press places a point charge, gravitation centre, nail or pulley.
-class PointTool final : public Tool {
+/// A tool whose whole work is done in one press, by `work`.
+using PressWork = void (*)(const ToolEntry& entry, ToolContext& context, PixelPoint p);
+template <PressWork work>
+class OnePressTool final : public Tool {
 public:
     using Tool::Tool;
-    void press(ToolContext& context, PixelPoint p) override;
+    void press(ToolContext& context, PixelPoint p) override { work(entry(), context, p); }
 };
 
-/// Two presses give the corners of an electric field, magnetic field or damping medium.
-class AreaTool final : public Tool {
+/// A point charge, gravitation centre, nail or pulley at the press.
+void place_point_object(const ToolEntry& entry, ToolContext& context, PixelPoint p);
+/// A ball, slider, plank or incline.
+void place_body(const ToolEntry& entry, ToolContext& context, PixelPoint p);
+/// An auxiliary point, line note, paragraph note or function graph, and its dialog.
+void place_note(const ToolEntry& entry, ToolContext& context, PixelPoint p);
+/// The body that the real-time data window shows.
+void pick_data_output(const ToolEntry& entry, ToolContext& context, PixelPoint p);
+/// An electric field line through the clicked point.
+void draw_field_line(const ToolEntry& entry, ToolContext& context, PixelPoint p);
+
+using PointTool = OnePressTool<place_point_object>;
+using BodyTool = OnePressTool<place_body>;
+using NoteTool = OnePressTool<place_note>;
+using DataOutputTool = OnePressTool<pick_data_output>;
+using FieldLineTool = OnePressTool<draw_field_line>;
+
+/// Two presses: the first point waits, with a band from it, and the second makes the object.
+class TwoPointTool : public Tool {
 public:
     using Tool::Tool;
-    void press(ToolContext& context, PixelPoint p) override;
-    std::optional<RubberBand> band(const Experiment& experiment) const override;
+    void press(ToolContext& context, PixelPoint p) final;
+    std::optional<RubberBand> band(const Experiment& experiment) const final;
+
+protected:
+    virtual void first_placed(ToolContext&) {}
+    virtual void create(ToolContext& context, Vec2 first, Vec2 second) = 0;
+    virtual RubberBand band_from(const CanvasMapping& mapping, Vec2 first) const = 0;
 
 private:
-    std::optional<Vec2> first_corner_{};
+    std::optional<Vec2> first_{};
 };
 
-/// A ball, slider, plank or incline.
-class BodyTool final : public Tool {
+/// The corners of an electric field, magnetic field or damping medium.
+class AreaTool final : public TwoPointTool {
 public:
-    using Tool::Tool;
-    void press(ToolContext& context, PixelPoint p) override;
+    using TwoPointTool::TwoPointTool;
+
+private:
+    void create(ToolContext& context, Vec2 first, Vec2 second) override;
+    RubberBand band_from(const CanvasMapping& mapping, Vec2 first) const override;
 };
 
 /// Springs, strings and rods: a body, then a suspension point, another body, or pulleys and a body.
@@ -47,35 +74,14 @@ private:
 };
 
 /// Straight tracks (two ends) and arc tracks (centre, then a point of the circle).
-class TrackTool final : public Tool {
+class TrackTool final : public TwoPointTool {
 public:
-    using Tool::Tool;
-    void press(ToolContext& context, PixelPoint p) override;
-    std::optional<RubberBand> band(const Experiment& experiment) const override;
+    using TwoPointTool::TwoPointTool;
 
 private:
-    std::optional<Vec2> first_{};
-};
-
-/// Auxiliary points, line notes, paragraph notes and function graphs: one press and their dialog.
-class NoteTool final : public Tool {
-public:
-    using Tool::Tool;
-    void press(ToolContext& context, PixelPoint p) override;
-};
-
-/// Picks the body that the real-time data window shows.
-class DataOutputTool final : public Tool {
-public:
-    using Tool::Tool;
-    void press(ToolContext& context, PixelPoint p) override;
-};
-
-/// One click draws an electric field line through the clicked point.
-class FieldLineTool final : public Tool {
-public:
-    using Tool::Tool;
-    void press(ToolContext& context, PixelPoint p) override;
+    void first_placed(ToolContext& context) override;
+    void create(ToolContext& context, Vec2 first, Vec2 second) override;
+    RubberBand band_from(const CanvasMapping& mapping, Vec2 first) const override;
 };
 
 /// The four measurements: one body, one auxiliary point, two objects or three.

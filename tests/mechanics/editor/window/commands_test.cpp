@@ -70,6 +70,38 @@ TEST(SettingsCommand, AnUntouchedConstantKeepsItsExactValueAndChecksComeBeforeAn
     EXPECT_EQ(s.output_precision, -2);
 }
 
+/// Every count a saved experiment may hold opens again: the dialog refuses what a file may not hold.
+TEST(SettingsCommand, StepsPerFrameKeepToTheBoundsOfAFile) {
+    Lab lab;
+    lab.start();
+    const struct {
+        const char* typed;
+        int stored;
+        const char* message;
+    } cases[] = {{"0", 100, "每脉扫描次数必须大于1。"},
+                 {"100001", 100, "每脉扫描次数必须在1到100000之间。"},
+                 {"2147483647", 100, "每脉扫描次数必须在1到100000之间。"},
+                 {"100000", 100000, nullptr},
+                 {"1", 1, nullptr}};
+    for (const auto& c : cases) {
+        lab.experiment().settings.steps_per_frame = 100;
+        const auto earlier = lab.prompts.message_texts().size();
+        bool accepted = false;
+        when_modal<ui::FormDialog>([&](ui::FormDialog& dialog) {
+            type_into(dialog, "steps", QString::fromUtf8(c.typed));
+            dialog.ok_button()->click();
+            accepted = dialog.result() == QDialog::Accepted;
+            if (!accepted) dialog.reject();
+        });
+        Lab::trigger(lab.window->actions().settings);
+        EXPECT_EQ(accepted, c.message == nullptr) << c.typed;
+        EXPECT_EQ(lab.experiment().settings.steps_per_frame, c.stored) << c.typed;
+        EXPECT_EQ(lab.prompts.message_texts().mid(earlier),
+                  c.message ? QStringList{QString::fromUtf8(c.message)} : QStringList{})
+            << c.typed;
+    }
+}
+
 TEST(SettingsCommand, ConstantsAreShownWithFourDigits) {
     EXPECT_EQ(constant_text(9.8), "9.8");
     EXPECT_EQ(constant_text(6.672e-11), "6.672e-11");
@@ -225,22 +257,44 @@ TEST(FieldPictureCommands, OnlyAnOkWithTheBackgroundTickedStoresABackgroundPictu
     }
 }
 
-TEST(HelpCommand, OpensTheLabsOwnPageOrSaysPlainlyThatItIsMissing) {
+/// Both help commands open the lab's own page, and say plainly whether it is missing or could not be
+/// opened.
+TEST(HelpCommand, OpensTheLabsOwnPageOrSaysPlainlyWhatWentWrong) {
     Lab lab;
     lab.start();
-    Lab::trigger(lab.window->actions().help);
-    ASSERT_EQ(lab.prompts.messages().size(), 1u);
-    EXPECT_TRUE(lab.prompts.messages()[0].text.startsWith(QStringLiteral("没有找到帮助页面")));
-    EXPECT_TRUE(lab.shell.launched().empty());
+    const WindowActions& a = lab.window->actions();
+    const struct {
+        QAction* action;
+        const char* page;
+    } commands[] = {{a.help, "help/kestrom/index.html"},
+                    {a.tool_help, "help/kestrom/index.html"},
+                    {a.sensor_page, "help/kestrom/sensors.html"}};
+    for (const auto& c : commands) {
+        const QString page = lab.path(QString::fromUtf8(c.page));
+        QFile::remove(page);
+        const auto messages = lab.prompts.messages().size();
+        const auto launched = lab.shell.launched().size();
+        lab.shell.set_desktop_result(true);
+        Lab::trigger(c.action);
+        ASSERT_EQ(lab.prompts.messages().size(), messages + 1) << c.page;
+        EXPECT_TRUE(lab.prompts.messages().back().text.startsWith(QStringLiteral("没有找到帮助页面"))) << c.page;
+        EXPECT_EQ(lab.shell.launched().size(), launched);
 
-    ASSERT_TRUE(QDir(lab.folder.path()).mkpath(QStringLiteral("help/kestrom")));
-    QFile page(lab.path(QStringLiteral("help/kestrom/index.html")));
-    ASSERT_TRUE(page.open(QIODevice::WriteOnly));
-    page.write("<html><body>帮助</body></html>");
-    page.close();
-    Lab::trigger(lab.window->actions().tool_help);
-    ASSERT_EQ(lab.shell.launched().size(), 1u);
-    EXPECT_TRUE(lab.shell.launched()[0].toLocalFile().endsWith(QStringLiteral("help/kestrom/index.html")));
+        ASSERT_TRUE(QDir(lab.folder.path()).mkpath(QStringLiteral("help/kestrom")));
+        QFile file(page);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write("<html><body>帮助</body></html>");
+        file.close();
+        Lab::trigger(c.action);
+        EXPECT_EQ(lab.prompts.messages().size(), messages + 1) << c.page;
+        ASSERT_EQ(lab.shell.launched().size(), launched + 1);
+        EXPECT_TRUE(lab.shell.launched().back().toLocalFile().endsWith(QString::fromUtf8(c.page)));
+
+        lab.shell.set_desktop_result(false); // no browser to open it with
+        Lab::trigger(c.action);
+        ASSERT_EQ(lab.prompts.messages().size(), messages + 2) << c.page;
+        EXPECT_TRUE(lab.prompts.messages().back().text.startsWith(QStringLiteral("不能打开帮助页面"))) << c.page;
+    }
 }
 
 TEST(ViewMenu, TogglesTheToolbarThePaletteAndTheHintAndTheWebPageHidesThePalette) {

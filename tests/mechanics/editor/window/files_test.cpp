@@ -1,12 +1,15 @@
 // New with its origin and scale, Open, Save and Save As, browsing with a preview.
+#include "mechanics/editor/window/lab_pages.h"
 #include "mechanics/editor/window/origin_and_scale.h"
 #include "tests/mechanics/editor/window/window_lab.h"
 
 #include <QAction>
 #include <QDir>
+#include <QFile>
 #include <QLineEdit>
 #include <QMouseEvent>
 #include <QPushButton>
+#include <QTemporaryDir>
 #include <gtest/gtest.h>
 
 namespace mechanics::window_test {
@@ -134,9 +137,9 @@ TEST(Files, OpenAndBrowseStartInTheExamplesEveryTimeSaveAsAndPicturesInTheCurren
     ASSERT_TRUE(lab.window->experiment_open());
     lab.prompts.answer_open_file(std::nullopt);
     Lab::trigger(lab.window->actions().tool_open);
-    lab.prompts.answer_question(false); // "您是否保存当前的实验？" No
+    lab.prompts.answer_with_cancel(ui::Answer::no); // "您是否保存当前的实验？" No
     Lab::trigger(lab.window->actions().browse);
-    lab.prompts.answer_question(false);
+    lab.prompts.answer_with_cancel(ui::Answer::no);
     Lab::trigger(lab.window->actions().browse);
     lab.prompts.answer_save_file(std::nullopt);
     Lab::trigger(lab.window->actions().save_as);
@@ -147,6 +150,18 @@ TEST(Files, OpenAndBrowseStartInTheExamplesEveryTimeSaveAsAndPicturesInTheCurren
     for (const ui::FileRequest& request : lab.prompts.file_requests()) folders.push_back(request.folder);
     EXPECT_EQ(folders, (QStringList{examples, examples, QDir::currentPath(), QStringLiteral(".")}));
     EXPECT_EQ(browsed, (QStringList{examples, examples}));
+}
+
+TEST(Files, TheExamplesAreFoundBesideTheProgramAndWhereAnInstallationPutsThem) {
+    QTemporaryDir root;
+    const QDir top(root.path());
+    ASSERT_TRUE(top.mkpath(QStringLiteral("build/bin/主模块例子")));
+    ASSERT_TRUE(top.mkpath(QStringLiteral("usr/bin")));
+    ASSERT_TRUE(top.mkpath(QStringLiteral("usr/share/pellinor/主模块例子")));
+    EXPECT_EQ(find_examples_folder(top.filePath(QStringLiteral("build/bin"))),
+              top.filePath(QStringLiteral("build/bin/主模块例子")));
+    EXPECT_EQ(find_examples_folder(top.filePath(QStringLiteral("usr/bin"))),
+              top.filePath(QStringLiteral("usr/share/pellinor/主模块例子")));
 }
 
 TEST(Files, AFileThatDoesNotOpenChangesNothing) {
@@ -201,8 +216,8 @@ TEST(Files, BrowsingPreviewsEverySelectionAndACancelGivesTheExperimentBack) {
         return second;
     };
     lab.start(first, &extra);
-    lab.experiment().bodies[0].mass = 9; // unsaved: a cancelled browse keeps it
-    lab.prompts.answer_question(false);  // "您是否保存当前的实验？" No
+    lab.experiment().bodies[0].mass = 9;            // unsaved: a cancelled browse keeps it
+    lab.prompts.answer_with_cancel(ui::Answer::no); // "您是否保存当前的实验？" No
     Lab::trigger(lab.window->actions().browse);
     EXPECT_EQ(seen, (std::vector<std::size_t>{2, 2}));
     ASSERT_EQ(lab.experiment().bodies.size(), 1u);
@@ -211,10 +226,99 @@ TEST(Files, BrowsingPreviewsEverySelectionAndACancelGivesTheExperimentBack) {
     EXPECT_EQ(lab.prompts.questions().front().text, QStringLiteral("您是否保存当前的实验？"));
 
     cancel = false;
-    lab.prompts.answer_question(false);
+    lab.prompts.answer_with_cancel(ui::Answer::no);
     Lab::trigger(lab.window->actions().browse);
     EXPECT_EQ(lab.experiment().bodies.size(), 2u);
     EXPECT_EQ(lab.window->document().path, second.toStdString());
+}
+
+/// An old file holds none of what the dialogs' OK works out or refuses; the window has every field
+/// object confirmed by its dialog, whichever command opened the file. The 3.2 fixture's straight track
+/// has a friction of -0.1, which its dialog refuses: the refusal is shown and the track kept.
+TEST(Files, AnOldFileHasItsObjectsConfirmedByTheirDialogs) {
+    const QString old_file = QStringLiteral(PELLINOR_TEST_DATA "/version32.exp");
+    const QStringList refused{QStringLiteral("摩擦系数不能小于零。")};
+    const auto track_kept = [](const Experiment& e) {
+        return e.fields.straight_tracks.size() == 1 && e.fields.straight_tracks[0].name == "直线轨道1" &&
+               e.fields.straight_tracks[0].friction == -0.1;
+    };
+    Lab at_start;
+    at_start.start(old_file);
+    EXPECT_EQ(at_start.prompts.message_texts(), refused);
+    EXPECT_TRUE(track_kept(at_start.experiment()));
+
+    Lab opened;
+    opened.start();
+    opened.prompts.answer_open_file(ui::FileChoice{old_file});
+    Lab::trigger(opened.window->actions().open);
+    EXPECT_EQ(opened.prompts.message_texts(), refused);
+    EXPECT_TRUE(track_kept(opened.experiment()));
+
+    Lab browsed;
+    MainWindowSetup extra{.prompts = browsed.prompts, .shell = browsed.shell};
+    extra.browse_file = [&](QWidget*, const ui::FileRequest&, const std::function<void(const QString&)>&) {
+        return std::optional<QString>(old_file);
+    };
+    browsed.start({}, &extra);
+    browsed.prompts.answer_with_cancel(ui::Answer::no);
+    Lab::trigger(browsed.window->actions().browse);
+    EXPECT_EQ(browsed.prompts.message_texts(), refused);
+    EXPECT_TRUE(track_kept(browsed.experiment()));
+
+    // A version-5 file is taken as it was stored.
+    Lab current;
+    const QString stored = current.path(QStringLiteral("stored.exp"));
+    write_experiment(opened.experiment(), stored);
+    current.start(stored);
+    EXPECT_TRUE(current.prompts.message_texts().isEmpty());
+    EXPECT_TRUE(track_kept(current.experiment()));
+}
+
+TEST(Files, CancellingTheSaveQuestionOrTheOfferedSaveEndsTheBrowseWithNothingLost) {
+    Lab lab;
+    const QString other = lab.path(QStringLiteral("other.exp"));
+    Experiment two = throw_experiment();
+    two.bodies.push_back(ball_at(1, 1));
+    two.bodies.back().name = "运动对象2";
+    write_experiment(two, other);
+    int browsed = 0;
+    MainWindowSetup extra{.prompts = lab.prompts, .shell = lab.shell};
+    extra.browse_file = [&](QWidget*, const ui::FileRequest&,
+                            const std::function<void(const QString&)>& selected) -> std::optional<QString> {
+        ++browsed;
+        selected(other);
+        return other;
+    };
+    lab.start({}, &extra);
+    lab.experiment().bodies.push_back(ball_at(0, 0)); // unsaved work of a never saved experiment
+    const auto unchanged = [&] {
+        return browsed == 0 && lab.experiment().bodies.size() == 1 && lab.window->document().path.empty();
+    };
+
+    lab.prompts.answer_with_cancel(ui::Answer::cancel);
+    Lab::trigger(lab.window->actions().browse);
+    EXPECT_TRUE(unchanged());
+
+    // Yes offers Save As; cancelling that stops the browse too.
+    lab.prompts.answer_with_cancel(ui::Answer::yes);
+    lab.prompts.answer_save_file(std::nullopt);
+    Lab::trigger(lab.window->actions().browse);
+    EXPECT_TRUE(unchanged());
+
+    // A save that fails stops it as well.
+    lab.prompts.answer_with_cancel(ui::Answer::yes);
+    lab.prompts.answer_save_file(ui::FileChoice{lab.path(QStringLiteral("no such folder/kept.exp"))});
+    Lab::trigger(lab.window->actions().browse);
+    EXPECT_TRUE(unchanged());
+    EXPECT_EQ(lab.prompts.message_texts(), QStringList{QStringLiteral("保存失败。请检查文件是否为只读属性。")});
+
+    lab.prompts.answer_with_cancel(ui::Answer::yes);
+    lab.prompts.answer_save_file(ui::FileChoice{lab.path(QStringLiteral("kept.exp"))});
+    Lab::trigger(lab.window->actions().browse);
+    EXPECT_EQ(browsed, 1);
+    EXPECT_EQ(lab.experiment().bodies.size(), 2u);
+    EXPECT_TRUE(QFile::exists(lab.path(QStringLiteral("kept.exp"))));
+    EXPECT_TRUE(lab.prompts.all_answered());
 }
 
 } // namespace

@@ -8,7 +8,11 @@
 #include <QApplication>
 #include <QFile>
 #include <QMenu>
+#include <QScrollArea>
+#include <QScrollBar>
+#include <QTemporaryDir>
 #include <QToolButton>
+#include <algorithm>
 #include <gtest/gtest.h>
 
 namespace mechanics::window_test {
@@ -178,6 +182,60 @@ TEST(StartUp, ThePaletteHoldsOneButtonForEveryPaletteToolWithItsHintAndNeverTake
     QToolButton* plank = palette.buttons()[3];
     QTest::mouseClick(plank, Qt::LeftButton);
     EXPECT_NE(QApplication::focusWidget(), plank);
+}
+
+/// The splash stands for two seconds over a lab that takes no input, yet the lab's close box works:
+/// no window is blocked by a modal one, and closing the lab closes the splash with it.
+TEST(StartUp, TheCloseBoxEndsTheLabWhileTheSplashStands) {
+    ui::testing::ScriptedPrompts prompts;
+    ui::testing::RecordingShell shell;
+    ui::testing::RecordingSound sound;
+    QTemporaryDir folder;
+    MainWindowSetup setup{.prompts = prompts, .shell = shell};
+    setup.program_folder = folder.path();
+    setup.sound = &sound;
+    auto window = std::make_unique<MainWindow>(std::move(setup));
+    window->resize(1000, 700);
+    window->show();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return window->started(); }, 3000));
+    ASSERT_TRUE(window->splash_standing());
+    EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
+
+    // The lab's buttons and keys wait for the splash.
+    const ToolEntry& ball = *std::find_if(tools().begin(), tools().end(), [](const ToolEntry& tool) {
+        return tool.on_palette && tool.code == KindCode::body;
+    });
+    QTest::mouseClick(window->palette()->button_of(ball), Qt::LeftButton);
+    QTest::keyClick(window->canvas(), Qt::Key_N, Qt::ControlModifier);
+    EXPECT_EQ(window->canvas()->armed_tool(), nullptr);
+    EXPECT_FALSE(window->awaiting_origin_click());
+
+    EXPECT_TRUE(window->close());
+    QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_FALSE(window->splash_standing());
+    for (QWidget* top : QApplication::topLevelWidgets())
+        EXPECT_FALSE(top->isVisible()) << top->metaObject()->className();
+}
+
+/// On a classroom screen of 1366 × 768, less a taskbar, every picture of the palette shows without
+/// scrolling, and the window still fits.
+TEST(StartUp, ThePaletteShowsAllItsPicturesOnA768PixelScreen) {
+    Lab lab;
+    MainWindow& window = lab.start();
+    const QSize screen(1366, 768 - 40);
+    EXPECT_LE(window.minimumSizeHint().width(), screen.width());
+    EXPECT_LE(window.minimumSizeHint().height(), screen.height());
+    window.resize(screen);
+    QApplication::processEvents();
+    auto* scroll = window.palette()->findChild<QScrollArea*>();
+    ASSERT_NE(scroll, nullptr);
+    EXPECT_EQ(scroll->verticalScrollBar()->maximum(), 0);
+    const QRect shown = scroll->viewport()->rect();
+    for (QToolButton* button : window.palette()->buttons()) {
+        const QRect place(button->mapTo(scroll->viewport(), QPoint(0, 0)), button->size());
+        EXPECT_TRUE(shown.contains(place)) << button->toolTip().toStdString();
+    }
+    EXPECT_GE(window.canvas()->width(), 1000);
 }
 
 } // namespace
