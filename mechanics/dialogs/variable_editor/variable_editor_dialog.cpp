@@ -3,14 +3,13 @@
 #include "common/script/variable_editing.h"
 #include "common/ui/prompts.h"
 #include "common/ui/qt_conversions.h"
+#include "common/ui/variable_list.h"
 #include "mechanics/model/body_deletion.h"
 #include "mechanics/script/scene_access.h"
 
 #include <QComboBox>
 #include <QGridLayout>
-#include <QGroupBox>
 #include <QHBoxLayout>
-#include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -19,32 +18,17 @@
 
 namespace mechanics {
 
-namespace {
-
 using script::VariableField;
-
-QPushButton* command_button(const QString& text, const char* name, QWidget* parent) {
-    auto* button = new QPushButton(text, parent);
-    button->setObjectName(QLatin1String(name));
-    button->setAutoDefault(false);
-    return button;
-}
-
-QLineEdit* line_edit(const char* name, QWidget* parent) {
-    auto* edit = new QLineEdit(parent);
-    edit->setObjectName(QLatin1String(name));
-    return edit;
-}
-
-} // namespace
+using ui::command_button;
+using ui::named_line_edit;
 
 VariableEditorDialog::VariableEditorDialog(Experiment& experiment, ui::Prompts& prompts, QWidget* parent)
     : QDialog(parent), experiment_(experiment), prompts_(prompts) {
     setWindowTitle(QStringLiteral("变量编辑器"));
 
     auto* top = new QWidget(this);
-    new_name_ = line_edit("new_name", top);
-    new_value_ = line_edit("new_value", top);
+    new_name_ = named_line_edit("new_name", top);
+    new_value_ = named_line_edit("new_value", top);
     // The kind list has only "数值" and stays hidden, as it always has.
     auto* kind = new QComboBox(top);
     kind->addItem(QStringLiteral("数值"));
@@ -60,24 +44,15 @@ VariableEditorDialog::VariableEditorDialog(Experiment& experiment, ui::Prompts& 
     top_row->addWidget(add);
     top_row->addWidget(remove);
 
-    list_ = new QTableWidget(0, 4, this);
-    list_->setObjectName(QStringLiteral("variables"));
-    list_->setHorizontalHeaderLabels(
-        {QStringLiteral("编号"), QStringLiteral("名称"), QStringLiteral("说明"), QStringLiteral("初始值")});
-    const int widths[] = {52, 150, 144, 53};
-    for (int column = 0; column < 4; ++column) list_->setColumnWidth(column, widths[column]);
-    list_->horizontalHeader()->setStretchLastSection(true);
-    list_->verticalHeader()->hide();
-    list_->verticalHeader()->setDefaultSectionSize(20);
-    list_->setSelectionBehavior(QAbstractItemView::SelectRows);
-    list_->setSelectionMode(QAbstractItemView::SingleSelection);
-    list_->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    list_ = ui::variable_list(
+        {QStringLiteral("编号"), QStringLiteral("名称"), QStringLiteral("说明"), QStringLiteral("初始值")},
+        {52, 150, 144, 53}, this);
     list_->setMinimumSize(420, 220);
 
     auto* bottom = new QWidget(this);
-    name_ = line_edit("name", bottom);
-    value_ = line_edit("value", bottom);
-    description_ = line_edit("description", bottom);
+    name_ = named_line_edit("name", bottom);
+    value_ = named_line_edit("value", bottom);
+    description_ = named_line_edit("description", bottom);
     modify_ = command_button(QStringLiteral("修改"), "modify", bottom);
     auto* close = command_button(QStringLiteral("关闭"), "close", bottom);
     auto* fields = new QGridLayout(bottom);
@@ -128,10 +103,7 @@ void VariableEditorDialog::fill_list() {
     }
 }
 
-int VariableEditorDialog::selected_variable() const {
-    const QList<QTableWidgetItem*> selected = list_->selectedItems();
-    return selected.isEmpty() ? -1 : selected.front()->row();
-}
+int VariableEditorDialog::selected_variable() const { return ui::selected_row(*list_); }
 
 void VariableEditorDialog::select_variable(int index) { list_->selectRow(index); }
 
