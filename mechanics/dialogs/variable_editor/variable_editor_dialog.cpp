@@ -50,19 +50,17 @@ VariableEditorDialog::VariableEditorDialog(Experiment& experiment, ui::Prompts& 
     list_->setMinimumSize(420, 220);
 
     auto* bottom = new QWidget(this);
-    name_ = named_line_edit("name", bottom);
-    value_ = named_line_edit("value", bottom);
-    description_ = named_line_edit("description", bottom);
+    boxes_ = ui::VariableBoxes::make(bottom);
     modify_ = command_button(QStringLiteral("修改"), "modify", bottom);
     auto* close = command_button(QStringLiteral("关闭"), "close", bottom);
     auto* fields = new QGridLayout(bottom);
     fields->setContentsMargins(0, 0, 0, 0);
     fields->addWidget(new QLabel(QStringLiteral("名称"), bottom), 0, 0);
-    fields->addWidget(name_, 0, 1);
+    fields->addWidget(boxes_.name, 0, 1);
     fields->addWidget(new QLabel(QStringLiteral("初始值"), bottom), 0, 2);
-    fields->addWidget(value_, 0, 3);
+    fields->addWidget(boxes_.value, 0, 3);
     fields->addWidget(new QLabel(QStringLiteral("说明"), bottom), 1, 0);
-    fields->addWidget(description_, 1, 1, 1, 3);
+    fields->addWidget(boxes_.description, 1, 1, 1, 3);
     fields->addWidget(modify_, 0, 4);
     fields->addWidget(close, 1, 4);
     fields->setColumnStretch(1, 2);
@@ -71,16 +69,14 @@ VariableEditorDialog::VariableEditorDialog(Experiment& experiment, ui::Prompts& 
     // Room for a whole value text with its exponent.
     const int value_width = fontMetrics().horizontalAdvance(QStringLiteral("-1.23456789012345E-300"));
     new_value_->setMinimumWidth(value_width);
-    value_->setMinimumWidth(value_width);
+    boxes_.value->setMinimumWidth(value_width);
 
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(top);
     layout->addWidget(list_, 1);
     layout->addWidget(bottom);
 
-    // A click takes the row into the boxes even when it was selected already.
-    connect(list_, &QTableWidget::itemSelectionChanged, this, &VariableEditorDialog::row_selected);
-    connect(list_, &QTableWidget::cellClicked, this, &VariableEditorDialog::row_selected);
+    ui::on_row_chosen(list_, this, [this] { row_selected(); });
     connect(add, &QPushButton::clicked, this, &VariableEditorDialog::add);
     connect(remove, &QPushButton::clicked, this, &VariableEditorDialog::remove);
     connect(modify_, &QPushButton::clicked, this, &VariableEditorDialog::modify);
@@ -91,16 +87,10 @@ VariableEditorDialog::VariableEditorDialog(Experiment& experiment, ui::Prompts& 
 }
 
 void VariableEditorDialog::fill_list() {
-    const QSignalBlocker quiet(list_);
-    const script::VariableTable& variables = experiment_.variables;
-    list_->clearContents();
-    list_->setRowCount(variables.count());
-    for (int i = 0; i < variables.count(); ++i) {
-        const script::Variable& v = variables[i];
-        const QString cells[] = {QString::number(i), ui::to_qstring(v.name), ui::to_qstring(v.description),
-                                 ui::to_qstring(v.initial_value)};
-        for (int column = 0; column < 4; ++column) list_->setItem(i, column, new QTableWidgetItem(cells[column]));
-    }
+    ui::fill_variable_list(*list_, experiment_.variables, [](int index, const script::Variable& v) {
+        return QStringList{QString::number(index), ui::to_qstring(v.name), ui::to_qstring(v.description),
+                           ui::to_qstring(v.initial_value)};
+    });
 }
 
 int VariableEditorDialog::selected_variable() const { return ui::selected_row(*list_); }
@@ -113,21 +103,8 @@ void VariableEditorDialog::row_selected() {
         modify_->setEnabled(false);
         return;
     }
-    const script::Variable& v = experiment_.variables[index];
-    name_->setText(ui::to_qstring(v.name));
-    value_->setText(ui::to_qstring(v.initial_value));
-    description_->setText(ui::to_qstring(v.description));
+    boxes_.show(experiment_.variables[index]);
     modify_->setEnabled(script::can_modify_variable(experiment_.variables, index, script::Dialect::mechanics));
-}
-
-QLineEdit* VariableEditorDialog::box(VariableField field) const {
-    switch (field) {
-    case VariableField::name: return name_;
-    case VariableField::value: return value_;
-    case VariableField::description: return description_;
-    case VariableField::none: break;
-    }
-    return nullptr;
 }
 
 void VariableEditorDialog::add() {
@@ -154,14 +131,13 @@ void VariableEditorDialog::remove() {
 
 void VariableEditorDialog::modify() {
     const int index = selected_variable();
-    const script::VariableDraft draft{ui::to_utf8(name_->text()), ui::to_utf8(value_->text()),
-                                      ui::to_utf8(description_->text())};
+    const script::VariableDraft draft = boxes_.draft();
     const script::VariableEditResult result =
         script::modify_variable(experiment_.variables, index, draft, script::Dialect::mechanics);
     if (!result.done) {
         if (result.message.empty()) return;
         prompts_.message(this, ui::to_qstring(result.message));
-        if (QLineEdit* focus = box(result.focus)) focus->setFocus();
+        if (QLineEdit* focus = boxes_.box(result.focus)) focus->setFocus();
         return;
     }
     rename_variable_in_measures(experiment_, result.old_name, draft.name);
