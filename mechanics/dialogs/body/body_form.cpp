@@ -252,12 +252,16 @@ void add_appearance_page(ui::FormDescription& form, const Experiment& e, BodyLay
     page.add_check("trail", "显示运动轨迹");
     if (layout.kind != BodyKind::ball) return; // blocks, planks and inclines are wood
     ui::Row& looks = page.add_tabs("look");
+    // Each preview with its settings beside it.
     ui::Group& ball = looks.add_tab("使用小球");
+    ball.across = true;
     ball.add_custom("ball_preview", ball_preview_row(e, layout.stored_ball));
-    add_colour_rows(ball);
+    add_colour_rows(ball.add_group(""));
 
-    ui::Group& shown = looks.add_tab("使用贴图");
-    shown.add_custom("picture_preview", picture_preview_row(e, picture));
+    ui::Group& picture_tab = looks.add_tab("使用贴图");
+    picture_tab.across = true;
+    picture_tab.add_custom("picture_preview", picture_preview_row(e, picture));
+    ui::Group& shown = picture_tab.add_group("");
     ui::Group& buttons = shown.add_group("", true);
     buttons.add_button("加载贴图",
                        [picture, services](ui::FormEditor& editor) { load_picture(editor, picture, services); });
