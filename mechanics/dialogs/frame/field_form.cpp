@@ -45,7 +45,8 @@ ui::FormDescription field_kind_form(Experiment& e, KindCode kind, int slot, ui::
     form.caption = text.caption;
     form.add_page(physical_page).add_text("name", text.name_label);
     form.add_page(appearance_page);
-    form.add_variable_page(text.variables_page);
+    // The description column is wider than the 80 px of old, for "电场方向(度)" in the lab's font.
+    form.add_variable_page(text.variables_page, 100);
     add_help_page(form, text.help_lines, text.formula);
     add_enable_visible(form);
 
