@@ -40,6 +40,12 @@ DisplayEntry* object_entry(Experiment& e, const std::string& name) {
     return index < 0 ? nullptr : &e.display_entries[static_cast<std::size_t>(index)];
 }
 
+void add_name_checks(ui::FormDescription& form, Experiment& e, KindCode kind, int slot, ui::FormMode mode,
+                     std::string empty_message) {
+    form.add_check(name_given(std::move(empty_message)));
+    form.add_check(name_free_among_entries(e.display_entries, field_row_name(e.fields, kind, slot), mode));
+}
+
 ui::FormDescription field_kind_form(Experiment& e, KindCode kind, int slot, ui::FormMode mode, FieldFormText text) {
     ui::FormDescription form;
     form.caption = text.caption;
