@@ -1,5 +1,7 @@
 #include "common/ui/variable_list.h"
 
+#include "common/ui/qt_conversions.h"
+
 #include <QHeaderView>
 #include <QLineEdit>
 #include <QPushButton>
@@ -38,6 +40,46 @@ QTableWidget* variable_list(const QStringList& headers, std::initializer_list<in
 int selected_row(const QTableWidget& list) {
     const QList<QTableWidgetItem*> selected = list.selectedItems();
     return selected.isEmpty() ? -1 : selected.front()->row();
+}
+
+void fill_variable_list(QTableWidget& list, const script::VariableTable& variables, const VariableCells& cells) {
+    const QSignalBlocker quiet(&list);
+    list.clearContents();
+    list.setRowCount(variables.count());
+    for (int i = 0; i < variables.count(); ++i) {
+        const QStringList texts = cells(i, variables[i]);
+        for (int column = 0; column < texts.size() && column < list.columnCount(); ++column)
+            list.setItem(i, column, new QTableWidgetItem(texts[column]));
+    }
+}
+
+void on_row_chosen(QTableWidget* list, QObject* context, const std::function<void()>& chosen) {
+    QObject::connect(list, &QTableWidget::itemSelectionChanged, context, chosen);
+    QObject::connect(list, &QTableWidget::cellClicked, context, chosen);
+}
+
+VariableBoxes VariableBoxes::make(QWidget* parent) {
+    return {named_line_edit("name", parent), named_line_edit("value", parent), named_line_edit("description", parent)};
+}
+
+void VariableBoxes::show(const script::Variable& variable) const {
+    name->setText(to_qstring(variable.name));
+    value->setText(to_qstring(variable.initial_value));
+    description->setText(to_qstring(variable.description));
+}
+
+script::VariableDraft VariableBoxes::draft() const {
+    return {to_utf8(name->text()), to_utf8(value->text()), to_utf8(description->text())};
+}
+
+QLineEdit* VariableBoxes::box(script::VariableField field) const {
+    switch (field) {
+    case script::VariableField::name: return name;
+    case script::VariableField::value: return value;
+    case script::VariableField::description: return description;
+    case script::VariableField::none: break;
+    }
+    return nullptr;
 }
 
 } // namespace ui

@@ -1,12 +1,17 @@
 #pragma once
-// The parts the variable editors of both labs share: the list of variables and the named,
-// non-default buttons and boxes around it.
+// The parts the variable editors of both labs share: the list of variables, the boxes of the
+// chosen one and the named, non-default buttons around them.
+#include "common/script/variable_editing.h"
+#include "common/script/variable_table.h"
+
 #include <QString>
 #include <QStringList>
 
+#include <functional>
 #include <initializer_list>
 
 class QLineEdit;
+class QObject;
 class QPushButton;
 class QTableWidget;
 class QWidget;
@@ -25,5 +30,29 @@ QTableWidget* variable_list(const QStringList& headers, std::initializer_list<in
 
 /// The selected row of the list, −1 when none is.
 int selected_row(const QTableWidget& list);
+
+/// The texts of one variable's row, a text a column.
+using VariableCells = std::function<QStringList(int index, const script::Variable& variable)>;
+
+/// Refills the list with one row per variable, without a selection signal.
+void fill_variable_list(QTableWidget& list, const script::VariableTable& variables, const VariableCells& cells);
+
+/// Runs `chosen` when a row becomes selected and at every click on a row, so that a click takes
+/// the row into the boxes even when it was selected already.
+void on_row_chosen(QTableWidget* list, QObject* context, const std::function<void()>& chosen);
+
+/// The boxes that show and change the chosen variable.
+struct VariableBoxes {
+    QLineEdit* name = nullptr;
+    QLineEdit* value = nullptr;
+    QLineEdit* description = nullptr;
+
+    /// Three empty boxes named "name", "value" and "description".
+    static VariableBoxes make(QWidget* parent);
+    void show(const script::Variable& variable) const;
+    script::VariableDraft draft() const;
+    /// The box of `field`; nothing for none.
+    QLineEdit* box(script::VariableField field) const;
+};
 
 } // namespace ui

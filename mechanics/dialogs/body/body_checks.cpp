@@ -17,20 +17,30 @@ namespace {
 ui::Verdict tip(std::string message) { return ui::Verdict::refuse(std::move(message)); }
 ui::Verdict plain(std::string message) { return ui::Verdict::refuse(std::move(message), ui::Presentation::plain); }
 
-/// A size that must lie in (0, limit px]: the message names the limit in metres.
-ui::Check size_within(std::string key, double pixels, double metres_per_pixel, std::string message) {
+/// A number that must lie in (0, limit px]: the message names the limit in metres.
+void add_size(ui::FormDescription& form, const std::string& key, double pixels, double metres_per_pixel,
+              std::string message) {
     const double bound = pixels * metres_per_pixel;
-    return {key, physical_page, [key, bound, message = std::move(message)](ui::Draft& d) {
-                const double value = number_of(d, key);
-                return value > 0 && value <= bound ? ui::Verdict::pass()
-                                                   : plain(message + base::format_number(bound) + ".");
-            }};
+    form.add_check(real_field(key));
+    form.add_check(
+        key,
+        [key, bound, message = std::move(message)](ui::Draft& d) {
+            const double value = number_of(d, key);
+            return value > 0 && value <= bound ? ui::Verdict::pass()
+                                               : plain(message + base::format_number(bound) + ".");
+        },
+        physical_page);
 }
 
-ui::Check not_negative(std::string key, std::string message) {
-    return {key, physical_page, [key, message = std::move(message)](ui::Draft& d) {
-                return number_of(d, key) < 0 ? plain(message) : ui::Verdict::pass();
-            }};
+/// A number that must not be negative.
+void add_not_negative(ui::FormDescription& form, const std::string& key, std::string message) {
+    form.add_check(real_field(key));
+    form.add_check(
+        key,
+        [key, message = std::move(message)](ui::Draft& d) {
+            return number_of(d, key) < 0 ? plain(message) : ui::Verdict::pass();
+        },
+        physical_page);
 }
 
 } // namespace
@@ -108,26 +118,18 @@ void add_body_checks(ui::FormDescription& form, Experiment& e, int slot, BodyLay
 
     switch (layout.kind) {
     case BodyKind::slider:
-        form.add_check(real_field("block_length"));
-        form.add_check(size_within("block_length", 400, m, "在当前的比例下,木块的长度必须大于0且小于"));
-        form.add_check(real_field("block_height"));
-        form.add_check(size_within("block_height", 300, m, "在当前的比例下,木块的高度必须大于0且小于"));
-        form.add_check(real_field("block_resistance"));
-        form.add_check(not_negative("block_resistance", "运动对象在其中受到的阻力不能是负数。"));
+        add_size(form, "block_length", 400, m, "在当前的比例下,木块的长度必须大于0且小于");
+        add_size(form, "block_height", 300, m, "在当前的比例下,木块的高度必须大于0且小于");
+        add_not_negative(form, "block_resistance", "运动对象在其中受到的阻力不能是负数。");
         break;
     case BodyKind::plank:
-        form.add_check(real_field("plank_length"));
-        form.add_check(size_within("plank_length", 800, m, "在当前的比例下,平板的长度必须大于0且小于"));
-        form.add_check(real_field("plank_height"));
-        form.add_check(size_within("plank_height", 600, m, "在当前的比例下,平板的高度必须大于0且小于"));
-        form.add_check(real_field("plank_ground"));
-        form.add_check(not_negative("plank_ground", "平板与地面间的摩擦力不能是负数。"));
-        form.add_check(real_field("plank_slider"));
-        form.add_check(not_negative("plank_slider", "平板与木块间的摩擦系数不能是负数。"));
+        add_size(form, "plank_length", 800, m, "在当前的比例下,平板的长度必须大于0且小于");
+        add_size(form, "plank_height", 600, m, "在当前的比例下,平板的高度必须大于0且小于");
+        add_not_negative(form, "plank_ground", "平板与地面间的摩擦力不能是负数。");
+        add_not_negative(form, "plank_slider", "平板与木块间的摩擦系数不能是负数。");
         break;
     case BodyKind::incline:
-        form.add_check(real_field("incline_height"));
-        form.add_check(size_within("incline_height", 600, m, "在当前的比例下,斜面的高度必须大于0且小于"));
+        add_size(form, "incline_height", 600, m, "在当前的比例下,斜面的高度必须大于0且小于");
         form.add_check(real_field("incline_angle"));
         form.add_check(
             "incline_angle",
@@ -144,10 +146,8 @@ void add_body_checks(ui::FormDescription& form, Experiment& e, int slot, BodyLay
                 return length > 800 * m ? plain("这个斜面太大了。") : ui::Verdict::pass();
             },
             physical_page);
-        form.add_check(real_field("incline_ground"));
-        form.add_check(not_negative("incline_ground", "斜面与地面间的摩擦力不能是负数。"));
-        form.add_check(real_field("incline_slider"));
-        form.add_check(not_negative("incline_slider", "斜面与木块间的摩擦系数不能是负数。"));
+        add_not_negative(form, "incline_ground", "斜面与地面间的摩擦力不能是负数。");
+        add_not_negative(form, "incline_slider", "斜面与木块间的摩擦系数不能是负数。");
         break;
     default: break;
     }

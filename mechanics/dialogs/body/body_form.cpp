@@ -188,10 +188,10 @@ void add_physical_page(ui::FormDescription& form, const Experiment& e, BodyLayou
     ui::Group& start = left.add_group("初位移");
     start.add_number("x0", "X:", "(米)");
     start.add_number("y0", "Y:", "(米)");
-    ui::Group& right = page.add_group("");
-    add_motion_group(right, "初速度", velocity_entry(), "Vx:", "Vy:", "|V|:", "V_deg:", "(米/秒)", layout.on_incline);
-    add_motion_group(right, "其它外力作用", force_entry(), "Fx:", "Fy:", "|F|:", "F_deg:", "(牛顿)", false);
-    add_kind_group(right, e, layout, picture);
+    ui::Group& motion = page.add_group("");
+    add_motion_group(motion, "初速度", velocity_entry(), "Vx:", "Vy:", "|V|:", "V_deg:", "(米/秒)", layout.on_incline);
+    add_motion_group(motion, "其它外力作用", force_entry(), "Fx:", "Fy:", "|F|:", "F_deg:", "(牛顿)", false);
+    add_kind_group(page.add_group(""), e, layout, picture);
 }
 
 /// The three colour bars follow the swatch, and the swatch the bars.
@@ -252,12 +252,16 @@ void add_appearance_page(ui::FormDescription& form, const Experiment& e, BodyLay
     page.add_check("trail", "显示运动轨迹");
     if (layout.kind != BodyKind::ball) return; // blocks, planks and inclines are wood
     ui::Row& looks = page.add_tabs("look");
+    // Each preview with its settings beside it.
     ui::Group& ball = looks.add_tab("使用小球");
+    ball.across = true;
     ball.add_custom("ball_preview", ball_preview_row(e, layout.stored_ball));
-    add_colour_rows(ball);
+    add_colour_rows(ball.add_group(""));
 
-    ui::Group& shown = looks.add_tab("使用贴图");
-    shown.add_custom("picture_preview", picture_preview_row(e, picture));
+    ui::Group& picture_tab = looks.add_tab("使用贴图");
+    picture_tab.across = true;
+    picture_tab.add_custom("picture_preview", picture_preview_row(e, picture));
+    ui::Group& shown = picture_tab.add_group("");
     ui::Group& buttons = shown.add_group("", true);
     buttons.add_button("加载贴图",
                        [picture, services](ui::FormEditor& editor) { load_picture(editor, picture, services); });
@@ -312,21 +316,22 @@ void add_vector_page(ui::FormDescription& form, BodyLayout layout) {
     add_flags(right, "其它力矢量", other_force_vectors_boxes, vector_key, with_forces);
 }
 
+/// Four columns, one a quantity, so that the 28 options fit a small screen.
 void add_strobe_page(ui::FormDescription& form, BodyLayout layout) {
     ui::Group& page = form.add_page("闪照设置");
     page.across = true;
-    ui::Group& left = page.add_group("");
     const auto on = [](const ui::Draft& d) { return d.flag("strobe"); };
     const bool forces = layout.kind == BodyKind::ball || layout.kind == BodyKind::slider;
     const auto forces_on = [forces](const ui::Draft& d) { return forces && d.flag("strobe"); };
-    left.add_check("strobe", "进行闪照处理");
-    left.add_number("strobe_interval", "闪照周期：", "(秒)").enable_when(on);
-    add_flags(left, "位移显示", strobe_position_boxes, strobe_key, on);
-    add_flags(left, "速度显示", strobe_velocity_boxes, strobe_key, on);
-    ui::Group& right = page.add_group("");
-    add_flags(right, "加速度显示", strobe_acceleration_boxes, strobe_key, on);
-    add_flags(right, "被动力矢量", strobe_passive_forces_boxes, strobe_key, forces_on);
-    add_flags(right, "其它力矢量", strobe_other_forces_boxes, strobe_key, forces_on);
+    ui::Group& position = page.add_group("");
+    position.add_check("strobe", "进行闪照处理");
+    position.add_number("strobe_interval", "闪照周期：", "(秒)").enable_when(on);
+    add_flags(position, "位移显示", strobe_position_boxes, strobe_key, on);
+    add_flags(page.add_group(""), "速度显示", strobe_velocity_boxes, strobe_key, on);
+    add_flags(page.add_group(""), "加速度显示", strobe_acceleration_boxes, strobe_key, on);
+    ui::Group& force = page.add_group("");
+    add_flags(force, "被动力矢量", strobe_passive_forces_boxes, strobe_key, forces_on);
+    add_flags(force, "其它力矢量", strobe_other_forces_boxes, strobe_key, forces_on);
 }
 
 void add_quantity_page(ui::FormDescription& form) {

@@ -68,8 +68,6 @@ ui::Check question_while(ui::FormMode mode, std::string key, std::function<bool(
 ui::FormDescription describe_e_field(Experiment& e, int slot, ui::FormMode mode) {
     ui::FormDescription form = field_kind_form(e, KindCode::e_field, slot, mode,
                                                {.caption = "匀强电场设置",
-                                                .name_label = "名称:",
-                                                .variables_page = "变量列表",
                                                 .help_lines = {"   区域内的电场处处相同，", "对进入其中的带电运动对象",
                                                                "施加电场力，方向沿电场", "方向(正电荷)。"},
                                                 .formula = "F=EQ",
@@ -95,6 +93,7 @@ ui::FormDescription describe_e_field(Experiment& e, int slot, ui::FormMode mode)
         draft.set_text("deg", real_text(field.direction * 180 * (1 / pi)));
     });
 
+    // This kind asks for the name first and tests it for uniqueness last.
     form.add_check(name_given("请输入对象的名称。"));
     add_region_checks(form);
     form.add_check(real_field("e"));
@@ -109,8 +108,7 @@ ui::FormDescription describe_e_field(Experiment& e, int slot, ui::FormMode mode)
                                                    : ui::Verdict::refuse("电场方向的范围是(-360,+360)。");
         },
         physical_page);
-    form.add_check(
-        name_free_among_entries(e.display_entries, e.fields.e_fields.at(static_cast<std::size_t>(slot)).name, mode));
+    form.add_check(name_free_among_entries(e.display_entries, field_row_name(e.fields, KindCode::e_field, slot), mode));
 
     extend_store(form, [&e, slot](const ui::Draft& draft) {
         EField& field = e.fields.e_fields.at(static_cast<std::size_t>(slot));
@@ -124,8 +122,6 @@ ui::FormDescription describe_e_field(Experiment& e, int slot, ui::FormMode mode)
 ui::FormDescription describe_b_field(Experiment& e, int slot, ui::FormMode mode) {
     ui::FormDescription form = field_kind_form(e, KindCode::b_field, slot, mode,
                                                {.caption = "匀强磁场设置",
-                                                .name_label = "名称:",
-                                                .variables_page = "变量列表",
                                                 .help_lines = {"   区域内的磁场处处相同，", "对在其中运动的带电对象",
                                                                "施加洛仑兹力，力的方向", "垂直于速度方向。"},
                                                 .formula = "f=qvB",
@@ -183,9 +179,7 @@ ui::FormDescription describe_b_field(Experiment& e, int slot, ui::FormMode mode)
     form.add_check(real_field("b"));
     form.add_check(question_while(
         mode, "b", [](double v) { return v == 0; }, "您确定这个匀强磁场的磁感应强度为 0 吗?"));
-    form.add_check(name_given("请输入对象名称。"));
-    form.add_check(
-        name_free_among_entries(e.display_entries, e.fields.b_fields.at(static_cast<std::size_t>(slot)).name, mode));
+    add_name_checks(form, e, KindCode::b_field, slot, mode);
 
     extend_store(form, [&e, slot](const ui::Draft& draft) {
         BField& field = e.fields.b_fields.at(static_cast<std::size_t>(slot));
@@ -211,8 +205,6 @@ ui::FormDescription describe_b_field(Experiment& e, int slot, ui::FormMode mode)
 ui::FormDescription describe_damping_medium(Experiment& e, int slot, ui::FormMode mode) {
     ui::FormDescription form = field_kind_form(e, KindCode::damping_medium, slot, mode,
                                                {.caption = "阻尼介质设置",
-                                                .name_label = "名称:",
-                                                .variables_page = "变量列表",
                                                 .help_lines = {"   运动对象在介质中受到", "与运动方向相反的阻力，",
                                                                "阻力的大小按所选的计算", "方法由速度算出。"}});
     ui::Group& physical = page(form, physical_page);
@@ -246,9 +238,7 @@ ui::FormDescription describe_damping_medium(Experiment& e, int slot, ui::FormMod
     form.add_check(real_field("k"));
     form.add_check(question_while(
         mode, "n", [](double v) { return !(v > 0); }, "您确定这个阻尼系数'N'小于或等于 0 吗?"));
-    form.add_check(name_given("请输入对象名称。"));
-    form.add_check(name_free_among_entries(e.display_entries,
-                                           e.fields.damping_media.at(static_cast<std::size_t>(slot)).name, mode));
+    add_name_checks(form, e, KindCode::damping_medium, slot, mode);
 
     extend_store(form, [&e, slot](const ui::Draft& draft) {
         DampingMedium& medium = e.fields.damping_media.at(static_cast<std::size_t>(slot));

@@ -22,14 +22,15 @@ struct LinkText {
     const char* short_length = nullptr; // hanging kinds: the refusal of a length not above 0
 };
 
+ui::FormDescription link_form(Experiment& e, int slot, ui::FormMode mode, const LinkText& text) {
+    return field_kind_form(e, text.kind, slot, mode,
+                           {.caption = text.caption, .name_label = text.name_label, .help_lines = text.help});
+}
+
 template <class Row>
 ui::FormDescription describe_hanging(Experiment& e, std::vector<Row>& rows, int slot, ui::FormMode mode,
                                      const LinkText& text, double flag) {
-    ui::FormDescription form = field_kind_form(e, text.kind, slot, mode,
-                                               {.caption = text.caption,
-                                                .name_label = text.name_label,
-                                                .variables_page = "变量列表",
-                                                .help_lines = text.help});
+    ui::FormDescription form = link_form(e, slot, mode, text);
     ui::Group& physical = page(form, physical_page);
     physical.add_display("hung", "悬挂：");
     ui::Group& anchor = physical.add_group("固定端坐标:");
@@ -59,8 +60,7 @@ ui::FormDescription describe_hanging(Experiment& e, std::vector<Row>& rows, int 
             return number_of(d, "l") > 0 ? ui::Verdict::pass() : ui::Verdict::refuse(message);
         },
         physical_page);
-    form.add_check(name_given("请输入对象名称。"));
-    form.add_check(name_free_among_entries(e.display_entries, rows.at(static_cast<std::size_t>(slot)).name, mode));
+    add_name_checks(form, e, text.kind, slot, mode);
 
     extend_store(form, [&e, &rows, slot, flag](const ui::Draft& draft) {
         Row& row = rows.at(static_cast<std::size_t>(slot));
@@ -85,11 +85,7 @@ ui::FormDescription describe_hanging(Experiment& e, std::vector<Row>& rows, int 
 template <class Row>
 ui::FormDescription describe_connecting(Experiment& e, std::vector<Row>& rows, int slot, ui::FormMode mode,
                                         const LinkText& text, double flag) {
-    ui::FormDescription form = field_kind_form(e, text.kind, slot, mode,
-                                               {.caption = text.caption,
-                                                .name_label = text.name_label,
-                                                .variables_page = "变量列表",
-                                                .help_lines = text.help});
+    ui::FormDescription form = link_form(e, slot, mode, text);
     ui::Group& physical = page(form, physical_page);
     physical.add_display("end_a", "连接：");
     physical.add_display("end_b", "");
@@ -103,8 +99,7 @@ ui::FormDescription describe_connecting(Experiment& e, std::vector<Row>& rows, i
         draft.set_text("end_a", body_name(e, slot_of(row.body_a)));
         draft.set_text("end_b", body_name(e, slot_of(row.body_b)));
     });
-    form.add_check(name_given("请输入对象名称。"));
-    form.add_check(name_free_among_entries(e.display_entries, rows.at(static_cast<std::size_t>(slot)).name, mode));
+    add_name_checks(form, e, text.kind, slot, mode);
     // The length stays the one taken from the bodies' positions; the row is marked in use.
     extend_store(form, [&rows, slot, flag](const ui::Draft&) {
         Row& row = rows.at(static_cast<std::size_t>(slot));

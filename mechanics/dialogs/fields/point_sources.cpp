@@ -58,8 +58,7 @@ ui::FormDescription describe(Experiment& e, std::vector<Row>& rows, int slot, ui
             },
             physical_page);
     }
-    form.add_check(name_given("请输入对象名称。"));
-    form.add_check(name_free_among_entries(e.display_entries, rows.at(static_cast<std::size_t>(slot)).name, mode));
+    add_name_checks(form, e, source.kind, slot, mode);
 
     extend_store(form, [&rows, slot, strength](const ui::Draft& draft) {
         Row& row = rows.at(static_cast<std::size_t>(slot));
@@ -75,6 +74,8 @@ ui::FormDescription describe(Experiment& e, std::vector<Row>& rows, int slot, ui
 ui::FormDescription describe_point_charge(Experiment& e, int slot, ui::FormMode mode) {
     const PointSource source{KindCode::point_charge,
                              {.caption = "点电荷设置",
+                              .name_label = "名称：",
+                              .variables_page = "参数列表",
                               .help_lines = {"   遵循库仑定律，对带", "电的运动对象有吸引或排", "斥的作用。"},
                               .formula = "F = k·Q1·Q2 / r²"},
                              "电量 Q:",
@@ -89,6 +90,8 @@ ui::FormDescription describe_gravity_centre(Experiment& e, int slot, ui::FormMod
     const PointSource source{
         KindCode::gravity_centre,
         {.caption = "万有引力质心设置",
+         .name_label = "名称：",
+         .variables_page = "参数列表",
          .help_lines = {"   遵循万有引力定律，", "对运动对象有引力作用。", "可以模拟地球、太阳等。"},
          .formula = "F = G·M·m / r²"},
         "质量 M:",

@@ -51,11 +51,7 @@ ui::FormDescription describe_hanging_spring(Experiment& e, int slot, ui::FormMod
     std::vector<std::string> help{"   一端固定，另一端", "连接运动对象或滑块。"};
     help.insert(help.end(), help_lines_common.begin(), help_lines_common.end());
     ui::FormDescription form = field_kind_form(e, KindCode::hanging_spring, slot, mode,
-                                               {.caption = "悬挂型弹簧设置",
-                                                .name_label = "名称:",
-                                                .variables_page = "变量列表",
-                                                .help_lines = help,
-                                                .formula = "F=kx"});
+                                               {.caption = "悬挂型弹簧设置", .help_lines = help, .formula = "F=kx"});
     ui::Group& physical = page(form, physical_page);
     physical.add_combo("body", "悬挂的质点名称:", {});
     ui::Group& anchor = physical.add_group("固定端坐标:");
@@ -87,9 +83,7 @@ ui::FormDescription describe_hanging_spring(Experiment& e, int slot, ui::FormMod
     for (const char* key : {"x", "y", "k", "l"}) form.add_check(real_field(key));
     form.add_check(length_not_negative());
     form.add_check(stiffness_question_while(mode));
-    form.add_check(name_given("请输入对象名称。"));
-    form.add_check(name_free_among_entries(e.display_entries,
-                                           e.fields.hanging_springs.at(static_cast<std::size_t>(slot)).name, mode));
+    add_name_checks(form, e, KindCode::hanging_spring, slot, mode);
 
     extend_store(form, [&e, slot](const ui::Draft& draft) {
         HangingSpring& spring = e.fields.hanging_springs.at(static_cast<std::size_t>(slot));
@@ -107,11 +101,7 @@ ui::FormDescription describe_connecting_spring(Experiment& e, int slot, ui::Form
     std::vector<std::string> help{"   用于连接两个运动", "对象或滑块的弹簧。"};
     help.insert(help.end(), help_lines_common.begin(), help_lines_common.end());
     ui::FormDescription form = field_kind_form(e, KindCode::connecting_spring, slot, mode,
-                                               {.caption = "连接型弹簧设置",
-                                                .name_label = "名称:",
-                                                .variables_page = "变量列表",
-                                                .help_lines = help,
-                                                .formula = "F=kx"});
+                                               {.caption = "连接型弹簧设置", .help_lines = help, .formula = "F=kx"});
     ui::Group& physical = page(form, physical_page);
     physical.add_note("连接的质点名称:");
     physical.add_combo("body_a", "质点1:", {});
@@ -149,9 +139,7 @@ ui::FormDescription describe_connecting_spring(Experiment& e, int slot, ui::Form
         physical_page);
     form.add_check(length_not_negative());
     form.add_check(stiffness_question_while(mode));
-    form.add_check(name_given("请输入对象名称。"));
-    form.add_check(name_free_among_entries(e.display_entries,
-                                           e.fields.connecting_springs.at(static_cast<std::size_t>(slot)).name, mode));
+    add_name_checks(form, e, KindCode::connecting_spring, slot, mode);
 
     extend_store(form, [&e, slot](const ui::Draft& draft) {
         ConnectingSpring& spring = e.fields.connecting_springs.at(static_cast<std::size_t>(slot));

@@ -9,6 +9,7 @@
 
 #include <cmath>
 #include <numbers>
+#include <utility>
 
 namespace mechanics {
 
@@ -39,22 +40,18 @@ void add_friction_rows(ui::Group& physical) {
 }
 
 void add_friction_checks(ui::FormDescription& form) {
-    form.add_check(real_field("u"));
-    form.add_check(
-        "u",
-        [](ui::Draft& d) {
-            return number_of(d, "u") < 0 ? ui::Verdict::refuse("摩擦系数不能小于零。", ui::Presentation::plain)
-                                         : ui::Verdict::pass();
-        },
-        physical_page);
-    form.add_check(real_field("u0"));
-    form.add_check(
-        "u0",
-        [](ui::Draft& d) {
-            return number_of(d, "u0") < 0 ? ui::Verdict::refuse("最大静摩擦力不能小于零。", ui::Presentation::plain)
-                                          : ui::Verdict::pass();
-        },
-        physical_page);
+    const std::pair<const char*, const char*> coefficients[] = {{"u", "摩擦系数不能小于零。"},
+                                                                {"u0", "最大静摩擦力不能小于零。"}};
+    for (const auto& [key, message] : coefficients) {
+        form.add_check(real_field(key));
+        form.add_check(
+            key,
+            [key, message](ui::Draft& d) {
+                return number_of(d, key) < 0 ? ui::Verdict::refuse(message, ui::Presentation::plain)
+                                             : ui::Verdict::pass();
+            },
+            physical_page);
+    }
 }
 
 /// The second end point, typed as (x2, y2) or as the length and direction from the first.
@@ -85,9 +82,8 @@ PolarEntry second_end_entry() {
 } // namespace
 
 ui::FormDescription describe_straight_track(Experiment& e, int slot, ui::FormMode mode) {
-    ui::FormDescription form = field_kind_form(
-        e, KindCode::straight_track, slot, mode,
-        {.caption = "直线型轨道设置", .name_label = "名称:", .variables_page = "变量列表", .help_lines = track_help});
+    ui::FormDescription form = field_kind_form(e, KindCode::straight_track, slot, mode,
+                                               {.caption = "直线型轨道设置", .help_lines = track_help});
     const PolarEntry entry = second_end_entry();
     const auto cartesian = [](const ui::Draft& d) { return d.index("form") == 0; };
     const auto polar = [](const ui::Draft& d) { return d.index("form") == 1; };
@@ -120,9 +116,7 @@ ui::FormDescription describe_straight_track(Experiment& e, int slot, ui::FormMod
     for (ui::Check& check : polar_entry_checks(entry, physical_page)) form.add_check(std::move(check));
     for (const char* key : {"x1", "y1", "x2", "y2"}) form.add_check(real_field(key));
     add_friction_checks(form);
-    form.add_check(name_given("请输入对象名称。"));
-    form.add_check(name_free_among_entries(e.display_entries,
-                                           e.fields.straight_tracks.at(static_cast<std::size_t>(slot)).name, mode));
+    add_name_checks(form, e, KindCode::straight_track, slot, mode);
 
     extend_store(form, [&e, slot](const ui::Draft& draft) {
         StraightTrack& track = e.fields.straight_tracks.at(static_cast<std::size_t>(slot));
@@ -138,9 +132,8 @@ ui::FormDescription describe_straight_track(Experiment& e, int slot, ui::FormMod
 }
 
 ui::FormDescription describe_arc_track(Experiment& e, int slot, ui::FormMode mode) {
-    ui::FormDescription form = field_kind_form(
-        e, KindCode::arc_track, slot, mode,
-        {.caption = "圆弧型轨道设置", .name_label = "名称:", .variables_page = "变量列表", .help_lines = track_help});
+    ui::FormDescription form =
+        field_kind_form(e, KindCode::arc_track, slot, mode, {.caption = "圆弧型轨道设置", .help_lines = track_help});
     ui::Group& physical = page(form, physical_page);
     ui::Group& centre = physical.add_group("中心坐标:");
     centre.add_number("x", "X:", "(米)");
@@ -195,9 +188,7 @@ ui::FormDescription describe_arc_track(Experiment& e, int slot, ui::FormMode mod
         },
         physical_page);
     add_friction_checks(form);
-    form.add_check(name_given("请输入对象名称。"));
-    form.add_check(
-        name_free_among_entries(e.display_entries, e.fields.arc_tracks.at(static_cast<std::size_t>(slot)).name, mode));
+    add_name_checks(form, e, KindCode::arc_track, slot, mode);
 
     extend_store(form, [&e, slot, radians](const ui::Draft& draft) {
         ArcTrack& arc = e.fields.arc_tracks.at(static_cast<std::size_t>(slot));

@@ -40,12 +40,19 @@ DisplayEntry* object_entry(Experiment& e, const std::string& name) {
     return index < 0 ? nullptr : &e.display_entries[static_cast<std::size_t>(index)];
 }
 
+void add_name_checks(ui::FormDescription& form, Experiment& e, KindCode kind, int slot, ui::FormMode mode,
+                     std::string empty_message) {
+    form.add_check(name_given(std::move(empty_message)));
+    form.add_check(name_free_among_entries(e.display_entries, field_row_name(e.fields, kind, slot), mode));
+}
+
 ui::FormDescription field_kind_form(Experiment& e, KindCode kind, int slot, ui::FormMode mode, FieldFormText text) {
     ui::FormDescription form;
     form.caption = text.caption;
     form.add_page(physical_page).add_text("name", text.name_label);
     form.add_page(appearance_page);
-    form.add_variable_page(text.variables_page);
+    // The description column is wider than the 80 px of old, for "电场方向(度)" in the lab's font.
+    form.add_variable_page(text.variables_page, 100);
     add_help_page(form, text.help_lines, text.formula);
     add_enable_visible(form);
 

@@ -13,10 +13,11 @@
 
 namespace mechanics {
 
+/// The texts of a kind's frame; most kinds label the name "名称:" and their variable page "变量列表".
 struct FieldFormText {
     std::string caption;
-    std::string name_label = "名称：";
-    std::string variables_page = "参数列表";
+    std::string name_label = "名称:";
+    std::string variables_page = "变量列表";
     std::vector<std::string> help_lines{};
     std::string formula{};
     /// The slider of the appearance page stores 20 − its position.
@@ -36,6 +37,11 @@ DisplayEntry* object_entry(Experiment& experiment, const std::string& name);
 /// empty, which tells the editor to remove it. The name checks are the kind's to place in its order.
 ui::FormDescription field_kind_form(Experiment& experiment, KindCode kind, int slot, ui::FormMode mode,
                                     FieldFormText text);
+
+/// The two name checks, where the kind's order places them: an empty name is refused with
+/// `empty_message`, and so is a name that another object of any kind bears.
+void add_name_checks(ui::FormDescription& form, Experiment& experiment, KindCode kind, int slot, ui::FormMode mode,
+                     std::string empty_message = "请输入对象名称。");
 
 /// Wraps the form's load: `more` adds the kind's fields to the frame's draft.
 template <class More>

@@ -162,12 +162,8 @@ ui::FormDescription describe_function_graph(Experiment& e, int slot, ui::FormMod
     form.add_check(scale_check("y_scale", "纵坐标的比例必须是个实数，请输入一个实数。"));
     form.store = [&e, index](const ui::Draft& d) {
         FunctionGraph& g = e.function_graphs.at(index);
-        g.x_per_grid = number_of(d, "x_scale");
-        g.y_per_grid = number_of(d, "y_scale");
-        g.axis_origin_x = number_of(d, "origin_x");
-        g.axis_origin_y = number_of(d, "origin_y");
-        g.back_colour = d.colour("back");
-        g.axis_colour = d.colour("axis");
+        // The checks have passed, so the preview's scales are the typed ones.
+        g = shown_graph(g, d);
         g.back_transparent = d.flag("transparent") ? 1 : 0;
         for (int c = 0; c < graph_curve_count; ++c) {
             const auto n = static_cast<std::size_t>(c);

@@ -3,14 +3,13 @@
 #include "common/script/variable_editing.h"
 #include "common/ui/prompts.h"
 #include "common/ui/qt_conversions.h"
+#include "common/ui/variable_list.h"
 #include "mechanics/model/body_deletion.h"
 #include "mechanics/script/scene_access.h"
 
 #include <QComboBox>
 #include <QGridLayout>
-#include <QGroupBox>
 #include <QHBoxLayout>
-#include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -19,32 +18,17 @@
 
 namespace mechanics {
 
-namespace {
-
 using script::VariableField;
-
-QPushButton* command_button(const QString& text, const char* name, QWidget* parent) {
-    auto* button = new QPushButton(text, parent);
-    button->setObjectName(QLatin1String(name));
-    button->setAutoDefault(false);
-    return button;
-}
-
-QLineEdit* line_edit(const char* name, QWidget* parent) {
-    auto* edit = new QLineEdit(parent);
-    edit->setObjectName(QLatin1String(name));
-    return edit;
-}
-
-} // namespace
+using ui::command_button;
+using ui::named_line_edit;
 
 VariableEditorDialog::VariableEditorDialog(Experiment& experiment, ui::Prompts& prompts, QWidget* parent)
     : QDialog(parent), experiment_(experiment), prompts_(prompts) {
     setWindowTitle(QStringLiteral("变量编辑器"));
 
     auto* top = new QWidget(this);
-    new_name_ = line_edit("new_name", top);
-    new_value_ = line_edit("new_value", top);
+    new_name_ = named_line_edit("new_name", top);
+    new_value_ = named_line_edit("new_value", top);
     // The kind list has only "数值" and stays hidden, as it always has.
     auto* kind = new QComboBox(top);
     kind->addItem(QStringLiteral("数值"));
@@ -60,34 +44,23 @@ VariableEditorDialog::VariableEditorDialog(Experiment& experiment, ui::Prompts& 
     top_row->addWidget(add);
     top_row->addWidget(remove);
 
-    list_ = new QTableWidget(0, 4, this);
-    list_->setObjectName(QStringLiteral("variables"));
-    list_->setHorizontalHeaderLabels(
-        {QStringLiteral("编号"), QStringLiteral("名称"), QStringLiteral("说明"), QStringLiteral("初始值")});
-    const int widths[] = {52, 150, 144, 53};
-    for (int column = 0; column < 4; ++column) list_->setColumnWidth(column, widths[column]);
-    list_->horizontalHeader()->setStretchLastSection(true);
-    list_->verticalHeader()->hide();
-    list_->verticalHeader()->setDefaultSectionSize(20);
-    list_->setSelectionBehavior(QAbstractItemView::SelectRows);
-    list_->setSelectionMode(QAbstractItemView::SingleSelection);
-    list_->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    list_ = ui::variable_list(
+        {QStringLiteral("编号"), QStringLiteral("名称"), QStringLiteral("说明"), QStringLiteral("初始值")},
+        {52, 150, 144, 53}, this);
     list_->setMinimumSize(420, 220);
 
     auto* bottom = new QWidget(this);
-    name_ = line_edit("name", bottom);
-    value_ = line_edit("value", bottom);
-    description_ = line_edit("description", bottom);
+    boxes_ = ui::VariableBoxes::make(bottom);
     modify_ = command_button(QStringLiteral("修改"), "modify", bottom);
     auto* close = command_button(QStringLiteral("关闭"), "close", bottom);
     auto* fields = new QGridLayout(bottom);
     fields->setContentsMargins(0, 0, 0, 0);
     fields->addWidget(new QLabel(QStringLiteral("名称"), bottom), 0, 0);
-    fields->addWidget(name_, 0, 1);
+    fields->addWidget(boxes_.name, 0, 1);
     fields->addWidget(new QLabel(QStringLiteral("初始值"), bottom), 0, 2);
-    fields->addWidget(value_, 0, 3);
+    fields->addWidget(boxes_.value, 0, 3);
     fields->addWidget(new QLabel(QStringLiteral("说明"), bottom), 1, 0);
-    fields->addWidget(description_, 1, 1, 1, 3);
+    fields->addWidget(boxes_.description, 1, 1, 1, 3);
     fields->addWidget(modify_, 0, 4);
     fields->addWidget(close, 1, 4);
     fields->setColumnStretch(1, 2);
@@ -96,16 +69,14 @@ VariableEditorDialog::VariableEditorDialog(Experiment& experiment, ui::Prompts& 
     // Room for a whole value text with its exponent.
     const int value_width = fontMetrics().horizontalAdvance(QStringLiteral("-1.23456789012345E-300"));
     new_value_->setMinimumWidth(value_width);
-    value_->setMinimumWidth(value_width);
+    boxes_.value->setMinimumWidth(value_width);
 
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(top);
     layout->addWidget(list_, 1);
     layout->addWidget(bottom);
 
-    // A click takes the row into the boxes even when it was selected already.
-    connect(list_, &QTableWidget::itemSelectionChanged, this, &VariableEditorDialog::row_selected);
-    connect(list_, &QTableWidget::cellClicked, this, &VariableEditorDialog::row_selected);
+    ui::on_row_chosen(list_, this, [this] { row_selected(); });
     connect(add, &QPushButton::clicked, this, &VariableEditorDialog::add);
     connect(remove, &QPushButton::clicked, this, &VariableEditorDialog::remove);
     connect(modify_, &QPushButton::clicked, this, &VariableEditorDialog::modify);
@@ -116,22 +87,13 @@ VariableEditorDialog::VariableEditorDialog(Experiment& experiment, ui::Prompts& 
 }
 
 void VariableEditorDialog::fill_list() {
-    const QSignalBlocker quiet(list_);
-    const script::VariableTable& variables = experiment_.variables;
-    list_->clearContents();
-    list_->setRowCount(variables.count());
-    for (int i = 0; i < variables.count(); ++i) {
-        const script::Variable& v = variables[i];
-        const QString cells[] = {QString::number(i), ui::to_qstring(v.name), ui::to_qstring(v.description),
-                                 ui::to_qstring(v.initial_value)};
-        for (int column = 0; column < 4; ++column) list_->setItem(i, column, new QTableWidgetItem(cells[column]));
-    }
+    ui::fill_variable_list(*list_, experiment_.variables, [](int index, const script::Variable& v) {
+        return QStringList{QString::number(index), ui::to_qstring(v.name), ui::to_qstring(v.description),
+                           ui::to_qstring(v.initial_value)};
+    });
 }
 
-int VariableEditorDialog::selected_variable() const {
-    const QList<QTableWidgetItem*> selected = list_->selectedItems();
-    return selected.isEmpty() ? -1 : selected.front()->row();
-}
+int VariableEditorDialog::selected_variable() const { return ui::selected_row(*list_); }
 
 void VariableEditorDialog::select_variable(int index) { list_->selectRow(index); }
 
@@ -141,21 +103,8 @@ void VariableEditorDialog::row_selected() {
         modify_->setEnabled(false);
         return;
     }
-    const script::Variable& v = experiment_.variables[index];
-    name_->setText(ui::to_qstring(v.name));
-    value_->setText(ui::to_qstring(v.initial_value));
-    description_->setText(ui::to_qstring(v.description));
+    boxes_.show(experiment_.variables[index]);
     modify_->setEnabled(script::can_modify_variable(experiment_.variables, index, script::Dialect::mechanics));
-}
-
-QLineEdit* VariableEditorDialog::box(VariableField field) const {
-    switch (field) {
-    case VariableField::name: return name_;
-    case VariableField::value: return value_;
-    case VariableField::description: return description_;
-    case VariableField::none: break;
-    }
-    return nullptr;
 }
 
 void VariableEditorDialog::add() {
@@ -182,14 +131,13 @@ void VariableEditorDialog::remove() {
 
 void VariableEditorDialog::modify() {
     const int index = selected_variable();
-    const script::VariableDraft draft{ui::to_utf8(name_->text()), ui::to_utf8(value_->text()),
-                                      ui::to_utf8(description_->text())};
+    const script::VariableDraft draft = boxes_.draft();
     const script::VariableEditResult result =
         script::modify_variable(experiment_.variables, index, draft, script::Dialect::mechanics);
     if (!result.done) {
         if (result.message.empty()) return;
         prompts_.message(this, ui::to_qstring(result.message));
-        if (QLineEdit* focus = box(result.focus)) focus->setFocus();
+        if (QLineEdit* focus = boxes_.box(result.focus)) focus->setFocus();
         return;
     }
     rename_variable_in_measures(experiment_, result.old_name, draft.name);

@@ -1,10 +1,9 @@
 #pragma once
-#include "common/script/variable_editing.h"
+#include "common/ui/variable_list.h"
 #include "mechanics/model/experiment.h"
 
 #include <QDialog>
 
-class QLineEdit;
 class QPushButton;
 class QTableWidget;
 
@@ -36,16 +35,13 @@ private:
     void remove();
     void modify();
     int selected_variable() const;
-    QLineEdit* box(script::VariableField field) const;
 
     Experiment& experiment_;
     ui::Prompts& prompts_;
     QTableWidget* list_ = nullptr;
     QLineEdit* new_name_ = nullptr;
     QLineEdit* new_value_ = nullptr;
-    QLineEdit* name_ = nullptr;
-    QLineEdit* value_ = nullptr;
-    QLineEdit* description_ = nullptr;
+    ui::VariableBoxes boxes_;
     QPushButton* modify_ = nullptr;
 };
 

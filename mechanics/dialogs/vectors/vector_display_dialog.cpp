@@ -66,16 +66,20 @@ ui::Check scale_check(Experiment& e, const char* key, double VectorDisplay::*sca
 ui::FormDescription describe_vector_display(Experiment& e) {
     ui::FormDescription form;
     form.caption = "矢量显示设置";
+    // The scales on the left, the colours of the forces on the right.
     ui::Group& page = form.add_page("");
+    page.across = true;
+    ui::Group& scales = page.add_group("");
     // These two colours reach the experiment at once, even if the dialog is cancelled afterwards.
-    add_vector_row(page, e.settings.background_colour, "速度：", "v", "velocity_scale", "velocity_colour",
+    add_vector_row(scales, e.settings.background_colour, "速度：", "v", "velocity_scale", "velocity_colour",
                    [&e](base::Colour c) { e.kept_settings.vectors.velocity_colour = c; });
-    add_vector_row(page, e.settings.background_colour, "加速度：", "a", "acceleration_scale", "acceleration_colour",
+    add_vector_row(scales, e.settings.background_colour, "加速度：", "a", "acceleration_scale", "acceleration_colour",
                    [&e](base::Colour c) { e.kept_settings.vectors.acceleration_colour = c; });
-    add_vector_row(page, e.settings.background_colour, "力：", "", "force_scale");
-    ui::Group& passive = page.add_group("被动力：");
+    add_vector_row(scales, e.settings.background_colour, "力：", "", "force_scale");
+    ui::Group& forces = page.add_group("");
+    ui::Group& passive = forces.add_group("被动力：");
     for (const ForceRow& row : passive_forces) passive.add_colour(row.key, row.label).from_last_choice();
-    ui::Group& other = page.add_group("其它力矢量：");
+    ui::Group& other = forces.add_group("其它力矢量：");
     for (const ForceRow& row : other_forces) other.add_colour(row.key, row.label).from_last_choice();
 
     form.load = [&e] {

@@ -9,6 +9,7 @@
 #include <QLabel>
 #include <QScreen>
 #include <QTabWidget>
+#include <QTableWidget>
 #include <QTest>
 
 namespace testing_dialogs {
@@ -62,6 +63,17 @@ void look_at_texts(QWidget* page, const QString& where, QStringList& faults) {
         if (button->width() < button->sizeHint().width())
             faults << where + ": cut short " + what(button, button->text());
         if (english(button->text())) faults << where + ": English " + what(button, button->text());
+    }
+    for (QTableWidget* table : page->findChildren<QTableWidget*>()) {
+        if (!table->isVisibleTo(page)) continue;
+        const QFontMetrics metrics(table->font());
+        // A cell's text has a few pixels of margin on either side.
+        for (int row = 0; row < table->rowCount(); ++row)
+            for (int column = 0; column < table->columnCount(); ++column) {
+                const QTableWidgetItem* item = table->item(row, column);
+                if (item && metrics.horizontalAdvance(item->text()) + 8 > table->columnWidth(column))
+                    faults << where + ": cut short " + what(table, item->text());
+            }
     }
     for (QGroupBox* box : page->findChildren<QGroupBox*>()) {
         if (box->isVisibleTo(page) && !showable(box->title(), box->font()))

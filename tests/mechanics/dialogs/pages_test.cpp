@@ -12,7 +12,10 @@
 #include "mechanics/dialogs/vectors/vector_display_dialog.h"
 #include "page_look.h"
 
+#include "common/ui/application.h"
 #include "common/ui/testing/scripted_prompts.h"
+
+#include <QApplication>
 
 #include <functional>
 #include <gtest/gtest.h>
@@ -128,7 +131,20 @@ const Sample samples[] = {
     {"parameter_picker", [](auto& e) { return mechanics::describe_parameter_picker(e, {}); }},
 };
 
-TEST(DialogPages, EveryPageFitsTheScreenAndShowsItsTextsWhole) {
+/// The dialogs measured in the font the lab itself sets, which is larger than the platform's.
+class DialogPages : public testing::Test {
+protected:
+    static void SetUpTestSuite() {
+        saved_font_ = QApplication::font();
+        ui::install_fonts(*qApp);
+    }
+    static void TearDownTestSuite() { QApplication::setFont(saved_font_); }
+
+private:
+    static inline QFont saved_font_;
+};
+
+TEST_F(DialogPages, EveryPageFitsTheScreenAndShowsItsTextsWhole) {
     for (const Sample& sample : samples) {
         SCOPED_TRACE(sample.name);
         mechanics::Experiment e = sample_lab();
@@ -136,6 +152,20 @@ TEST(DialogPages, EveryPageFitsTheScreenAndShowsItsTextsWhole) {
         ui::FormDialog dialog(sample.describe(e), prompts);
         const QStringList faults = look_at_pages(dialog, QString::fromUtf8(sample.name));
         EXPECT_TRUE(faults.isEmpty()) << faults.join('\n').toStdString();
+    }
+}
+
+// A window as large as its size hint, with a title bar above and a task bar below, fits a
+// 1366 × 768 screen: its OK and Cancel can always be reached.
+TEST_F(DialogPages, EveryDialogAsksForNoMoreThanASmallScreenHolds) {
+    for (const Sample& sample : samples) {
+        SCOPED_TRACE(sample.name);
+        mechanics::Experiment e = sample_lab();
+        ui::testing::ScriptedPrompts prompts;
+        ui::FormDialog dialog(sample.describe(e), prompts);
+        const QSize wanted = dialog.sizeHint().expandedTo(dialog.minimumSizeHint());
+        EXPECT_LE(wanted.height(), 700);
+        EXPECT_LE(wanted.width(), 1300);
     }
 }
 
