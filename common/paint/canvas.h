@@ -172,10 +172,10 @@ private:
 
     // What changed when, in tiles of `tile` logical pixels, so that copying the still layer onto a frame
     // again copies only the tiles that either of them changed since the last copy.
-    static constexpr int tile = 32;
+    static constexpr int tile = 16;
     void mark(long left, long top, long right, long bottom);
     void mark_box(const geometry::Box& box);
-    void mark_points(std::span<const QPoint> points);
+    void mark_points(std::span<const QPoint> points, bool closed);
     void mark_all();
     bool copy_changed_tiles(const Canvas& source);
     std::uint64_t id_ = 0;

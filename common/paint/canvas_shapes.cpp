@@ -43,16 +43,28 @@ void Canvas::mark_box(const geometry::Box& box) {
          bound(std::ceil(box.bottom + reach)));
 }
 
-void Canvas::mark_points(std::span<const QPoint> points) {
-    long left = points[0].x(), right = left, top = points[0].y(), bottom = top;
-    for (QPoint p : points) {
-        left = std::min(left, long(p.x()));
-        right = std::max(right, long(p.x()));
-        top = std::min(top, long(p.y()));
-        bottom = std::max(bottom, long(p.y()));
-    }
-    const long reach = pen_pixels() + 2L;
-    mark(left - reach, top - reach, right + reach, bottom + reach);
+void Canvas::mark_points(std::span<const QPoint> points, bool closed) {
+    const double reach = pen_pixels() + 2.0;
+    const double longest = 4.0 * (double(width_) + height_); // longer segments are marked by their box
+    const auto mark_span = [&](double x1, double y1, double x2, double y2) {
+        mark(long(std::floor(std::min(x1, x2) - reach)), long(std::floor(std::min(y1, y2) - reach)),
+             long(std::ceil(std::max(x1, x2) + reach)), long(std::ceil(std::max(y1, y2) + reach)));
+    };
+    // A slanted segment changes the tiles along it, not every tile of its box: it is marked in pieces of
+    // half a tile.
+    const auto mark_segment = [&](QPoint a, QPoint b) {
+        const double dx = double(b.x()) - a.x(), dy = double(b.y()) - a.y();
+        const double length = std::max(std::abs(dx), std::abs(dy));
+        const int pieces = length <= tile || length > longest ? 1 : static_cast<int>(std::ceil(length / (tile / 2.0)));
+        for (int i = 0; i < pieces; ++i) {
+            const double from = double(i) / pieces, to = double(i + 1) / pieces;
+            mark_span(a.x() + dx * from, a.y() + dy * from, a.x() + dx * to, a.y() + dy * to);
+        }
+    };
+    const std::size_t count = points.size();
+    if (count == 1) mark_segment(points[0], points[0]);
+    for (std::size_t i = 0; i + 1 < count; ++i) mark_segment(points[i], points[i + 1]);
+    if (closed && count > 2) mark_segment(points[count - 1], points[0]);
 }
 
 void Canvas::move_to(int x, int y) {
@@ -80,7 +92,7 @@ void Canvas::stroke_polyline(std::span<const QPoint> points, bool closed, double
     if (pen_.style == PenStyle::clear || points.empty()) return;
     const int width = pen_pixels();
     const bool dotted = pen_dotted();
-    mark_points(points);
+    mark_points(points, closed);
     const std::size_t count = points.size();
     const std::size_t segments = closed ? count : count - 1;
 

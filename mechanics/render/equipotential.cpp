@@ -4,7 +4,11 @@
 #include "mechanics/render/draw_context.h"
 #include "mechanics/render/field_pictures.h"
 
+#include <algorithm>
+#include <atomic>
 #include <cmath>
+#include <thread>
+#include <vector>
 
 namespace mechanics {
 
@@ -12,6 +16,8 @@ namespace {
 
 constexpr double near_charge_px = 20;    // pixels this close to a charge are never painted
 constexpr double merged_distance = 1e-5; // m: a charge this close restarts the sum, as the lab always did
+constexpr int rows_per_band = 16;        // device rows a worker takes at a time
+constexpr int most_helpers = 7;          // threads beside the calling one
 
 /// The potential at a world point with the sum restarting at every charge within 1e-5 m.
 double potential_sequential(const std::vector<FieldCharge>& charges, double k, double x, double y) {
@@ -88,19 +94,20 @@ bool paint_equipotential_bands(QImage& image, const Experiment& e, const std::ve
     const double merged_squared = merged_distance * merged_distance;
     const int red = settings.colour.red(), green = settings.colour.green(), blue = settings.colour.blue();
 
-    std::vector<double> xs(static_cast<std::size_t>(width)), v(xs.size()), nearest(xs.size());
+    std::vector<double> xs(static_cast<std::size_t>(width));
     for (int i = 0; i < width; ++i) xs[static_cast<std::size_t>(i)] = world_x(i / ratio);
-    const auto* xw = xs.data();
-    for (int j = 0; j < height; ++j) {
+    const double* xw = xs.data();
+    auto* const pixels = reinterpret_cast<QRgb*>(image.bits()); // detached here, before the workers write
+    const qsizetype stride = image.bytesPerLine() / qsizetype(sizeof(QRgb));
+
+    const auto paint_row = [&](int j, double* vv, double* rr) {
         const double y = world_y(j / ratio);
-        double* vv = v.data();
-        double* rr = nearest.data();
         for (int i = 0; i < width; ++i) {
             vv[i] = 0;
             rr[i] = INFINITY;
         }
         for (const FieldCharge& q : charges) add_charge_row(vv, rr, xw, width, (y - q.y) * (y - q.y), k * q.q, q.x);
-        auto* line = reinterpret_cast<QRgb*>(image.scanLine(j));
+        QRgb* line = pixels + j * stride;
         for (int i = 0; i < width; ++i) {
             if (rr[i] < near_squared) continue;
             const double value = rr[i] <= merged_squared ? potential_sequential(charges, k, xw[i], y) : vv[i];
@@ -111,6 +118,22 @@ bool paint_equipotential_bands(QImage& image, const Experiment& e, const std::ve
             const auto channel = [&](int c, int o) { return static_cast<int>(b * c / 255 * alpha + o * (1 - alpha)); };
             line[i] = qRgb(channel(red, qRed(old)), channel(green, qGreen(old)), channel(blue, qBlue(old)));
         }
+    };
+    // Each row stands alone, so the rows are shared out in bands among the processor's cores; every
+    // pixel gets the value it would get in one pass.
+    std::atomic<int> next_band{0};
+    const auto work = [&] {
+        std::vector<double> v(static_cast<std::size_t>(width)), nearest(v.size());
+        for (int band = next_band++; band * rows_per_band < height; band = next_band++)
+            for (int j = band * rows_per_band; j < std::min(height, (band + 1) * rows_per_band); ++j)
+                paint_row(j, v.data(), nearest.data());
+    };
+    const int helpers =
+        std::min({int(std::thread::hardware_concurrency()) - 1, most_helpers, height / rows_per_band / 2});
+    {
+        std::vector<std::jthread> threads;
+        for (int t = 0; t < helpers; ++t) threads.emplace_back(work);
+        work();
     }
     return true;
 }

@@ -17,11 +17,18 @@ constexpr int grid_step = 30;         // px per grid step
 constexpr int plotted_graphs = 8;     // the editor makes at most eight
 constexpr double largest_pane = 8192; // px either way
 
-/// The first k ≥ 1 for which `base` + sign·30k has come within reach of 0 .. `limit`.
-long first_k(double base, int sign, double limit) {
-    const double start = sign < 0 ? (base - limit) / grid_step : -base / grid_step;
-    if (!std::isfinite(start)) return 1;
-    return std::max(1L, static_cast<long>(std::clamp(std::floor(start), -1e9, 1e9)));
+/// The grid steps k ≥ 1 for which `base` + sign·30k lies within `low` .. `high`, at most a pane's worth.
+/// A base so far off that 30 px no longer moves it has none: no loop ever runs on such a double.
+struct GridSteps {
+    long first = 1, last = 0;
+};
+
+GridSteps grid_steps(double base, int sign, double low, double high) {
+    const double from = sign > 0 ? (low - base) / grid_step : (base - high) / grid_step;
+    const double to = sign > 0 ? (high - base) / grid_step : (base - low) / grid_step;
+    constexpr double reach = 1e12; // far beyond any pane, well inside the exact integers of a double
+    if (!std::isfinite(from) || !std::isfinite(to) || to < 1 || from > reach) return {};
+    return {std::max(1L, static_cast<long>(std::ceil(from))), static_cast<long>(std::floor(std::min(to, reach)))};
 }
 
 base::Colour grid_colour(base::Colour back, base::Colour axis) {
@@ -51,14 +58,13 @@ void draw_graph_frame(paint::Canvas& pane, const FunctionGraph& graph, int line_
     pane.set_pen({grid_colour(graph.back_colour, graph.axis_colour), line_width, paint::PenStyle::solid});
     const auto row = [&](double y) { pane.line(0, truncate_to_pixel(y), pane.width(), truncate_to_pixel(y)); };
     const auto column = [&](double x) { pane.line(truncate_to_pixel(x), 0, truncate_to_pixel(x), pane.height()); };
-    for (long k = first_k(H - oy, -1, H); H - oy - grid_step * k >= 0; ++k)
-        if (H - oy - grid_step * k <= H) row(H - oy - grid_step * k);
-    for (long k = first_k(H - oy, 1, H); H - oy + grid_step * k <= H; ++k)
-        if (H - oy + grid_step * k >= 0) row(H - oy + grid_step * k);
-    for (long k = first_k(ox, -1, W); ox - grid_step * k >= 0; ++k)
-        if (ox - grid_step * k <= W) column(ox - grid_step * k);
-    for (long k = first_k(ox, 1, W); ox + grid_step * k <= W; ++k)
-        if (ox + grid_step * k >= 0) column(ox + grid_step * k);
+    // Every grid line from the origin outwards that crosses the pane, also for an origin outside it.
+    for (const int sign : {-1, 1}) {
+        const GridSteps rows = grid_steps(H - oy, sign, 0, H);
+        for (long k = rows.first; k <= rows.last; ++k) row(H - oy + sign * grid_step * double(k));
+        const GridSteps columns = grid_steps(ox, sign, 0, W);
+        for (long k = columns.first; k <= columns.last; ++k) column(ox + sign * grid_step * double(k));
+    }
 
     pane.set_pen({graph.axis_colour, 2, paint::PenStyle::solid});
     if (0 <= oy && oy <= H) row(H - oy);
@@ -72,18 +78,18 @@ void draw_graph_frame(paint::Canvas& pane, const FunctionGraph& graph, int line_
         pane.text_out(truncate_to_pixel(x), truncate_to_pixel(y), base::format_number(value));
     };
     pane.text_out(truncate_to_pixel(ox + 2), axis_row, "0");
-    for (long k = first_k(ox, 1, W); ox + grid_step * k <= W; ++k)
-        if (0 < ox + grid_step * k && ox + grid_step * k < W)
-            label(ox + grid_step * k - 2, axis_row, k * graph.x_per_grid);
-    for (long k = first_k(ox, -1, W); ox - grid_step * k >= 0; ++k)
-        if (ox - grid_step * k <= W) label(ox - grid_step * k - 2, axis_row, -k * graph.x_per_grid);
-    for (long k = first_k(H - oy, -1, H); H - oy - grid_step * k >= 0; ++k) {
-        const double y = H - oy - grid_step * k;
-        if (0 < y && y < H) label(ox + 3, y - 8, k * graph.y_per_grid);
-    }
-    for (long k = first_k(H - oy, 1, H); H - oy + grid_step * k <= H; ++k) {
-        const double y = H - oy + grid_step * k;
-        if (0 < y && y < H) label(ox + 3, y - 8, -k * graph.y_per_grid);
+    for (const int sign : {1, -1}) {
+        // Labels left of the pane's edge by up to 2 px still show a little of themselves.
+        const GridSteps along_x = grid_steps(ox, sign, 0, sign > 0 ? W : W + 2);
+        for (long k = along_x.first; k <= along_x.last; ++k) {
+            const double x = ox + sign * grid_step * double(k);
+            if (sign < 0 || (0 < x && x < W)) label(x - 2, axis_row, sign * double(k) * graph.x_per_grid);
+        }
+        const GridSteps along_y = grid_steps(H - oy, -sign, 0, H);
+        for (long k = along_y.first; k <= along_y.last; ++k) {
+            const double y = H - oy - sign * grid_step * double(k);
+            if (0 < y && y < H) label(ox + 3, y - 8, sign * double(k) * graph.y_per_grid);
+        }
     }
     pane.set_pen_width(1);
 }
@@ -91,9 +97,12 @@ void draw_graph_frame(paint::Canvas& pane, const FunctionGraph& graph, int line_
 paint::Canvas& GraphPanes::pane(int slot, const FunctionGraph& graph, int line_width, double ratio) {
     Pane& p = panes_[static_cast<std::size_t>(slot)];
     const QSize size = pane_size(graph);
+    // A pane keyed by its background colour is drawn in whole pixels: an antialiased fringe would
+    // mix the key into the edges of the grid, the axes and the labels.
+    const paint::Rendering rendering = graph.back_transparent == 1 ? paint::Rendering::exact : paint::Rendering::smooth;
     if (!p.canvas || p.canvas->width() != size.width() || p.canvas->height() != size.height() ||
-        p.canvas->pixel_ratio() != ratio) {
-        p.canvas.emplace(size.width(), size.height(), ratio, paint::Rendering::smooth, graph.back_colour);
+        p.canvas->pixel_ratio() != ratio || p.canvas->rendering() != rendering) {
+        p.canvas.emplace(size.width(), size.height(), ratio, rendering, graph.back_colour);
         draw_graph_frame(*p.canvas, graph, line_width);
         ++p.generation;
     }

@@ -12,7 +12,7 @@ namespace {
 // Draws one of the things a frame draws, small and somewhere at random, as labels, sprites and arrows are.
 void scribble(Canvas& canvas, std::mt19937& random) {
     std::uniform_int_distribution<int> x(-20, canvas.width() + 20), y(-20, canvas.height() + 20), size(-25, 25);
-    std::uniform_int_distribution<int> kind(0, 8), channel(0, 255);
+    std::uniform_int_distribution<int> kind(0, 9), channel(0, 255), far(-150, 150), width(1, 4);
     canvas.set_pen_colour(base::Colour::from_rgb(channel(random), channel(random), channel(random)));
     canvas.set_brush_colour(base::Colour::from_rgb(channel(random), channel(random), channel(random)));
     const int ax = x(random), ay = y(random), bx = ax + size(random), by = ay + size(random);
@@ -34,6 +34,15 @@ void scribble(Canvas& canvas, std::mt19937& random) {
         break;
     }
     case 7: canvas.pie(ax, ay, bx, by, bx, ay, ax, by); break;
+    case 8: {
+        // Long slanted strokes change only the tiles along them, thick and thin, joined and dotted.
+        const QPoint points[] = {{ax, ay}, {ax + far(random), ay + far(random)}, {ax + far(random), ay + far(random)}};
+        canvas.set_pen({canvas.pen().colour, width(random),
+                        width(random) == 1 ? paint::PenStyle::dotted : paint::PenStyle::solid});
+        canvas.polyline(points);
+        canvas.set_pen_width(1);
+        break;
+    }
     default: canvas.fill_rect(ax, ay, bx, by); break;
     }
 }

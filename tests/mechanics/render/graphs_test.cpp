@@ -3,6 +3,7 @@
 #include "canvas_probe.h"
 #include "scene_fixture.h"
 
+#include <cmath>
 #include <gtest/gtest.h>
 
 namespace render_test {
@@ -128,11 +129,79 @@ TEST(GraphPanes, FrameThenCurveAndTransparentBackground) {
     EXPECT_EQ(pane.pixel(50, 70), base::colours::red); // from (20, 70) to (80, 70)
     // Drawn at its centre; a transparent background lets the scene show through.
     e.settings.background_colour = base::Colour::from_rgb(0, 0, 90);
-    e.function_graphs[0].back_transparent = 1;
     renderer.rebuild_still_scene(e, {});
-    const paint::Canvas& canvas = renderer.canvas();
-    EXPECT_EQ(canvas.pixel(50 + 50, 70 + 90), base::colours::red);
-    EXPECT_EQ(canvas.pixel(50 + 105, 90 + 25), base::Colour::from_rgb(0, 0, 90));
+    EXPECT_EQ(renderer.canvas().pixel(50 + 50, 70 + 90), base::colours::red);
+    EXPECT_EQ(renderer.canvas().pixel(50 + 105, 90 + 25), base::colours::white);
+    // Switching the background to transparent is an edit of the graph: a fresh frame, keyed.
+    e.function_graphs[0].back_transparent = 1;
+    renderer.redraw_graph_frame(e, 0);
+    renderer.graph_panes().plot({{0, base::colours::red, 0, 1, 2, 1, false}}, e, 1.0);
+    renderer.rebuild_still_scene(e, {});
+    EXPECT_EQ(renderer.canvas().pixel(50 + 50, 70 + 90), base::colours::red);
+    EXPECT_EQ(renderer.canvas().pixel(50 + 105, 90 + 25), base::Colour::from_rgb(0, 0, 90));
+}
+
+TEST(GraphPanes, AKeyedPaneShowsNoFringeOfItsKey) {
+    // Over a dark scene, every pixel of a transparent pane is the scene or one of the pane's own pens:
+    // no grey of black labels antialiased into the white key.
+    const base::Colour scene = base::Colour::from_rgb(0, 0, 90);
+    const base::Colour grid = base::Colour::from_rgb(189, 189, 189); // ¾ white, ¼ black
+    for (const double ratio : {1.0, 2.0}) {
+        Experiment e = empty_experiment();
+        e.settings.background_colour = scene;
+        FunctionGraph g = graph_of("a", "b");
+        g.back_transparent = 1;
+        g.x_per_grid = 0.25;
+        e.function_graphs.push_back(g);
+        SceneRenderer renderer(300, 300, ratio);
+        renderer.reset_graph_bitmaps(e);
+        renderer.graph_panes().plot({{0, base::colours::red, 0, 0, 3, 2, false}}, e, ratio); // a slanted curve
+        renderer.rebuild_still_scene(e, {});
+        const QImage& image = renderer.canvas().image();
+        int labels = 0;
+        for (int y = int(50 * ratio); y < int(210 * ratio); ++y)
+            for (int x = int(50 * ratio); x < int(250 * ratio); ++x) {
+                const base::Colour c = base::Colour::from_rgb(qRed(image.pixel(x, y)), qGreen(image.pixel(x, y)),
+                                                              qBlue(image.pixel(x, y)));
+                labels += c == base::colours::black;
+                ASSERT_TRUE(c == scene || c == grid || c == base::colours::black || c == base::colours::red)
+                    << "ratio " << ratio << " at " << x << ", " << y << ": " << std::hex << c.bgr;
+            }
+        EXPECT_GT(labels, 200); // the axes and the labels are there
+    }
+}
+
+TEST(GraphPanes, OriginsFarOffOrNotFiniteDrawAFrameAndEnd) {
+    // Adding 30 px to 1e91 leaves it as it was: the grid must not count its way there.
+    for (const double far : {1e91, -1e91, 1e300, -1e18, std::nan(""), HUGE_VAL, -HUGE_VAL}) {
+        FunctionGraph g = graph_of("a", "b");
+        g.axis_origin_x = far;
+        g.axis_origin_y = 20;
+        paint::Canvas pane(200, 120);
+        draw_graph_frame(pane, g, 1);
+        EXPECT_EQ(pane.pixel(100, 100), base::colours::black) << far; // the x axis stays
+        g.axis_origin_x = 20;
+        g.axis_origin_y = far;
+        draw_graph_frame(pane, g, 1);
+        EXPECT_EQ(pane.pixel(20, 50), base::colours::black) << far; // the y axis stays
+        g.axis_origin_x = far;
+        draw_graph_frame(pane, g, 1);
+    }
+}
+
+TEST(GraphPanes, GridLinesStartFromAnOriginOutsideThePane) {
+    FunctionGraph g = graph_of("a", "b");
+    g.axis_origin_x = -45; // columns at −45 + 30k: 15, 45, …; no y axis
+    g.axis_origin_y = 200; // beyond the top of a 120 px pane: rows at 120 − 200 + 30k, 10, 40, …
+    paint::Canvas pane(200, 120);
+    draw_graph_frame(pane, g, 1);
+    const base::Colour grid = base::Colour::from_rgb(189, 189, 189);
+    EXPECT_EQ(pane.pixel(15, 5), grid);
+    EXPECT_EQ(pane.pixel(195, 5), grid);
+    EXPECT_EQ(pane.pixel(100, 10), grid);
+    EXPECT_EQ(pane.pixel(100, 100), grid);
+    EXPECT_EQ(pane.pixel(100, 101), base::colours::white);
+    EXPECT_EQ(pane.pixel(0, 50), base::colours::white);
 }
 
 } // namespace

@@ -2,6 +2,7 @@
 // canvas handlers and the program statement take.
 
 #include "canvas_probe.h"
+#include "mechanics/physics/run_control.h"
 #include "scene_fixture.h"
 
 #include <gtest/gtest.h>
@@ -35,17 +36,42 @@ TEST(StrobeBlend, SpriteAtFiftyFivePercent) {
     EXPECT_EQ(qAlpha(blend_over(clear, under, 0, 0, 0.55).pixel(0, 0)), 0);
 }
 
-/// A ball thrown at (4, 3) m/s from the origin, stepped as the frame loop steps it (100 sub-steps of
-/// 0.5 ms a frame), stamped when a strobe instant is due and stopped at the first pause instant.
+/// The run's drawing onto a renderer, noting where each strobe photograph was taken.
+class StampingPainter final : public RunPainter {
+public:
+    explicit StampingPainter(SceneRenderer& renderer) : renderer_(renderer) {}
+    void rebuild_still_scene(Experiment& e) override { renderer_.rebuild_still_scene(e, running_); }
+    void reset_graph_bitmaps(Experiment& e) override { renderer_.reset_graph_bitmaps(e); }
+    void draw_trail(PixelPoint from, PixelPoint to, base::Colour colour, int width) override {
+        renderer_.draw_trail(from, to, colour, width);
+    }
+    void stamp_strobe(Experiment& e, int slot) override {
+        renderer_.stamp_strobe(e, slot, running_);
+        const Body& b = e.bodies[static_cast<std::size_t>(slot)];
+        stamps.push_back({b.screen_x, b.screen_y});
+    }
+    void draw_frame(Experiment& e) override { renderer_.draw_frame(e, running_); }
+
+    std::vector<PixelPoint> stamps;
+
+private:
+    SceneRenderer& renderer_;
+    const ViewState running_{true, {}};
+};
+
+/// A ball thrown at (4, 3) m/s from the origin under gravity, run by the lab's own run control (100
+/// sub-steps of 0.5 ms a frame) until the first pause instant.
 struct Throw {
     Experiment e = empty_experiment();
     SceneRenderer renderer{600, 400};
     Lines log;
-    std::vector<PixelPoint> stamps;
+    StampingPainter painter{renderer};
+    std::vector<PixelPoint>& stamps = painter.stamps;
 
     Throw() {
         e.settings.canvas = {50, 350, 0.01};
         e.settings.pause_time = 0.5;
+        e.settings.kernel_switches[switch_gravity] = 1;
         Body& ball = add_ball(e, "小球", {0, 0}, 0.05, 250, 250, 250);
         ball.vx0 = 4;
         ball.vy0 = 3;
@@ -57,40 +83,27 @@ struct Throw {
     }
 
     void run() {
-        const ViewState running{true, {}};
-        renderer.rebuild_still_scene(e, running);
-        Body& b = e.bodies[0];
-        b.strobe.next_time = b.strobe.interval;
-        e.clock.next_pause_time = e.settings.pause_time;
-        const double dt = e.settings.time_step;
-        for (int frame = 0; frame < 100; ++frame) {
-            for (int j = 0; j < e.settings.steps_per_frame; ++j) {
-                const double t = e.clock.sim_time += dt;
-                const bool pause = t >= e.clock.next_pause_time - 0.001 * dt;
-                b.x = b.vx0 * t;
-                b.y = b.vy0 * t - 4.9 * t * t;
-                b.vx = b.vx0;
-                b.vy = b.vy0 - 9.8 * t;
-                b.ay = -9.8;
-                if (t >= b.strobe.next_time - 0.001 * dt) {
-                    b.strobe.next_time += b.strobe.interval;
-                    renderer.stamp_strobe(e, 0, running);
-                    stamps.push_back(e.settings.canvas.to_pixel({b.x, b.y}));
-                }
-                if (pause) {
-                    renderer.draw_frame(e, running);
-                    return;
-                }
-            }
-            renderer.draw_frame(e, running);
-        }
+        RunControl control({.painter = &painter});
+        control.rebuild_scene(e);
+        ASSERT_TRUE(control.run(e));
+        for (int frame = 0; frame < 100; ++frame)
+            if (control.run_frame(e) == FrameOutcome::paused) return;
+        FAIL() << "no pause";
     }
 };
 
 TEST(StrobeThrow, FiveStampsAndTheirDataLinesAtThePause) {
     Throw run;
     run.run();
+    // Stamps at t = 0.1 … 0.5 s where x = 4t and y = 3t − 4.9t², 100 px a metre from (50, 350).
+    const int columns[] = {90, 130, 170, 210, 250};
+    const double rows[] = {324.9, 309.6, 304.1, 308.4, 322.5};
     ASSERT_EQ(run.stamps.size(), 5u);
+    for (int i = 0; i < 5; ++i) {
+        EXPECT_EQ(run.stamps[i].x, columns[i]) << i;
+        EXPECT_NEAR(run.stamps[i].y, rows[i], 0.51) << i;
+    }
+    EXPECT_NEAR(run.e.bodies[0].strobe.next_time, 0.6, 1e-12);
     ASSERT_EQ(run.log.lines.size(), 30u);
     const std::vector<std::string> first(run.log.lines.begin(), run.log.lines.begin() + 6);
     EXPECT_EQ(first, (std::vector<std::string>{" ", "小球", "T = 0.1", "x = 0.4   y = 0.251", "vx = 4   vy = 2.02",
