@@ -3,6 +3,7 @@
 
 #include "sensor_lab.h"
 
+#include "common/paint/fonts.h"
 #include "mechanics/formula/editor/formula_editor_window.h"
 #include "mechanics/sensors/windows/analysis_window.h"
 #include "mechanics/sensors/windows/calculation_page.h"
@@ -124,6 +125,11 @@ TEST_F(AnalysisWindowTest, StatisticRowsOfTypedValues) {
     EXPECT_EQ(lab.prompts.questions()[0].title, QStringLiteral("警告"));
     EXPECT_EQ(lab.prompts.questions()[0].text, QStringLiteral("已经做过求和操作，是否要覆盖已有的求和结果？"));
     EXPECT_EQ(table.statistic_count(), 3);
+    // A larger font measures every text anew.
+    const int narrow = calculation().picture().geometry().width();
+    lab.prompts.answer_font(paint::pixel_font("宋体", 24));
+    click(calculation().font_button());
+    EXPECT_GT(calculation().picture().geometry().width(), narrow);
 }
 
 TEST_F(AnalysisWindowTest, LineAndBestFitsChosenOnTheFitPage) {
