@@ -186,10 +186,16 @@ GraphFrame CurveFitPage::frame(const Scales& s, int width, int height) const {
 }
 
 void CurveFitPage::centre_origin() {
+    centre_in(graph_->width(), graph_->height());
+    // A page that was never shown has no size yet: the first painting centres it again.
+    centre_pending_ = !graph_->isVisible();
+}
+
+void CurveFitPage::centre_in(int width, int height) {
     // Halved as whole pixels.
-    const int x = graph_->width() / 2, y = graph_->height() / 2;
-    origin_ = QPointF(x, y);
+    origin_ = QPointF(width / 2, height / 2);
     origin_set_ = true;
+    centre_pending_ = false;
 }
 
 void CurveFitPage::offer_columns(const QStringList& names) {
@@ -243,7 +249,7 @@ void CurveFitPage::draw(QPainter& painter, int width, int height) {
     AnalysisTable* table = window_.table();
     const auto s = scales();
     if (!table || !s) return;
-    if (!origin_set_) centre_origin();
+    if (!origin_set_ || centre_pending_) centre_in(width, height);
     const GraphFrame f = frame(*s, width, height);
     painter.setRenderHint(QPainter::TextAntialiasing);
     const bool columns = x_column_->currentIndex() >= 0 && y_column_->currentIndex() >= 0;
@@ -301,6 +307,7 @@ void CurveFitPage::press_at(QPointF at) {
 void CurveFitPage::drag_to(QPointF to) {
     origin_ += to - drag_;
     origin_set_ = true;
+    centre_pending_ = false;
     drag_ = to;
     redraw();
 }

@@ -227,6 +227,19 @@ TEST_F(AnalysisWindowTest, SortingKeepsSwitchedOffPointsWithTheirRows) {
     EXPECT_FALSE(window.table()->row_valid(2));
 }
 
+TEST_F(AnalysisWindowTest, TheOriginIsAtTheCentreOfTheGraphAsItFirstShows) {
+    lab.add_source("自定义", "x");
+    AnalysisWindow& window = open();
+    window.resize(900, 600);
+    type_column(0, {"1"});
+    click(raw().finish_button()); // the fit page has never been laid out
+    window.pages().setCurrentIndex(2);
+    QApplication::processEvents();
+    const QSize size = fit_page().graph().size();
+    fit_page().graph().grab();
+    EXPECT_EQ(fit_page().origin(), QPointF(size.width() / 2, size.height() / 2));
+}
+
 TEST_F(AnalysisWindowTest, ABadScaleIsReportedOnceAcrossRedraws) {
     lab.add_source("自定义", "x");
     lab.add_source("自定义", "y");
