@@ -109,7 +109,8 @@ CurveFitPage::CurveFitPage(AnalysisWindow& window) : window_(window) {
     drawing_layout->addStretch();
     auto* tuning = new QWidget;
     auto* tuning_layout = new QGridLayout(tuning);
-    tuning_layout->addWidget(new QLabel(QStringLiteral("变量名  ")), 0, 0);
+    // The names are short (a, b, …): the head spans the bars' column too, so that the bars get the room.
+    tuning_layout->addWidget(new QLabel(QStringLiteral("变量名  ")), 0, 0, 1, 2);
     tuning_layout->addWidget(new QLabel(QStringLiteral("步长  ")), 0, 2);
     tuning_layout->addWidget(new QLabel(QStringLiteral("当前值    ")), 0, 3);
     for (int i = 0; i < manual_fit_bars; ++i) {
@@ -120,6 +121,7 @@ CurveFitPage::CurveFitPage(AnalysisWindow& window) : window_(window) {
         row.bar->setValue(50);
         row.bar->setTickPosition(QSlider::TicksBelow);
         row.bar->setTickInterval(10);
+        row.bar->setMinimumWidth(90);
         row.step = new QLineEdit(QStringLiteral("0.1"));
         row.step->setMaximumWidth(48);
         row.value = new QLabel;
@@ -132,6 +134,7 @@ CurveFitPage::CurveFitPage(AnalysisWindow& window) : window_(window) {
         connect(row.step, &QLineEdit::textEdited, this,
                 [this, i] { rows_[static_cast<std::size_t>(i)].fault_shown = false; });
     }
+    tuning_layout->setColumnStretch(1, 1);
     tuning_layout->setRowStretch(manual_fit_bars + 1, 1);
     tools_->addTab(drawing, QStringLiteral("绘制功能"));
     tools_->addTab(tuning, QStringLiteral("手动调节"));
