@@ -58,7 +58,8 @@ void strokes(QPainter& painter, const std::vector<std::vector<Pixel>>& lines) {
 
 } // namespace
 
-GraphTexts::GraphTexts() : numbers(default_table_font()), titles(paint::pixel_font("宋体", 11)) {}
+GraphTexts::GraphTexts()
+    : numbers(default_table_font()), titles(paint::pixel_font("宋体", 11)), formulas(paint::pixel_font("宋体", 16)) {}
 
 void draw_fit_axes(QPainter& painter, GraphTexts& texts, const GraphFrame& f, double x_units, double y_units,
                    std::string_view x_title, std::string_view y_title) {
@@ -133,20 +134,20 @@ void draw_fitted_curve(QPainter& painter, GraphTexts& texts, const GraphFrame& f
     painter.translate(pixel_centre, pixel_centre);
     strokes(painter, fit_curve_strokes(fit, frame));
     painter.translate(-pixel_centre, -pixel_centre);
-    if (!equation.empty()) texts.titles.draw(painter, 5, 5, equation, Qt::red);
+    if (!equation.empty()) texts.formulas.draw(painter, 5, 5, equation, Qt::red);
     painter.restore();
 }
 
 void draw_manual_fit(QPainter& painter, GraphTexts& texts, const GraphFrame& frame, ManualFit& fit) {
     if (!fit.active()) return;
     painter.save();
-    const TextSize box = texts.titles.measure(fit.formula());
+    const TextSize box = texts.formulas.measure(fit.formula());
     // The formula's box ends 5 px short of the right edge, its margin included.
     const int fx = frame.width - box.width + 5;
-    texts.titles.draw(painter, fx, 5, fit.formula(), manual_colour);
+    texts.formulas.draw(painter, fx, 5, fit.formula(), manual_colour);
     const QString caption = QStringLiteral("手动猜想函数：");
-    const QFontMetrics metrics(texts.titles.qfont());
-    text_at(painter, texts.titles, fx - metrics.horizontalAdvance(caption), 5, caption, manual_colour);
+    const QFontMetrics metrics(texts.formulas.qfont());
+    text_at(painter, texts.formulas, fx - metrics.horizontalAdvance(caption), 5, caption, manual_colour);
     painter.setRenderHint(QPainter::Antialiasing, true);
     painter.setPen(QPen(manual_colour, 1));
     painter.translate(pixel_centre, pixel_centre);

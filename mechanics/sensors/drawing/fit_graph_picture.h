@@ -15,11 +15,12 @@ class QPainter;
 
 namespace mechanics::sensors {
 
-/// The texts of the graph: `numbers` for the scale numbers, `titles` (8 pt) for the axis titles, the
-/// equation and the manual formula.
+/// The texts of the graph: `numbers` for the scale numbers, `titles` (8 pt) for the axis titles, and
+/// `formulas` for the equation and the manual formula, large enough that their exponents stay legible.
 struct GraphTexts {
     TableTexts numbers;
     TableTexts titles;
+    TableTexts formulas;
     GraphTexts();
 };
 

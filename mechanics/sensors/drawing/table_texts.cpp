@@ -33,29 +33,35 @@ void TableTexts::set_font(const base::FontRecord& font) {
     const int pixels =
         std::max(1, paint::effective_height(font_) < 0 ? -paint::effective_height(font_) : resolved.pixelSize());
     formula_font_ = {resolved.family(), std::max(1, (pixels * 72 + 48) / 96)};
+    verdicts_.clear();
 }
 
 const QFont& TableTexts::qfont() { return fonts_.resolve(font_, true).font; }
 
-bool TableTexts::is_formula(std::string_view text) {
-    const std::string key(text);
+const TableTexts::Verdict& TableTexts::verdict(std::string_view text) {
+    std::string key(text);
     const auto found = verdicts_.find(key);
     if (found != verdicts_.end()) return found->second;
+    Verdict v;
     const std::string bare = without_blanks(text);
-    bool formula = !bare.empty() && !formula::check_formula(bare);
-    if (formula) formula = !formula::measure_formula(text, metrics_, formula_font_).isEmpty();
-    return verdicts_[key] = formula;
+    if (!bare.empty() && !formula::check_formula(bare)) {
+        const QSize size = formula::measure_formula(text, metrics_, formula_font_);
+        v.formula = !size.isEmpty();
+        v.size = {size.width(), size.height()};
+    }
+    if (!v.formula && !text.empty()) {
+        const QFontMetrics metrics(qfont());
+        const QString shown = QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+        v.size = {metrics.horizontalAdvance(shown) + text_margin, metrics.height()};
+    }
+    return verdicts_.emplace(std::move(key), v).first->second;
 }
+
+bool TableTexts::is_formula(std::string_view text) { return verdict(text).formula; }
 
 TextSize TableTexts::measure(std::string_view text) {
     if (text.empty()) return {};
-    if (is_formula(text)) {
-        const QSize size = formula::measure_formula(text, metrics_, formula_font_);
-        return {size.width(), size.height()};
-    }
-    const QFontMetrics metrics(qfont());
-    const QString shown = QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
-    return {metrics.horizontalAdvance(shown) + text_margin, metrics.height()};
+    return verdict(text).size;
 }
 
 void TableTexts::draw(QPainter& painter, int x, int y, std::string_view text, const QColor& colour) {

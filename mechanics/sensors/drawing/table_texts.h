@@ -41,11 +41,19 @@ public:
     bool is_formula(std::string_view text);
 
 private:
+    // What a text was found to be in the current font; typesetting a number costs tens of microseconds,
+    // and a long table measures thousands of them at every redraw.
+    struct Verdict {
+        bool formula = false;
+        TextSize size;
+    };
+    const Verdict& verdict(std::string_view text);
+
     base::FontRecord font_;
     paint::FontCache fonts_;
     formula::QtFormulaMetrics metrics_;
     formula::FormulaFont formula_font_;
-    std::unordered_map<std::string, bool> verdicts_;
+    std::unordered_map<std::string, Verdict> verdicts_;
 };
 
 } // namespace mechanics::sensors

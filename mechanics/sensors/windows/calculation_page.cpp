@@ -38,8 +38,11 @@ TablePictureView::TablePictureView(QWidget* parent) : QAbstractScrollArea(parent
 
 void TablePictureView::show_table(const AnalysisTable* table) {
     table_ = table;
-    geometry_ = TableGeometry();
-    if (table_) geometry_.measure(*table_, texts_.measurer());
+    // The sizes of texts met before are kept: a sort or a statistic row measures only what is new.
+    if (table_)
+        geometry_.measure(*table_, texts_.measurer());
+    else
+        geometry_ = TableGeometry();
     update_ranges();
     viewport()->update();
 }
@@ -51,6 +54,7 @@ void TablePictureView::set_colours(const TableColours& colours) {
 
 void TablePictureView::set_font(const base::FontRecord& font) {
     texts_.set_font(font);
+    geometry_.forget_sizes();
     show_table(table_);
 }
 

@@ -109,7 +109,8 @@ CurveFitPage::CurveFitPage(AnalysisWindow& window) : window_(window) {
     drawing_layout->addStretch();
     auto* tuning = new QWidget;
     auto* tuning_layout = new QGridLayout(tuning);
-    tuning_layout->addWidget(new QLabel(QStringLiteral("变量名  ")), 0, 0);
+    // The names are short (a, b, …): the head spans the bars' column too, so that the bars get the room.
+    tuning_layout->addWidget(new QLabel(QStringLiteral("变量名  ")), 0, 0, 1, 2);
     tuning_layout->addWidget(new QLabel(QStringLiteral("步长  ")), 0, 2);
     tuning_layout->addWidget(new QLabel(QStringLiteral("当前值    ")), 0, 3);
     for (int i = 0; i < manual_fit_bars; ++i) {
@@ -120,6 +121,7 @@ CurveFitPage::CurveFitPage(AnalysisWindow& window) : window_(window) {
         row.bar->setValue(50);
         row.bar->setTickPosition(QSlider::TicksBelow);
         row.bar->setTickInterval(10);
+        row.bar->setMinimumWidth(90);
         row.step = new QLineEdit(QStringLiteral("0.1"));
         row.step->setMaximumWidth(48);
         row.value = new QLabel;
@@ -132,6 +134,7 @@ CurveFitPage::CurveFitPage(AnalysisWindow& window) : window_(window) {
         connect(row.step, &QLineEdit::textEdited, this,
                 [this, i] { rows_[static_cast<std::size_t>(i)].fault_shown = false; });
     }
+    tuning_layout->setColumnStretch(1, 1);
     tuning_layout->setRowStretch(manual_fit_bars + 1, 1);
     tools_->addTab(drawing, QStringLiteral("绘制功能"));
     tools_->addTab(tuning, QStringLiteral("手动调节"));
@@ -186,10 +189,16 @@ GraphFrame CurveFitPage::frame(const Scales& s, int width, int height) const {
 }
 
 void CurveFitPage::centre_origin() {
+    centre_in(graph_->width(), graph_->height());
+    // A page that was never shown has no size yet: the first painting centres it again.
+    centre_pending_ = !graph_->isVisible();
+}
+
+void CurveFitPage::centre_in(int width, int height) {
     // Halved as whole pixels.
-    const int x = graph_->width() / 2, y = graph_->height() / 2;
-    origin_ = QPointF(x, y);
+    origin_ = QPointF(width / 2, height / 2);
     origin_set_ = true;
+    centre_pending_ = false;
 }
 
 void CurveFitPage::offer_columns(const QStringList& names) {
@@ -243,7 +252,7 @@ void CurveFitPage::draw(QPainter& painter, int width, int height) {
     AnalysisTable* table = window_.table();
     const auto s = scales();
     if (!table || !s) return;
-    if (!origin_set_) centre_origin();
+    if (!origin_set_ || centre_pending_) centre_in(width, height);
     const GraphFrame f = frame(*s, width, height);
     painter.setRenderHint(QPainter::TextAntialiasing);
     const bool columns = x_column_->currentIndex() >= 0 && y_column_->currentIndex() >= 0;
@@ -301,6 +310,7 @@ void CurveFitPage::press_at(QPointF at) {
 void CurveFitPage::drag_to(QPointF to) {
     origin_ += to - drag_;
     origin_set_ = true;
+    centre_pending_ = false;
     drag_ = to;
     redraw();
 }

@@ -117,6 +117,7 @@ private:
     /// The commands' check of the two scales, with its message and focus.
     std::optional<Scales> checked_scales();
     GraphFrame frame(const Scales& scales, int width, int height) const;
+    void centre_in(int width, int height);
     void hide_manual_rows();
     void show_manual_rows();
     void caption_manual_button();
@@ -128,6 +129,7 @@ private:
     GraphMode mode_ = GraphMode::axes;
     QPointF origin_;
     bool origin_set_ = false;
+    bool centre_pending_ = false; // centred before the graph had its size
     QPointF drag_;
     bool dragging_ = false;
     bool scale_fault_shown_ = false;

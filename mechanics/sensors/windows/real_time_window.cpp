@@ -83,7 +83,7 @@ RealTimeWindow::RealTimeWindow(RealTimeServices services, QWidget* parent)
                             bool squared) {
         auto* group = new QGroupBox;
         auto* grid = new QGridLayout(group);
-        grid->addWidget(new QLabel(title), 0, 0, 1, 2);
+        grid->addWidget(new QLabel(title), 0, 0, Qt::AlignTop);
         grid->addWidget(picture, 1, 0, 3, 1, Qt::AlignTop);
         auto* values = new QGridLayout;
         row(values, 0, x_label, a, unit, squared);

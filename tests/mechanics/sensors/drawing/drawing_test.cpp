@@ -40,6 +40,14 @@ TEST(TableTextsTest, AFormulaIsTypesetAndOtherTextsAreWrittenAsTheyStand) {
     EXPECT_TRUE(inked(image, QRect(0, 0, plain.width, plain.height)));
 }
 
+TEST(TableTextsTest, ANewFontMeasuresAgain) {
+    TableTexts texts;
+    const TextSize number = texts.measure("1.25"), word = texts.measure("v(m/s)");
+    texts.set_font(paint::pixel_font("宋体", 24));
+    EXPECT_GT(texts.measure("1.25").height, number.height);
+    EXPECT_GT(texts.measure("v(m/s)").width, word.width);
+}
+
 TEST(TablePictureTest, RulesLieOnTheMeasuredEdges) {
     AnalysisTable table({"t", "v(m/s)"}, 3);
     for (const char* v : {"1", "2", "3"}) {

@@ -3,6 +3,7 @@
 
 #include "sensor_lab.h"
 
+#include "common/paint/fonts.h"
 #include "mechanics/formula/editor/formula_editor_window.h"
 #include "mechanics/sensors/windows/analysis_window.h"
 #include "mechanics/sensors/windows/calculation_page.h"
@@ -124,6 +125,11 @@ TEST_F(AnalysisWindowTest, StatisticRowsOfTypedValues) {
     EXPECT_EQ(lab.prompts.questions()[0].title, QStringLiteral("警告"));
     EXPECT_EQ(lab.prompts.questions()[0].text, QStringLiteral("已经做过求和操作，是否要覆盖已有的求和结果？"));
     EXPECT_EQ(table.statistic_count(), 3);
+    // A larger font measures every text anew.
+    const int narrow = calculation().picture().geometry().width();
+    lab.prompts.answer_font(paint::pixel_font("宋体", 24));
+    click(calculation().font_button());
+    EXPECT_GT(calculation().picture().geometry().width(), narrow);
 }
 
 TEST_F(AnalysisWindowTest, LineAndBestFitsChosenOnTheFitPage) {
@@ -219,6 +225,19 @@ TEST_F(AnalysisWindowTest, SortingKeepsSwitchedOffPointsWithTheirRows) {
     EXPECT_EQ(window.table()->column(0).cells, (std::vector<std::string>{"1", "2", "3"}));
     EXPECT_TRUE(window.table()->row_valid(0));
     EXPECT_FALSE(window.table()->row_valid(2));
+}
+
+TEST_F(AnalysisWindowTest, TheOriginIsAtTheCentreOfTheGraphAsItFirstShows) {
+    lab.add_source("自定义", "x");
+    AnalysisWindow& window = open();
+    window.resize(900, 600);
+    type_column(0, {"1"});
+    click(raw().finish_button()); // the fit page has never been laid out
+    window.pages().setCurrentIndex(2);
+    QApplication::processEvents();
+    const QSize size = fit_page().graph().size();
+    fit_page().graph().grab();
+    EXPECT_EQ(fit_page().origin(), QPointF(size.width() / 2, size.height() / 2));
 }
 
 TEST_F(AnalysisWindowTest, ABadScaleIsReportedOnceAcrossRedraws) {
