@@ -116,8 +116,9 @@ int Scene::paragraph_note(int x, int y, std::vector<std::string> lines) {
 }
 
 int Scene::function_graph(int x, int y, std::string x_name, std::string y_name, double x_per_grid, double y_per_grid,
-                          Vec2 origin) {
+                          Vec2 origin, int width) {
     FunctionGraph graph;
+    graph.picture_width = width;
     graph.kind = 1;
     graph.centre_x = x;
     graph.centre_y = y;

@@ -9,6 +9,8 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <string>
+#include <string_view>
 
 namespace examples_test {
 namespace {
@@ -18,6 +20,13 @@ namespace {
     if (!lab.opened()) return ::testing::AssertionFailure() << "the example did not open";
     if (!lab.ticks(64)) return ::testing::AssertionFailure() << "its program failed";
     return ::testing::AssertionSuccess();
+}
+
+/// What the meter or component variable `name` ("数字电压表1.u") holds after the last tick.
+double reading(CircuitRun& lab, std::string_view name) {
+    const int index = lab.experiment().variables.find_variable(name);
+    if (index < 0) return std::nan("");
+    return std::stod(lab.experiment().variables[index].value);
 }
 
 double parallel(double a, double b) { return a * b / (a + b); }
@@ -38,6 +47,9 @@ TEST(CircuitExamples, OhmsLawCurrentIsVoltageOverResistance) {
     const double e = lab.component(0).emf, r = lab.component(3).resistance;
     EXPECT_NEAR(std::abs(lab.component(2).current), e / r, 1e-6);
     EXPECT_NEAR(std::abs(lab.component(3).potential[0] - lab.component(3).potential[1]), e, 1e-6);
+    // Both meters are wired + to +, so a pupil reads them without a minus sign.
+    EXPECT_NEAR(reading(lab, "数字电流表1.i"), e / r, 1e-6);
+    EXPECT_NEAR(reading(lab, "数字电压表1.u"), e, 1e-6);
     lab.component(1).open = 1; // the switch, opened
     lab.edited();
     ASSERT_TRUE(lab.ticks(2));
