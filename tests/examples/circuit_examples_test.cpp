@@ -11,6 +11,7 @@
 #include <cmath>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace examples_test {
 namespace {
@@ -38,6 +39,25 @@ TEST(CircuitExamples, EveryFileIsSavedAgainByteForByte) {
         const std::string shipped = example_bytes("电学例子", file);
         ASSERT_FALSE(shipped.empty()) << file;
         EXPECT_EQ(circuit_resaved(file), shipped) << file;
+    }
+}
+
+TEST(CircuitExamples, DigitalMetersAreWiredPlusToPlus) {
+    // A pupil reads a shipped example's meters without a minus sign.
+    const struct {
+        const char* file;
+        std::vector<std::string_view> meters;
+    } cases[] = {
+        {"欧姆定律.ele", {"数字电流表1.i", "数字电压表1.u"}},
+        {"测电源的电动势和内阻.ele", {"数字电流表1.i", "数字电压表1.u"}},
+        {"滑动变阻器分压.ele", {"数字电压表1.u"}},
+        {"黑箱.ele", {"数字电流表1.i", "数字电压表1.u"}},
+    };
+    for (const auto& example : cases) {
+        CircuitRun lab(example.file);
+        ASSERT_TRUE(ran(lab)) << example.file;
+        for (const std::string_view meter : example.meters)
+            EXPECT_GT(reading(lab, meter), 0.01) << example.file << " " << meter;
     }
 }
 
