@@ -81,13 +81,18 @@ FoundPath find_in_folder(std::string_view folder, std::string_view name) {
 }
 
 std::optional<std::string> find_resource(std::string_view relative) {
-    QStringList roots;
-    if (QCoreApplication::instance()) {
-        const QString program = QCoreApplication::applicationDirPath();
-        roots << program << program + "/../share/pellinor" << program + "/../lib/pellinor";
-    }
-#ifdef PELLINOR_SOURCE_DIR
-    roots << QStringLiteral(PELLINOR_SOURCE_DIR);
+    if (!QCoreApplication::instance()) return std::nullopt;
+    return find_resource_from(QCoreApplication::applicationDirPath().toStdString(), relative);
+}
+
+std::optional<std::string> find_resource_from(std::string_view program_folder, std::string_view relative) {
+    const QString program = QDir::cleanPath(from_utf8(program_folder));
+    QStringList roots{program, program + "/../share/pellinor", program + "/../lib/pellinor"};
+#if defined(PELLINOR_SOURCE_DIR) && defined(PELLINOR_BUILD_PROGRAM_DIR)
+    // An installed program never reads the build machine's source tree, even where it still exists.
+    const QString built_in = QFileInfo(QStringLiteral(PELLINOR_BUILD_PROGRAM_DIR)).canonicalFilePath();
+    if (!built_in.isEmpty() && QFileInfo(program).canonicalFilePath() == built_in)
+        roots << QStringLiteral(PELLINOR_SOURCE_DIR);
 #endif
     for (const QString& root : roots) {
         const QFileInfo candidate(QDir(root).filePath(from_utf8(relative)));

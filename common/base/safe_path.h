@@ -38,9 +38,12 @@ FoundPath find_in_folder(std::string_view folder, std::string_view name);
 
 /// A resource of the program (examples, help pages, the player stub), given by its path relative to the
 /// top of the source tree ("examples", "assets/help"). Looked for beside the program, in
-/// ../share/pellinor/ (data) and ../lib/pellinor/ (the player stub) of an installed program, and in
-/// the source tree of a build. Empty when absent.
+/// ../share/pellinor/ (data) and ../lib/pellinor/ (the player stub) of an installed program, and, for a
+/// program that runs from the build tree it was built in, in that build's source tree. Empty when absent.
 std::optional<std::string> find_resource(std::string_view relative);
+
+/// `find_resource` for a program that lies in `program_folder`.
+std::optional<std::string> find_resource_from(std::string_view program_folder, std::string_view relative);
 
 /// The user's data folder of the lab, or a folder `sub` inside it, created when missing; for what the
 /// labs write without asking (frame pictures, settings files). Empty when it cannot be created.

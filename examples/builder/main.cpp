@@ -11,6 +11,7 @@
 #include <QDir>
 #include <exception>
 #include <iostream>
+#include <stdexcept>
 #include <string>
 
 namespace {
@@ -23,26 +24,14 @@ bool write(const std::string& folder, std::string_view file, const std::string& 
     return written.ok();
 }
 
-bool build_mechanics(const std::string& folder) {
+/// Builds every example of `catalogue` and writes it into `folder` as `store` makes it; false when
+/// one of them cannot be built, stored or written (the others are still written).
+template <class Examples, class Store>
+bool build_all(const std::string& folder, const Examples& catalogue, Store store) {
     bool ok = true;
-    for (const examples::MechanicsExample& example : examples::mechanics_examples()) {
+    for (const auto& example : catalogue) {
         try {
-            const mechanics::StoreResult stored = mechanics::store_experiment(example.build());
-            if (!stored.ok()) throw std::runtime_error(stored.problem);
-            ok = write(folder, example.file, stored.bytes) && ok;
-        } catch (const std::exception& failure) {
-            std::cerr << example.file << ": " << failure.what() << '\n';
-            ok = false;
-        }
-    }
-    return ok;
-}
-
-bool build_circuits(const std::string& folder) {
-    bool ok = true;
-    for (const examples::CircuitExample& example : examples::circuit_examples()) {
-        try {
-            const circuit::ExperimentStored stored = circuit::store_experiment(example.build());
+            const auto stored = store(example.build());
             if (!stored.ok()) throw std::runtime_error(stored.problem);
             ok = write(folder, example.file, stored.bytes) && ok;
         } catch (const std::exception& failure) {
@@ -76,8 +65,11 @@ int main(int argc, char** argv) {
     const std::string mechanics_folder = make_folder(out, QStringLiteral("主模块例子"));
     const std::string circuit_folder = make_folder(out, QStringLiteral("电学例子"));
     if (mechanics_folder.empty() || circuit_folder.empty()) return 1;
-    const bool mechanics_ok = build_mechanics(mechanics_folder);
-    if (!build_circuits(circuit_folder) || !mechanics_ok) return 1;
+    const bool mechanics_ok = build_all(mechanics_folder, examples::mechanics_examples(),
+                                        [](const mechanics::Experiment& e) { return mechanics::store_experiment(e); });
+    const bool circuits_ok = build_all(circuit_folder, examples::circuit_examples(),
+                                       [](const circuit::Experiment& e) { return circuit::store_experiment(e); });
+    if (!mechanics_ok || !circuits_ok) return 1;
     // The stamp tells the build that every example is written.
     const QFileInfo stamp(QString::fromLocal8Bit(argv[2]));
     return write(stamp.absolutePath().toStdString(), stamp.fileName().toStdString(), "") ? 0 : 1;

@@ -13,14 +13,15 @@ Experiment black_box() {
     const int hidden = board.part(Kind::resistor, {560, 300});
     board.component(hidden).resistance = 5;
     const int cell = board.part(Kind::dry_cell, {300, 480});
-    const int ammeter = board.part(Kind::digital_ammeter, {300, 300});
-    const int voltmeter = board.part(Kind::digital_voltmeter, {560, 480});
+    // Both meters have their + at the right, the side of the cell's +.
+    const int ammeter = board.part(Kind::digital_ammeter, {300, 270}, polarity::reverse);
+    const int voltmeter = board.part(Kind::digital_voltmeter, {560, 420}, polarity::reverse);
 
-    board.wire_by_column(board.end(cell, 0), board.end(ammeter, 0), 160);
-    board.wire(board.end(ammeter, 1), board.end(hidden, 0));
+    board.wire_by_column(board.end(ammeter, 0), board.end(cell, 0), 160);
+    board.wire(board.end(hidden, 0), board.end(ammeter, 1));
     board.wire_by_column(board.end(hidden, 1), board.end(cell, 1), 720);
-    board.wire_by_column(board.end(hidden, 0), board.end(voltmeter, 0), 440);
-    board.wire_by_column(board.end(hidden, 1), board.end(voltmeter, 1), 700);
+    board.wire_by_column(board.end(hidden, 0), board.end(voltmeter, 0), 450);
+    board.wire_by_column(board.end(hidden, 1), board.end(voltmeter, 1), 680);
     board.experiment().black_boxes.push_back(BlackBox{
         .area = {470, 230, 650, 370}, .cover_colour = base::Colour::from_rgb(60, 60, 60), .password_digest = {}});
 

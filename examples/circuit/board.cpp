@@ -18,9 +18,9 @@ Board::Board() { reset_experiment(e_); }
 
 namespace {
 
-PlacingPickers pickers() {
+PlacingPickers pickers(std::int32_t meter_polarity) {
     PlacingPickers p;
-    p.polarity = [](Kind) { return polarity::forward; };
+    p.polarity = [meter_polarity](Kind) { return meter_polarity; };
     return p;
 }
 
@@ -31,8 +31,8 @@ const auto& record(const Table& table, int slot) {
 
 } // namespace
 
-int Board::part(Kind kind, Point at) {
-    const Placement placed = place_component(e_, kind, at, pickers());
+int Board::part(Kind kind, Point at, std::int32_t meter_polarity) {
+    const Placement placed = place_component(e_, kind, at, pickers(meter_polarity));
     if (!placed.placed || !placed.message.empty())
         throw std::runtime_error("cannot place the component: " + std::string(placed.message));
     return placed.slot;

@@ -4,9 +4,11 @@
 // set as their dialogs store them, wires from terminal to terminal with square bends, and notes
 // through the note dialog's OK.
 
+#include "circuit/model/component.h"
 #include "circuit/model/experiment.h"
 #include "circuit/model/geometry.h"
 
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -18,8 +20,9 @@ public:
 
     circuit::Experiment& experiment() { return e_; }
 
-    /// A component of the component table at `at`; its slot.
-    int part(circuit::Kind kind, circuit::Point at);
+    /// A component of the component table at `at`; its slot. A meter's terminals face `meter_polarity`
+    /// ("接线柱正向" has the + terminal at the left).
+    int part(circuit::Kind kind, circuit::Point at, std::int32_t meter_polarity = circuit::polarity::forward);
     circuit::Component& component(int slot) { return e_.components.at(static_cast<std::size_t>(slot)); }
     /// The compound components, by table.
     int compound(circuit::Kind kind, circuit::Point at);

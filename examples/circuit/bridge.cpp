@@ -28,7 +28,9 @@ Experiment bridge() {
     board.wire(board.end(r[2], 1), board.end(r[3], 0));
     board.wire_by_column(board.end(supply, 0), board.end(r[2], 0), 200);
     board.wire_by_column(board.end(supply, 1), board.end(r[3], 1), 700);
-    board.wire(board.end(meter, 0), board.end(r[0], 1), false);
+    // The meter's terminals lie at its foot: the upper middle node comes round its right-hand side.
+    const Terminal upper = board.end(meter, 0);
+    board.wire(upper, board.end(r[1], 0), {Point{upper.position.x, 370}, Point{520, 370}, Point{520, 200}});
     board.wire(board.end(meter, 1), board.end(r[3], 0), false);
 
     board.note({760, 160}, {"电桥：R1=10Ω，R2=20Ω，R3=15Ω，R4=30Ω。", "R1/R2=R3/R4，电桥平衡，",

@@ -14,13 +14,14 @@ Experiment internal_resistance() {
     const int cell = board.part(Kind::dry_cell, {250, 460});
     board.component(cell).resistance = 1;
     board.component(cell).show_values = 1;
-    const int ammeter = board.part(Kind::digital_ammeter, {250, 200});
+    // The ammeter's + faces the rheostat the current comes from, the voltmeter's + the cell's +.
+    const int ammeter = board.part(Kind::digital_ammeter, {250, 189}, polarity::reverse);
     const int rheostat = board.compound(Kind::rheostat, {500, 200});
     board.experiment().rheostats.at(static_cast<std::size_t>(rheostat)).total_resistance = 20;
-    const int voltmeter = board.part(Kind::digital_voltmeter, {250, 560});
+    const int voltmeter = board.part(Kind::digital_voltmeter, {250, 540}, polarity::reverse);
 
-    board.wire_by_column(board.end(cell, 0), board.end(ammeter, 0), 120);
-    board.wire(board.end(ammeter, 1), board.rheostat_end(rheostat, Rheostat::c), false);
+    board.wire_by_column(board.end(ammeter, 0), board.end(cell, 0), 120);
+    board.wire(board.rheostat_end(rheostat, Rheostat::c), board.end(ammeter, 1));
     board.wire_by_column(board.rheostat_end(rheostat, Rheostat::b), board.end(cell, 1), 640);
     board.wire_by_column(board.end(cell, 0), board.end(voltmeter, 0), 120);
     board.wire_by_column(board.end(cell, 1), board.end(voltmeter, 1), 380);

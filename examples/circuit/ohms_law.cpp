@@ -10,22 +10,26 @@ using namespace circuit;
 
 Experiment ohms_law() {
     Board board;
-    const int supply = board.part(Kind::power_supply, {250, 380});
+    // Counter-clockwise: from the supply's + along the bottom through the resistor, up the right-hand
+    // side into the ammeter's +, along the top through the switch and down to the supply's −. The
+    // ammeter is placed with its + at the right, where the current comes in; the voltmeter's + (left)
+    // takes the resistor's end nearer the supply's +. So both meters read positive.
+    const int supply = board.part(Kind::power_supply, {250, 400});
     board.component(supply).emf = 3;
     const int closer = board.part(Kind::single_pole_switch, {250, 160});
     board.component(closer).open = 0;
-    const int ammeter = board.part(Kind::digital_ammeter, {450, 160});
-    const int resistor = board.part(Kind::resistor, {650, 380});
+    const int ammeter = board.part(Kind::digital_ammeter, {600, 146}, polarity::reverse);
+    const int resistor = board.part(Kind::resistor, {520, 366});
     board.component(resistor).resistance = 10;
     board.component(resistor).show_values = 1;
-    const int voltmeter = board.part(Kind::digital_voltmeter, {650, 520});
+    const int voltmeter = board.part(Kind::digital_voltmeter, {520, 520});
 
-    board.wire_by_column(board.end(supply, 0), board.end(closer, 0), 120);
-    board.wire(board.end(closer, 1), board.end(ammeter, 0));
-    board.wire_by_column(board.end(ammeter, 1), board.end(resistor, 1), 780);
-    board.wire(board.end(resistor, 0), board.end(supply, 1));
-    board.wire_by_column(board.end(resistor, 0), board.end(voltmeter, 0), 560);
-    board.wire_by_column(board.end(resistor, 1), board.end(voltmeter, 1), 740);
+    board.wire(board.end(supply, 1), board.end(resistor, 0));
+    board.wire_by_column(board.end(resistor, 1), board.end(ammeter, 1), 780);
+    board.wire(board.end(ammeter, 0), board.end(closer, 1));
+    board.wire_by_column(board.end(closer, 0), board.end(supply, 0), 120);
+    board.wire_by_column(board.end(resistor, 0), board.end(voltmeter, 1), 460);
+    board.wire_by_column(board.end(resistor, 1), board.end(voltmeter, 0), 580);
 
     board.note({850, 120}, {"欧姆定律：电源电压3V，定值电阻10Ω。", "看电流表示数I=U/R=0.3A；", "断开开关，电流变为零。",
                             "I={数字电流表1.i}A  U={数字电压表1.u}V"});

@@ -18,9 +18,17 @@ Experiment relay_alarm() {
     const int bell = board.part(Kind::bell, {760, 200});
 
     board.wire_by_column(board.end(cell, 0), board.end(closer, 0), 110);
-    board.wire(board.end(closer, 1), board.relay_end(relay, 0));
+    // The coil's terminals lie at the relay's foot and the bell's on its top: the wires come round
+    // the bodies, not through them.
+    const Terminal coil_in = board.relay_end(relay, 0), bell_in = board.end(bell, 0);
+    const Point switch_out = board.end(closer, 1).position, contact = board.relay_end(relay, 2).position;
+    board.wire(board.end(closer, 1), coil_in,
+               {Point{coil_in.position.x - 25, switch_out.y}, Point{coil_in.position.x - 25, coil_in.position.y + 26},
+                Point{coil_in.position.x, coil_in.position.y + 26}});
     board.wire(board.end(cell, 1), board.relay_end(relay, 1));
-    board.wire(board.relay_end(relay, 2), board.end(bell, 0));
+    board.wire(board.relay_end(relay, 2), bell_in,
+               {Point{bell_in.position.x - 42, contact.y}, Point{bell_in.position.x - 42, bell_in.position.y - 32},
+                Point{bell_in.position.x, bell_in.position.y - 32}});
     board.wire(board.relay_end(relay, 3), board.end(supply, 0));
     board.wire_by_column(board.end(supply, 1), board.end(bell, 1), 880);
 

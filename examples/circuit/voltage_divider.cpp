@@ -13,17 +13,19 @@ Experiment voltage_divider() {
     const int supply = board.part(Kind::power_supply, {400, 480});
     board.component(supply).emf = 6;
     const int rheostat = board.compound(Kind::rheostat, {400, 220});
-    const int load = board.part(Kind::resistor, {700, 220});
+    const int load = board.part(Kind::resistor, {700, 197});
     board.component(load).resistance = 100;
     board.component(load).show_values = 1;
-    const int voltmeter = board.part(Kind::digital_voltmeter, {700, 360});
+    // The load's D end is the higher one: the voltmeter's + (at the right) takes it.
+    const int voltmeter = board.part(Kind::digital_voltmeter, {700, 260}, polarity::reverse);
 
+    const Terminal d = board.rheostat_end(rheostat, Rheostat::d);
     board.wire_by_column(board.end(supply, 0), board.rheostat_end(rheostat, Rheostat::c), 200);
-    board.wire_by_column(board.end(supply, 1), board.rheostat_end(rheostat, Rheostat::d), 600);
-    board.wire_by_row(board.rheostat_end(rheostat, Rheostat::b), board.end(load, 0), 120);
-    board.wire_by_column(board.end(load, 1), board.rheostat_end(rheostat, Rheostat::d), 820);
-    board.wire_by_column(board.end(load, 0), board.end(voltmeter, 0), 600);
-    board.wire_by_column(board.end(load, 1), board.end(voltmeter, 1), 800);
+    board.wire(board.end(supply, 1), d);
+    board.wire(board.rheostat_end(rheostat, Rheostat::b), board.end(load, 0));
+    board.wire(board.end(load, 1), d, {Point{820, 197}, Point{820, 340}, Point{d.position.x, 340}});
+    board.wire_by_column(board.end(load, 0), board.end(voltmeter, 0), 640);
+    board.wire_by_column(board.end(load, 1), board.end(voltmeter, 1), 760);
 
     board.note({60, 40}, {"分压电路：滑动变阻器50Ω接在6V电源两端，负载电阻100Ω接在滑片和D端之间。",
                           "拖动滑片，看负载两端的电压从0到6V连续变化。  U={数字电压表1.u}V"});

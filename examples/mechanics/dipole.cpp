@@ -18,8 +18,11 @@ Experiment dipole() {
     test.charge = 1e-8;
     scene.body(test, {.colour = {255, 230, 90}, .vectors = {vector_electric}});
 
-    scene.line_note(40, 460, "等量异种点电荷：+1μC和-1μC相距1m。用“电力线”菜单画出电场线，用“等势面”菜单画出等势面。");
-    scene.line_note(40, 486, "运行后看带正电的试探电荷沿电场力方向运动，电场力的方向总沿电场线的切线。");
+    // In the lower left quarter, clear of the axes and their marks.
+    scene.line_note(40, 590, "等量异种点电荷：+1μC和-1μC相距1m。");
+    scene.line_note(40, 614, "用“电力线”菜单画出电场线，用“等势面”菜单画出等势面。");
+    scene.line_note(40, 638, "运行后看带正电的试探电荷沿电场力方向运动，");
+    scene.line_note(40, 662, "电场力的方向总沿电场线的切线。");
     return scene.finish();
 }
 

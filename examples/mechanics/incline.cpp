@@ -25,9 +25,12 @@ Experiment incline() {
         block_on(support, length - 0.3, height, 1, 0.2, 0.2),
         {.colour = {120, 200, 255}, .trail = false, .vectors = {vector_gravity, vector_support, vector_friction}});
 
-    scene.line_note(560, 60, "斜面倾角30°，滑块与斜面间的动摩擦因数为0.2，滑块由静止释放。");
-    scene.line_note(560, 86, "看重力、支持力和摩擦力：滑块匀加速下滑，a=g(sinθ-μcosθ)≈3.20m/s²。");
-    scene.line_note(560, 120, "t={t}s  vx={滑块2.vx}m/s  vy={滑块2.vy}m/s");
+    // Beyond the incline's steep side, clear of the block at its top.
+    scene.line_note(760, 160, "斜面倾角30°，滑块与斜面间的动摩擦因数为0.2，");
+    scene.line_note(760, 184, "滑块由静止释放。");
+    scene.line_note(760, 208, "看重力、支持力和摩擦力：滑块匀加速下滑，");
+    scene.line_note(760, 232, "a=g(sinθ-μcosθ)≈3.20m/s²。");
+    scene.line_note(760, 266, "t={t}s  vx={滑块2.vx}m/s  vy={滑块2.vy}m/s");
     return scene.finish();
 }
 

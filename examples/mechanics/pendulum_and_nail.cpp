@@ -23,9 +23,12 @@ Experiment pendulum_and_nail() {
                 HangingString{.anchor_x = 0, .anchor_y = 0, .length = 1, .body_slot = double(bob)});
     scene.nail(0, -0.5);
 
-    scene.line_note(40, 470, "单摆摆长1m，从偏角10°处释放；悬点正下方0.5m处有一颗钉子。");
-    scene.line_note(40, 496, "看摆线碰到钉子后小球在右边摆得更快：周期由2.01s变为1.71s，两边摆起的高度相同。");
-    scene.line_note(40, 530, "t={t}s  x={运动对象1.x}m  y={运动对象1.y}m");
+    // At the right, beyond the farthest swing (x = 0.2 m), clear of the bob and the axis marks.
+    scene.line_note(640, 200, "单摆摆长1m，从偏角10°处释放；");
+    scene.line_note(640, 224, "悬点正下方0.5m处有一颗钉子。");
+    scene.line_note(640, 248, "看摆线碰到钉子后小球在右边摆得更快：");
+    scene.line_note(640, 272, "周期由2.01s变为1.71s，两边摆起的高度相同。");
+    scene.line_note(640, 306, "t={t}s  x={运动对象1.x}m  y={运动对象1.y}m");
     return scene.finish();
 }
 

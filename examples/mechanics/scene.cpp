@@ -116,8 +116,9 @@ int Scene::paragraph_note(int x, int y, std::vector<std::string> lines) {
 }
 
 int Scene::function_graph(int x, int y, std::string x_name, std::string y_name, double x_per_grid, double y_per_grid,
-                          Vec2 origin) {
+                          Vec2 origin, int width) {
     FunctionGraph graph;
+    graph.picture_width = width;
     graph.kind = 1;
     graph.centre_x = x;
     graph.centre_y = y;
@@ -160,47 +161,45 @@ Experiment Scene::finish() {
     return e_;
 }
 
-Body ball(double x, double y, double mass, double radius) {
+namespace {
+
+/// A body of `kind` and `mass` kg that starts at rest at (`x`, `y`).
+Body at_rest(BodyKind kind, double x, double y, double mass) {
     Body b;
-    b.kind = BodyKind::ball;
+    b.kind = kind;
     b.mass = mass;
-    b.radius = radius;
     b.x0 = b.x = x;
     b.y0 = b.y = y;
+    return b;
+}
+
+} // namespace
+
+Body ball(double x, double y, double mass, double radius) {
+    Body b = at_rest(BodyKind::ball, x, y, mass);
+    b.radius = radius;
     return b;
 }
 
 Body plank(double x, double y, double mass, double length, double height) {
-    Body b;
-    b.kind = BodyKind::plank;
-    b.mass = mass;
+    Body b = at_rest(BodyKind::plank, x, y, mass);
     b.length = length;
     b.height = height;
-    b.x0 = b.x = x;
-    b.y0 = b.y = y;
     return b;
 }
 
 Body incline(double x, double y, double mass, double angle, double height) {
-    Body b;
-    b.kind = BodyKind::incline;
-    b.mass = mass;
+    Body b = at_rest(BodyKind::incline, x, y, mass);
     b.left_angle = angle;
     b.height = height;
-    b.x0 = b.x = x;
-    b.y0 = b.y = y;
     return b;
 }
 
 Body block_on(int support, double x, double y, double mass, double length, double height) {
-    Body b;
-    b.kind = BodyKind::slider;
+    Body b = at_rest(BodyKind::slider, x, y, mass);
     b.support_slot = support;
-    b.mass = mass;
     b.length = length;
     b.height = height;
-    b.x0 = b.x = x;
-    b.y0 = b.y = y;
     return b;
 }
 

@@ -60,11 +60,11 @@ public:
     /// A line note at canvas pixel (x, y); a button runs `program` when clicked during a run.
     int line_note(int x, int y, std::string text, std::vector<std::string> program = {});
     int paragraph_note(int x, int y, std::vector<std::string> lines);
-    /// A graph pane centred at canvas pixel (x, y) plotting `y_name` against `x_name`; a grid step
-    /// of 30 px is worth `x_per_grid` and `y_per_grid`, the axes cross `origin` px from the left and
-    /// bottom edges.
+    /// A graph pane `width` px wide and 240 px high centred at canvas pixel (x, y), plotting `y_name`
+    /// against `x_name`; a grid step of 30 px is worth `x_per_grid` and `y_per_grid`, the axes cross
+    /// `origin` px from the left and bottom edges.
     int function_graph(int x, int y, std::string x_name, std::string y_name, double x_per_grid, double y_per_grid,
-                       mechanics::Vec2 origin = {30, 120});
+                       mechanics::Vec2 origin = {30, 120}, int width = 240);
 
     /// Program 0, run every frame.
     void set_frame_program(std::vector<std::string> lines);

@@ -9,6 +9,9 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <string>
+#include <string_view>
+#include <vector>
 
 namespace examples_test {
 namespace {
@@ -18,6 +21,13 @@ namespace {
     if (!lab.opened()) return ::testing::AssertionFailure() << "the example did not open";
     if (!lab.ticks(64)) return ::testing::AssertionFailure() << "its program failed";
     return ::testing::AssertionSuccess();
+}
+
+/// What the meter or component variable `name` ("数字电压表1.u") holds after the last tick.
+double reading(CircuitRun& lab, std::string_view name) {
+    const int index = lab.experiment().variables.find_variable(name);
+    if (index < 0) return std::nan("");
+    return std::stod(lab.experiment().variables[index].value);
 }
 
 double parallel(double a, double b) { return a * b / (a + b); }
@@ -32,12 +42,34 @@ TEST(CircuitExamples, EveryFileIsSavedAgainByteForByte) {
     }
 }
 
+TEST(CircuitExamples, DigitalMetersAreWiredPlusToPlus) {
+    // A pupil reads a shipped example's meters without a minus sign.
+    const struct {
+        const char* file;
+        std::vector<std::string_view> meters;
+    } cases[] = {
+        {"欧姆定律.ele", {"数字电流表1.i", "数字电压表1.u"}},
+        {"测电源的电动势和内阻.ele", {"数字电流表1.i", "数字电压表1.u"}},
+        {"滑动变阻器分压.ele", {"数字电压表1.u"}},
+        {"黑箱.ele", {"数字电流表1.i", "数字电压表1.u"}},
+    };
+    for (const auto& example : cases) {
+        CircuitRun lab(example.file);
+        ASSERT_TRUE(ran(lab)) << example.file;
+        for (const std::string_view meter : example.meters)
+            EXPECT_GT(reading(lab, meter), 0.01) << example.file << " " << meter;
+    }
+}
+
 TEST(CircuitExamples, OhmsLawCurrentIsVoltageOverResistance) {
     CircuitRun lab("欧姆定律.ele");
     ASSERT_TRUE(ran(lab));
     const double e = lab.component(0).emf, r = lab.component(3).resistance;
     EXPECT_NEAR(std::abs(lab.component(2).current), e / r, 1e-6);
     EXPECT_NEAR(std::abs(lab.component(3).potential[0] - lab.component(3).potential[1]), e, 1e-6);
+    // Both meters are wired + to +, so a pupil reads them without a minus sign.
+    EXPECT_NEAR(reading(lab, "数字电流表1.i"), e / r, 1e-6);
+    EXPECT_NEAR(reading(lab, "数字电压表1.u"), e, 1e-6);
     lab.component(1).open = 1; // the switch, opened
     lab.edited();
     ASSERT_TRUE(lab.ticks(2));

@@ -88,7 +88,7 @@ TEST(MechanicsExamples, SpringOscillatorHasPeriodTwoPiRootMOverK) {
     EXPECT_NEAR(lab.body(0).x, amplitude, 0.02 * amplitude);
 }
 
-TEST(MechanicsExamples, PulleyAcceleratesTheBallsAtTheirMassDifference) {
+TEST(MechanicsExamples, PulleyAcceleratesTheBallsAtTheirMassDifferenceAndPausesBeforeTheLightOneArrives) {
     MechanicsRun lab("定滑轮连接体.exp");
     ASSERT_TRUE(started(lab));
     const double m1 = lab.body(0).mass, m2 = lab.body(1).mass;
@@ -96,6 +96,25 @@ TEST(MechanicsExamples, PulleyAcceleratesTheBallsAtTheirMassDifference) {
     const double a = (m1 - m2) * g / (m1 + m2);
     EXPECT_NEAR(-lab.body(0).vy, a * lab.time(), 0.01 * a * lab.time());
     EXPECT_NEAR(lab.body(1).vy, a * lab.time(), 0.01 * a * lab.time());
+
+    // The run pauses by itself at 1 s; until then the light ball stays well below its pulley and the
+    // heavy one within the 500 px a window of 1366×768 shows of the canvas.
+    const mechanics::Pulley& pulley = lab.experiment().pulleys.at(1);
+    const mechanics::CanvasMapping& view = lab.experiment().settings.canvas;
+    const double bottom = -(500 - view.origin_y) * view.metres_per_pixel;
+    double closest = 1e9, lowest = 1e9, last_time = -1;
+    ASSERT_TRUE(lab.run_until(
+        [&](MechanicsRun& run) {
+            closest = std::min(closest, pulley.y - (run.body(1).y + run.body(1).radius));
+            lowest = std::min(lowest, run.body(0).y - run.body(0).radius);
+            const bool paused = run.time() == last_time;
+            last_time = run.time();
+            return paused;
+        },
+        400));
+    EXPECT_NEAR(lab.time(), 1.0, 0.01);
+    EXPECT_GT(closest, 0.15);
+    EXPECT_GT(lowest, bottom);
 }
 
 TEST(MechanicsExamples, BlockSlidesDownTheInclineAgainstFriction) {

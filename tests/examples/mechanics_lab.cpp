@@ -41,9 +41,8 @@ double MechanicsRun::variable(std::string_view name) const {
 bool MechanicsRun::start() { return opened_ && control_.run(experiment_); }
 
 bool MechanicsRun::frame() {
-    const mechanics::FrameOutcome outcome = control_.run_frame(experiment_);
-    if (outcome == mechanics::FrameOutcome::paused) control_.pause();
-    return outcome != mechanics::FrameOutcome::stopped;
+    // A frame that reaches a pause instant pauses the run itself; later frames are idle.
+    return control_.run_frame(experiment_) != mechanics::FrameOutcome::stopped;
 }
 
 bool MechanicsRun::run_until(const std::function<bool(MechanicsRun&)>& done, int limit) {

@@ -4,14 +4,13 @@
 #include "circuit/editor/window/main_window.h"
 #include "common/ui/shell.h"
 #include "common/ui/sound.h"
-#include "tests/journeys/driver.h"
+#include "tests/journeys/rounds.h"
 
 #include <QAbstractButton>
 #include <QAction>
 #include <QApplication>
 #include <QDockWidget>
 #include <QFileInfo>
-#include <QTemporaryDir>
 #include <QTest>
 #include <gtest/gtest.h>
 
@@ -75,34 +74,13 @@ private:
     std::unique_ptr<MainWindow> window_;
 };
 
-journeys::JourneyResult journey(std::uint64_t seed, long long steps) {
-    QTemporaryDir folder;
-    EXPECT_TRUE(folder.isValid());
-    journeys::stock_folder(folder.path());
-    journeys::ActionLog log;
-    auto dice = std::make_shared<Random>(seed);
-    journeys::RandomPrompts prompts(folder.path(), log, dice);
-    CircuitLab lab(prompts);
-    return journeys::run_journey(QStringLiteral("circuit"), lab, prompts, dice, log, folder.path(), seed, steps);
-}
+const journeys::LabMaker make_lab = [](journeys::RandomPrompts& prompts, const QString&, std::uint64_t) {
+    return std::make_unique<CircuitLab>(prompts);
+};
 
-TEST(CircuitJourneys, AShortRoundOfFixedSeeds) {
-    for (const std::uint64_t seed : {1u, 2u, 3u, 4u}) {
-        const journeys::JourneyResult result = journey(seed, 200);
-        EXPECT_TRUE(result.failure.isEmpty()) << result.failure.toStdString();
-        EXPECT_EQ(result.steps, 200) << "seed " << seed;
-    }
-}
+TEST(CircuitJourneys, AShortRoundOfFixedSeeds) { journeys::expect_short_round(QStringLiteral("circuit"), make_lab); }
 
-TEST(CircuitJourneys, ALongRoundFromTheEnvironment) {
-    const journeys::LongRound round = journeys::long_round_from_environment();
-    if (round.steps == 0) GTEST_SKIP() << "PELLINOR_JOURNEY_STEPS is not set";
-    const journeys::JourneyResult result = journey(round.seed, round.steps);
-    std::printf("circuit journey, seed %llu: %lld steps, %d saves reopened, %d dialogs and menus answered\n",
-                static_cast<unsigned long long>(round.seed), result.steps, result.saves_checked,
-                result.dialogs_answered);
-    EXPECT_TRUE(result.failure.isEmpty()) << result.failure.toStdString();
-}
+TEST(CircuitJourneys, ALongRoundFromTheEnvironment) { journeys::run_long_round(QStringLiteral("circuit"), make_lab); }
 
 } // namespace
 } // namespace circuit

@@ -5,13 +5,12 @@
 #include "mechanics/editor/window/creation_palette.h"
 #include "mechanics/editor/window/main_window.h"
 #include "mechanics/sensors/logic/collector.h"
-#include "tests/journeys/driver.h"
+#include "tests/journeys/rounds.h"
 
 #include <QAction>
 #include <QApplication>
 #include <QDir>
 #include <QFileInfo>
-#include <QTemporaryDir>
 #include <QTest>
 #include <QToolButton>
 #include <gtest/gtest.h>
@@ -114,23 +113,16 @@ private:
     std::unique_ptr<MainWindow> window_;
 };
 
+const journeys::LabMaker make_lab = [](journeys::RandomPrompts& prompts, const QString& folder, std::uint64_t seed) {
+    return std::make_unique<MechanicsLab>(prompts, folder, seed);
+};
+
 journeys::JourneyResult journey(std::uint64_t seed, long long steps) {
-    QTemporaryDir folder;
-    EXPECT_TRUE(folder.isValid());
-    journeys::stock_folder(folder.path());
-    journeys::ActionLog log;
-    auto dice = std::make_shared<Random>(seed);
-    journeys::RandomPrompts prompts(folder.path(), log, dice);
-    MechanicsLab lab(prompts, folder.path(), seed);
-    return journeys::run_journey(QStringLiteral("mechanics"), lab, prompts, dice, log, folder.path(), seed, steps);
+    return journeys::journey_in_fresh_folder(QStringLiteral("mechanics"), make_lab, seed, steps);
 }
 
 TEST(MechanicsJourneys, AShortRoundOfFixedSeeds) {
-    for (const std::uint64_t seed : {1u, 2u, 3u, 4u}) {
-        const journeys::JourneyResult result = journey(seed, 200);
-        EXPECT_TRUE(result.failure.isEmpty()) << result.failure.toStdString();
-        EXPECT_EQ(result.steps, 200) << "seed " << seed;
-    }
+    journeys::expect_short_round(QStringLiteral("mechanics"), make_lab);
 }
 
 // Seed 202 arms the nail tool at step 1302 and types 2147483648 into its dialog; the click of step
@@ -141,13 +133,7 @@ TEST(MechanicsJourneys, ANailFarOffTheCanvasIsDrawn) {
 }
 
 TEST(MechanicsJourneys, ALongRoundFromTheEnvironment) {
-    const journeys::LongRound round = journeys::long_round_from_environment();
-    if (round.steps == 0) GTEST_SKIP() << "PELLINOR_JOURNEY_STEPS is not set";
-    const journeys::JourneyResult result = journey(round.seed, round.steps);
-    std::printf("mechanics journey, seed %llu: %lld steps, %d saves reopened, %d dialogs and menus answered\n",
-                static_cast<unsigned long long>(round.seed), result.steps, result.saves_checked,
-                result.dialogs_answered);
-    EXPECT_TRUE(result.failure.isEmpty()) << result.failure.toStdString();
+    journeys::run_long_round(QStringLiteral("mechanics"), make_lab);
 }
 
 } // namespace

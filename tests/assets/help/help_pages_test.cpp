@@ -66,6 +66,8 @@ TEST(HelpPages, EveryWindowFindsItsStartPage) {
 }
 
 TEST(HelpPages, EveryLinkAndPictureNamesAFile) {
+    static const QRegularExpression utf8_charset(QStringLiteral(R"re(<meta\s+charset="?utf-8)re"),
+                                                 QRegularExpression::CaseInsensitiveOption);
     const QStringList pages = all_pages();
     ASSERT_GE(pages.size(), 10);
     int links = 0;
@@ -73,7 +75,7 @@ TEST(HelpPages, EveryLinkAndPictureNamesAFile) {
         bool utf8 = false;
         const QString html = read_utf8(page, &utf8);
         EXPECT_TRUE(utf8) << page.toStdString();
-        EXPECT_TRUE(html.contains(QStringLiteral("charset=utf-8"), Qt::CaseInsensitive)) << page.toStdString();
+        EXPECT_TRUE(html.contains(utf8_charset)) << page.toStdString();
         EXPECT_TRUE(html.contains(QStringLiteral("href=\"help.css\""))) << page.toStdString();
         const QDir folder = QFileInfo(page).dir();
         for (const QString& target : local_targets(html)) {

@@ -101,6 +101,19 @@ TEST(Resources, FoundInTheSourceTreeOfABuild) {
     EXPECT_FALSE(find_resource("no/such/resource"));
 }
 
+TEST(Resources, AnInstalledProgramLooksOnlyInItsOwnFolders) {
+    QTemporaryDir prefix;
+    ASSERT_TRUE(QDir(prefix.path()).mkpath("bin"));
+    ASSERT_TRUE(QDir(prefix.path()).mkpath("share/pellinor/examples"));
+    const std::string program = (prefix.path() + "/bin").toStdString();
+    // The source tree of this build is still on this machine, but an installed program does not read it.
+    EXPECT_FALSE(find_resource_from(program, "common/base/CMakeLists.txt"));
+    const auto examples = find_resource_from(program, "examples");
+    ASSERT_TRUE(examples);
+    EXPECT_EQ(QFileInfo(QString::fromStdString(*examples)).canonicalFilePath(),
+              QFileInfo(prefix.path() + "/share/pellinor/examples").canonicalFilePath());
+}
+
 TEST(Resources, UserDataFolderIsMade) {
     QStandardPaths::setTestModeEnabled(true);
     const std::string folder = user_data_folder("frames");
