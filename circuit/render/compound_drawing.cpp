@@ -32,6 +32,16 @@ void draw_marks(DrawContext& context, const std::array<Terminal, N>& terminals) 
     for (const Terminal& terminal : terminals) draw_terminal_mark(context, terminal.position);
 }
 
+/// The selection frame `half` round the reference point when `kind`'s record `slot` is selected,
+/// then in the picture view the terminals' marks over it.
+template <std::size_t N>
+void frame_and_marks(DrawContext& context, Kind kind, int slot, Point at, Point half,
+                     const std::array<Terminal, N>& terminals) {
+    if (context.options.is_selected(kind, slot))
+        draw_selection_frame(context.canvas, at.x - half.x, at.y - half.y, at.x + half.x, at.y + half.y);
+    if (!context.symbols()) draw_marks(context, terminals);
+}
+
 void double_throw_symbol(paint::Canvas& canvas, Point at, std::int32_t position) {
     CanvasPen pen(canvas, at);
     switch (position) {
@@ -102,9 +112,7 @@ void draw_double_throw_switch(DrawContext& context, int slot) {
         double_throw_symbol(canvas, at, sw.throw_position);
     else if (known)
         draw_picture(context, at, {-53, -34}, "double_throw_switch", throw_variant(sw.throw_position));
-    if (context.options.is_selected(Kind::double_throw_switch, slot))
-        draw_selection_frame(canvas, at.x - 53, at.y - 34, at.x + 53, at.y + 34);
-    if (!context.symbols()) draw_marks(context, terminals(sw, View::picture));
+    frame_and_marks(context, Kind::double_throw_switch, slot, at, {53, 34}, terminals(sw, View::picture));
 }
 
 void draw_relay(DrawContext& context, int slot) {
@@ -116,9 +124,7 @@ void draw_relay(DrawContext& context, int slot) {
     else
         draw_picture(context, at, {-43, -29}, "relay", relay.contact_closed != 0 ? "closed" : "");
     if (relay.show_values == 1) draw_value_lines(canvas, value_texts(relay), at.x - 40, at.y - 30);
-    if (context.options.is_selected(Kind::relay, slot))
-        draw_selection_frame(canvas, at.x - 43, at.y - 29, at.x + 43, at.y + 29);
-    if (!context.symbols()) draw_marks(context, terminals(relay, View::picture));
+    frame_and_marks(context, Kind::relay, slot, at, {43, 29}, terminals(relay, View::picture));
 }
 
 void draw_rheostat(DrawContext& context, int slot) {

@@ -4,30 +4,14 @@ import math
 
 from svgkit import *  # noqa: F401,F403
 
-PICTURES = {}
-
-
-def picture(name):
-    def register(function):
-        PICTURES[name] = function
-        return function
-    return register
-
-
-def variant_group(s, variant, draw):
-    before = len(s.parts)
-    draw()
-    inner = "".join(s.parts[before:])
-    del s.parts[before:]
-    s.add(inner, variant=variant)
+PICTURES, picture = registry()
 
 
 # ---------------------------------------------------------------- coil and magnet
 
-@picture("coil")
-def coil():
+@picture("coil", (90, 88))
+def coil(s):
     # 90 × 88, drawn a pixel low; the magnet comes down through the opening at x 13 … 53.
-    s = Svg(90, 88)
     cx, top, bottom, rx, ry, inner_rx, inner_ry = 33, 10, 80, 28, 6, 21.5, 4.4
     # Terminal block and leads.
     s.add(rect(76, 3, 14, 72, s.g("bakelite"), rx=2, sw=0.6))
@@ -43,8 +27,8 @@ def coil():
                 y1, y2 = (y, y + 3) if sense > 0 else (y + 3, y)
                 s.add(path(f"M {cx - rx + 0.6} {f(y1)} Q {cx} {f((y1 + y2) / 2 + 4.5)} {cx + rx - 0.6} {f(y2)}",
                            stroke="#6e3312", sw=0.7, opacity=0.85))
-        variant_group(s, variant, windings)
-    s.add(rect(cx - rx + 3, top + 4, 4, bottom - top - 4, "#ffffff", rx=2, stroke=None, opacity=0.28))
+        s.grouped(variant, windings)
+    sheen(s, cx - rx + 3, top + 4, 4, bottom - top - 4, rx=2, opacity=0.28)
     s.add(path(f"M {cx - rx} {bottom} A {rx} {ry} 0 0 0 {cx + rx} {bottom}", stroke="#5a2a10", sw=1.2))
     # The rim of the opening: the back half seen through, the front half solid.
     back = (f"M {cx - rx} {top} A {rx} {ry} 0 0 1 {cx + rx} {top} L {cx + inner_rx} {top} "
@@ -55,12 +39,10 @@ def coil():
     s.add(path(front, fill=s.g("porcelain"), sw=0.7))
     post(s, 85, 12, r=4.1)
     post(s, 85, 65, r=4.1)
-    return s
 
 
-@picture("magnet")
-def magnet():
-    s = Svg(40, 110)
+@picture("magnet", (40, 110))
+def magnet(s):
     for variant, (upper, lower) in {"!reverse": ("S", "N"), "reverse": ("N", "S")}.items():
         def halves(upper=upper, lower=lower):
             colours = {"N": "red_body", "S": "blue_body"}
@@ -68,17 +50,15 @@ def magnet():
             s.add(rect(3, 55, 34, 54, s.g(colours[lower]), rx=3, sw=0.8))
             s.add(text(20, 34, upper, 18, fill="#ffffff", weight="bold"))
             s.add(text(20, 90, lower, 18, fill="#ffffff", weight="bold"))
-        variant_group(s, variant, halves)
-    s.add(rect(6, 3, 4, 104, "#ffffff", rx=2, stroke=None, opacity=0.3))
-    return s
+        s.grouped(variant, halves)
+    sheen(s, 6, 3, 4, 104, rx=2, opacity=0.3)
 
 
 # ---------------------------------------------------------------- rails and rod
 
-@picture("rails")
-def rails():
+@picture("rails", (270, 88))
+def rails(s):
     # 270 × 88, drawn a pixel low: the rails lie on y − 39 and y + 40, the posts at their right ends.
-    s = Svg(270, 88)
     s.add(rect(1, 8, 268, 72, "#dde6ff", stroke=None, opacity=0.45))
     for variant in ("!out", "out"):
         def marks(variant=variant):
@@ -91,45 +71,39 @@ def rails():
                     else:
                         s.add(line(x - 3.6, y - 3.6, x + 3.6, y + 3.6, stroke="#41507a", sw=1.3))
                         s.add(line(x - 3.6, y + 3.6, x + 3.6, y - 3.6, stroke="#41507a", sw=1.3))
-        variant_group(s, variant, marks)
+        s.grouped(variant, marks)
     s.add(text(7, 47, "B", 9, fill="#41507a", weight="bold", anchor="start"))
     for y in (4, 83):
         s.add(rect(0.5, y - 2.8, 268, 5.6, s.g("steel"), rx=1.5, sw=0.6))
         post(s, 261, y, r=4.2)
-    return s
 
 
-@picture("rod")
-def rod():
+@picture("rod", (8, 84))
+def rod(s):
     # Drawn opaque: a copper bar with steel shoes where it rides on the rails.
-    s = Svg(8, 84)
     s.add(rect(0, 0, 8, 84, s.g("copper_h"), stroke=None))
     s.add(rect(0, 0, 8, 6, s.g("steel_h"), stroke=None))
     s.add(rect(0, 78, 8, 6, s.g("steel_h"), stroke=None))
     s.add(rect(0.3, 0.3, 7.4, 83.4, "none", stroke="#5a2a10", sw=0.6))
-    return s
 
 
 # ---------------------------------------------------------------- the generators' poles
 
-@picture("pole_n")
-def pole_n():
+@picture("pole_n", (66, 114))
+def pole_n(s):
     # At (x − 83, y − 57): the north pole on the left, its face curved round the turning coil.
-    s = Svg(66, 114)
     block = "M 2 16 L 41 16 A 60 60 0 0 0 41 100 L 2 100 Z"
     top = "M 2 16 L 12 6 L 50 6 L 41 16 Z"
     s.add(path(top, fill="#f0786c", sw=0.7))
     s.add(path(block, fill=s.g("red_body"), sw=0.8))
     s.add(path("M 41 16 L 50 6 L 50 24", fill="none", stroke="#7d140d", sw=0.6))
-    s.add(rect(5, 20, 4, 76, "#ffffff", rx=2, stroke=None, opacity=0.25))
+    sheen(s, 5, 20, 4, 76, rx=2, opacity=0.25)
     s.add(text(14, 64, "N", 18, fill="#ffffff", weight="bold"))
-    return s
 
 
-@picture("pole_s")
-def pole_s():
+@picture("pole_s", (65, 114))
+def pole_s(s):
     # At (x + 18, y − 56): the south pole on the right, in front of the coil's far side.
-    s = Svg(65, 114)
     block = "M 54 16 L 26 16 A 60 60 0 0 1 26 98 L 54 98 Z"
     top = "M 26 16 L 36 6 L 64 6 L 54 16 Z"
     side = "M 54 16 L 64 6 L 64 88 L 54 98 Z"
@@ -137,14 +111,12 @@ def pole_s():
     s.add(path(side, fill="#1d3478", sw=0.7))
     s.add(path(block, fill=s.g("blue_body"), sw=0.8))
     s.add(text(44, 63, "S", 18, fill="#ffffff", weight="bold"))
-    return s
 
 
 # ---------------------------------------------------------------- relay
 
-@picture("relay")
-def relay():
-    s = Svg(86, 58)
+@picture("relay", (86, 58))
+def relay(s):
     s.add(rect(1, 22, 84, 35, s.g("grey_case"), rx=3, sw=0.8))
     s.add(rect(3, 52, 80, 3, "#7a8088", rx=1.5, stroke=None, opacity=0.6))
     # Yoke and coil.
@@ -167,19 +139,17 @@ def relay():
             s.add(f'<g transform="rotate({angle} 11 14)">'
                   + rect(9, 13, 53, 3.6, s.g("iron"), rx=0.8, sw=0.6)
                   + rect(57.5, 16.6, 5, 7, "#f3efe4", rx=0.8, sw=0.5) + "</g>")
-        variant_group(s, variant, moving)
+        s.grouped(variant, moving)
     s.add(circle(11, 14.8, 1.6, s.g("steel_radial"), sw=0.4))
     for x, y in ((8, 53), (33, 53), (82, 27), (82, 41)):
         post(s, x, y, r=3.8)
-    return s
 
 
 # ---------------------------------------------------------------- rheostat
 
-@picture("rheostat")
-def rheostat():
+@picture("rheostat", (193, 68))
+def rheostat(s):
     # 193 × 68 at (x − 96, y − 34): A and B on the bar's ends, C and D below the coil's ends.
-    s = Svg(193, 68)
     s.add(rect(22, 48, 149, 18, s.g("bakelite"), rx=3, sw=0.8))
     for x in (26, 156):  # end plates
         s.add(rect(x, 6, 11, 52, s.g("porcelain"), rx=2, sw=0.7))
@@ -188,7 +158,7 @@ def rheostat():
     for k in range(71):
         x = 40.5 + k * 1.6
         s.add(line(x, 30.2, x + 0.4, 45.8, stroke="#7c3f17", sw=0.45, opacity=0.75))
-    s.add(rect(40, 32, 113, 2.5, "#ffffff", stroke=None, opacity=0.3))
+    sheen(s, 40, 32, 113, 2.5, opacity=0.3)
     s.add(path("M 41 44 L 50 53", stroke="#a0622e", sw=1.6))
     s.add(path("M 152 44 L 144 53", stroke="#a0622e", sw=1.6))
     s.add(rect(0, 8, 193, 6, s.g("steel"), rx=1, sw=0.6))
@@ -196,17 +166,14 @@ def rheostat():
     post(s, 191, 11, r=4.4)
     post(s, 50, 53, r=4.4)
     post(s, 144, 53, r=4.4)
-    return s
 
 
-@picture("rheostat_slider")
-def rheostat_slider():
+@picture("rheostat_slider", (14, 26))
+def rheostat_slider(s):
     # 14 × 26 at (x + 93·f − 53, y − 30): its brush at x 7 touches the coil at C for f = 0, at D for 1.
-    s = Svg(14, 26)
     s.add(path("M 7 13 L 7 25", stroke="#b8762e", sw=2))
     s.add(ellipse(7, 25, 2.4, 1, s.g("steel_radial"), sw=0.4))
     s.add(rect(0.5, 0.5, 13, 14, s.g("bakelite"), rx=2, sw=0.6))
     for x in (3.5, 7, 10.5):
         s.add(line(x, 2, x, 6, stroke="#6a6d73", sw=0.8))
-    s.add(rect(1, 7.5, 12, 1.5, "#ffffff", stroke=None, opacity=0.2))
-    return s
+    sheen(s, 1, 7.5, 12, 1.5, opacity=0.2)

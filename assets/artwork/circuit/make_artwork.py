@@ -18,14 +18,7 @@ import meters  # noqa: E402
 import apparatus  # noqa: E402
 
 OUT = os.path.dirname(os.path.abspath(__file__))
-PICTURES = {}
-
-
-def picture(name):
-    def register(function):
-        PICTURES[name] = function
-        return function
-    return register
+PICTURES, picture = registry()
 
 
 def terminal(w, h, dx, dy, lower=0):
@@ -35,25 +28,21 @@ def terminal(w, h, dx, dy, lower=0):
 
 # ---------------------------------------------------------------- resistors
 
-@picture("resistor")
-def resistor():
-    s = Svg(58, 20)
+@picture("resistor", (58, 20))
+def resistor(s):
     lead(s, 0, 10, 14, 10)
     lead(s, 44, 10, 58, 10)
     s.add(rect(12, 3.5, 34, 13, s.g("resistor_body"), rx=5.5, sw=0.7))
     for x, colour in ((18, "#7a3b12"), (23, "#111111"), (28, "#111111"), (38, "#c8a03c")):
         s.add(rect(x, 3.7, 2.6, 12.6, colour, stroke=None))
-    s.add(rect(14, 5, 30, 2.2, "#ffffff", rx=1, stroke=None, opacity=0.45))
-    eyelet(s, 2.2, 10, r=2.2)
-    eyelet(s, 55.8, 10, r=2.2)
-    return s
+    sheen(s, 14, 5, 30, 2.2, rx=1, opacity=0.45)
+    end_eyelets(s, 10, r=2.2)
 
 
-@picture("resistance_wire")
-def resistance_wire():
-    s = Svg(70, 22)
+@picture("resistance_wire", (70, 22))
+def resistance_wire(s):
     s.add(rect(0.5, 4.5, 69, 14, s.g("wood"), rx=3, sw=0.7))
-    s.add(rect(2, 5.5, 66, 2, "#ffffff", rx=1, stroke=None, opacity=0.25))
+    sheen(s, 2, 5.5, 66, 2, rx=1, opacity=0.25)
     # A coiled nichrome wire stretched between the posts.
     d = "M 11 12"
     for k in range(22):
@@ -63,12 +52,10 @@ def resistance_wire():
     s.add(path(d, stroke="#e3e6ea", sw=0.45))
     post(s, *terminal(70, 22, -28, 1), r=4.3)
     post(s, *terminal(70, 22, 27, 1), r=4.3)
-    return s
 
 
-@picture("resistance_box")
-def resistance_box():
-    s = Svg(86, 64)
+@picture("resistance_box", (86, 64))
+def resistance_box(s):
     s.add(rect(0.5, 0.5, 85, 63, s.g("wood"), rx=4, sw=0.8))
     s.add(rect(10, 3, 73, 58, s.g("bakelite"), rx=3, sw=0.7))
     for (x, y, label) in ((30, 18, "×1000"), (62, 18, "×100"), (30, 46, "×10"), (62, 46, "×1")):
@@ -81,34 +68,30 @@ def resistance_box():
         s.add(text(x, y + 13.6 if y < 30 else y - 11.4, label, 3.6, fill="#e9d9a0"))
     post(s, *terminal(86, 64, -39, -14), r=4.2, cap="red")
     post(s, *terminal(86, 64, -39, 16), r=4.2, cap="black")
-    return s
 
 
 # ---------------------------------------------------------------- sources
 
-@picture("dry_cell")
-def dry_cell():
-    s = Svg(84, 26)
+@picture("dry_cell", (84, 26))
+def dry_cell(s):
     s.add(rect(0, 4, 5, 18, s.g("steel"), rx=1, sw=0.6))                      # negative end plate
     s.add(rect(4, 1.5, 73, 23, s.g("blue_jacket"), rx=3, sw=0.8))
     s.add(rect(60, 1.6, 17, 22.8, s.g("steel"), rx=3, stroke=None))
     s.add(rect(60, 1.5, 2.5, 23, "#e6e9ec", stroke=None))
     s.add(rect(76, 8, 8, 10, s.g("steel"), rx=2, sw=0.6))                     # positive cap
-    s.add(rect(6, 4, 68, 3.2, "#ffffff", rx=1.5, stroke=None, opacity=0.35))
+    sheen(s, 6, 4, 68, 3.2, rx=1.5, opacity=0.35)
     s.add(text(68.5, 17, "+", 10, fill="#20252b", weight="bold"))
     s.add(text(12, 16.6, "−", 10, fill="#ffffff", weight="bold"))
     s.add(text(35, 16.2, "1.5V", 8, fill="#ffffff", weight="bold"))
-    return s
 
 
-@picture("accumulator")
-def accumulator():
-    s = Svg(80, 76)
+@picture("accumulator", (80, 76))
+def accumulator(s):
     s.add(rect(2, 16, 76, 59, s.g("dark_case"), rx=3, sw=0.8))
     s.add(rect(1, 11, 78, 8, s.g("bakelite"), rx=2, sw=0.7))
     for x in (28, 40, 52):
         s.add(ellipse(x, 12, 3.4, 1.8, s.g("black_cap"), sw=0.5))
-    s.add(rect(6, 26, 68, 30, "#ffffff", rx=2, stroke=None, opacity=0.07))
+    sheen(s, 6, 26, 68, 30, rx=2, opacity=0.07)
     s.add(rect(8, 58, 64, 12, "#d7b03a", rx=1.5, sw=0.5))
     for x in (20, 40, 60):
         s.add(rect(x - 6, 61.5, 12, 5, "#1d1e22", rx=1, stroke=None, opacity=0.8))
@@ -118,18 +101,16 @@ def accumulator():
     x2, y2 = terminal(80, 76, 24, -32)
     standing_post(s, x1, y1, 12.5, r=4.4, cap="black")
     standing_post(s, x2, y2, 12.5, r=4.4, cap="red")
-    return s
 
 
 def cell_in_holder(s, x, y, length, height):
     s.add(rect(x, y, length, height, s.g("blue_jacket"), rx=2.5, sw=0.6))
     s.add(rect(x + length - 5, y, 5, height, s.g("steel"), rx=2, stroke=None))
-    s.add(rect(x + 2, y + 2, length - 6, 2.4, "#ffffff", rx=1, stroke=None, opacity=0.35))
+    sheen(s, x + 2, y + 2, length - 6, 2.4, rx=1, opacity=0.35)
 
 
-@picture("dry_cell_pack")
-def dry_cell_pack():
-    s = Svg(94, 36)
+@picture("dry_cell_pack", (94, 36))
+def dry_cell_pack(s):
     s.add(rect(0.5, 3, 93, 30, s.g("bakelite"), rx=3, sw=0.8))
     for k in range(4):
         cell_in_holder(s, 5 + k * 21.2, 8, 20, 20)
@@ -137,12 +118,10 @@ def dry_cell_pack():
     s.add(rect(89.5, 15, 4.5, 6, s.g("steel"), sw=0.5))
     s.add(text(6, 7.2, "−", 6, fill="#ffffff", weight="bold"))
     s.add(text(88, 7.6, "+", 6, fill="#ff7a6c", weight="bold"))
-    return s
 
 
-@picture("accumulator_pack")
-def accumulator_pack():
-    s = Svg(100, 98)
+@picture("accumulator_pack", (100, 98))
+def accumulator_pack(s):
     depth = 14  # the top seen from the front left: its back edge 14 px right and 26 px up
     top_front, top_back = 30, 4
     front = f"M 2 {top_front} L 84 {top_front} L 84 96 L 2 96 Z"
@@ -153,7 +132,7 @@ def accumulator_pack():
     s.add(path(top, fill=s.g("bakelite")))
     for k in range(3):
         x = 6 + k * 26.5
-        s.add(rect(x, 38, 22, 52, "#ffffff", rx=2, stroke=None, opacity=0.06))
+        sheen(s, x, 38, 22, 52, rx=2, opacity=0.06)
         cx, cy = 16 + k * 26.5 + 7, 17
         s.add(ellipse(cx, cy, 3.6, 1.9, s.g("black_cap"), sw=0.5))
     for k in range(2):  # lead links between the cells
@@ -168,17 +147,15 @@ def accumulator_pack():
     x2, y2 = terminal(100, 98, 30, -42)
     standing_post(s, x1, y1, y1 + 8, r=4.2, cap="black")
     standing_post(s, x2, y2, y2 + 8, r=4.2, cap="red")
-    return s
 
 
-@picture("battery_9v")
-def battery_9v():
-    s = Svg(40, 80)
+@picture("battery_9v", (40, 80))
+def battery_9v(s):
     s.add(rect(4, 12, 32, 67, s.g("bakelite_h"), rx=3, sw=0.8))
     s.add(rect(4, 40, 32, 26, s.g("red_body"), stroke=None))
     s.add(rect(3, 9, 34, 7, s.g("steel_h"), rx=2, sw=0.6))
     s.add(text(20, 57, "9V", 12, fill="#ffffff", weight="bold"))
-    s.add(rect(6, 14, 3, 62, "#ffffff", rx=1.5, stroke=None, opacity=0.25))
+    sheen(s, 6, 14, 3, 62, rx=1.5, opacity=0.25)
     x1, y1 = terminal(40, 80, -8, -34)
     x2, y2 = terminal(40, 80, 8, -34)
     hexagon = " ".join(f"{f(x1 + 5 * math.cos(math.radians(60 * k)))},{f(y1 + 2.2 + 3.6 * math.sin(math.radians(60 * k)))}"
@@ -189,12 +166,10 @@ def battery_9v():
     s.add(ellipse(x2, y2, 3.4, 1.6, s.g("steel_radial"), sw=0.5))
     s.add(text(x1, 25, "−", 7, fill="#ffffff", weight="bold"))
     s.add(text(x2, 25, "+", 7, fill="#ffffff", weight="bold"))
-    return s
 
 
-@picture("power_supply")
-def power_supply():
-    s = Svg(82, 72)
+@picture("power_supply", (82, 72))
+def power_supply(s):
     s.add(rect(2, 10, 78, 61, s.g("grey_case"), rx=4, sw=0.8))
     s.add(rect(6, 16, 70, 51, "#2f3238", rx=3, sw=0.6))
     # The voltage knob with its scale.
@@ -215,7 +190,6 @@ def power_supply():
     x2, y2 = terminal(82, 72, 27, -34)
     standing_post(s, x1, y1, 11.5, r=4.4, cap="black")
     standing_post(s, x2, y2, 11.5, r=4.4, cap="red")
-    return s
 
 
 # ---------------------------------------------------------------- lamps
@@ -227,9 +201,8 @@ BULB_GLOW = {  # level: (glow half width, glow opacity, filament colour, glass t
 }
 
 
-@picture("bulb")
-def bulb():
-    s = Svg(40, 42)
+@picture("bulb", (40, 42))
+def bulb(s):
     s.used.add("glass")
     glow_defs = []
     for level, (radius, opacity, colour, tint) in BULB_GLOW.items():
@@ -271,7 +244,6 @@ def bulb():
     s.add(path("M 11 6 C 12 3.6 14 2.6 16 2.3", stroke="#ffffff", sw=1.2, opacity=0.8))
     post(s, 3, 33, r=2.9)
     post(s, 37, 33, r=2.9)
-    return s
 
 
 SIGNAL_COLOURS = {
@@ -281,9 +253,8 @@ SIGNAL_COLOURS = {
 }
 
 
-@picture("signal_lamp")
-def signal_lamp():
-    s = Svg(82, 38)
+@picture("signal_lamp", (82, 38))
+def signal_lamp(s):
     defs = []
     for name, (colour, light) in SIGNAL_COLOURS.items():
         defs.append(f'<radialGradient id="lens_{name}" cx="0.5" cy="0.5" r="0.5" fx="0.4" fy="0.35">'
@@ -306,16 +277,13 @@ def signal_lamp():
     for name in SIGNAL_COLOURS:
         s.add(circle(41, 17, 9.6, f"url(#lens_{name})", sw=0.6), variant=name)
     s.add(path("M 35 12.5 C 36.5 10.2 38.8 9.2 41 9.2", stroke="#ffffff", sw=1.3, opacity=0.8))
-    eyelet(s, 2.4, 19, r=2.4)
-    eyelet(s, 79.6, 19, r=2.4)
-    return s
+    end_eyelets(s, 19, r=2.4)
 
 
-@picture("bell")
-def bell():
-    s = Svg(86, 90)
+@picture("bell", (86, 90))
+def bell(s):
     s.add(rect(1, 1, 84, 88, s.g("wood"), rx=5, sw=0.8))
-    s.add(rect(3, 3, 80, 3, "#ffffff", rx=1.5, stroke=None, opacity=0.25))
+    sheen(s, 3, 3, 80, 3, rx=1.5, opacity=0.25)
     x1, y1 = terminal(86, 90, -28, -38)
     x2, y2 = terminal(86, 90, 30, -38)
     # Wires from the posts to the coils.
@@ -345,7 +313,6 @@ def bell():
     s.add(sound, variant="ringing")
     post(s, x1, y1, r=4.4)
     post(s, x2, y2, r=4.4)
-    return s
 
 
 # ---------------------------------------------------------------- switches, fuse, diode, lead
@@ -368,9 +335,8 @@ def jaw(s, x, y):
     s.add(rect(x - 1, y - 5.5, 2, 11, "#5a2d10", stroke=None, opacity=0.6))
 
 
-@picture("single_pole_switch")
-def single_pole_switch():
-    s = Svg(94, 56)
+@picture("single_pole_switch", (94, 56))
+def single_pole_switch(s):
     s.add(rect(2, 27, 90, 27, s.g("porcelain"), rx=4, sw=0.8))
     s.add(rect(4, 50, 86, 3, s.g("ivory_side"), rx=1.5, stroke=None))
     x1, y1 = terminal(94, 56, -36, 16)
@@ -381,18 +347,14 @@ def single_pole_switch():
     jaw(s, 66, 38)
     # Open: the blade stands up from its hinge; closed: it lies in the jaw.
     for state, end in (("!closed", (56, 5)), ("closed", (70, 38))):
-        before = len(s.parts)
-        knife_blade(s, (25.5, 38), end, 13)
-        s.parts[before] = f'<g data-variant="{state}">{s.parts[before]}</g>'
+        s.grouped(state, lambda end=end: knife_blade(s, (25.5, 38), end, 13))
     s.add(circle(25.5, 38, 2, s.g("steel_radial"), sw=0.5))
     post(s, x1, y1, r=4.6)
     post(s, x2, y2, r=4.6)
-    return s
 
 
-@picture("double_throw_switch")
-def double_throw_switch():
-    s = Svg(106, 68)
+@picture("double_throw_switch", (106, 68))
+def double_throw_switch(s):
     s.add(rect(1, 24, 104, 43, s.g("porcelain"), rx=4, sw=0.8))
     s.add(rect(3, 62, 100, 3, s.g("ivory_side"), rx=1.5, stroke=None))
     t1 = terminal(106, 68, -48, 9)
@@ -405,19 +367,15 @@ def double_throw_switch():
     jaw(s, 26, 43)
     jaw(s, 82, 43)
     for state, end in (("neither", (76, 14)), ("left", (24, 43)), ("right", (82, 43))):
-        before = len(s.parts)
-        knife_blade(s, (53, 43), end, 11)
-        s.parts[before] = f'<g data-variant="{state}">{s.parts[before]}</g>'
+        s.grouped(state, lambda end=end: knife_blade(s, (53, 43), end, 11))
     s.add(circle(53, 43, 2, s.g("steel_radial"), sw=0.5))
     post(s, *t1, r=4.4)
     post(s, *common, r=4.4)
     post(s, *t2, r=4.4)
-    return s
 
 
-@picture("fuse")
-def fuse():
-    s = Svg(68, 14)
+@picture("fuse", (68, 14))
+def fuse(s):
     s.add(rect(11, 2.5, 46, 9, "#dfe9f2", rx=3, sw=0.6, opacity=0.9))
     s.add(line(13, 7, 33, 7, stroke="#8a8f96", sw=0.7), variant="blown")
     s.add(line(35, 7, 55, 7, stroke="#8a8f96", sw=0.7), variant="blown")
@@ -429,45 +387,29 @@ def fuse():
     for x in (1.5, 55.5):
         s.add(rect(x, 1.5, 11, 11, s.g("steel"), rx=1.6, sw=0.6))
         s.add(line(x + 2.5, 2, x + 2.5, 12, stroke="#6b727a", sw=0.5))
-    return s
 
 
-@picture("diode")
-def diode():
-    s = Svg(66, 16)
+@picture("diode", (66, 16))
+def diode(s):
     lead(s, 9, 8, 23, 8)
     lead(s, 43, 8, 58, 8)
     s.add(rect(22, 3, 22, 10, s.g("epoxy"), rx=2.5, sw=0.6))
     s.add(rect(37.5, 3.1, 3.5, 9.8, s.g("steel"), stroke=None))
-    s.add(rect(23.5, 4.2, 19, 1.6, "#ffffff", rx=0.8, stroke=None, opacity=0.3))
+    sheen(s, 23.5, 4.2, 19, 1.6, rx=0.8, opacity=0.3)
     eyelet(s, *terminal(66, 16, -26, 0))
     eyelet(s, *terminal(66, 16, 28, 0))
-    return s
 
 
-@picture("lead_wire")
-def lead_wire():
-    s = Svg(84, 12)
+@picture("lead_wire", (84, 12))
+def lead_wire(s):
     s.add(path("M 12 6 C 30 10.5 54 10.5 72 6", stroke="#5d150f", sw=3.2))
     s.add(path("M 12 6 C 30 10.5 54 10.5 72 6", stroke="#d8352a", sw=2.2))
     s.add(path("M 13 5.2 C 30 9.4 54 9.4 71 5.2", stroke="#ff9a8e", sw=0.6, opacity=0.8))
     for sleeve, tip in ((3, 0), (71, 80)):
         s.add(rect(tip, 4, 4, 4, s.g("brass_side"), rx=1.6, sw=0.5))
         s.add(rect(sleeve, 2, 10, 8, s.g("red_body"), rx=2.5, sw=0.6))
-        s.add(rect(sleeve + 1.5, 3, 7, 1.4, "#ffffff", rx=0.7, stroke=None, opacity=0.35))
-    return s
-
-
-def write_all(names=None):
-    pictures = dict(PICTURES)
-    pictures.update(meters.PICTURES)
-    pictures.update(apparatus.PICTURES)
-    for name, make in sorted(pictures.items()):
-        if names and name not in names:
-            continue
-        with open(os.path.join(OUT, name + ".svg"), "w", encoding="utf-8") as out:
-            out.write(make().text())
+        sheen(s, sleeve + 1.5, 3, 7, 1.4, rx=0.7, opacity=0.35)
 
 
 if __name__ == "__main__":
-    write_all(sys.argv[1:])
+    write_pictures({**PICTURES, **meters.PICTURES, **apparatus.PICTURES}, OUT, sys.argv[1:])

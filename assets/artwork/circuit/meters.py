@@ -3,14 +3,7 @@ import math
 
 from svgkit import *  # noqa: F401,F403
 
-PICTURES = {}
-
-
-def picture(name):
-    def register(function):
-        PICTURES[name] = function
-        return function
-    return register
+PICTURES, picture = registry()
 
 
 def tick(svg, cx, cy, degrees, r1, r2, sw=0.7, colour="#1a1a1a"):
@@ -29,6 +22,20 @@ def arc(svg, cx, cy, r, from_deg, to_deg, stroke="#1a1a1a", sw=0.7):
     x2, y2 = polar(cx, cy, r, to_deg)
     large = 1 if abs(from_deg - to_deg) > 180 else 0
     svg.add(path(f"M {f(x1)} {f(y1)} A {f(r)} {f(r)} 0 {large} 1 {f(x2)} {f(y2)}", stroke=stroke, sw=sw))
+
+
+def captioned_posts(s, variant, terminals, caption_y, post_y, size, r):
+    """Posts with their captions above them, shown in `variant`: (x, caption, its colour, cap) each."""
+    s.add("".join(text(x, caption_y, caption, size, fill=fill, weight="bold") for x, caption, fill, _ in terminals),
+          variant=variant)
+    s.grouped(variant, lambda: [post(s, x, post_y, r=r, cap=cap) for x, _, _, cap in terminals])
+
+
+def polarity_posts(s, left, right, caption_y, post_y, size, r, plus_colour="#f1f1f1"):
+    """The black − post and the red + post: − on the left, or on the right for the "forward" polarity."""
+    for variant, (minus, plus) in {"!forward": (left, right), "forward": (right, left)}.items():
+        captioned_posts(s, variant, [(minus, "−", "#f1f1f1", "black"), (plus, "+", plus_colour, "red")],
+                        caption_y, post_y, size, r)
 
 
 # ---------------------------------------------------------------- pointer meters, 120 × 108
@@ -75,16 +82,7 @@ def two_range_meter(letter, upper, lower, posts):
     s.add(text(59, 57, letter, 13, weight="bold"))
     pointer_glass(s, cy)
     for variant, terminals in posts.items():
-        group = []
-        for x, caption, cap in terminals:
-            group.append(text(x, 94, caption, 7, fill="#f1f1f1", weight="bold"))
-        s.add("".join(group), variant=variant)
-        before = len(s.parts)
-        for x, caption, cap in terminals:
-            post(s, x, 104, r=4.3, cap=cap)
-        inner = "".join(s.parts[before:])
-        del s.parts[before:]
-        s.add(inner, variant=variant)
+        captioned_posts(s, variant, [(x, caption, "#f1f1f1", cap) for x, caption, cap in terminals], 94, 104, 7, 4.3)
     return s
 
 
@@ -106,9 +104,8 @@ def pointer_ammeter():
     })
 
 
-@picture("galvanometer")
-def galvanometer():
-    s = Svg(120, 108)
+@picture("galvanometer", (120, 108))
+def galvanometer(s):
     cx, cy = 59, 69
     pointer_case(s, cy)
     per_unit = 110.328 / 6  # degrees for every 100 µA of range factor 1
@@ -123,31 +120,16 @@ def galvanometer():
             tick(s, cx, cy, 90 - k * per_unit / 10, 46, 49, sw=0.4)
     s.add(text(59, 56, "G", 13, weight="bold"))
     pointer_glass(s, cy)
-    for variant, (minus, plus) in {"!forward": (24, 94), "forward": (94, 24)}.items():
-        group = (text(minus, 93, "−", 7, fill="#f1f1f1", weight="bold")
-                 + text(plus, 93, "+", 7, fill="#f1f1f1", weight="bold"))
-        s.add(group, variant=variant)
-        before = len(s.parts)
-        post(s, minus, 103, r=4.3, cap="black")
-        post(s, plus, 103, r=4.3, cap="red")
-        inner = "".join(s.parts[before:])
-        del s.parts[before:]
-        s.add(inner, variant=variant)
-    return s
+    polarity_posts(s, 24, 94, 93, 103, 7, 4.3)
 
 
-@picture("microammeter")
-def microammeter():
+@picture("microammeter", (120, 108))
+def microammeter(s):
     # The dial's numbers and unit are printed by the drawing, for the dial in use.
-    s = Svg(120, 108)
     cx, cy = 59, 69
     pointer_case(s, cy)
     start, span = 144.744, 107.328
-    before = len(s.parts)
-    linear_scale(s, cx, cy, start, span, 30, 10, 5, r=42, r_minor=47, r_major=50)
-    inner = "".join(s.parts[before:])
-    del s.parts[before:]
-    s.add(inner, variant="linear")
+    s.grouped("linear", lambda: linear_scale(s, cx, cy, start, span, 30, 10, 5, r=42, r_minor=47, r_major=50))
     # The ohm dial: 0 Ω at full deflection, ∞ at rest, half way for 25 Ω.
     group = []
     x1, y1 = polar(cx, cy, 42, 150)
@@ -166,7 +148,6 @@ def microammeter():
     s.add(text(94, 93, "−", 7, fill="#f1f1f1", weight="bold"))
     post(s, 24, 103, r=4.3, cap="red")
     post(s, 94, 103, r=4.3, cap="black")
-    return s
 
 
 # ---------------------------------------------------------------- digital meters, 72 × 70
@@ -179,17 +160,8 @@ def digital_meter(letter, caption):
     s.add(rect(7.5, 28.5, 57, 19, "#101010", rx=1, stroke=None))
     s.add(text(36, 22, letter, 15, fill="#ffffff", weight="bold"))
     s.add(text(12, 13, caption, 5, fill="#d0d3d8", anchor="start", weight="bold"))
-    s.add(rect(6, 6, 60, 2, "#ffffff", rx=1, stroke=None, opacity=0.15))
-    for variant, (minus, plus) in {"!forward": (20, 54), "forward": (54, 20)}.items():
-        group = (text(minus, 57.5, "−", 6.5, fill="#f1f1f1", weight="bold")
-                 + text(plus, 57.5, "+", 6.5, fill="#ff7a6c", weight="bold"))
-        s.add(group, variant=variant)
-        before = len(s.parts)
-        post(s, minus, 64, r=3.9, cap="black")
-        post(s, plus, 64, r=3.9, cap="red")
-        inner = "".join(s.parts[before:])
-        del s.parts[before:]
-        s.add(inner, variant=variant)
+    sheen(s, 6, 6, 60, 2, rx=1, opacity=0.15)
+    polarity_posts(s, 20, 54, 57.5, 64, 6.5, 3.9, plus_colour="#ff7a6c")
     return s
 
 
@@ -214,9 +186,8 @@ def ohms_angle(resistance):
     return 135 - 90 * 14.8 / (14.8 + resistance)
 
 
-@picture("multimeter")
-def multimeter():
-    s = Svg(312, 320)
+@picture("multimeter", (312, 320))
+def multimeter(s):
     cx, cy = 144, 192  # the needle's pivot
     s.add(rect(1, 1, 310, 318, s.g("dark_case"), rx=16, sw=1))
     s.add(rect(8, 4, 296, 134, "#111215", rx=9, stroke=None))
@@ -275,40 +246,34 @@ def multimeter():
     post(s, 304, 280, r=5.2, cap="black")
     screw(s, 20, 300, 3)
     screw(s, 292, 300, 3)
-    return s
 
 
 # ---------------------------------------------------------------- level gauge and thermometer
 
-@picture("level_gauge")
-def level_gauge():
+@picture("level_gauge", (104, 144))
+def level_gauge(s):
     # 104 × 144, drawn a pixel low: the water column (x − 50 … x + 50, down to y + 70) shows through.
-    s = Svg(104, 144)
     s.add(rect(0.5, 26, 103, 117.5, s.g("glass"), rx=3, stroke="#7d8792", sw=0.9))
     s.add(rect(2.3, 28, 99.4, 113.5, "none", stroke="#ffffff", sw=0.8, opacity=0.5))
     for k, y in enumerate(range(40, 141, 10)):
         s.add(line(91, y, 101 if k % 5 == 0 else 97, y, stroke="#4a5a70", sw=0.6, opacity=0.8))
-    s.add(rect(8, 30, 4, 108, "#ffffff", rx=2, stroke=None, opacity=0.35))
+    sheen(s, 8, 30, 4, 108, rx=2, opacity=0.35)
     s.add(rect(0, 8, 104, 20, s.g("bakelite"), rx=3, sw=0.8))
-    s.add(rect(2, 10, 100, 3, "#ffffff", rx=1.5, stroke=None, opacity=0.15))
+    sheen(s, 2, 10, 100, 3, rx=1.5, opacity=0.15)
     standing_post(s, 29, 1, 9, r=4.2, cap="red")
     standing_post(s, 74, 1, 9, r=4.2, cap="black")
-    return s
 
 
-@picture("level_gauge_surface")
-def level_gauge_surface():
-    s = Svg(100, 12)
+@picture("level_gauge_surface", (100, 12))
+def level_gauge_surface(s):
     s.add(rect(0, 8.5, 100, 3.5, "#a8b6f7", stroke=None))
     s.add(ellipse(50, 8.5, 50, 3.2, "#d3dcff", stroke="#8c9be0", sw=0.6))
     s.add(ellipse(42, 8.2, 28, 1.2, "#ffffff", stroke=None, opacity=0.6))
-    return s
 
 
-@picture("thermometer")
-def thermometer():
+@picture("thermometer", (106, 276))
+def thermometer(s):
     # 106 × 276, drawn a pixel low: the bore (x − 21 … x − 7, down to y + 92) shows the column.
-    s = Svg(106, 276)
     s.add(path("M 6 1 L 82 1 Q 87 1 87 6 L 87 270 Q 87 275 82 275 L 6 275 Q 1 275 1 270 L 1 6 Q 1 1 6 1 Z "
                "M 32 12 L 32 232 L 46 232 L 46 12 Z", fill=s.g("porcelain"), sw=0.8).replace("<path", '<path fill-rule="evenodd"'))
     # Scale: 0 °C at row 222, 100 °C at row 52.
@@ -329,7 +294,7 @@ def thermometer():
     s.add(rect(32, 12, 14, 220, "none", stroke="#9aa6b2", sw=0.5))
     s.add(circle(39, 244, 14, s.g("black_cap"), stroke="#3c4046", sw=0.9))
     s.add(ellipse(34.5, 238, 4, 5.5, "#ffffff", stroke=None, opacity=0.45))
-    s.add(rect(34, 14, 2.2, 214, "#ffffff", rx=1, stroke=None, opacity=0.4))
+    sheen(s, 34, 14, 2.2, 214, rx=1, opacity=0.4)
     s.add(rect(30, 2.5, 18, 10, s.g("steel_h"), rx=2, sw=0.6))        # the contact screw's cap
     # Leads to the terminal blocks on the right.
     s.add(path("M 48 7 C 70 7 80 27 98 27", stroke="#b8602a", sw=1.3))
@@ -337,4 +302,3 @@ def thermometer():
     for y in (27, 251):
         s.add(rect(92, y - 8, 14, 16, s.g("bakelite"), rx=2, sw=0.6))
         post(s, 105, y, r=4.2)
-    return s

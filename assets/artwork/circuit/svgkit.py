@@ -4,6 +4,7 @@ The pictures are written by make_artwork.py with these helpers, so that posts, m
 look alike in every picture. Coordinates are picture pixels, y down.
 """
 import math
+import os
 
 OUTLINE = "#2b2b2b"
 FONT = "Liberation Sans"
@@ -59,6 +60,14 @@ class Svg:
             text = f'<g data-variant="{variant}">{text}</g>'
         self.parts.append(text)
 
+    def grouped(self, variant, draw):
+        """Whatever `draw()` adds, as one group shown in `variant`."""
+        before = len(self.parts)
+        draw()
+        inner = "".join(self.parts[before:])
+        del self.parts[before:]
+        self.add(inner, variant=variant)
+
     def text(self):
         defs = []
         for name in sorted(self.used):
@@ -76,6 +85,35 @@ class Svg:
                 f'width="{self.width}" height="{self.height}" viewBox="0 0 {self.width} {self.height}">')
         body = "\n".join(self.parts)
         return f'{head}\n<defs>{"".join(defs)}</defs>\n{body}\n</svg>\n'
+
+
+def registry():
+    """A table of picture makers by name, and the decorator that fills it."""
+    pictures = {}
+
+    def picture(name, size=None):
+        """Registers a maker of a picture; given a `size`, one that draws onto a new picture of it."""
+        def register(function):
+            if size is None:
+                pictures[name] = function
+            else:
+                def make():
+                    svg = Svg(*size)
+                    function(svg)
+                    return svg
+                pictures[name] = make
+            return function
+        return register
+    return pictures, picture
+
+
+def write_pictures(pictures, folder, names=None):
+    """Writes `name`.svg into `folder` for every maker, or for those of `names` only."""
+    for name, make in sorted(pictures.items()):
+        if names and name not in names:
+            continue
+        with open(os.path.join(folder, name + ".svg"), "w", encoding="utf-8") as out:
+            out.write(make().text())
 
 
 def f(v):
@@ -148,6 +186,17 @@ def eyelet(svg, x, y, r=2.8):
     """The tinned ring at the end of a lead."""
     svg.add(circle(x, y, r, "none", stroke="#6b6f75", sw=1.6))
     svg.add(circle(x, y, r, "none", stroke="#e8eaec", sw=0.6))
+
+
+def end_eyelets(svg, y, r):
+    """The eyelets of the two leads at the picture's left and right edges."""
+    eyelet(svg, r, y, r=r)
+    eyelet(svg, svg.width - r, y, r=r)
+
+
+def sheen(svg, x, y, w, h, rx=0, opacity=0.3):
+    """The light a glossy surface catches: a translucent white strip."""
+    svg.add(rect(x, y, w, h, "#ffffff", rx=rx, stroke=None, opacity=opacity))
 
 
 def lead(svg, x1, y1, x2, y2, sw=1.6):
