@@ -103,7 +103,7 @@ void draw_circuit(benchmark::State& state) {
     int step = 0;
     renderer.picture(experiment, options, 1920, 1080, ratio); // the artwork is rasterised at the first picture
     double redrawn = 0;
-    for (auto _ : state) {
+    for (auto _ : state) { // NOLINT(clang-analyzer-deadcode.DeadStores): the benchmark loop's counter
         solve_again(experiment, ++step);
         const paint::Canvas& canvas = renderer.picture(experiment, options, 1920, 1080, ratio);
         benchmark::DoNotOptimize(canvas.image().constBits());
@@ -123,7 +123,7 @@ void draw_circuit_view_switch(benchmark::State& state) {
     CircuitRenderer renderer(ratio);
     DrawOptions options{.show_current_direction = true};
     renderer.picture(experiment, options, 1920, 1080, ratio);
-    for (auto _ : state) {
+    for (auto _ : state) { // NOLINT(clang-analyzer-deadcode.DeadStores): the benchmark loop's counter
         options.view = options.view == View::picture ? View::symbol : View::picture;
         const paint::Canvas& canvas = renderer.picture(experiment, options, 1920, 1080, ratio);
         benchmark::DoNotOptimize(canvas.image().constBits());
@@ -140,7 +140,7 @@ void draw_circuit_whole(benchmark::State& state) {
     const DrawOptions options{.show_current_direction = true};
     int step = 0;
     renderer.draw(canvas, experiment, options);
-    for (auto _ : state) {
+    for (auto _ : state) { // NOLINT(clang-analyzer-deadcode.DeadStores): the benchmark loop's counter
         solve_again(experiment, ++step);
         renderer.draw(canvas, experiment, options);
         benchmark::DoNotOptimize(canvas.image().constBits());
