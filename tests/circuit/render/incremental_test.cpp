@@ -158,6 +158,28 @@ TEST_P(Incremental, AChangeInsideALongCurvedWiresBoxLeavesTheWireAlone) {
     }
 }
 
+// A needle that moves redraws the tiles under its meter as one rectangle, not row by row, so
+// that the meter and the wires across it are drawn once.
+TEST_P(Incremental, AMovingNeedleRedrawsOneRectangle) {
+    const double ratio = GetParam();
+    CircuitBuilder c;
+    const ConnectionId left = c.add(Kind::resistor, {100, 300}).terminal_id[0];
+    Component& meter = c.add(Kind::galvanometer, {400, 300});
+    c.wire(left, meter.terminal_id[1], {{100, 250}, {460, 250}});
+    Experiment& e = c.experiment;
+    CircuitRenderer renderer(ratio);
+    const DrawOptions options;
+    paint::Canvas whole(800, 600, ratio);
+    renderer.picture(e, options, 800, 600, ratio);
+    e.components[1].current = -0.00005;
+    const paint::Canvas& picture = renderer.picture(e, options, 800, 600, ratio);
+    ASSERT_EQ(renderer.changed_region().size(), 1u);
+    const Rect part = renderer.changed_region().front();
+    EXPECT_GT(part.height(), 32) << "more than one row of tiles";
+    renderer.draw(whole, e, options);
+    EXPECT_TRUE(picture.image() == whole.image());
+}
+
 INSTANTIATE_TEST_SUITE_P(AtScreenRatios, Incremental, ::testing::Values(1.0, 1.5, 2.0));
 
 } // namespace
