@@ -9,7 +9,6 @@
 
 #include <cmath>
 #include <numbers>
-#include <utility>
 
 namespace mechanics {
 
@@ -40,15 +39,18 @@ void add_friction_rows(ui::Group& physical) {
 }
 
 void add_friction_checks(ui::FormDescription& form) {
-    const std::pair<const char*, const char*> coefficients[] = {{"u", "摩擦系数不能小于零。"},
-                                                                {"u0", "最大静摩擦力不能小于零。"}};
-    for (const auto& [key, message] : coefficients) {
-        form.add_check(real_field(key));
+    struct Coefficient {
+        const char* key;
+        const char* negative;
+    };
+    for (const Coefficient c :
+         {Coefficient{"u", "摩擦系数不能小于零。"}, Coefficient{"u0", "最大静摩擦力不能小于零。"}}) {
+        form.add_check(real_field(c.key));
         form.add_check(
-            key,
-            [key, message](ui::Draft& d) {
-                return number_of(d, key) < 0 ? ui::Verdict::refuse(message, ui::Presentation::plain)
-                                             : ui::Verdict::pass();
+            c.key,
+            [c](ui::Draft& d) {
+                return number_of(d, c.key) < 0 ? ui::Verdict::refuse(c.negative, ui::Presentation::plain)
+                                               : ui::Verdict::pass();
             },
             physical_page);
     }

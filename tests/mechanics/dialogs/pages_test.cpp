@@ -140,33 +140,36 @@ protected:
     }
     static void TearDownTestSuite() { QApplication::setFont(saved_font_); }
 
+    /// Builds the dialog of every sample, each on a fresh lab, and hands it to `look`.
+    static void for_every_dialog(const std::function<void(const Sample&, ui::FormDialog&)>& look) {
+        for (const Sample& sample : samples) {
+            SCOPED_TRACE(sample.name);
+            mechanics::Experiment e = sample_lab();
+            ui::testing::ScriptedPrompts prompts;
+            ui::FormDialog dialog(sample.describe(e), prompts);
+            look(sample, dialog);
+        }
+    }
+
 private:
     static inline QFont saved_font_;
 };
 
 TEST_F(DialogPages, EveryPageFitsTheScreenAndShowsItsTextsWhole) {
-    for (const Sample& sample : samples) {
-        SCOPED_TRACE(sample.name);
-        mechanics::Experiment e = sample_lab();
-        ui::testing::ScriptedPrompts prompts;
-        ui::FormDialog dialog(sample.describe(e), prompts);
+    for_every_dialog([](const Sample& sample, ui::FormDialog& dialog) {
         const QStringList faults = look_at_pages(dialog, QString::fromUtf8(sample.name));
         EXPECT_TRUE(faults.isEmpty()) << faults.join('\n').toStdString();
-    }
+    });
 }
 
 // A window as large as its size hint, with a title bar above and a task bar below, fits a
 // 1366 × 768 screen: its OK and Cancel can always be reached.
 TEST_F(DialogPages, EveryDialogAsksForNoMoreThanASmallScreenHolds) {
-    for (const Sample& sample : samples) {
-        SCOPED_TRACE(sample.name);
-        mechanics::Experiment e = sample_lab();
-        ui::testing::ScriptedPrompts prompts;
-        ui::FormDialog dialog(sample.describe(e), prompts);
+    for_every_dialog([](const Sample&, ui::FormDialog& dialog) {
         const QSize wanted = dialog.sizeHint().expandedTo(dialog.minimumSizeHint());
         EXPECT_LE(wanted.height(), 700);
         EXPECT_LE(wanted.width(), 1300);
-    }
+    });
 }
 
 } // namespace
