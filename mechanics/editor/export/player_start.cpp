@@ -11,6 +11,7 @@
 #include <QApplication>
 #include <QCommandLineParser>
 #include <QTextStream>
+#include <QTimer>
 
 namespace mechanics {
 
@@ -63,6 +64,12 @@ int run_player(QApplication& app, const QString& program_path, const QStringList
             if (window.run().ticker().ticks() >= frames) app.exit(0);
         };
         if (!window.run().advancing()) window.run().run();
+        // A run that pauses or stops on its own before then ends the check as well.
+        auto* watch = new QTimer(&window);
+        QObject::connect(watch, &QTimer::timeout, &window, [&window, &app] {
+            if (!window.run().advancing()) app.exit(0);
+        });
+        watch->start(250);
     }
     return QApplication::exec();
 }

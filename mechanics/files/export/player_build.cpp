@@ -12,12 +12,15 @@ namespace {
 
 BuildOutcome failed(std::string problem) { return {false, std::string(build_failed_message), std::move(problem)}; }
 
-/// A program of the user's own, rwxr-xr-x, whatever the stub's: a stub installed read-only would
-/// otherwise give a player that the next build to the same name cannot replace.
-constexpr QFileDevice::Permissions player_permissions =
-    QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner | QFileDevice::ReadUser |
-    QFileDevice::WriteUser | QFileDevice::ExeUser | QFileDevice::ReadGroup | QFileDevice::ExeGroup |
-    QFileDevice::ReadOther | QFileDevice::ExeOther;
+/// The rights of a new file of the user's (their umask decides) with the right to run it wherever it
+/// may be read, as a linker leaves a program. Not the stub's: one installed read-only would give a
+/// player that the next build to the same name could not replace.
+QFileDevice::Permissions runnable(QFileDevice::Permissions rights) {
+    if (rights.testFlag(QFileDevice::ReadOwner)) rights |= QFileDevice::ExeOwner | QFileDevice::ExeUser;
+    if (rights.testFlag(QFileDevice::ReadGroup)) rights |= QFileDevice::ExeGroup;
+    if (rights.testFlag(QFileDevice::ReadOther)) rights |= QFileDevice::ExeOther;
+    return rights;
+}
 
 /// Copies all of `from` into `to`; the number of bytes copied, or -1 when a read or write failed.
 qint64 copy_all(QFile& from, QSaveFile& to) {
@@ -57,8 +60,8 @@ BuildOutcome write_player(const std::string& stub_path, const std::string& targe
     const bool appended =
         target.write(tail.data(), static_cast<qint64>(tail.size())) == static_cast<qint64>(tail.size());
     // The permissions go with the new file into place, so a failed build leaves the old one as it was.
-    const bool runnable = appended && target.setPermissions(player_permissions);
-    if (!appended || !runnable) {
+    const bool made_runnable = appended && target.setPermissions(runnable(target.permissions()));
+    if (!appended || !made_runnable) {
         const std::string why = target.errorString().toStdString();
         target.cancelWriting();
         return failed("payload: " + why);

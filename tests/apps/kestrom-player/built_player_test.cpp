@@ -73,7 +73,8 @@ protected:
 
     /// Builds the experiment through the command and its dialog, choosing full screen or not, as a
     /// lab of `timing` does, and copies the player to another folder.
-    QString build(bool full_screen, const char* name, TimingMode timing = TimingMode::idle) {
+    QString build(bool full_screen, const char* name, TimingMode timing = TimingMode::idle,
+                  Experiment e = testing::falling_ball_with_button()) {
         Exporter commands(prompts_, QCoreApplication::applicationDirPath());
         commands.set_form_runner([full_screen](ui::FormDescription form, ui::Prompts& prompts, QWidget* parent) {
             ui::FormDialog dialog(std::move(form), prompts, parent);
@@ -85,7 +86,6 @@ protected:
         });
         const QString built = qpath("lesson/") + QString::fromUtf8(name);
         prompts_.answer_save_file(ui::FileChoice{built});
-        const Experiment e = testing::falling_ball_with_button();
         commands.build_player(nullptr, {e, path("lesson/a.exp"), nullptr}, timing);
         EXPECT_EQ(prompts_.message_texts().back(), QStringLiteral("编译完成！"));
         QString copy = qpath("elsewhere/") + QString::fromUtf8(name);
@@ -116,6 +116,15 @@ TEST_F(BuiltPlayer, RunsTheExperimentInBothModesWhereverItIsCopied) {
         EXPECT_TRUE(run.finished) << name;
         EXPECT_EQ(run.exit_code, 0) << name << ": " << run.errors.toStdString();
     }
+}
+
+TEST_F(BuiltPlayer, CheckedFromAScriptEndsWhenItsRunPausesOnItsOwn) {
+    Experiment e = testing::falling_ball_with_button();
+    e.settings.pause_time = 0.01;
+    const QString player = build(true, "pausing.exe", TimingMode::idle, std::move(e));
+    const Started run = start(player, {QStringLiteral("--quit-after-frames"), QStringLiteral("1000000")});
+    EXPECT_TRUE(run.finished);
+    EXPECT_EQ(run.exit_code, 0) << run.errors.toStdString();
 }
 
 TEST_F(BuiltPlayer, WithoutAPayloadOrWithADamagedOneSaysSoAndEnds) {

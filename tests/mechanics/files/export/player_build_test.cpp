@@ -78,12 +78,13 @@ TEST_F(PlayerBuild, ReplacesAnOldTargetAndAFailedBuildLeavesItWhole) {
 TEST_F(PlayerBuild, IsTheUsersOwnProgramWhateverTheStubsRights) {
     ASSERT_TRUE(QFile::setPermissions(QString::fromStdString(stub_path()), QFileDevice::ReadOwner));
     ASSERT_TRUE(build(reset_experiment(Experiment{}), "p.exe").built);
-    // rwxr-xr-x in the mode bits, whatever this user may do: the tests may run with every right.
+    // The mode bits, not what this user may do (the tests may run with every right): the owner's
+    // rwx, and the others may run it wherever the umask lets them read it.
     const QFileDevice::Permissions rights = QFileInfo(QString::fromStdString(path("p.exe"))).permissions();
-    EXPECT_TRUE(rights.testFlags(QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner |
-                                 QFileDevice::ReadGroup | QFileDevice::ExeGroup | QFileDevice::ReadOther |
-                                 QFileDevice::ExeOther))
+    EXPECT_TRUE(rights.testFlags(QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner))
         << std::hex << rights.toInt();
+    EXPECT_EQ(rights.testFlag(QFileDevice::ExeGroup), rights.testFlag(QFileDevice::ReadGroup));
+    EXPECT_EQ(rights.testFlag(QFileDevice::ExeOther), rights.testFlag(QFileDevice::ReadOther));
     EXPECT_TRUE(build(reset_experiment(Experiment{}), "p.exe").built);
 }
 
