@@ -42,7 +42,11 @@ StartupSplash::StartupSplash(QWidget& lab, const QImage& picture) {
         splash_->move(frame.topLeft());
     }
     qApp->installEventFilter(this);
-    connect(splash_, &QDialog::finished, this, [this] { qApp->removeEventFilter(this); });
+    connect(splash_, &QDialog::finished, this, [this, &lab] {
+        qApp->removeEventFilter(this);
+        // The keyboard goes back to the lab, as it would from a modal splash.
+        lab.activateWindow();
+    });
     splash_->show();
 }
 
