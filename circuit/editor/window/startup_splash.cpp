@@ -52,7 +52,10 @@ StartupSplash::StartupSplash(QWidget& lab, const QImage& picture) {
 
 StartupSplash::~StartupSplash() {
     qApp->removeEventFilter(this);
-    if (splash_) splash_->done(QDialog::Accepted);
+    if (!splash_) return;
+    // Taken away with the lab, which is closing: nothing to give the keyboard back to.
+    disconnect(splash_, nullptr, this, nullptr);
+    splash_->done(QDialog::Accepted);
 }
 
 bool StartupSplash::in_splash(QObject* target) const {
