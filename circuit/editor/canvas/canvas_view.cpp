@@ -60,16 +60,17 @@ CanvasView::~CanvasView() = default;
 
 void CanvasView::build_menus() {
     context_menu_ = new QMenu(this);
-    actions_->repair = context_menu_->addAction(QStringLiteral("修复"), this, [this] { repair_selected(); });
-    actions_->copy = context_menu_->addAction(QStringLiteral("复制"), this, [this] { copy(); });
-    actions_->cut = context_menu_->addAction(QStringLiteral("剪切"), this, [this] { cut(); });
-    actions_->paste = context_menu_->addAction(QStringLiteral("粘贴"), this, [this] { paste(); });
-    actions_->remove = context_menu_->addAction(QStringLiteral("删除"), this, [this] { delete_selected(); });
-    actions_->properties = context_menu_->addAction(QStringLiteral("属性"), this, [this] { edit_properties(); });
+    actions_->repair = context_menu_->addAction(QStringLiteral("修复"), this, [this] { editor_->repair_selected(); });
+    actions_->copy = context_menu_->addAction(QStringLiteral("复制"), this, [this] { editor_->copy(); });
+    actions_->cut = context_menu_->addAction(QStringLiteral("剪切"), this, [this] { editor_->cut(); });
+    actions_->paste = context_menu_->addAction(QStringLiteral("粘贴"), this, [this] { editor_->paste(); });
+    actions_->remove = context_menu_->addAction(QStringLiteral("删除"), this, [this] { editor_->delete_selected(); });
+    actions_->properties =
+        context_menu_->addAction(QStringLiteral("属性"), this, [this] { editor_->edit_properties(); });
     connect(context_menu_, &QMenu::aboutToShow, this, [this] { enable_context_items(); });
 
     box_menu_ = new QMenu(this);
-    box_menu_->addAction(QStringLiteral("打开盒子"), this, [this] { open_selected_box(); });
+    box_menu_->addAction(QStringLiteral("打开盒子"), this, [this] { editor_->open_selected_box(); });
 }
 
 void CanvasView::enable_context_items() {
@@ -99,27 +100,6 @@ DrawOptions CanvasView::with_selection(DrawOptions options) const {
 
 EditorActivity CanvasView::activity() const { return editor_->activity(); }
 void CanvasView::forget_experiment() { editor_->forget_experiment(); }
-
-bool CanvasView::can_copy() const { return editor_->can_copy(); }
-bool CanvasView::can_cut() const { return editor_->can_cut(); }
-bool CanvasView::can_paste() const { return editor_->can_paste(); }
-bool CanvasView::can_delete() const { return editor_->can_delete(); }
-bool CanvasView::can_edit_properties() const { return editor_->can_edit_properties(); }
-bool CanvasView::can_turn() const { return editor_->can_turn(); }
-bool CanvasView::can_repair() const { return editor_->can_repair(); }
-void CanvasView::copy() { editor_->copy(); }
-void CanvasView::cut() { editor_->cut(); }
-void CanvasView::paste() { editor_->paste(); }
-void CanvasView::delete_selected() { editor_->delete_selected(); }
-void CanvasView::edit_properties() { editor_->edit_properties(); }
-void CanvasView::turn_selected() { editor_->turn_selected(); }
-void CanvasView::repair_selected() { editor_->repair_selected(); }
-void CanvasView::set_wire_colour(base::Colour colour) { editor_->set_wire_colour(colour); }
-base::Colour CanvasView::wire_colour() const { return editor_->wire_colour(); }
-void CanvasView::toggle_wire_shape() { editor_->toggle_wire_shape(); }
-void CanvasView::open_selected_box() { editor_->open_selected_box(); }
-const Selection& CanvasView::selection() const { return editor_->selection(); }
-Point CanvasView::last_click_point() const { return editor_->last_click_point(); }
 
 const QImage& CanvasView::current_picture() {
     return host_.renderer()

@@ -41,39 +41,15 @@ public:
     /// A new or opened experiment: nothing armed, nothing selected, no wire in progress.
     void forget_experiment();
 
-    /// The edit commands, enabled as `can_*` says.
-    bool can_copy() const;
-    bool can_cut() const;
-    bool can_paste() const;
-    bool can_delete() const;
-    bool can_edit_properties() const;
-    bool can_turn() const;
-    void copy();
-    void cut();
-    void paste();
-    void delete_selected();
-    void edit_properties();
-    void turn_selected();
+    /// The editor behind the mouse, with its selection and edit commands.
+    CircuitEditor& editor() { return *editor_; }
+    const CircuitEditor& editor() const { return *editor_; }
 
     /// The renderer's picture changed: show it, and the magnifier with it.
     void picture_changed();
     /// Draws the picture and refreshes the magnifier (unless told not to) now, before the caller
     /// changes anything more; the canvas then shows that picture until the next change.
     void paint_picture(bool with_magnifier = true);
-
-    /// Repair ("修复"): a burnt bulb or a blown fuse is whole again.
-    bool can_repair() const;
-    void repair_selected();
-    /// The wire-colour swatch chose `colour`: new wires take it, and so does the selected wire.
-    void set_wire_colour(base::Colour colour);
-    base::Colour wire_colour() const;
-    /// The wire-shape button: the selected wire switches between straight and curved.
-    void toggle_wire_shape();
-    /// "打开盒子" on the selected black box.
-    void open_selected_box();
-    const Selection& selection() const;
-    /// The canvas point of the last press, move or release, where Paste places.
-    Point last_click_point() const;
 
     /// The context menu of a right-button release (the window may add its own items to it) and
     /// the black box's menu.

@@ -2,6 +2,7 @@
 
 #include "circuit/dialogs/windows/auxiliary_windows.h"
 #include "circuit/editor/canvas/canvas_view.h"
+#include "circuit/editor/canvas/circuit_editor.h"
 #include "circuit/editor/window/component_box.h"
 #include "circuit/editor/window/experiment_files.h"
 #include "circuit/editor/window/startup_splash.h"
@@ -58,7 +59,7 @@ MainWindow::MainWindow(MainWindowOptions options, QWidget* parent)
     setObjectName(QStringLiteral("brenmoor_main_window"));
     actions_ = make_window_actions(*this, artwork_, pixel_ratio_);
     build_pages();
-    actions_.wire_colour->set_colour(canvas_->wire_colour());
+    actions_.wire_colour->set_colour(canvas_->editor().wire_colour());
     connect_actions();
     update_caption();
     update_edit_commands();

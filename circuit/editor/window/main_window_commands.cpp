@@ -2,6 +2,7 @@
 // are the window's own (the canvas edits everything else).
 #include "circuit/dialogs/windows/auxiliary_windows.h"
 #include "circuit/editor/canvas/canvas_view.h"
+#include "circuit/editor/canvas/circuit_editor.h"
 #include "circuit/editor/window/component_box.h"
 #include "circuit/editor/window/main_window.h"
 
@@ -45,14 +46,14 @@ void MainWindow::connect_actions() {
     connect(a.print, &QAction::triggered, this, [this] { printer().print(canvas_picture(), prompts_, this); });
     connect(a.quit, &QAction::triggered, this, [this] { close(); });
 
-    connect(a.copy, &QAction::triggered, this, [this] { canvas_->copy(); });
-    connect(a.cut, &QAction::triggered, this, [this] { canvas_->cut(); });
-    connect(a.paste, &QAction::triggered, this, [this] { canvas_->paste(); });
-    connect(a.delete_selected, &QAction::triggered, this, [this] { canvas_->delete_selected(); });
-    connect(a.properties, &QAction::triggered, this, [this] { canvas_->edit_properties(); });
-    connect(a.turn, &QAction::triggered, this, [this] { canvas_->turn_selected(); });
-    connect(a.repair, &QAction::triggered, this, [this] { canvas_->repair_selected(); });
-    connect(a.wire_shape, &QAction::triggered, this, [this] { canvas_->toggle_wire_shape(); });
+    connect(a.copy, &QAction::triggered, this, [this] { canvas_->editor().copy(); });
+    connect(a.cut, &QAction::triggered, this, [this] { canvas_->editor().cut(); });
+    connect(a.paste, &QAction::triggered, this, [this] { canvas_->editor().paste(); });
+    connect(a.delete_selected, &QAction::triggered, this, [this] { canvas_->editor().delete_selected(); });
+    connect(a.properties, &QAction::triggered, this, [this] { canvas_->editor().edit_properties(); });
+    connect(a.turn, &QAction::triggered, this, [this] { canvas_->editor().turn_selected(); });
+    connect(a.repair, &QAction::triggered, this, [this] { canvas_->editor().repair_selected(); });
+    connect(a.wire_shape, &QAction::triggered, this, [this] { canvas_->editor().toggle_wire_shape(); });
     connect(a.wire_colour, &QAbstractButton::clicked, this, [this] { choose_wire_colour(); });
     connect(a.dial_view, &QAction::triggered, this, [this] { open_dial_view(); });
     connect(a.current_direction, &QAction::toggled, this, [this](bool on) {
@@ -105,14 +106,14 @@ void MainWindow::add_canvas_menu_items() {
 void MainWindow::update_edit_commands() {
     const bool lab = pages_->currentIndex() == 0;
     const WindowActions& a = actions_;
-    a.copy->setEnabled(lab && canvas_->can_copy());
-    a.cut->setEnabled(lab && canvas_->can_cut());
-    a.paste->setEnabled(lab && canvas_->can_paste());
-    a.delete_selected->setEnabled(lab && canvas_->can_delete());
-    a.properties->setEnabled(lab && canvas_->can_edit_properties());
-    a.turn->setEnabled(lab && canvas_->can_turn());
-    a.repair->setEnabled(lab && canvas_->can_repair());
-    const Selection& selection = canvas_->selection();
+    a.copy->setEnabled(lab && canvas_->editor().can_copy());
+    a.cut->setEnabled(lab && canvas_->editor().can_cut());
+    a.paste->setEnabled(lab && canvas_->editor().can_paste());
+    a.delete_selected->setEnabled(lab && canvas_->editor().can_delete());
+    a.properties->setEnabled(lab && canvas_->editor().can_edit_properties());
+    a.turn->setEnabled(lab && canvas_->editor().can_turn());
+    a.repair->setEnabled(lab && canvas_->editor().can_repair());
+    const Selection& selection = canvas_->editor().selection();
     a.wire_shape->setEnabled(lab && selection.wire_selected);
     const bool dial = has_dial(selection.kind);
     a.dial_view->setVisible(dial);
@@ -124,11 +125,11 @@ void MainWindow::choose_wire_colour() {
     const std::optional<base::Colour> chosen = prompts_.choose_colour(this, base::colours::white);
     if (!chosen) return;
     actions_.wire_colour->set_colour(*chosen);
-    canvas_->set_wire_colour(*chosen);
+    canvas_->editor().set_wire_colour(*chosen);
 }
 
 void MainWindow::open_dial_view() {
-    const Selection& selection = canvas_->selection();
+    const Selection& selection = canvas_->editor().selection();
     if (!has_dial(selection.kind)) return;
     dial_view_->close();
     if (dial_view_->open_on(static_cast<Kind>(selection.kind), selection.index)) {

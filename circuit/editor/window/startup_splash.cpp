@@ -42,13 +42,20 @@ StartupSplash::StartupSplash(QWidget& lab, const QImage& picture) {
         splash_->move(frame.topLeft());
     }
     qApp->installEventFilter(this);
-    connect(splash_, &QDialog::finished, this, [this] { qApp->removeEventFilter(this); });
+    connect(splash_, &QDialog::finished, this, [this, &lab] {
+        qApp->removeEventFilter(this);
+        // The keyboard goes back to the lab, as it would from a modal splash.
+        lab.activateWindow();
+    });
     splash_->show();
 }
 
 StartupSplash::~StartupSplash() {
     qApp->removeEventFilter(this);
-    if (splash_) splash_->done(QDialog::Accepted);
+    if (!splash_) return;
+    // Taken away with the lab, which is closing: nothing to give the keyboard back to.
+    disconnect(splash_, nullptr, this, nullptr);
+    splash_->done(QDialog::Accepted);
 }
 
 bool StartupSplash::in_splash(QObject* target) const {

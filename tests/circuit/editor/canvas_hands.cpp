@@ -1,6 +1,7 @@
 #include "tests/circuit/editor/canvas_hands.h"
 
 #include "circuit/dialogs/components/polarity_picker.h"
+#include "circuit/editor/canvas/circuit_editor.h"
 #include "circuit/model/geometry.h"
 
 #include "common/ui/form_frame/form_dialog.h"
@@ -53,7 +54,7 @@ void CanvasHands::drag(Point from, Point to, int steps) {
 int CanvasHands::place(Kind kind, Point at) {
     arm_kind(kind);
     click(at);
-    return canvas().selection().index;
+    return canvas().editor().selection().index;
 }
 
 int CanvasHands::place_meter(Kind kind, Point at, bool forward) {

@@ -4,6 +4,7 @@
 
 #include "editor_fixture.h"
 
+#include "circuit/editor/canvas/circuit_editor.h"
 #include "circuit/editor/canvas/selection.h"
 #include "circuit/files/object_text.h"
 #include "circuit/model/geometry.h"
@@ -22,24 +23,24 @@ namespace {
 TEST_F(EditorTest, PlacingSelectsTheNewObjectSoDeleteTakesIt) {
     place(Kind::resistor, {200, 200});
     place(Kind::resistor, {400, 200});
-    EXPECT_EQ(canvas().selection(), (Selection{code(Kind::resistor), 1, false, -1}));
+    EXPECT_EQ(canvas().editor().selection(), (Selection{code(Kind::resistor), 1, false, -1}));
     EXPECT_EQ(e().components[0].name, "电阻1");
     EXPECT_EQ(e().components[1].name, "电阻2");
     EXPECT_EQ(e().components[1].terminal_id, (std::array<ConnectionId, 2>{4, 5}));
     place(Kind::relay, {600, 400});
-    EXPECT_EQ(canvas().selection(), (Selection{code(Kind::relay), 0, false, -1}));
+    EXPECT_EQ(canvas().editor().selection(), (Selection{code(Kind::relay), 0, false, -1}));
 
     // Starting a wire leaves the selection as it is; Delete then takes the relay, not a resistor.
     click(terminal(0, 1));
     EXPECT_TRUE(canvas().activity().wire_in_progress);
-    canvas().delete_selected();
+    canvas().editor().delete_selected();
     EXPECT_TRUE(e().relays.empty());
     EXPECT_EQ(e().components.size(), 2U);
     EXPECT_FALSE(canvas().activity().wire_in_progress);
 
     // A name freed by Delete is given again.
     click({200, 195});
-    canvas().delete_selected();
+    canvas().editor().delete_selected();
     place(Kind::resistor, {200, 400});
     EXPECT_EQ(e().components.back().name, "电阻1");
 }
@@ -85,7 +86,7 @@ TEST_F(EditorTest, WiringRules) {
     EXPECT_TRUE(canvas().activity().wire_in_progress);
     click({400, 196});
     EXPECT_FALSE(canvas().activity().wire_in_progress);
-    EXPECT_EQ(canvas().selection().kind, code(Kind::resistor));
+    EXPECT_EQ(canvas().editor().selection().kind, code(Kind::resistor));
     EXPECT_EQ(e().wires.size(), 1U);
 }
 
@@ -111,21 +112,21 @@ TEST_F(EditorTest, BendPointIsDraggedLiveAndTheWireBodyIsNot) {
     wire(terminal(0, 1), terminal(1, 0), {{300, 300}});
     drag({305, 305}, {320, 340});
     EXPECT_EQ(e().wires[0].points, (std::vector<Point>{{320, 340}}));
-    EXPECT_EQ(canvas().selection(), (Selection{Selection::wire_kind, 0, true, 0}));
+    EXPECT_EQ(canvas().editor().selection(), (Selection{Selection::wire_kind, 0, true, 0}));
 
     const Point before_a = e().components[0].position;
     drag({274, 270}, {274, 100}); // on the first leg of the wire: selects it, moves nothing
-    EXPECT_EQ(canvas().selection(), (Selection{Selection::wire_kind, -1, true, 0}));
+    EXPECT_EQ(canvas().editor().selection(), (Selection{Selection::wire_kind, -1, true, 0}));
     EXPECT_EQ(e().components[0].position, before_a);
     EXPECT_EQ(e().wires[0].points, (std::vector<Point>{{320, 340}}));
 
-    canvas().toggle_wire_shape();
+    canvas().editor().toggle_wire_shape();
     EXPECT_EQ(e().wires[0].shape, Wire::Shape::curved);
-    canvas().set_wire_colour(base::colours::green);
+    canvas().editor().set_wire_colour(base::colours::green);
     EXPECT_EQ(e().wires[0].colour, base::colours::green);
-    canvas().delete_selected();
+    canvas().editor().delete_selected();
     EXPECT_TRUE(e().wires.empty());
-    EXPECT_EQ(canvas().selection().kind, 0);
+    EXPECT_EQ(canvas().editor().selection().kind, 0);
 }
 
 TEST_F(EditorTest, DeleteTakesTheWiresAndVariablesAndIdlesTheCurves) {
@@ -150,7 +151,7 @@ TEST_F(EditorTest, DeleteTakesTheWiresAndVariablesAndIdlesTheCurves) {
     e().curves.push_back(curve);
 
     click({400, 195});
-    canvas().delete_selected();
+    canvas().editor().delete_selected();
     EXPECT_TRUE(e().wires.empty());
     ASSERT_EQ(e().components.size(), 2U);
     EXPECT_EQ(e().components[1].name, "R11");
@@ -158,15 +159,15 @@ TEST_F(EditorTest, DeleteTakesTheWiresAndVariablesAndIdlesTheCurves) {
     EXPECT_GE(e().variables.find_variable("R11.i"), 0);
     EXPECT_EQ(e().curves[0].state, CurveObject::State::idle);
     EXPECT_EQ(e().curves[0].curves[0].y_var, "R1.i");
-    EXPECT_EQ(canvas().selection().kind, 0);
+    EXPECT_EQ(canvas().editor().selection().kind, 0);
 }
 
 TEST_F(EditorTest, CutOfAMicroammeterCarriesIt) {
     place(Kind::microammeter, {300, 300});
-    canvas().cut();
+    canvas().editor().cut();
     EXPECT_TRUE(e().components.empty());
     move({500, 400});
-    canvas().paste();
+    canvas().editor().paste();
     ASSERT_EQ(e().components.size(), 1U);
     EXPECT_EQ(e().components[0].kind, Kind::microammeter);
     EXPECT_EQ(e().components[0].name, "微安表1");
@@ -175,19 +176,19 @@ TEST_F(EditorTest, CutOfAMicroammeterCarriesIt) {
 
 TEST_F(EditorTest, PasteOfABrokenTextChangesNothing) {
     place(Kind::resistor, {300, 300});
-    canvas().copy();
+    canvas().editor().copy();
     QString text = QGuiApplication::clipboard()->text();
     QStringList lines = text.split(QStringLiteral("\r\n"));
     lines[4] = QStringLiteral("9"); // an orientation no resistor takes
     QGuiApplication::clipboard()->setText(lines.join(QStringLiteral("\r\n")));
-    EXPECT_TRUE(canvas().can_paste()); // the header is right
+    EXPECT_TRUE(canvas().editor().can_paste()); // the header is right
     const Experiment before = e();
-    canvas().paste();
+    canvas().editor().paste();
     EXPECT_EQ(e(), before);
     EXPECT_EQ(take_messages(), QStringList{"剪贴板中的文字不是一个完整的电路对象。"});
 
     QGuiApplication::clipboard()->setText(QStringLiteral("电阻"));
-    EXPECT_FALSE(canvas().can_paste());
+    EXPECT_FALSE(canvas().editor().can_paste());
 }
 
 TEST_F(EditorTest, SelectionAndClipboardChangesRefreshTheCommands) {
@@ -196,7 +197,7 @@ TEST_F(EditorTest, SelectionAndClipboardChangesRefreshTheCommands) {
     EXPECT_GT(after_place, 0);
     click({600, 600});
     EXPECT_GT(host.selection_changes, after_place);
-    EXPECT_FALSE(canvas().can_copy());
+    EXPECT_FALSE(canvas().editor().can_copy());
     const int before_copy = host.selection_changes;
     QGuiApplication::clipboard()->setText(QStringLiteral("x"));
     EXPECT_GT(host.selection_changes, before_copy);
@@ -209,7 +210,7 @@ TEST_F(EditorTest, RightReleaseOnAWireSelectsItForDeleteOnly) {
     click({300, 200}, Qt::RightButton);
     QMenu* menu = canvas().context_menu();
     ASSERT_TRUE(menu->isVisible());
-    EXPECT_EQ(canvas().selection(), (Selection{0, -1, true, 0}));
+    EXPECT_EQ(canvas().editor().selection(), (Selection{0, -1, true, 0}));
     QStringList enabled;
     for (QAction* action : menu->actions())
         if (action->isEnabled()) enabled << action->text();
@@ -235,7 +236,7 @@ TEST_F(EditorTest, NoteTheZoomAndThePictureTools) {
     click({100, 100});
     ASSERT_EQ(e().notes.size(), 1U);
     EXPECT_EQ(e().notes[0].position, (Point{100, 100}));
-    EXPECT_EQ(canvas().selection(), (Selection{code(Kind::note), 0, false, -1}));
+    EXPECT_EQ(canvas().editor().selection(), (Selection{code(Kind::note), 0, false, -1}));
     EXPECT_FALSE(canvas().activity().mouse_held);
 
     canvas().arm(-2);
@@ -258,10 +259,10 @@ TEST_F(EditorTest, NoteTheZoomAndThePictureTools) {
     click({500, 300});
     ASSERT_EQ(e().pictures.size(), 1U);
     EXPECT_EQ(e().pictures[0].format, PictureObject::Format::bitmap);
-    EXPECT_EQ(canvas().selection(), (Selection{code(Kind::picture_object), 0, false, -1}));
+    EXPECT_EQ(canvas().editor().selection(), (Selection{code(Kind::picture_object), 0, false, -1}));
     click({600, 600});
     click({514, 309}); // within its 30 x 20 picture
-    EXPECT_EQ(canvas().selection(), (Selection{code(Kind::picture_object), 0, false, -1}));
+    EXPECT_EQ(canvas().editor().selection(), (Selection{code(Kind::picture_object), 0, false, -1}));
     canvas().arm(code(Kind::picture_object));
     host.scripted_prompts().answer_open_file(ui::FileChoice{QStringLiteral("/nowhere/a.gif")});
     click({500, 300});
@@ -274,7 +275,7 @@ TEST_F(EditorTest, DoubleClickRunsThePressAndActsOnlyOnWhatItHit) {
     click({700, 200}); // nothing selected now
     double_click({500, 490});
     EXPECT_EQ(e().components[0].open, 0);
-    EXPECT_EQ(canvas().selection().kind, code(Kind::single_pole_switch));
+    EXPECT_EQ(canvas().editor().selection().kind, code(Kind::single_pole_switch));
 
     canvas().arm(code(Kind::black_box));
     on_next_modal([](QWidget* dialog) { accept(dialog); });

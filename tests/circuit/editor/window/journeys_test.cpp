@@ -2,6 +2,7 @@
 // wired, operated and read with the mouse and the keyboard, saved and opened again after a restart.
 #include "circuit/dialogs/components/lamp_pickers.h"
 #include "circuit/dialogs/windows/auxiliary_windows.h"
+#include "circuit/editor/canvas/circuit_editor.h"
 #include "circuit/editor/canvas/terminals.h"
 #include "circuit/editor/window/component_box.h"
 #include "circuit/model/geometry.h"
@@ -136,7 +137,7 @@ TEST_F(JourneyTest, BulbOfTwoAndAHalfVoltsBurnsOnNineAndIsRepairedWithCtrlR) {
     EXPECT_EQ(e().components[1].open, 1);
 
     click({271, 287}); // the middle of the first wire
-    ASSERT_TRUE(canvas().selection().wire_selected);
+    ASSERT_TRUE(canvas().editor().selection().wire_selected);
     keys(Qt::Key_Delete);
     EXPECT_EQ(e().wires.size(), 1U);
     click({400, 290});
@@ -212,7 +213,7 @@ TEST_F(JourneyTest, DraggingAndTurningKeepTheWiresAttached) {
     const Point from = terminal(resistor, 0), to = terminal(1, 0);
     EXPECT_EQ(WireEnds(e(), View::picture).at(e().wires[0].end_id[0]), from);
     click({(from.x + to.x) / 2, (from.y + to.y) / 2}); // the turned wire's middle picks it
-    EXPECT_EQ(canvas().selection().wire, 0);
+    EXPECT_EQ(canvas().editor().selection().wire, 0);
 }
 
 TEST_F(JourneyTest, CopyGivesSixtyFourLinesAndPasteOfR7GivesR7_1WithItsVariables) {
@@ -241,7 +242,7 @@ TEST_F(JourneyTest, BlackBoxHidesWhatLiesUnderItAndOpensFromItsOwnMenu) {
     ASSERT_EQ(e().black_boxes.size(), 1U);
     click({300, 400});
     click({150, 150}); // on the hidden resistor
-    EXPECT_EQ(canvas().selection().kind, 0);
+    EXPECT_EQ(canvas().editor().selection().kind, 0);
 
     click({150, 150}, Qt::RightButton);
     EXPECT_FALSE(canvas().context_menu()->isVisible());

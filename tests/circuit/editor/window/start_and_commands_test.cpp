@@ -1,6 +1,7 @@
 // The window as it starts, its menus and tool bar, the component box, and the commands that are
 // the window's own.
 #include "circuit/editor/canvas/canvas_view.h"
+#include "circuit/editor/canvas/circuit_editor.h"
 #include "circuit/editor/window/component_box.h"
 #include "circuit/render/circuit_renderer.h"
 #include "tests/circuit/editor/window/window_fixture.h"
@@ -140,7 +141,7 @@ TEST_F(WindowTest, MenusHoldEveryCommandUnderItsCaption) {
     EXPECT_EQ(hints,
               (QStringList{"新建实验", "打开实验", "保存实验", "打印", "显示电流方向", "实物图/符号图", "放大", "注释",
                            "黑盒子", "曲线", "图片", "修复", "删除", "翻转", "直线/曲线", "", "导线颜色", "帮助"}));
-    EXPECT_EQ(a.wire_colour->colour(), window->canvas().wire_colour());
+    EXPECT_EQ(a.wire_colour->colour(), window->canvas().editor().wire_colour());
 
     // One canvas menu with the window's items after the canvas's own, and the black box's.
     EXPECT_EQ(captions(*window->canvas().context_menu()),
@@ -253,7 +254,7 @@ TEST_F(WindowTest, EditCommandsFollowTheSelectionAndTheSwatchColoursWires) {
 
     // The wire's middle, then the swatch and the shape button act on it.
     QTest::mouseClick(&window->canvas(), Qt::LeftButton, {}, QPoint(400, 300));
-    ASSERT_TRUE(window->canvas().selection().wire_selected);
+    ASSERT_TRUE(window->canvas().editor().selection().wire_selected);
     EXPECT_TRUE(a.wire_shape->isEnabled());
     prompts.answer_colour(base::colours::green);
     QTest::mouseClick(a.wire_colour, Qt::LeftButton);
