@@ -113,10 +113,7 @@ DataSourceDialog::DataSourceDialog(std::vector<DataSource>& sources, const scrip
 
     ok_ = new QPushButton(QStringLiteral("确定"));
     cancel_ = new QPushButton(QStringLiteral("取消"));
-    auto* buttons = new QHBoxLayout;
-    buttons->addStretch();
-    buttons->addWidget(ok_);
-    buttons->addWidget(cancel_);
+    auto* buttons = button_row({ok_, cancel_});
     auto* groups = new QHBoxLayout;
     groups->addWidget(kinds_group, 1);
     groups->addWidget(list_group, 1);
