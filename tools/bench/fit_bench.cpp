@@ -55,4 +55,14 @@ BENCHMARK_CAPTURE(fit, quadratic, FitKind::quadratic, FitKind::quadratic)
     ->Name("fit/quadratic")
     ->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(fit, all, FitKind::all, FitKind::power)->Name("fit/all")->Unit(benchmark::kMillisecond);
+// "综合" over the data of the other kinds: each of the five searches runs against a winner of another kind.
+BENCHMARK_CAPTURE(fit, all_on_line, FitKind::all, FitKind::line)
+    ->Name("fit/all_on_line_data")
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(fit, all_on_exponential, FitKind::all, FitKind::exponential)
+    ->Name("fit/all_on_exponential_data")
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(fit, all_on_quadratic, FitKind::all, FitKind::quadratic)
+    ->Name("fit/all_on_quadratic_data")
+    ->Unit(benchmark::kMillisecond);
 #endif

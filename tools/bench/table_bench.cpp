@@ -3,6 +3,20 @@
 #include <benchmark/benchmark.h>
 #include <string>
 
+#ifdef PELLINOR_HAVE_MECHANICS_SENSORS_LOGIC
+#include "common/base/number_text.h"
+#include "mechanics/sensors/logic/analysis_table.h"
+#include "mechanics/sensors/logic/table_geometry.h"
+
+#include <memory>
+#endif
+#ifdef PELLINOR_HAVE_MECHANICS_SENSORS_DRAWING
+#include "mechanics/sensors/drawing/table_picture.h"
+
+#include <QImage>
+#include <QPainter>
+#endif
+
 // Finding a variable must not slow down as the table fills.
 static void find_variable_in_full_table(benchmark::State& state) {
     script::VariableTable table;
@@ -18,11 +32,6 @@ static void find_variable_in_full_table(benchmark::State& state) {
 BENCHMARK(find_variable_in_full_table)->Name("script/find_variable")->Arg(100)->Arg(10000);
 
 #ifdef PELLINOR_HAVE_MECHANICS_SENSORS_LOGIC
-#include "common/base/number_text.h"
-#include "mechanics/sensors/logic/analysis_table.h"
-#include "mechanics/sensors/logic/table_geometry.h"
-
-#include <memory>
 
 namespace {
 
@@ -65,11 +74,6 @@ static void table_visible_cells(benchmark::State& state) {
 BENCHMARK(table_visible_cells)->Name("table/visible_cells_10000_rows")->Unit(benchmark::kMicrosecond);
 
 #ifdef PELLINOR_HAVE_MECHANICS_SENSORS_DRAWING
-#include "mechanics/sensors/drawing/table_picture.h"
-
-#include <QImage>
-#include <QPainter>
-
 // One paint of the table picture scrolled to the middle of 10,000 rows: only the cells in view are drawn.
 static void table_draw_middle(benchmark::State& state) {
     const auto table = long_table();

@@ -6,7 +6,6 @@
 #include "mechanics/sensors/windows/raw_data_page.h"
 #include "mechanics/sensors/windows/window_texts.h"
 
-#include <QHBoxLayout>
 #include <QPushButton>
 #include <QShowEvent>
 #include <QTabWidget>
@@ -27,9 +26,7 @@ AnalysisWindow::AnalysisWindow(AnalysisServices services, QWidget* parent)
     pages_->addTab(fit_page_, QStringLiteral("曲线拟合"));
     close_ = new QPushButton(QStringLiteral("关闭"), this);
     connect(close_, &QPushButton::clicked, this, &QWidget::close);
-    auto* bottom = new QHBoxLayout;
-    bottom->addStretch();
-    bottom->addWidget(close_);
+    auto* bottom = button_row({close_});
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(pages_, 1);
     layout->addLayout(bottom);

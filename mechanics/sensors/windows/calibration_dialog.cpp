@@ -5,7 +5,6 @@
 #include <QComboBox>
 #include <QGridLayout>
 #include <QGroupBox>
-#include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QProgressBar>
@@ -41,10 +40,7 @@ CalibrationDialog::CalibrationDialog(CollectorConnection& connection, std::funct
     grid->addWidget(new QLabel(QStringLiteral("校准数值：")), 2, 0);
     grid->addWidget(value_, 2, 1);
     grid->addWidget(new QLabel(QStringLiteral("（标准单位）")), 2, 2);
-    auto* buttons = new QHBoxLayout;
-    buttons->addStretch();
-    buttons->addWidget(calibrate_);
-    buttons->addWidget(close_);
+    auto* buttons = button_row({calibrate_, close_});
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(group);
     layout->addWidget(progress_);

@@ -195,8 +195,8 @@ void CurveFitPage::centre_origin() {
 }
 
 void CurveFitPage::centre_in(int width, int height) {
-    // Halved as whole pixels.
-    origin_ = QPointF(width / 2, height / 2);
+    const int x = width / 2, y = height / 2; // halved as whole pixels
+    origin_ = QPointF(x, y);
     origin_set_ = true;
     centre_pending_ = false;
 }

@@ -60,7 +60,10 @@ DataSourceDialog::DataSourceDialog(std::vector<DataSource>& sources, const scrip
         {QStringLiteral("编号"), QStringLiteral("名称"), QStringLiteral("说明"), QStringLiteral("初始值")});
     variable_grid_->setColumnWidth(0, 44);
     variable_grid_->setColumnWidth(1, 110);
-    variable_grid_->setColumnWidth(2, 110);
+    variable_grid_->setColumnWidth(2, 148);
+    // Room for a dozen variables, so that a body's velocity is found without scrolling far.
+    variable_grid_->setMinimumHeight(12 * variable_grid_->verticalHeader()->defaultSectionSize() +
+                                     variable_grid_->horizontalHeader()->sizeHint().height());
     auto* variable_layout = new QVBoxLayout(variable_page);
     variable_layout->addLayout(variable_form);
     variable_layout->addWidget(variable_grid_, 1);
@@ -113,13 +116,10 @@ DataSourceDialog::DataSourceDialog(std::vector<DataSource>& sources, const scrip
 
     ok_ = new QPushButton(QStringLiteral("确定"));
     cancel_ = new QPushButton(QStringLiteral("取消"));
-    auto* buttons = new QHBoxLayout;
-    buttons->addStretch();
-    buttons->addWidget(ok_);
-    buttons->addWidget(cancel_);
+    auto* buttons = button_row({ok_, cancel_});
     auto* groups = new QHBoxLayout;
-    groups->addWidget(kinds_group, 1);
-    groups->addWidget(list_group, 1);
+    groups->addWidget(kinds_group, 3);
+    groups->addWidget(list_group, 2);
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(groups, 1);
     layout->addLayout(buttons);

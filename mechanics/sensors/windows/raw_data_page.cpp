@@ -23,6 +23,17 @@
 
 namespace mechanics::sensors {
 
+namespace {
+
+// The header moved a section by itself; the table moves the row or column instead, and the header is put
+// back, so that view and table keep one order.
+void undo_header_move(QHeaderView& header, int from, int to) {
+    const QSignalBlocker blocker(&header);
+    header.moveSection(to, from);
+}
+
+} // namespace
+
 RawDataPage::RawDataPage(AnalysisWindow& window) : window_(window) {
     model_ = new RawTableModel(window.raw_table(), this);
     grid_ = new QTableView(this);
@@ -219,21 +230,13 @@ void RawDataPage::after_selection() {
 }
 
 void RawDataPage::row_dragged(int from, int to) {
-    QHeaderView* header = grid_->verticalHeader();
-    {
-        const QSignalBlocker blocker(header);
-        header->moveSection(to, from);
-    }
+    undo_header_move(*grid_->verticalHeader(), from, to);
     window_.raw_table().move_row(from, to);
     model_->sync();
 }
 
 void RawDataPage::column_dragged(int from, int to) {
-    QHeaderView* header = grid_->horizontalHeader();
-    {
-        const QSignalBlocker blocker(header);
-        header->moveSection(to, from);
-    }
+    undo_header_move(*grid_->horizontalHeader(), from, to);
     window_.raw_table().move_column(from, to);
     model_->sync();
 }

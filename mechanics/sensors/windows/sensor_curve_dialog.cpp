@@ -88,10 +88,7 @@ SensorCurveDialog::SensorCurveDialog(ui::Prompts& prompts, QWidget* parent) : QD
     period_row->addStretch();
     ok_ = new QPushButton(QStringLiteral("确定"));
     cancel_ = new QPushButton(QStringLiteral("取消"));
-    auto* buttons = new QHBoxLayout;
-    buttons->addStretch();
-    buttons->addWidget(ok_);
-    buttons->addWidget(cancel_);
+    auto* buttons = button_row({ok_, cancel_});
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(grid);
     layout->addLayout(period_row);

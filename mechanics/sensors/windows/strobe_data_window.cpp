@@ -4,7 +4,6 @@
 #include "common/base/gb18030.h"
 #include "mechanics/sensors/windows/window_texts.h"
 
-#include <QHBoxLayout>
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -27,10 +26,7 @@ StrobeDataWindow::StrobeDataWindow(ui::Prompts& prompts, QWidget* parent) : QDia
     memo_->setPalette(palette);
     save_ = new QPushButton(QStringLiteral("另存为"));
     close_ = new QPushButton(QStringLiteral("确定"));
-    auto* buttons = new QHBoxLayout;
-    buttons->addStretch();
-    buttons->addWidget(save_);
-    buttons->addWidget(close_);
+    auto* buttons = button_row({save_, close_});
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(new QLabel(QStringLiteral("闪照时刻数据：")));
     layout->addWidget(memo_, 1);

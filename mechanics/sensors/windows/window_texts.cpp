@@ -1,6 +1,8 @@
 #include "mechanics/sensors/windows/window_texts.h"
 
+#include <QHBoxLayout>
 #include <QLabel>
+#include <QPushButton>
 
 namespace mechanics::sensors {
 
@@ -17,6 +19,13 @@ QLabel* unit_label(std::string_view unit, bool squared, QWidget* parent) {
     label->setTextFormat(Qt::RichText);
     label->setText(unit_text(unit, squared));
     return label;
+}
+
+QHBoxLayout* button_row(std::initializer_list<QPushButton*> buttons) {
+    auto* row = new QHBoxLayout;
+    row->addStretch();
+    for (QPushButton* button : buttons) row->addWidget(button);
+    return row;
 }
 
 } // namespace mechanics::sensors

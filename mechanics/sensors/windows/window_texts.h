@@ -1,12 +1,15 @@
 #pragma once
-// Small helpers the sensor windows share: texts between UTF-8 and Qt, and the labels of units with a
-// raised "2".
+// Small helpers the sensor windows share: texts between UTF-8 and Qt, the labels of units with a
+// raised "2", and the row of buttons at the foot of a dialog.
 
 #include <QString>
+#include <initializer_list>
 #include <string>
 #include <string_view>
 
+class QHBoxLayout;
 class QLabel;
+class QPushButton;
 class QWidget;
 
 namespace mechanics::sensors {
@@ -22,5 +25,8 @@ QString unit_text(std::string_view unit, bool squared);
 
 /// A label that shows `unit_text`.
 QLabel* unit_label(std::string_view unit, bool squared, QWidget* parent = nullptr);
+
+/// `buttons` side by side at the right, as a dialog's foot shows them.
+QHBoxLayout* button_row(std::initializer_list<QPushButton*> buttons);
 
 } // namespace mechanics::sensors

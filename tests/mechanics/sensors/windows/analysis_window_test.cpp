@@ -237,7 +237,8 @@ TEST_F(AnalysisWindowTest, TheOriginIsAtTheCentreOfTheGraphAsItFirstShows) {
     QApplication::processEvents();
     const QSize size = fit_page().graph().size();
     fit_page().graph().grab();
-    EXPECT_EQ(fit_page().origin(), QPointF(size.width() / 2, size.height() / 2));
+    const int centre_x = size.width() / 2, centre_y = size.height() / 2;
+    EXPECT_EQ(fit_page().origin(), QPointF(centre_x, centre_y));
 }
 
 TEST_F(AnalysisWindowTest, ABadScaleIsReportedOnceAcrossRedraws) {
