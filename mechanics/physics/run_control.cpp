@@ -117,7 +117,12 @@ void RunControl::restart_from_real_time_window(Experiment& e) {
     update_link_lengths(e);
     experiment_running_ = true;
     e.clock.sim_time = 0;
+    set_time_variable(e, "0");
     rebuild_scene(e);
+    for (Body& b : e.bodies) b.strobe.next_time = b.strobe.interval;
+    // t starts again, so the recording schedule and the real-time clock do too, as at Run.
+    if (hooks_.recorder != nullptr) hooks_.recorder->run_started(e);
+    real_time_start_ = now_s();
 }
 
 void RunControl::forget_run() {

@@ -227,6 +227,27 @@ TEST(RunControl, TheRealTimeClockStartsBeforeItsWindowOpens) {
     EXPECT_EQ(lab.fake.frames_drawn, 1);
 }
 
+TEST(RunControl, TheRealTimeWindowsRestartStartsTimeStrobesRecordingAndClockAgain) {
+    HookedLab lab;
+    const int b = lab.ball(0, 0, 1, 0);
+    lab.body(b).strobe.interval = 0.05;
+    lab.start();
+    lab.e.settings.steps_per_frame = 20;
+    for (int i = 0; i < 10; ++i) lab.control.run_frame(lab.e);
+    ASSERT_GT(lab.t(), 0.09);
+    lab.body(b).strobe.next_time = 0.45; // as a photograph taken at 0.4 leaves it
+    const int runs = lab.fake.runs_started;
+    lab.fake.ms = 90000;
+
+    lab.control.restart_from_real_time_window(lab.e);
+    EXPECT_EQ(lab.t(), 0);
+    EXPECT_EQ(lab.e.variables[0].value, "0");
+    EXPECT_EQ(lab.body(b).x, lab.body(b).x0);
+    EXPECT_EQ(lab.body(b).strobe.next_time, 0.05);
+    EXPECT_EQ(lab.fake.runs_started, runs + 1); // rows are due from t = 0 again
+    EXPECT_GE(lab.control.real_time_start(), 90.0);
+}
+
 TEST(RunControl, ProgramErrorsStopOrSuspendTheRun) {
     {
         HookedLab lab; // a statement that needs the experiment's folder
