@@ -58,7 +58,8 @@ StartSplash::~StartSplash() {
 bool StartSplash::eventFilter(QObject* watched, QEvent* event) {
     if (box_ == nullptr || !watched->isWidgetType() || !is_input(event->type())) return false;
     const auto* widget = static_cast<QWidget*>(watched);
-    if (widget->window() == box_) return false;
+    // A message of the start-up itself (a file that would not open) answers at once.
+    if (widget->window() == box_ || widget->window()->isModal()) return false;
     // An accepted override keeps a key from reaching the lab's shortcuts as well.
     if (event->type() == QEvent::ShortcutOverride) event->accept();
     return true;

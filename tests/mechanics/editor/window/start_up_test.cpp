@@ -8,6 +8,7 @@
 #include <QApplication>
 #include <QFile>
 #include <QMenu>
+#include <QPushButton>
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QTemporaryDir>
@@ -209,6 +210,15 @@ TEST(StartUp, TheCloseBoxEndsTheLabWhileTheSplashStands) {
     QTest::keyClick(window->canvas(), Qt::Key_N, Qt::ControlModifier);
     EXPECT_EQ(window->canvas()->armed_tool(), nullptr);
     EXPECT_FALSE(window->awaiting_origin_click());
+
+    // A message of the start-up (a file that would not open) takes its OK at once.
+    QDialog message(window.get());
+    auto* ok = new QPushButton(QStringLiteral("确定"), &message);
+    QObject::connect(ok, &QPushButton::clicked, &message, &QDialog::accept);
+    QTimer::singleShot(50, ok, [ok] { QTest::mouseClick(ok, Qt::LeftButton); });
+    QTimer::singleShot(1500, &message, &QDialog::reject);
+    EXPECT_EQ(message.exec(), QDialog::Accepted);
+    ASSERT_TRUE(window->splash_standing());
 
     EXPECT_TRUE(window->close());
     QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
