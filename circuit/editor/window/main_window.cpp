@@ -5,7 +5,6 @@
 #include "circuit/editor/canvas/circuit_editor.h"
 #include "circuit/editor/window/component_box.h"
 #include "circuit/editor/window/experiment_files.h"
-#include "circuit/editor/window/startup_splash.h"
 #include "circuit/render/circuit_renderer.h"
 
 #include "common/base/safe_path.h"
@@ -16,6 +15,7 @@
 #include "common/ui/resource_tab.h"
 #include "common/ui/shell.h"
 #include "common/ui/sound.h"
+#include "common/ui/splash.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -149,7 +149,7 @@ void MainWindow::tool_changed() {
 
 void MainWindow::selection_changed() { update_edit_commands(); }
 
-ui::AboutBox* MainWindow::splash() const { return splash_ ? splash_->splash() : nullptr; }
+ui::AboutBox* MainWindow::splash() const { return splash_ ? splash_->box() : nullptr; }
 
 QImage MainWindow::canvas_picture() {
     const int width = std::max(1, canvas_->width());
@@ -171,8 +171,8 @@ void MainWindow::showEvent(QShowEvent* event) {
 
 void MainWindow::first_show() {
     if (options_.splash)
-        splash_ =
-            std::make_unique<StartupSplash>(*this, ui::about_picture(artwork_, "circuit-dialogs/about", pixel_ratio_));
+        splash_ = std::make_unique<ui::Splash>(*this, ui::brenmoor_about_caption,
+                                               ui::about_picture(artwork_, "circuit-dialogs/about", pixel_ratio_));
     show_component_box(actions_.component_box->isChecked());
     // The start page links to the help pages in the folder beside its own.
     const QString resource_page =

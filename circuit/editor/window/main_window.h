@@ -24,6 +24,7 @@ class PicturePrinter;
 class ProgramEditor;
 class ResourceTab;
 class Shell;
+class Splash;
 class Sound;
 } // namespace ui
 
@@ -33,7 +34,6 @@ class CanvasView;
 class ComponentBox;
 class DialView;
 class ShortCircuitWarning;
-class StartupSplash;
 
 /// What the window takes from outside; every pointer left empty gives the real one.
 struct MainWindowOptions {
@@ -186,7 +186,7 @@ private:
     ShortCircuitWarning* warning_ = nullptr;
     ui::ProgramEditor* program_editor_ = nullptr;
     std::unique_ptr<ui::PicturePrinter> printer_;
-    std::unique_ptr<StartupSplash> splash_;
+    std::unique_ptr<ui::Splash> splash_;
 };
 
 } // namespace circuit

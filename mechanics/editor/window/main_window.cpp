@@ -7,12 +7,12 @@
 #include "common/ui/resource_tab.h"
 #include "common/ui/shell.h"
 #include "common/ui/sound.h"
+#include "common/ui/splash.h"
 #include "mechanics/editor/lab_artwork.h"
 #include "mechanics/editor/window/creation_palette.h"
 #include "mechanics/editor/window/frame_capture.h"
 #include "mechanics/editor/window/lab_pages.h"
 #include "mechanics/editor/window/origin_and_scale.h"
-#include "mechanics/editor/window/start_splash.h"
 #include "mechanics/sensors/windows/analysis_window.h"
 #include "mechanics/sensors/windows/sensor_windows.h"
 
@@ -161,7 +161,9 @@ void MainWindow::showEvent(QShowEvent* event) {
 }
 
 void MainWindow::first_show() {
-    if (splash_) start_splash_ = std::make_unique<StartSplash>(*this, about_image(devicePixelRatioF()));
+    if (splash_)
+        start_splash_ =
+            std::make_unique<ui::Splash>(*this, ui::kestrom_about_caption, about_image(devicePixelRatioF()));
     actions_.hint_label->clear();
     draw_current_picture();
 }

@@ -30,6 +30,7 @@ class Prompts;
 class ResourceTab;
 class Shell;
 class Sound;
+class Splash;
 } // namespace ui
 
 namespace mechanics::sensors {
@@ -37,8 +38,6 @@ class SensorWindows;
 }
 
 namespace mechanics {
-
-class StartSplash;
 
 class CreationPalette;
 class OriginPlacement;
@@ -263,7 +262,7 @@ private:
     QLabel* prompt_panel_ = nullptr;
 
     bool first_show_done_ = false;
-    std::unique_ptr<StartSplash> start_splash_;
+    std::unique_ptr<ui::Splash> start_splash_;
     bool first_activation_done_ = false;
     // The empty lab of a window shown maximised: its origin stays at the middle of the canvas until the
     // canvas is first pressed, since the maximised size may arrive after the first activation.

@@ -33,18 +33,20 @@ TEST(AboutBox, TheAboutDialogClosesOnAClickOnItsPictureOrItsCloseBox) {
 TEST(AboutBox, TheSplashStandsTwoSecondsWhateverIsClickedAndGoesByItself) {
     QWidget lab;
     lab.show();
-    QPointer<ui::AboutBox> splash = ui::show_splash(caption, QImage(), &lab); // returns at once
-    ASSERT_TRUE(splash);
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(splash.data()));
-    EXPECT_TRUE(splash->windowFlags().testFlag(Qt::FramelessWindowHint));
-    EXPECT_EQ(QApplication::activeModalWidget(), splash.data());
-    QTest::mouseClick(splash.data(), Qt::LeftButton, {}, QPoint(10, 10));
-    QTest::keyClick(splash.data(), Qt::Key_Escape);
-    splash->close();
+    ui::Splash splash(lab, caption, QImage()); // returns at once
+    QPointer<ui::AboutBox> box = splash.box();
+    ASSERT_TRUE(box);
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(box.data()));
+    EXPECT_TRUE(box->windowFlags().testFlag(Qt::FramelessWindowHint));
+    EXPECT_EQ(QApplication::activeModalWidget(), nullptr); // a modal splash would cost the lab its close box
+    QTest::mouseClick(box.data(), Qt::LeftButton, {}, QPoint(10, 10));
+    QTest::keyClick(box.data(), Qt::Key_Escape);
+    box->close();
     QTest::qWait(1500);
-    ASSERT_TRUE(splash);
-    EXPECT_TRUE(splash->isVisible());
-    EXPECT_TRUE(QTest::qWaitFor([&] { return splash.isNull(); }, 1500));
+    ASSERT_TRUE(box);
+    EXPECT_TRUE(box->isVisible());
+    EXPECT_TRUE(QTest::qWaitFor([&] { return box.isNull(); }, 1500));
+    EXPECT_FALSE(splash.standing());
 }
 
 } // namespace
