@@ -87,10 +87,14 @@ Application::Application(int& argc, char** argv, const LabIdentity& lab)
     : QApplication(prepared(argc), argv), lab_(lab) {
     setOrganizationName(settings_organisation);
     setApplicationName(settings_application);
-    setApplicationDisplayName(lab.title);
     install_chinese_translations(*this);
     install_fonts(*this);
     if (lab.records_program_path) program_path_recorded_ = record_program_path(lab.name, applicationFilePath());
+}
+
+QString lab_title() {
+    if (const auto* lab = qobject_cast<const Application*>(QCoreApplication::instance())) return lab->lab().title;
+    return QGuiApplication::applicationDisplayName();
 }
 
 } // namespace ui

@@ -51,4 +51,8 @@ private:
     bool program_path_recorded_ = true;
 };
 
+/// The title that the running lab's plain messages carry; the application's name where no lab runs.
+/// (It is not the display name, which the windowing system would add to every caption.)
+QString lab_title();
+
 } // namespace ui

@@ -1,11 +1,11 @@
 #include "common/ui/prompts.h"
 
+#include "common/ui/application.h"
 #include "common/ui/font_colour_dialog.h"
 #include "common/ui/qt_conversions.h"
 
 #include <QColorDialog>
 #include <QFileDialog>
-#include <QGuiApplication>
 #include <QMessageBox>
 #include <QPushButton>
 
@@ -20,7 +20,7 @@ QList<FileFilter> FileFilter::list_from(const QString& pairs) {
 }
 
 void Prompts::message(QWidget* parent, const QString& text) {
-    show_message(parent, {text, QGuiApplication::applicationDisplayName(), MessageButtons::ok, MessageIcon::none});
+    show_message(parent, {text, lab_title(), MessageButtons::ok, MessageIcon::none});
 }
 
 void Prompts::tip(QWidget* parent, const QString& text) {

@@ -1,3 +1,4 @@
+#include "common/ui/application.h"
 #include "common/ui/colour_swatch.h"
 #include "common/ui/form_frame/form_dialog.h"
 #include "common/ui/testing/scripted_prompts.h"
@@ -5,7 +6,6 @@
 
 #include <QCheckBox>
 #include <QComboBox>
-#include <QGuiApplication>
 #include <QInputMethodEvent>
 #include <QLineEdit>
 #include <QPushButton>
@@ -237,7 +237,7 @@ TEST(Refusals, EachPresentationHasItsCaptionAndButtons) {
     EXPECT_EQ(prompts.messages(), (std::vector<ui::Message>{
                                       {m, ui::tip_title, ui::MessageButtons::ok_cancel},
                                       {m, ui::tip_title, ui::MessageButtons::ok},
-                                      {m, QGuiApplication::applicationDisplayName(), ui::MessageButtons::ok},
+                                      {m, ui::lab_title(), ui::MessageButtons::ok},
                                   }));
 }
 

@@ -1,3 +1,4 @@
+#include "common/ui/application.h"
 #include "dialog_driver.h"
 #include "lab.h"
 #include "mechanics/dialogs/body/body_dialog.h"
@@ -221,7 +222,7 @@ TEST_F(BodyDialog, AnInclineOfNeitherSideSaysErrorAndShowsNoAngle) {
     const int incline = place(BodyKind::incline, "斜面1");
     e.bodies[0].incline_side = 5;
     auto d = open(incline, FormMode::edit);
-    const ui::Message error{QStringLiteral("error"), QGuiApplication::applicationDisplayName()};
+    const ui::Message error{QStringLiteral("error"), ui::lab_title()};
     EXPECT_EQ(d->prompts.messages(), std::vector<ui::Message>{error});
     EXPECT_TRUE(d->text("incline_angle").isEmpty());
     EXPECT_FALSE(d->radio("incline_side", 0)->isChecked());
