@@ -67,7 +67,9 @@ void Exporter::set_up_printer(QWidget* parent) { printer_.set_up(parent); }
 void Exporter::print_canvas(QWidget* parent, const QImage& canvas) { printer_.print(canvas, prompts_, parent); }
 
 ExportCommands window_export_commands(Exporter& exporter) {
-    const auto source = [](const ExportRequest& r) { return ExportSource{r.document.experiment, r.document.path}; };
+    const auto source = [](const ExportRequest& r) {
+        return ExportSource{r.document.experiment, r.document.path, r.run};
+    };
     return {
         .save_picture = [&exporter](const ExportRequest& r) { exporter.save_canvas_picture(r.parent, r.canvas); },
         .build_player = [&exporter,

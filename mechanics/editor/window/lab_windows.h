@@ -17,8 +17,9 @@ struct Document;
 struct ExportRequest {
     QWidget* parent;
     Document& document;
-    const QImage& canvas;   // the picture on show
-    TimingMode timing_mode; // for the player, which drives its frames the same way
+    const QImage& canvas;             // the picture on show
+    TimingMode timing_mode;           // for the player, which drives its frames the same way
+    const RunSnapshot* run = nullptr; // during a run, the scene as Run found it: that is what is exported
 };
 
 /// "保存为图片", "编译成可执行文件", "生成网络课件", "打印设置" and "打印".

@@ -210,7 +210,8 @@ void MainWindow::capture_command() {
 
 void MainWindow::export_command(const std::function<void(const ExportRequest&)>& command) {
     if (!command) return;
-    command({this, document_, renderer_.canvas().image(), timing_mode_});
+    command({this, document_, renderer_.canvas().image(), timing_mode_,
+             run_->holds_snapshot() ? &run_->control().snapshot() : nullptr});
 }
 
 } // namespace mechanics

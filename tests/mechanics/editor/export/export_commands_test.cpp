@@ -7,6 +7,7 @@
 #include "mechanics/files/export/player_build.h"
 #include "mechanics/files/file_commands.h"
 #include "mechanics/physics/run_control.h"
+#include "player_scene.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -204,6 +205,27 @@ TEST_F(ExportCommandsTest, ServeTheMainWindowsMenu) {
     menu.build_player({nullptr, document, canvas, TimingMode::timer});
     EXPECT_EQ(prompts_.message_texts(), QStringList{QStringLiteral("编译完成！")});
     EXPECT_EQ(read_player_payload(path("p.exe")).payload->timing_mode, 1);
+}
+
+TEST_F(ExportCommandsTest, APlayerBuiltDuringARunHoldsTheSceneAsRunFoundIt) {
+    const ExportCommands menu = window_export_commands(commands_);
+    Document document{testing::falling_ball_with_button(), path("lesson/a.exp"), true};
+    const RunSnapshot at_run = take_run_snapshot(document.experiment);
+    document.experiment.bodies[0].x0 = 3; // where the run has taken the ball
+    document.experiment.bodies[0].x = 3;
+    commands_.set_form_runner(user({}));
+    const QImage canvas = test_canvas();
+    for (const char* name : {"during.exe", "after.exe"}) {
+        prompts_.answer_save_file(ui::FileChoice{qpath(name)});
+        menu.build_player({nullptr, document, canvas, TimingMode::idle, &at_run});
+        restore_run_snapshot(document.experiment, at_run); // Stop
+    }
+    const PayloadRead during = read_player_payload(path("during.exe"));
+    ASSERT_TRUE(during.ok()) << during.problem;
+    EXPECT_EQ(during.payload->experiment, read_player_payload(path("after.exe")).payload->experiment);
+    const ReadResult read = read_experiment(during.payload->experiment, Experiment{});
+    ASSERT_TRUE(read.ok()) << read.problem;
+    EXPECT_EQ(read.experiment->bodies[0].x0, 1);
 }
 
 } // namespace
