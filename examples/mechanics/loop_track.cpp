@@ -22,9 +22,12 @@ Experiment loop_track() {
     bob.vx0 = 7.5;
     scene.body(bob, {.colour = {255, 210, 80}, .vectors = {vector_v}});
 
-    scene.line_note(40, 40, "竖直面内半径1m的光滑圆轨道，小球在最低点以7.5m/s的速度出发。");
-    scene.line_note(40, 66, "看小球能通过最高点（v0²>5gR），越高速度越小，机械能守恒。");
-    scene.line_note(40, 100, "v={运动对象1.vx}m/s  h={运动对象1.y}m");
+    // Right of the loop, clear of the axis marks.
+    scene.line_note(790, 140, "竖直面内半径1m的光滑圆轨道，");
+    scene.line_note(790, 164, "小球在最低点以7.5m/s的速度出发。");
+    scene.line_note(790, 188, "看小球能通过最高点（v0²>5gR），");
+    scene.line_note(790, 212, "越高速度越小，机械能守恒。");
+    scene.line_note(790, 246, "v={运动对象1.vx}m/s  h={运动对象1.y}m");
     return scene.finish();
 }
 

@@ -21,8 +21,11 @@ Experiment orbit() {
     satellite.vy0 = std::sqrt(scene.experiment().settings.constants.G * earth / r);
     scene.body(satellite, {.colour = {200, 220, 255}, .vectors = {vector_v, vector_gravity}});
 
-    scene.line_note(40, 550, "地球质量6×10²⁴kg，卫星在离地心7000km处以7.56km/s的速度运动。");
-    scene.line_note(40, 576, "看卫星做匀速圆周运动，万有引力提供向心力，周期T=2π√(r³/GM)≈5816s。");
+    // Right of the orbit, clear of the axis marks.
+    scene.line_note(800, 100, "地球质量6×10²⁴kg，卫星在离地心7000km处");
+    scene.line_note(800, 124, "以7.56km/s的速度运动。");
+    scene.line_note(800, 148, "看卫星做匀速圆周运动，万有引力提供向心力，");
+    scene.line_note(800, 172, "周期T=2π√(r³/GM)≈5816s。");
     scene.line_note(640, 40, "t={t}s  x={运动对象1.x}m  y={运动对象1.y}m");
     return scene.finish();
 }

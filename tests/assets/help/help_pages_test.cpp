@@ -40,7 +40,7 @@ QString read_utf8(const QString& path, bool* valid) {
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly)) return {};
     auto decode = QStringDecoder(QStringDecoder::Utf8);
-    const QString text = decode(file.readAll());
+    QString text = decode(file.readAll());
     *valid = !decode.hasError();
     return text;
 }
