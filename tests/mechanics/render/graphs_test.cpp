@@ -22,16 +22,7 @@ void set_variable(Experiment& e, const std::string& name, const std::string& val
 }
 
 FunctionGraph graph_of(std::string x, std::string y) {
-    FunctionGraph g;
-    g.kind = 1;
-    g.centre_x = 150;
-    g.centre_y = 150;
-    g.picture_width = 200;
-    g.picture_height = 120;
-    g.axis_origin_x = 20;
-    g.axis_origin_y = 20;
-    g.back_colour = base::colours::white;
-    g.axis_colour = base::colours::black;
+    FunctionGraph g = function_graph({150, 150}, 200, 120, base::colours::white, base::colours::black);
     g.curve_colours[0] = base::colours::red;
     g.x_names[0] = std::move(x);
     g.y_names[0] = std::move(y);
