@@ -5,6 +5,7 @@
 #include "common/paint/fonts.h"
 #include "mechanics/render/primitives.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace mechanics {
@@ -13,7 +14,13 @@ namespace {
 
 using base::truncate_to_pixel;
 
-QRect box(int left, int top, int right, int bottom) { return QRect(QPoint(left, top), QPoint(right - 1, bottom - 1)); }
+/// The box (left, top)–(right, bottom) less its right column and bottom row. Sums are taken in long and
+/// the box is cut far outside any canvas, so a label placed at the ends of the int range overflows nothing.
+QRect box(long left, long top, long right, long bottom) {
+    static constexpr long reach = 1L << 29;
+    const auto cut = [](long v) { return static_cast<int>(std::clamp(v, -reach, reach)); };
+    return QRect(QPoint(cut(left), cut(top)), QPoint(cut(right - 1), cut(bottom - 1)));
+}
 
 void restore(paint::Canvas& canvas, const paint::Canvas& still, const QRect& r) {
     if (r.isEmpty()) return;
@@ -55,8 +62,8 @@ AnnotationLayout lay_out_annotations(Experiment& e, paint::Canvas& metrics, cons
             label.text = m.caption + base::format_g(m.value, label_digits(e.settings));
             const int w = metrics.text_extent(label.text).width(), h = 13;
             // The old box too: a label that got shorter leaves none of its tail in the editor's repaints.
-            label.restore = box(m.label_x, m.label_y, m.label_x + std::max(w, m.label_width) + 1,
-                                m.label_y + std::max(h, m.label_height) + 1);
+            const long x = m.label_x, y = m.label_y;
+            label.restore = box(x, y, x + std::max(w, m.label_width) + 1, y + std::max(h, m.label_height) + 1);
             m.label_width = w;
             m.label_height = h;
         }
@@ -72,7 +79,8 @@ AnnotationLayout lay_out_annotations(Experiment& e, paint::Canvas& metrics, cons
             shown.text = live.expand(e, note.text);
             const int w = metrics.text_extent(shown.text).width();
             const int h = std::abs(paint::effective_height(note.font));
-            shown.restore = box(note.x - 2, note.y - 2, note.x + std::max(w, note.text_width) + 5, note.y + h + 5);
+            const long x = note.x, y = note.y;
+            shown.restore = box(x - 2, y - 2, x + std::max(w, note.text_width) + 5, y + h + 5);
             note.text_width = w;
         }
         layout.line_notes.push_back(std::move(shown));
@@ -82,7 +90,7 @@ AnnotationLayout lay_out_annotations(Experiment& e, paint::Canvas& metrics, cons
     for (int i = 0; i < points; ++i) {
         AuxPoint& p = e.aux_points[static_cast<std::size_t>(i)];
         AnnotationLayout::Point point;
-        const int lx = p.last_px, ly = p.last_py;
+        const long lx = p.last_px, ly = p.last_py;
         point.at = e.settings.canvas.to_pixel({p.x, p.y});
         point.marker_restore = box(lx - 5, ly - 5, lx + 6, ly + 6);
         if (!p.label.empty()) {
@@ -90,7 +98,7 @@ AnnotationLayout lay_out_annotations(Experiment& e, paint::Canvas& metrics, cons
             point.label = live.expand(e, p.label);
             if (!point.label.empty()) {
                 const int fh = paint::effective_height(p.label_font);
-                point.label_restore = box(lx + 4, ly + 4, lx + p.label_width + 8, ly - fh + 6);
+                point.label_restore = box(lx + 4, ly + 4, lx + long{p.label_width} + 8, ly - fh + 6);
                 p.label_width = metrics.text_extent(point.label).width();
             }
         }

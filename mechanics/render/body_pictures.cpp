@@ -144,6 +144,10 @@ QSize tilted_block_size(double length, double height, double angle) {
 QImage tilted_block_picture(double length, double height, double angle, int side, double ratio, bool smooth,
                             QRect window) {
     if (!std::isfinite(angle)) angle = 0;
+    // Sides beyond the largest picture are cut to it, so that no pixel arithmetic below overflows.
+    const auto side_of = [](double v) { return v > 0 ? std::min(v, double(1 << 28)) : 0.0; };
+    length = side_of(length);
+    height = side_of(height);
     const double s = std::sin(angle), c = std::cos(angle);
     // A whole picture, as files store it, is at most 8192 px a side; parts come from any size.
     const QSize box = window.isNull() ? tilted_block_size(length, height, angle).boundedTo(QSize(8192, 8192))

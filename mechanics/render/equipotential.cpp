@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <atomic>
 #include <cmath>
+#include <system_error>
 #include <thread>
 #include <vector>
 
@@ -132,7 +133,12 @@ bool paint_equipotential_bands(QImage& image, const Experiment& e, const std::ve
         std::min({int(std::thread::hardware_concurrency()) - 1, most_helpers, height / rows_per_band / 2});
     {
         std::vector<std::jthread> threads;
-        for (int t = 0; t < helpers; ++t) threads.emplace_back(work);
+        threads.reserve(static_cast<std::size_t>(std::max(helpers, 0)));
+        try {
+            for (int t = 0; t < helpers; ++t) threads.emplace_back(work);
+        } catch (const std::system_error&) {
+            // No more threads to be had: the ones started and this one share the rows.
+        }
         work();
     }
     return true;

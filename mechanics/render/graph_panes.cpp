@@ -74,8 +74,14 @@ void draw_graph_frame(paint::Canvas& pane, const FunctionGraph& graph, int line_
     pane.set_font(paint::pixel_font("宋体", 11, 0, graph.axis_colour));
     pane.set_brush_style(paint::BrushStyle::clear);
     const int axis_row = truncate_to_pixel(H - oy);
-    const auto label = [&](double x, double y, double value) {
-        pane.text_out(truncate_to_pixel(x), truncate_to_pixel(y), base::format_number(value));
+    // A value label that would run over the pane's edge along its axis is left out: a number cut in
+    // half reads as another number.
+    const auto label = [&](double x, double y, double value, bool along_x) {
+        const std::string text = base::format_number(value);
+        const int left = truncate_to_pixel(x), top = truncate_to_pixel(y);
+        const QSize size = pane.text_extent(text);
+        if (along_x ? left < 0 || left + size.width() > W : top < 0 || top + size.height() > H) return;
+        pane.text_out(left, top, text);
     };
     pane.text_out(truncate_to_pixel(ox + 2), axis_row, "0");
     for (const int sign : {1, -1}) {
@@ -83,12 +89,12 @@ void draw_graph_frame(paint::Canvas& pane, const FunctionGraph& graph, int line_
         const GridSteps along_x = grid_steps(ox, sign, 0, sign > 0 ? W : W + 2);
         for (long k = along_x.first; k <= along_x.last; ++k) {
             const double x = ox + sign * grid_step * double(k);
-            if (sign < 0 || (0 < x && x < W)) label(x - 2, axis_row, sign * double(k) * graph.x_per_grid);
+            if (sign < 0 || (0 < x && x < W)) label(x - 2, axis_row, sign * double(k) * graph.x_per_grid, true);
         }
         const GridSteps along_y = grid_steps(H - oy, -sign, 0, H);
         for (long k = along_y.first; k <= along_y.last; ++k) {
             const double y = H - oy - sign * grid_step * double(k);
-            if (0 < y && y < H) label(ox + 3, y - 8, sign * double(k) * graph.y_per_grid);
+            if (0 < y && y < H) label(ox + 3, y - 8, sign * double(k) * graph.y_per_grid, false);
         }
     }
     pane.set_pen_width(1);

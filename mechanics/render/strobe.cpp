@@ -123,7 +123,9 @@ void take_photograph(const DrawContext& c, BodySprites& sprites, int slot, Strob
     int k = -20;
     const auto write = [&](bool first_on, std::string first, bool second_on, std::string second) {
         if (!first_on && !second_on) return;
-        canvas.text_out(at.x + 15, at.y + k, (first_on ? first : std::string()) + (second_on ? second : std::string()));
+        // Saturated: an anchor far off the canvas sits at the ends of the int range.
+        canvas.text_out(base::truncate_to_pixel(at.x + 15.0), base::truncate_to_pixel(at.y + double(k)),
+                        (first_on ? first : std::string()) + (second_on ? second : std::string()));
         k += 15;
     };
     write(flag(strobe_t), "T = " + N(t), false, {});

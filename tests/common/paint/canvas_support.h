@@ -2,6 +2,8 @@
 #include "common/paint/canvas.h"
 
 #include <cstdlib>
+#include <gtest/gtest.h>
+#include <initializer_list>
 
 // Looks at a canvas through the colours the drawing code speaks in.
 namespace paint_test {
@@ -30,6 +32,16 @@ inline int inked_in_column(const paint::Canvas& canvas, int x, Colour background
     int count = 0;
     for (int y = 0; y < canvas.height(); ++y) count += ink(canvas, x, y, background) > 0;
     return count;
+}
+
+struct Pixel {
+    int x, y;
+    Colour colour;
+};
+
+/// Each listed logical pixel has its colour.
+inline void expect_pixels(const paint::Canvas& canvas, std::initializer_list<Pixel> pixels) {
+    for (const Pixel& p : pixels) EXPECT_EQ(canvas.pixel(p.x, p.y), p.colour) << "at " << p.x << ", " << p.y;
 }
 
 inline int inked_total(const paint::Canvas& canvas, Colour background = white) {

@@ -42,10 +42,7 @@ TEST_P(CanvasGeometry, StraightLinesOmitTheirLastPixel) {
     canvas.line(20, 2, 20, 12); // downwards
     canvas.line(12, 8, 2, 8);   // right to left
     for (int x = 2; x < 12; ++x) EXPECT_EQ(canvas.pixel(x, 5), red) << x;
-    EXPECT_EQ(canvas.pixel(12, 5), white);
-    EXPECT_EQ(canvas.pixel(1, 5), white);
-    EXPECT_EQ(canvas.pixel(5, 4), white);
-    EXPECT_EQ(canvas.pixel(5, 6), white);
+    expect_pixels(canvas, {{12, 5, white}, {1, 5, white}, {5, 4, white}, {5, 6, white}});
     EXPECT_EQ(inked_in_column(canvas, 20), 10);
     EXPECT_EQ(canvas.pixel(20, 12), white);
     for (int x = 3; x <= 12; ++x) EXPECT_EQ(canvas.pixel(x, 8), red) << x;
@@ -110,13 +107,9 @@ TEST_P(CanvasGeometry, RectanglesLeaveOutTheirRightAndBottomEdges) {
     Canvas canvas = make(40, 30);
     canvas.set_brush_colour(blue);
     canvas.rectangle(5, 5, 15, 10);
-    EXPECT_EQ(canvas.pixel(5, 5), black);
-    EXPECT_EQ(canvas.pixel(14, 5), black);
-    EXPECT_EQ(canvas.pixel(5, 9), black);
-    EXPECT_EQ(canvas.pixel(14, 9), black);
-    EXPECT_EQ(canvas.pixel(15, 5), white);
-    EXPECT_EQ(canvas.pixel(5, 10), white);
-    EXPECT_EQ(canvas.pixel(10, 7), blue);
+    expect_pixels(
+        canvas,
+        {{5, 5, black}, {14, 5, black}, {5, 9, black}, {14, 9, black}, {15, 5, white}, {5, 10, white}, {10, 7, blue}});
 
     Canvas reversed = make(40, 30);
     reversed.set_brush_colour(blue);
@@ -128,19 +121,13 @@ TEST_P(CanvasGeometry, RectanglesLeaveOutTheirRightAndBottomEdges) {
     wide.set_pen_width(2);
     wide.set_brush_colour(blue);
     wide.rectangle(5, 5, 15, 15);
-    EXPECT_EQ(wide.pixel(5, 5), black);
-    EXPECT_EQ(wide.pixel(6, 6), black);
-    EXPECT_EQ(wide.pixel(13, 13), black);
-    EXPECT_EQ(wide.pixel(14, 14), black);
-    EXPECT_EQ(wide.pixel(7, 7), blue);
-    EXPECT_EQ(wide.pixel(15, 15), white);
-    EXPECT_EQ(wide.pixel(4, 4), white);
+    expect_pixels(
+        wide,
+        {{5, 5, black}, {6, 6, black}, {13, 13, black}, {14, 14, black}, {7, 7, blue}, {15, 15, white}, {4, 4, white}});
     wide.set_pen_style(PenStyle::clear);
     wide.set_brush_colour(red);
     wide.rectangle(20, 20, 25, 23);
-    EXPECT_EQ(wide.pixel(20, 20), red);
-    EXPECT_EQ(wide.pixel(24, 22), red);
-    EXPECT_EQ(wide.pixel(25, 22), white);
+    expect_pixels(wide, {{20, 20, red}, {24, 22, red}, {25, 22, white}});
 }
 
 TEST_P(CanvasGeometry, EllipsesFillTheirBoxLessRightAndBottom) {
@@ -151,10 +138,7 @@ TEST_P(CanvasGeometry, EllipsesFillTheirBoxLessRightAndBottom) {
     EXPECT_GT(ink(canvas, 29, 15), 100);
     EXPECT_GT(ink(canvas, 10, 15), 100);
     EXPECT_GT(ink(canvas, 20, 19), 100);
-    EXPECT_EQ(canvas.pixel(30, 15), white);
-    EXPECT_EQ(canvas.pixel(9, 15), white);
-    EXPECT_EQ(canvas.pixel(20, 20), white);
-    EXPECT_EQ(canvas.pixel(10, 10), white);
+    expect_pixels(canvas, {{30, 15, white}, {9, 15, white}, {20, 20, white}, {10, 10, white}});
 }
 
 TEST_P(CanvasGeometry, ArcsPiesAndChordsRunCounterClockwiseFromRadialToRadial) {
@@ -214,11 +198,7 @@ TEST_P(CanvasGeometry, PolygonsFillWithTheBrushAndOutlineEveryVertex) {
     canvas.set_brush_colour(red);
     const QPoint triangle[] = {{5, 5}, {25, 5}, {5, 25}};
     canvas.polygon(triangle);
-    EXPECT_EQ(canvas.pixel(5, 5), black);
-    EXPECT_EQ(canvas.pixel(25, 5), black);
-    EXPECT_EQ(canvas.pixel(5, 25), black);
-    EXPECT_EQ(canvas.pixel(9, 9), red);
-    EXPECT_EQ(canvas.pixel(22, 22), white);
+    expect_pixels(canvas, {{5, 5, black}, {25, 5, black}, {5, 25, black}, {9, 9, red}, {22, 22, white}});
 }
 
 TEST_P(CanvasGeometry, BezierCurvesRunFromTheirFirstPointToTheirLast) {
@@ -235,9 +215,7 @@ TEST_P(CanvasGeometry, PixelsAreLogical) {
     canvas.set_pixel(3, 4, red);
     EXPECT_EQ(canvas.pixel(3, 4), red);
     EXPECT_TRUE(uniform_block(canvas, 3, 4));
-    EXPECT_EQ(canvas.pixel(4, 4), white);
-    EXPECT_EQ(canvas.pixel(-1, 0), paint::no_pixel);
-    EXPECT_EQ(canvas.pixel(10, 0), paint::no_pixel);
+    expect_pixels(canvas, {{4, 4, white}, {-1, 0, paint::no_pixel}, {10, 0, paint::no_pixel}});
     canvas.set_pixel(10, 10, red); // outside: ignored
     EXPECT_EQ(canvas.image().size(), QSize(10, 10) * canvas.pixel_ratio());
     EXPECT_EQ(canvas.image().devicePixelRatio(), canvas.pixel_ratio());
@@ -248,14 +226,9 @@ TEST_P(CanvasGeometry, CopiesReplaceTheirBoxOnly) {
     still.fill(blue);
     Canvas frame = make(30, 30);
     frame.copy_from(still, 5, 5, 10, 10);
-    EXPECT_EQ(frame.pixel(5, 5), blue);
-    EXPECT_EQ(frame.pixel(9, 9), blue);
-    EXPECT_EQ(frame.pixel(10, 10), white);
+    expect_pixels(frame, {{5, 5, blue}, {9, 9, blue}, {10, 10, white}});
     frame.copy_rect(still, 0, 0, 4, 4, 20, 20);
-    EXPECT_EQ(frame.pixel(20, 20), blue);
-    EXPECT_EQ(frame.pixel(23, 23), blue);
-    EXPECT_EQ(frame.pixel(24, 24), white);
-    EXPECT_EQ(frame.pixel(19, 19), white);
+    expect_pixels(frame, {{20, 20, blue}, {23, 23, blue}, {24, 24, white}, {19, 19, white}});
 
     Canvas copy = make(5, 5);
     copy.assign(still);
@@ -273,11 +246,7 @@ TEST_P(CanvasGeometry, TheClipKeepsDrawingInside) {
     canvas.fill_rect(0, 0, 40, 40, red);
     canvas.set_pen_colour(blue);
     canvas.line(0, 15, 40, 15);
-    EXPECT_EQ(canvas.pixel(9, 9), white);
-    EXPECT_EQ(canvas.pixel(10, 10), red);
-    EXPECT_EQ(canvas.pixel(15, 15), blue);
-    EXPECT_EQ(canvas.pixel(5, 15), white);
-    EXPECT_EQ(canvas.pixel(20, 20), white);
+    expect_pixels(canvas, {{9, 9, white}, {10, 10, red}, {15, 15, blue}, {5, 15, white}, {20, 20, white}});
     canvas.clear_clip();
     canvas.line(0, 30, 40, 30);
     EXPECT_EQ(canvas.pixel(2, 30), blue);
@@ -288,9 +257,7 @@ TEST_P(CanvasGeometry, ImagesKeepTheirOwnRatio) {
     QImage sprite(10, 10, QImage::Format_ARGB32_Premultiplied);
     sprite.fill(qRgb(255, 0, 0));
     canvas.draw_image(5, 5, sprite);
-    EXPECT_EQ(canvas.pixel(5, 5), red);
-    EXPECT_EQ(canvas.pixel(14, 14), red);
-    EXPECT_EQ(canvas.pixel(15, 15), white);
+    expect_pixels(canvas, {{5, 5, red}, {14, 14, red}, {15, 15, white}});
     canvas.stretch_image(20, 20, 40, 30, sprite);
     EXPECT_EQ(canvas.pixel(39, 29), red);
     EXPECT_EQ(canvas.pixel(39, 30), white);

@@ -22,16 +22,7 @@ void set_variable(Experiment& e, const std::string& name, const std::string& val
 }
 
 FunctionGraph graph_of(std::string x, std::string y) {
-    FunctionGraph g;
-    g.kind = 1;
-    g.centre_x = 150;
-    g.centre_y = 150;
-    g.picture_width = 200;
-    g.picture_height = 120;
-    g.axis_origin_x = 20;
-    g.axis_origin_y = 20;
-    g.back_colour = base::colours::white;
-    g.axis_colour = base::colours::black;
+    FunctionGraph g = function_graph({150, 150}, 200, 120, base::colours::white, base::colours::black);
     g.curve_colours[0] = base::colours::red;
     g.x_names[0] = std::move(x);
     g.y_names[0] = std::move(y);
@@ -202,6 +193,27 @@ TEST(GraphPanes, GridLinesStartFromAnOriginOutsideThePane) {
     EXPECT_EQ(pane.pixel(100, 100), grid);
     EXPECT_EQ(pane.pixel(100, 101), base::colours::white);
     EXPECT_EQ(pane.pixel(0, 50), base::colours::white);
+}
+
+TEST(GraphPanes, ALabelThatWouldRunOverTheEdgeIsLeftOut) {
+    FunctionGraph g = graph_of("a", "b");
+    g.x_per_grid = 0.25; // labels at 20 + 30k − 2: "1" at 138, "1.25" at 168 runs past 182
+    g.y_per_grid = 1;    // "3" would stand at 120 − 20 − 90 − 8 = 2, "4" above the top
+    paint::Canvas pane(182, 120);
+    draw_graph_frame(pane, g, 1);
+    const auto dark = [&](QRect r) {
+        int count = 0;
+        for (int y = r.top(); y <= r.bottom(); ++y)
+            for (int x = r.left(); x <= r.right(); ++x) count += pane.pixel(x, y).red() < 150;
+        return count;
+    };
+    EXPECT_GT(dark({138, 102, 8, 9}), 3);  // "1"
+    EXPECT_EQ(dark({166, 102, 16, 9}), 0); // no "1.2" cut at the edge
+    EXPECT_GT(dark({23, 2, 8, 9}), 3);     // "3" fits below the top
+    pane.fill(base::colours::white);
+    g.axis_origin_y = 26; // "3" would now start above the top
+    draw_graph_frame(pane, g, 1);
+    EXPECT_EQ(dark({23, 0, 8, 3}), 0);
 }
 
 } // namespace

@@ -34,7 +34,42 @@ Body& add_wood(Experiment& e, BodyKind kind, std::string name, Vec2 centre, doub
     return e.bodies.back();
 }
 
+Measurement measurement(MeasurementKind kind, int x, int y, base::Colour colour, double value, std::string caption) {
+    Measurement m;
+    m.kind = kind;
+    m.label_x = x;
+    m.label_y = y;
+    m.colour = colour;
+    m.value = value;
+    m.caption = std::move(caption);
+    return m;
+}
+
+LineNote line_note(LineNoteLook look, int x, int y, const base::FontRecord& font, std::string text) {
+    LineNote note;
+    note.look = look;
+    note.x = x;
+    note.y = y;
+    note.font = font;
+    note.text = std::move(text);
+    return note;
+}
+
 } // namespace
+
+FunctionGraph function_graph(PixelPoint centre, int width, int height, base::Colour back, base::Colour axis) {
+    FunctionGraph graph;
+    graph.kind = 1;
+    graph.centre_x = centre.x;
+    graph.centre_y = centre.y;
+    graph.picture_width = width;
+    graph.picture_height = height;
+    graph.axis_origin_x = 20;
+    graph.axis_origin_y = 20;
+    graph.back_colour = back;
+    graph.axis_colour = axis;
+    return graph;
+}
 
 Experiment every_kind() {
     Experiment e = empty_experiment();
@@ -237,51 +272,26 @@ Experiment every_kind() {
         e.aux_points.push_back(point);
     }
     {
-        Measurement m;
-        m.kind = MeasurementKind::quantity;
-        m.label_x = 620;
-        m.label_y = 180;
-        m.colour = base::Colour::from_rgb(120, 255, 160);
-        m.value = 3.6055512754639;
-        m.caption = "抛体速度 = ";
-        e.measurements.push_back(m);
-        Measurement d;
-        d.kind = MeasurementKind::distance;
-        d.label_x = 330;
-        d.label_y = 372;
-        d.colour = base::Colour::from_rgb(255, 200, 120);
-        d.value = 1.3;
-        d.caption = "距离 = ";
+        e.measurements.push_back(measurement(MeasurementKind::quantity, 620, 180, base::Colour::from_rgb(120, 255, 160),
+                                             3.6055512754639, "抛体速度 = "));
+        Measurement& d = e.measurements.emplace_back(
+            measurement(MeasurementKind::distance, 330, 372, base::Colour::from_rgb(255, 200, 120), 1.3, "距离 = "));
         d.objects[0] = {MeasuredType::body, "弹簧球甲"};
         d.objects[1] = {MeasuredType::body, "弹簧球乙"};
-        e.measurements.push_back(d);
-        Measurement a;
-        a.kind = MeasurementKind::angle;
-        a.label_x = 880;
-        a.label_y = 300;
-        a.colour = base::Colour::from_rgb(200, 200, 255);
-        a.value = 27.6;
-        a.caption = "角度 = ";
+        Measurement& a = e.measurements.emplace_back(
+            measurement(MeasurementKind::angle, 880, 300, base::Colour::from_rgb(200, 200, 255), 27.6, "角度 = "));
         a.objects[0] = {MeasuredType::aux_point, "辅助点"};
         a.objects[1] = {MeasuredType::body, "斜面滑块"};
         a.objects[2] = {MeasuredType::body, "吊球"};
-        e.measurements.push_back(a);
     }
     {
-        LineNote note;
-        note.look = LineNoteLook::text;
-        note.x = 640;
-        note.y = 568;
-        note.font = paint::pixel_font("黑体", 18, base::font_bold, base::Colour::from_rgb(255, 255, 255));
-        note.text = "平抛运动  v = {速度} m/s";
-        e.line_notes.push_back(note);
-        LineNote button;
-        button.look = LineNoteLook::button;
-        button.x = 20;
-        button.y = 520;
-        button.font = paint::pixel_font("宋体", 16, 0, base::Colour::from_rgb(255, 240, 160));
-        button.text = "重新开始";
-        e.line_notes.push_back(button);
+        e.line_notes.push_back(
+            line_note(LineNoteLook::text, 640, 568,
+                      paint::pixel_font("黑体", 18, base::font_bold, base::Colour::from_rgb(255, 255, 255)),
+                      "平抛运动  v = {速度} m/s"));
+        e.line_notes.push_back(line_note(LineNoteLook::button, 20, 520,
+                                         paint::pixel_font("宋体", 16, 0, base::Colour::from_rgb(255, 240, 160)),
+                                         "重新开始"));
         ParagraphNote paragraph;
         paragraph.kind = 1;
         paragraph.x = 520;
@@ -293,18 +303,9 @@ Experiment every_kind() {
         e.paragraph_notes.push_back(paragraph);
     }
     {
-        FunctionGraph graph;
-        graph.kind = 1;
-        graph.centre_x = 615;
-        graph.centre_y = 250;
-        graph.picture_width = 130;
-        graph.picture_height = 90;
-        graph.axis_origin_x = 20;
-        graph.axis_origin_y = 20;
-        graph.x_per_grid = 1;
+        FunctionGraph graph = function_graph({615, 250}, 130, 90, base::Colour::from_rgb(250, 250, 240),
+                                             base::Colour::from_rgb(40, 40, 40));
         graph.y_per_grid = 2;
-        graph.back_colour = base::Colour::from_rgb(250, 250, 240);
-        graph.axis_colour = base::Colour::from_rgb(40, 40, 40);
         graph.x_names[0] = "t";
         graph.y_names[0] = "速度";
         graph.curve_colours[0] = base::Colour::from_rgb(200, 30, 30);

@@ -57,6 +57,9 @@ inline DisplayEntry& add_entry(Experiment& e, KindCode kind, const std::string& 
     return e.display_entries.back();
 }
 
+/// A graph in use, its origin 20 px in from the left and bottom edges, one unit a grid step.
+FunctionGraph function_graph(PixelPoint centre, int width, int height, base::Colour back, base::Colour axis);
+
 /// Every kind of the lab, spread over a 960 × 600 canvas at 0.01 m per pixel, origin at (80, 520).
 Experiment every_kind();
 
