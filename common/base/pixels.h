@@ -16,4 +16,13 @@ constexpr int truncate_to_pixel(double value) {
 /// negative ones (-1.5 gives -1, -1.7 gives -1), saturating like `truncate_to_pixel`.
 constexpr int round_to_pixel(double value) { return truncate_to_pixel(value + 0.5); }
 
+/// a + b for pixel positions, sticking at the int range's ends like `truncate_to_pixel`: a position
+/// saturated far off the canvas stays there rather than overflowing.
+constexpr int add_pixels(long long a, long long b) {
+    const long long sum = a + b;
+    if (sum > INT_MAX) return INT_MAX;
+    if (sum < INT_MIN) return INT_MIN;
+    return static_cast<int>(sum);
+}
+
 } // namespace base

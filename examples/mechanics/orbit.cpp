@@ -20,6 +20,9 @@ Experiment orbit() {
     Body satellite = ball(r, 0, 1000, 2.8e5);
     satellite.vy0 = std::sqrt(scene.experiment().settings.constants.G * earth / r);
     scene.body(satellite, {.colour = {200, 220, 255}, .vectors = {vector_v, vector_gravity}});
+    // Arrows of a readable length: 5 km/s and 8 kN are 50 px.
+    scene.experiment().kept_settings.vectors.velocity_scale = 5000;
+    scene.experiment().kept_settings.vectors.force_scale = 8000;
 
     // Right of the orbit, clear of the axis marks.
     scene.line_note(800, 100, "地球质量6×10²⁴kg，卫星在离地心7000km处");

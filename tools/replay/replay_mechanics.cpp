@@ -1,6 +1,7 @@
 #include "common/base/files.h"
 #include "mechanics/files/experiment_file.h"
 #include "mechanics/physics/run_control.h"
+#include "mechanics/render/run_painter.h"
 #include "mechanics/render/scene_renderer.h"
 #include "mechanics/script/experiment_script.h"
 #include "mechanics/script/run_variable_pass.h"
@@ -46,12 +47,10 @@ public:
     int frame = 0;
 };
 
-/// The experiment as it stands: the edit picture, or the running picture once a run has advanced it.
-QImage scene_picture(const Request& request, mechanics::Experiment& experiment, bool ran) {
+/// The edit picture of the experiment as it stands.
+QImage edit_picture(const Request& request, mechanics::Experiment& experiment) {
     mechanics::SceneRenderer renderer(request.width, request.height, request.pixel_ratio);
-    const mechanics::ViewState view{.running = ran};
-    renderer.rebuild_still_scene(experiment, view);
-    if (ran) renderer.draw_frame(experiment, view);
+    renderer.rebuild_still_scene(experiment, mechanics::ViewState{});
     return renderer.canvas().image();
 }
 
@@ -73,7 +72,17 @@ int replay_mechanics(const Request& request, std::ostream& out, std::ostream& er
     mechanics::RunVariablePass pass(script, control);
     Console console(errors);
     FrameClock clock;
-    control.set_hooks({.variables = &pass, .window = &console, .clock = &clock});
+    // For a picture the run draws as it goes, so that trails, photographs and graphs build up as in
+    // the lab; without one nothing is drawn, and no fonts are needed.
+    std::optional<mechanics::SceneRenderer> renderer;
+    std::optional<mechanics::RendererPainter> painter;
+    if (!request.picture.empty()) {
+        renderer.emplace(request.width, request.height, request.pixel_ratio);
+        painter.emplace(
+            *renderer, [] { return mechanics::ViewState{.running = true}; }, [] {});
+    }
+    control.set_hooks(
+        {.variables = &pass, .painter = painter ? &*painter : nullptr, .window = &console, .clock = &clock});
 
     // After opening, as the lab does: one variable pass whose program may not open or exit.
     const mechanics::ProgramRun opened = script.variable_pass(experiment, false, script::RunTrigger::automatic);
@@ -81,7 +90,7 @@ int replay_mechanics(const Request& request, std::ostream& out, std::ostream& er
     if (opened.failed()) {
         errors << "(程序中第" << opened.error.line + 1 << "行有误)\n";
         print_variables(experiment.variables, out);
-        if (!request.picture.empty()) save_picture(request, scene_picture(request, experiment, false), errors);
+        if (!request.picture.empty()) save_picture(request, edit_picture(request, experiment), errors);
         return 1;
     }
 
@@ -89,12 +98,14 @@ int replay_mechanics(const Request& request, std::ostream& out, std::ostream& er
     if (ran) {
         for (; clock.frame < request.frames; ++clock.frame) {
             const mechanics::FrameOutcome outcome = control.run_frame(experiment);
-            if (console.failure || outcome == mechanics::FrameOutcome::stopped) break;
-            if (outcome == mechanics::FrameOutcome::paused) control.pause();
+            // A pause instant ends the replay where the lab would stand still.
+            if (console.failure || outcome != mechanics::FrameOutcome::advanced) break;
         }
     }
     print_variables(experiment.variables, out);
-    if (!request.picture.empty() && !save_picture(request, scene_picture(request, experiment, ran), errors)) return 1;
+    if (!request.picture.empty() &&
+        !save_picture(request, ran ? renderer->canvas().image() : edit_picture(request, experiment), errors))
+        return 1;
     if (console.failure) {
         errors << "(程序中第" << console.failure->line + 1 << "行有误)\n";
         return 1;

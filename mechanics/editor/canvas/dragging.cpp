@@ -1,6 +1,7 @@
 #include "mechanics/editor/canvas/dragging.h"
 
 #include "common/base/number_text.h"
+#include "common/base/pixels.h"
 #include "mechanics/dialogs/body/body_bitmaps.h"
 #include "mechanics/model/geometry.h"
 #include "mechanics/render/body_pictures.h"
@@ -18,7 +19,9 @@ Row* row_at(std::vector<Row>& rows, int slot) {
     return &rows[static_cast<std::size_t>(slot)];
 }
 
-PixelPoint minus(PixelPoint a, PixelPoint b) { return {a.x - b.x, a.y - b.y}; }
+PixelPoint minus(PixelPoint a, PixelPoint b) {
+    return {base::add_pixels(a.x, -static_cast<long long>(b.x)), base::add_pixels(a.y, -static_cast<long long>(b.y))};
+}
 
 /// A plank or incline of `width` × `height` m fits between 20 and 800 px wide and 5 and 600 px high.
 bool size_allowed(double width, double height, double s) {

@@ -1,6 +1,7 @@
 #pragma once
 // The shapes the hit tests are made of, in canvas pixels.
 
+#include "common/base/pixels.h"
 #include "mechanics/editor/canvas/hit_test.h"
 
 #include <cmath>
@@ -31,8 +32,8 @@ inline bool on_segment(PixelPoint p, CanvasPoint a, CanvasPoint b) {
 }
 inline CanvasPoint screen_of(const Body& b) { return {double(b.screen_x), double(b.screen_y)}; }
 inline bool in_picture_box(const Body& b, PixelPoint p) {
-    return in_box(p, b.screen_x + b.picture_left, b.screen_y + b.picture_top, b.screen_x + b.picture_right,
-                  b.screen_y + b.picture_bottom);
+    return in_box(p, base::add_pixels(b.screen_x, b.picture_left), base::add_pixels(b.screen_y, b.picture_top),
+                  base::add_pixels(b.screen_x, b.picture_right), base::add_pixels(b.screen_y, b.picture_bottom));
 }
 inline PixelPoint truncated(CanvasPoint c) { return {int(std::trunc(c.x)), int(std::trunc(c.y))}; }
 

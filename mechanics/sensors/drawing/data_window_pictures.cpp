@@ -77,7 +77,8 @@ void draw_data_curve_frame(QPainter& painter, const DataCurveSettings& s, const 
         painter.setPen(Qt::red);
         if (-200 < py0 && py0 < 1200) painter.drawLine(0, py0, 300, py0);
         if (-200 < px0 && px0 < 1200) painter.drawLine(px0, 0, px0, 300);
-        text_at(painter, px0 + 5, py0 + 2, QStringLiteral("0"), QColor(200, 0, 0));
+        if (-200 < px0 && px0 < 1200 && -200 < py0 && py0 < 1200)
+            text_at(painter, px0 + 5, py0 + 2, QStringLiteral("0"), QColor(200, 0, 0));
         const QColor tick_text(120, 120, 120);
         for (int k = 0; k <= 4; ++k)
             text_at(painter, 25 + 40 * k, 230, qtext(base::format_g(s.x_origin + k * s.x_scale, 3)), tick_text);

@@ -37,5 +37,14 @@ TEST(Pixels, TruncateAndRoundSaturate) {
     static_assert(truncate_to_pixel(-3.9) == -3 && round_to_pixel(3.5) == 4);
 }
 
+TEST(Pixels, SumsOfPositionsStickAtTheEndsOfTheRange) {
+    EXPECT_EQ(add_pixels(408, 12), 420);
+    EXPECT_EQ(add_pixels(408, -2147483648LL), -2147483240);
+    EXPECT_EQ(add_pixels(INT_MAX, 5), INT_MAX); // a body saturated far to the right stays there
+    EXPECT_EQ(add_pixels(408, -static_cast<long long>(INT_MIN)), INT_MAX);
+    EXPECT_EQ(add_pixels(INT_MIN, -5), INT_MIN);
+    EXPECT_EQ(add_pixels(INT_MIN, INT_MAX), -1);
+}
+
 } // namespace
 } // namespace base

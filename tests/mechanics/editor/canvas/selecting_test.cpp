@@ -3,6 +3,7 @@
 #include "mechanics/model/kinds.h"
 
 #include <QTest>
+#include <climits>
 #include <gtest/gtest.h>
 
 namespace {
@@ -68,6 +69,21 @@ TEST(Selecting, TheHitOrderPrefersSmallThingsAndHandles) {
         if (hit) {
             EXPECT_EQ(hit->handle, c.handle) << c.p.x() << "," << c.p.y();
         }
+    }
+}
+
+TEST(Selecting, BodiesFlungFarOffTheCanvasAreNeverHit) {
+    for (const double x : {1e308, -1e308}) {
+        Lab lab;
+        Experiment& e = lab.e();
+        const int ball = add_ball(e, "球", x, 0);
+        lab.host.rebuild_scene(-1);
+        ASSERT_EQ(e.bodies[static_cast<std::size_t>(ball)].screen_x, x > 0 ? INT_MAX : INT_MIN);
+        for (const QPoint p : {QPoint(200, 150), QPoint(0, 150), QPoint(1365, 150)}) {
+            const auto hit = hit_for_press(e, {p.x(), p.y()});
+            EXPECT_FALSE(hit && hit->selection == (Selection{KindCode::body, ball})) << x << " " << p.x();
+        }
+        lab.drag({200, 150}, {260, 150}); // a drag of the origin beside it keeps the body where it is
     }
 }
 
