@@ -28,17 +28,15 @@ VariableEditorDialog::VariableEditorDialog(script::VariableTable& variables, ui:
                               {42, 64, 64, 151, 60, 62}, this);
 
     auto* boxes = new QWidget(this);
-    name_ = ui::named_line_edit("name", boxes);
-    value_ = ui::named_line_edit("value", boxes);
-    description_ = ui::named_line_edit("description", boxes);
+    boxes_ = ui::VariableBoxes::make(boxes);
     auto* fields = new QGridLayout(boxes);
     fields->setContentsMargins(0, 0, 0, 0);
     fields->addWidget(new QLabel(QStringLiteral("名称："), boxes), 0, 0);
-    fields->addWidget(name_, 0, 1);
+    fields->addWidget(boxes_.name, 0, 1);
     fields->addWidget(new QLabel(QStringLiteral("初始值："), boxes), 0, 2);
-    fields->addWidget(value_, 0, 3);
+    fields->addWidget(boxes_.value, 0, 3);
     fields->addWidget(new QLabel(QStringLiteral("说明："), boxes), 1, 0);
-    fields->addWidget(description_, 1, 1, 1, 3);
+    fields->addWidget(boxes_.description, 1, 1, 1, 3);
 
     auto* add = command_button(QStringLiteral("添加"), "add", this);
     auto* remove = command_button(QStringLiteral("删除"), "delete", this);
@@ -56,9 +54,7 @@ VariableEditorDialog::VariableEditorDialog(script::VariableTable& variables, ui:
     layout->addLayout(left, 1);
     layout->addLayout(buttons);
 
-    // A click takes the row into the boxes even when it was selected already.
-    connect(list_, &QTableWidget::itemSelectionChanged, this, &VariableEditorDialog::row_selected);
-    connect(list_, &QTableWidget::cellClicked, this, &VariableEditorDialog::row_selected);
+    ui::on_row_chosen(list_, this, [this] { row_selected(); });
     connect(add, &QPushButton::clicked, this, &VariableEditorDialog::add);
     connect(remove, &QPushButton::clicked, this, &VariableEditorDialog::remove);
     connect(modify_, &QPushButton::clicked, this, &VariableEditorDialog::modify);
@@ -73,19 +69,14 @@ VariableEditorDialog::VariableEditorDialog(script::VariableTable& variables, ui:
 }
 
 void VariableEditorDialog::fill_list() {
-    const QSignalBlocker quiet(list_);
-    list_->clearContents();
-    list_->setRowCount(variables_.count());
-    for (int i = 0; i < variables_.count(); ++i) {
-        const script::Variable& v = variables_[i];
-        const QString cells[] = {QString::number(i),
-                                 ui::to_qstring(v.name),
-                                 ui::to_qstring(v.initial_value),
-                                 ui::to_qstring(v.description),
-                                 QString::number(v.type),
-                                 QString::number(v.reserved1)};
-        for (int column = 0; column < 6; ++column) list_->setItem(i, column, new QTableWidgetItem(cells[column]));
-    }
+    ui::fill_variable_list(*list_, variables_, [](int i, const script::Variable& v) {
+        return QStringList{QString::number(i),
+                           ui::to_qstring(v.name),
+                           ui::to_qstring(v.initial_value),
+                           ui::to_qstring(v.description),
+                           QString::number(v.type),
+                           QString::number(v.reserved1)};
+    });
     if (variables_.count() > 1) modify_->setEnabled(true);
 }
 
@@ -96,22 +87,17 @@ void VariableEditorDialog::select_variable(int index) { list_->selectRow(index);
 void VariableEditorDialog::row_selected() {
     const int index = selected_variable();
     if (index < 0 || index >= variables_.count()) return;
-    const script::Variable& v = variables_[index];
-    name_->setText(ui::to_qstring(v.name));
-    value_->setText(ui::to_qstring(v.initial_value));
-    description_->setText(ui::to_qstring(v.description));
+    boxes_.show(variables_[index]);
     modify_->setEnabled(index != 0);
 }
 
 void VariableEditorDialog::refuse(const script::VariableEditResult& result) {
     prompts_.message(this, ui::to_qstring(result.message));
-    if (result.focus == VariableField::name) name_->setFocus();
-    if (result.focus == VariableField::value) value_->setFocus();
+    if (QLineEdit* box = boxes_.box(result.focus)) box->setFocus();
 }
 
 void VariableEditorDialog::add() {
-    const script::VariableDraft draft{ui::to_utf8(name_->text()), ui::to_utf8(value_->text()),
-                                      ui::to_utf8(description_->text())};
+    const script::VariableDraft draft = boxes_.draft();
     const script::VariableEditResult result = script::add_user_variable(variables_, draft, Dialect::circuit);
     if (!result.done) return refuse(result);
     fill_list();
@@ -129,8 +115,7 @@ void VariableEditorDialog::remove() {
 
 void VariableEditorDialog::modify() {
     const int index = selected_variable();
-    const script::VariableDraft draft{ui::to_utf8(name_->text()), ui::to_utf8(value_->text()),
-                                      ui::to_utf8(description_->text())};
+    const script::VariableDraft draft = boxes_.draft();
     const script::VariableEditResult result = script::modify_variable(variables_, index, draft, Dialect::circuit);
     if (!result.done) {
         if (!result.message.empty()) refuse(result);

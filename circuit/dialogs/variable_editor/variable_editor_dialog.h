@@ -1,6 +1,7 @@
 #pragma once
 #include "common/script/variable_editing.h"
 #include "common/script/variable_table.h"
+#include "common/ui/variable_list.h"
 
 #include <QDialog>
 
@@ -39,9 +40,7 @@ private:
     script::VariableTable& variables_;
     ui::Prompts& prompts_;
     QTableWidget* list_ = nullptr;
-    QLineEdit* name_ = nullptr;
-    QLineEdit* value_ = nullptr;
-    QLineEdit* description_ = nullptr;
+    ui::VariableBoxes boxes_;
     QPushButton* modify_ = nullptr;
 };
 
