@@ -43,8 +43,6 @@ public:
     /// Where the last `picture` differs from the one before, in logical pixels: nothing when it
     /// is the same, the whole canvas when it was drawn whole.
     const std::vector<Rect>& changed_region() const { return changed_; }
-    /// The next picture is drawn whole (after drawing onto the picture's canvas from outside).
-    void invalidate() { drawn_valid_ = false; }
 
     /// The whole circuit onto another canvas, from the white background up.
     void draw(paint::Canvas& canvas, const Experiment& experiment, const DrawOptions& options);

@@ -43,7 +43,6 @@ public:
     const Selection& selection() const { return selection_; }
     EditorActivity activity() const;
     void forget_experiment();
-    Point last_click_point() const { return last_click_; }
     bool mouse_pressed() const { return mouse_pressed_; }
     void paint_overlay(QPainter& painter) const;
     QCursor cursor_at(Point point) const;

@@ -71,8 +71,7 @@ std::optional<base::Colour> ScriptedPrompts::choose_colour(QWidget*, base::Colou
     return take(colour_answers_, unexpected_, QStringLiteral("colour"));
 }
 
-std::optional<base::FontRecord> ScriptedPrompts::choose_font(QWidget*, const base::FontRecord& initial) {
-    font_requests_.push_back(initial);
+std::optional<base::FontRecord> ScriptedPrompts::choose_font(QWidget*, const base::FontRecord&) {
     return take(font_answers_, unexpected_, QStringLiteral("font"));
 }
 

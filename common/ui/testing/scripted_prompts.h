@@ -26,7 +26,6 @@ public:
     const std::vector<FileRequest>& file_requests() const { return file_requests_; }
     /// Initial colours of the colour prompts, in order.
     const std::vector<base::Colour>& colour_requests() const { return colour_requests_; }
-    const std::vector<base::FontRecord>& font_requests() const { return font_requests_; }
     /// Descriptions of the prompts that found no queued answer.
     const QStringList& unexpected() const { return unexpected_; }
     /// Whether every queued answer has been used.
@@ -51,7 +50,6 @@ private:
     std::vector<Question> questions_;
     std::vector<FileRequest> file_requests_;
     std::vector<base::Colour> colour_requests_;
-    std::vector<base::FontRecord> font_requests_;
     QStringList unexpected_;
 };
 

@@ -163,7 +163,6 @@ private:
     // window_layout.cpp
     void build_layout();
     void connect_actions();
-    void connect_tools();
     void first_show();
     void first_activation();
     void update_commands();

@@ -34,7 +34,6 @@ public:
     const OutputSettings& settings() const { return settings_; }
 
     QLineEdit* size_edit() const { return size_edit_; }
-    QComboBox* face_list() const { return face_list_; }
 
 private:
     void choose_colour();

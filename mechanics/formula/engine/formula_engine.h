@@ -22,7 +22,6 @@ public:
     /// Builds the tree of a formula that the program composed or checked before, without the checks
     /// (titles and captions). False, and no tree, only for a text beyond the length or size limits.
     bool load_unchecked(std::string_view text);
-    void free_tree() { root_.reset(); }
 
     FormulaNode* root() const { return root_.get(); }
 

@@ -39,10 +39,7 @@ struct LibraryCollector::Functions {
 };
 
 LibraryCollector::LibraryCollector(const QString& library) : library_(library) {
-    if (!library_.load()) {
-        load_error_ = library_.errorString();
-        return;
-    }
+    if (!library_.load()) return;
     auto resolve = [this](const char* name) { return library_.resolve(name); };
     Functions functions{
         reinterpret_cast<OpenDevice>(resolve("CH341OpenDevice")),
@@ -54,7 +51,6 @@ LibraryCollector::LibraryCollector(const QString& library) : library_(library) {
     };
     if (!functions.open_device || !functions.set_timeout || !functions.set_exclusive || !functions.init_parallel ||
         !functions.mem_read_addr0 || !functions.close_device) {
-        load_error_ = QStringLiteral("%1: not every collector function is exported").arg(library_.fileName());
         library_.unload();
         return;
     }

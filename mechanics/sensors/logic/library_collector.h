@@ -22,8 +22,6 @@ public:
 
     /// Whether the library was found and exports all six functions.
     bool loaded() const { return functions_ != nullptr; }
-    /// Why it was not, for the lab's about and diagnostics.
-    QString load_error() const { return load_error_; }
 
     bool open() override;
     bool read_block(CollectorBlock& block) override;
@@ -33,7 +31,6 @@ private:
     struct Functions;
     QLibrary library_;
     std::unique_ptr<Functions> functions_;
-    QString load_error_;
 };
 
 /// Library names tried in order: the setting when it is not empty; otherwise the library beside the

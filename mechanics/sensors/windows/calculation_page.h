@@ -81,10 +81,8 @@ public:
     QComboBox& sort_column() const { return *sort_column_; }
     QComboBox& sort_direction() const { return *sort_direction_; }
     QPushButton& sort_button() const { return *sort_; }
-    QRadioButton& horizontal_button() const { return *horizontal_; }
     QRadioButton& vertical_button() const { return *vertical_; }
     ui::ColourSwatch& title_colour() const { return *title_colour_; }
-    ui::ColourSwatch& rule_colour() const { return *rule_colour_; }
     QPushButton& font_button() const { return *font_; }
     QPushButton& copy_button() const { return *copy_; }
 

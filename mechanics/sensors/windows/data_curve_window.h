@@ -58,7 +58,6 @@ public:
     QToolButton& run_button() const { return *run_; }
     QToolButton& stop_button() const { return *stop_; }
     QToolButton& pause_button() const { return *pause_; }
-    QPushButton& bodies_button() const { return *bodies_; }
     QPushButton& save_button() const { return *save_; }
     QPushButton& close_button() const { return *close_; }
     QPushButton& settings_button() const { return *settings_toggle_; }

@@ -44,10 +44,8 @@ public:
     QTableWidget& variable_grid() const { return *variable_grid_; }
     QComboBox& channel_list() const { return *channel_; }
     QComboBox& kind_list() const { return *kind_; }
-    QLabel& expression_label() const { return *expression_; }
     QTableWidget& source_list() const { return *source_list_; }
     QPushButton& add_button() const { return *add_; }
-    QPushButton& delete_button() const { return *delete_; }
     QPushButton& ok_button() const { return *ok_; }
     QPushButton& cancel_button() const { return *cancel_; }
 

@@ -43,9 +43,7 @@ public:
     QTableView& grid() const { return *grid_; }
     RawTableModel& model() const { return *model_; }
     QPushButton& sources_button() const { return *sources_; }
-    QPushButton& clear_button() const { return *clear_; }
     QRadioButton& automatic_button() const { return *automatic_; }
-    QRadioButton& real_time_button() const { return *real_time_; }
     QRadioButton& simulated_time_button() const { return *simulated_time_; }
     QLineEdit& period_edit() const { return *period_; }
     QPushButton& start_button() const { return *start_; }

@@ -48,7 +48,6 @@ public:
     enum Field { t, x, y, vx, vy, ax, ay, speed, speed_angle, acceleration, acceleration_angle, field_count };
     QLineEdit& field(Field f) const { return *fields_[static_cast<std::size_t>(f)]; }
     QLabel& velocity_picture() const { return *velocity_picture_; }
-    QLabel& acceleration_picture() const { return *acceleration_picture_; }
     QComboBox& body_list() const { return *bodies_; }
     QToolButton& restart_button() const { return *restart_; }
     QToolButton& stop_button() const { return *stop_; }
