@@ -49,8 +49,8 @@ double slider_angle(const Body& b) {
 }
 
 void mark_support(const DrawContext& c, const Body& b, PixelPoint at) {
-    const int l = at.x + b.picture_left, t = at.y + b.picture_top;
-    const int r = at.x + b.picture_right, bottom = at.y + b.picture_bottom;
+    const int l = base::add_pixels(at.x, b.picture_left), t = base::add_pixels(at.y, b.picture_top);
+    const int r = base::add_pixels(at.x, b.picture_right), bottom = base::add_pixels(at.y, b.picture_bottom);
     select_pen(c);
     if (b.kind == BodyKind::plank) {
         c.canvas.rectangle(l, t, r, bottom);
@@ -66,8 +66,8 @@ void mark_support(const DrawContext& c, const Body& b, PixelPoint at) {
 
 void mark_slider(const DrawContext& c, const Body& b, const Body& support, PixelPoint at) {
     const double s = c.mapping().metres_per_pixel;
-    const int l = at.x + b.picture_left, t = at.y + b.picture_top;
-    const int r = at.x + b.picture_right, bottom = at.y + b.picture_bottom;
+    const int l = base::add_pixels(at.x, b.picture_left), t = base::add_pixels(at.y, b.picture_top);
+    const int r = base::add_pixels(at.x, b.picture_right), bottom = base::add_pixels(at.y, b.picture_bottom);
     select_pen(c);
     if (support.kind == BodyKind::plank) {
         c.canvas.rectangle(l, t, r, bottom);
@@ -109,7 +109,8 @@ void draw_bodies_edit(const DrawContext& c, BodySprites& sprites) {
         if (is_selected(i)) {
             select_pen(c);
             const int r = b.screen_radius;
-            c.canvas.ellipse(at.x - r, at.y - r, at.x + r, at.y + r);
+            c.canvas.ellipse(base::add_pixels(at.x, -r), base::add_pixels(at.y, -r), base::add_pixels(at.x, r),
+                             base::add_pixels(at.y, r));
         }
     }
     for (int i = 0; i < count; ++i) {

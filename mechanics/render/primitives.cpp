@@ -33,7 +33,7 @@ void apply_line_style(paint::Canvas& canvas, int style, base::Colour colour) {
 void draw_handle(paint::Canvas& canvas, int x, int y) {
     canvas.set_pen({base::colours::black, 1, paint::PenStyle::solid});
     canvas.set_brush({base::colours::white, paint::BrushStyle::solid});
-    canvas.rectangle(x - 4, y - 4, x + 4, y + 4);
+    canvas.rectangle(base::add_pixels(x, -4), base::add_pixels(y, -4), base::add_pixels(x, 4), base::add_pixels(y, 4));
 }
 
 void draw_corner_handles(paint::Canvas& canvas, double left, double top, double right, double bottom) {

@@ -104,6 +104,10 @@ void draw_everything(Experiment& e) {
         renderer.draw_equipotentials(e);
         renderer.draw_field_lines(e, [] { return true; });
     }
+    // Each body selected, with its ring or the outline of its support.
+    SceneRenderer renderer = edit_picture(e, 320, 200, 1.0);
+    for (int slot = 0; slot < static_cast<int>(e.bodies.size()); ++slot)
+        renderer.rebuild_still_scene(e, ViewState{false, Selection{KindCode::body, slot}});
 }
 
 TEST(FarPlacing, EveryKindFarOffOrNotANumberDrawsAndEnds) {
