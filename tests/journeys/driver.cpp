@@ -409,6 +409,9 @@ QString Journey::step(long long number) {
         done = QStringLiteral("a pause");
     }
     QApplication::processEvents();
+    // A pupil acts again only once a menu the step opened has closed: with the menu up, no command of
+    // the window can be reached.
+    for (int i = 0; i < 2000 && QApplication::activePopupWidget() != nullptr; ++i) QTest::qWait(1);
     log_.add(QStringLiteral("%1 step %2: %3").arg(name_).arg(number).arg(done));
     return std::exchange(failure_, QString());
 }
