@@ -373,6 +373,37 @@ void Canvas::copy_from(const Canvas& source) {
         mirror_ = {source.id_, source.generation_, generation_};
 }
 
+void Canvas::copy_device_rows(const Canvas& source, long left, long top, long right, long bottom, long x, long y) {
+    // The same device pixels as a painter's copy at an equal ratio, without its temporary image: the
+    // painter is left alone, since the raster engine writes the image at once and keeps it unshared.
+    const auto device = [this](long v, int limit) {
+        return static_cast<int>(std::clamp<long>(std::lround(v * ratio_), 0, limit));
+    };
+    const QImage& from_image = source.image_;
+    const int from_left = device(left, from_image.width()), from_top = device(top, from_image.height());
+    const int to_left = device(x, image_.width()), to_top = device(y, image_.height());
+    // The parts of the box beyond the target's left or top edge are skipped in the source too.
+    const int skip_x = static_cast<int>(std::lround(std::max(0L, -x) * ratio_));
+    const int skip_y = static_cast<int>(std::lround(std::max(0L, -y) * ratio_));
+    const int columns = std::min(device(right, from_image.width()) - from_left - skip_x,
+                                 device(x + (right - left), image_.width()) - to_left);
+    const int rows = std::min(device(bottom, from_image.height()) - from_top - skip_y,
+                              device(y + (bottom - top), image_.height()) - to_top);
+    // Within the clip, as the painter would be.
+    const raster::Clip clip = device_clip();
+    const int cut_x = std::max(0, clip.left - to_left), cut_y = std::max(0, clip.top - to_top);
+    const int columns_in = std::min(columns, clip.right - to_left) - cut_x;
+    const int rows_in = std::min(rows, clip.bottom - to_top) - cut_y;
+    if (columns_in <= 0 || rows_in <= 0) return;
+    const auto* from = reinterpret_cast<const QRgb*>(from_image.constBits());
+    auto* to = reinterpret_cast<QRgb*>(image_.bits());
+    const qsizetype from_stride = from_image.bytesPerLine() / 4, to_stride = image_.bytesPerLine() / 4;
+    for (int row = cut_y; row < cut_y + rows_in; ++row)
+        std::memcpy(to + (to_top + row) * to_stride + to_left + cut_x,
+                    from + (from_top + skip_y + row) * from_stride + from_left + skip_x + cut_x,
+                    static_cast<std::size_t>(columns_in) * sizeof(QRgb));
+}
+
 void Canvas::copy_rect(const Canvas& source, int left, int top, int right, int bottom, int x, int y) {
     long l = std::min(left, right), r = std::max(left, right);
     long t = std::min(top, bottom), b = std::max(top, bottom);
@@ -383,10 +414,12 @@ void Canvas::copy_rect(const Canvas& source, int left, int top, int right, int b
     const long tx = x + (cl - l), ty = y + (ct - t);
     if (tx > width_ || ty > height_ || tx + (cr - cl) < 0 || ty + (cb - ct) < 0) return;
 
+    mark(tx, ty, tx + (cr - cl), ty + (cb - ct));
+    if (&source != this && source.ratio_ == ratio_) return copy_device_rows(source, cl, ct, cr, cb, tx, ty);
+
     const double sr = source.ratio_;
     const QRectF from(cl * sr, ct * sr, (cr - cl) * sr, (cb - ct) * sr);
     const QRectF to(tx, ty, cr - cl, cb - ct);
-    mark(tx, ty, tx + (cr - cl), ty + (cb - ct));
     QImage copy;
     if (&source == this) copy = image().copy(from.toAlignedRect());
     const QImage& pixels = &source == this ? copy : source.image();

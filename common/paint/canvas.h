@@ -172,12 +172,13 @@ private:
 
     // What changed when, in tiles of `tile` logical pixels, so that copying the still layer onto a frame
     // again copies only the tiles that either of them changed since the last copy.
-    static constexpr int tile = 16;
+    static constexpr int tile = 8;
     void mark(long left, long top, long right, long bottom);
     void mark_box(const geometry::Box& box);
     void mark_points(std::span<const QPoint> points, bool closed);
     void mark_all();
     bool copy_changed_tiles(const Canvas& source);
+    void copy_device_rows(const Canvas& source, long left, long top, long right, long bottom, long x, long y);
     std::uint64_t id_ = 0;
     std::uint64_t generation_ = 0;
     int tiles_x_ = 0, tiles_y_ = 0;

@@ -26,6 +26,10 @@ inline void put(QRgb* pixel, QRgb colour, double coverage) {
     *pixel = mix(colour, *pixel, std::min(255u, static_cast<unsigned>(coverage * 256.0)));
 }
 
+// How far inside the stroke's solid part a pixel centre must lie for its coverage to be taken as whole
+// without summing it, in device pixels: far more than the rounding of the per-pixel sums.
+constexpr double solid_margin = 1e-4;
+
 inline double clamp01(double value) { return value <= 0.0 ? 0.0 : (value >= 1.0 ? 1.0 : value); }
 
 // floor and ceil for values well inside the int range (coordinates here are cut to the canvas first);
@@ -170,7 +174,46 @@ void stroke_general(QImage& image, const Clip& clip, QPointF a, QPointF b, doubl
         const int first_column = std::max(clip.left, ceil_int((from - 0.5)));
         const int last_column = std::min(clip.right - 1, floor_int((to - 0.5)));
         QRgb* line = pixels.at(0, row);
+        // The columns whose centres lie well inside the stroke take the colour whole; the rest are summed.
+        int solid_first = last_column + 1, solid_last = last_column;
+        if (!dash.active()) {
+            const double py = cy - a.y();
+            // along = u_slope·c + u_at, across = n_slope·c + n_at, for column c.
+            const double u_slope = ux, u_at = (0.5 - a.x()) * ux + py * uy;
+            const double n_slope = nx, n_at = (0.5 - a.x()) * nx + py * ny;
+            const double inner = antialiased ? hw - 0.5 : hw;
+            const double along_low = antialiased && !round ? 0.5 : 0.0;
+            const double along_high = antialiased && !round ? length - 0.5 : length;
+            double low = -1e300, high = 1e300;
+            const auto within = [&](double slope, double at, double from, double to) {
+                from += solid_margin;
+                to -= solid_margin;
+                if (from > to) {
+                    low = 1e300;
+                    return;
+                }
+                if (std::abs(slope) < 1e-9) {
+                    if (at < from || at > to) low = 1e300;
+                    return;
+                }
+                const double c1 = (from - at) / slope, c2 = (to - at) / slope;
+                low = std::max(low, std::min(c1, c2));
+                high = std::min(high, std::max(c1, c2));
+            };
+            within(u_slope, u_at, along_low, along_high);
+            within(n_slope, n_at, -inner, inner);
+            if (low <= high && low < last_column + 1.0 && high > first_column - 1.0) {
+                solid_first = std::max(first_column, ceil_int(low));
+                solid_last = std::min(last_column, floor_int(high));
+                if (solid_first > solid_last) solid_first = last_column + 1, solid_last = last_column;
+            }
+        }
         for (int column = first_column; column <= last_column; ++column) {
+            if (column == solid_first) {
+                std::fill(line + solid_first, line + solid_last + 1, colour);
+                column = solid_last;
+                continue;
+            }
             const double px = column + 0.5 - a.x(), py = cy - a.y();
             const double along = px * ux + py * uy;
             const double across = std::abs(px * nx + py * ny);

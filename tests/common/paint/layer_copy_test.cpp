@@ -1,6 +1,8 @@
 #include "canvas_support.h"
 #include "common/paint/keyed_bitmap.h"
 
+#include <QPainter>
+#include <algorithm>
 #include <gtest/gtest.h>
 #include <random>
 
@@ -98,4 +100,75 @@ TEST(LayerCopy, WhatTheFrameDrewIsPaintedOverByTheNextCopy) {
     EXPECT_EQ(frame.pixel(50, 50), white);
     EXPECT_EQ(frame.pixel(3, 3), red);
     EXPECT_EQ(inked_total(frame), 1);
+}
+
+namespace {
+
+// Every device pixel different from its neighbours, so that a copy off by one pixel shows.
+void fill_with_noise(Canvas& canvas, unsigned seed) {
+    std::mt19937 random(seed);
+    QImage& image = canvas.image_for_writing();
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x) image.setPixel(x, y, 0xFF000000u | (random() & 0xFFFFFFu));
+}
+
+} // namespace
+
+// A copy between canvases of one ratio writes the device rows directly; it must land on the same device
+// pixels as a painter's copy would, at odd logical places, across every edge and inside a clip.
+TEST(LayerCopy, ACopyBetweenCanvasesLandsWhereThePaintersCopyDoes) {
+    struct Case {
+        int left, top, right, bottom, x, y;
+        bool clipped;
+    };
+    const Case cases[] = {
+        {3, 5, 18, 12, 7, 9, false},   // odd everywhere
+        {18, 12, 3, 5, 0, 0, false},   // corners given the other way round
+        {0, 0, 37, 23, 0, 0, false},   // all of the source
+        {5, 3, 20, 15, -7, -4, false}, // hanging over the target's left and top edges
+        {5, 3, 20, 15, 31, 19, false}, // and over its right and bottom edges
+        {-6, -3, 9, 8, 11, 1, false},  // starting outside the source
+        {30, 18, 45, 30, 2, 2, false}, // ending outside the source
+        {1, 1, 36, 22, 3, 2, true},    // inside a clip
+        {0, 0, 10, 10, 41, 27, false}, // wholly beyond the target
+    };
+    for (double ratio : {1.0, 2.0, 3.0}) {
+        for (const Case& c : cases) {
+            Canvas source(37, 23, ratio);
+            Canvas target(41, 27, ratio);
+            fill_with_noise(source, 1);
+            fill_with_noise(target, 2);
+            // The painter's copy of the part of the box that exists in the source.
+            const int l = std::min(c.left, c.right), t = std::min(c.top, c.bottom);
+            const int cl = std::max(l, 0), ct = std::max(t, 0);
+            const int cr = std::min(std::max(c.left, c.right), source.width());
+            const int cb = std::min(std::max(c.top, c.bottom), source.height());
+            QImage expected = target.image().copy();
+            {
+                QPainter painter(&expected);
+                if (c.clipped) painter.setClipRect(QRect(4, 3, 25, 17));
+                painter.setCompositionMode(QPainter::CompositionMode_Source);
+                painter.drawImage(QRectF(c.x + cl - l, c.y + ct - t, cr - cl, cb - ct), source.image(),
+                                  QRectF(cl * ratio, ct * ratio, (cr - cl) * ratio, (cb - ct) * ratio));
+            }
+            if (c.clipped) target.set_clip(4, 3, 29, 20);
+            target.copy_rect(source, c.left, c.top, c.right, c.bottom, c.x, c.y);
+            EXPECT_EQ(target.image(), expected) << "ratio " << ratio << " box " << c.left << ", " << c.top << " – "
+                                                << c.right << ", " << c.bottom << " to " << c.x << ", " << c.y;
+        }
+    }
+}
+
+// A partial copy marks what it changed, so the next copy of the whole still layer puts it right again.
+TEST(LayerCopy, APartialCopyAtRatioTwoIsUndoneByTheNextFullCopy) {
+    Canvas still(90, 60, 2.0);
+    Canvas other(90, 60, 2.0);
+    Canvas frame(90, 60, 2.0);
+    fill_with_noise(still, 3);
+    fill_with_noise(other, 4);
+    frame.copy_from(still);
+    frame.copy_rect(other, 13, 7, 51, 33, 29, 21);
+    EXPECT_NE(frame.image(), still.image());
+    frame.copy_from(still);
+    EXPECT_EQ(frame.image(), still.image());
 }
