@@ -325,7 +325,7 @@ void draw_b_fields(const DrawContext& c) {
             canvas.set_pen({entry->colours[1], entry->styles[1] == 2 ? 2 : 1, paint::PenStyle::solid});
             const bool into = field.region * field.strength < 0;
             // A lattice step of 0 would never move on.
-            const double step = std::max(1, 2 * entry->size);
+            const double step = std::max(1.0, 2.0 * entry->size);
             double x_from = m.origin_x + field.left / s, x_to = m.origin_x + field.right / s;
             double y_from = m.origin_y - field.top / s, y_to = m.origin_y - field.bottom / s;
             const double cx = (x_from + x_to) / 2, cy = (y_from + y_to) / 2;

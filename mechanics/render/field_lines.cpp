@@ -27,7 +27,7 @@ struct Tracer {
 
     bool at_charge(Vec2 p) const {
         for (const FieldCharge& q : charges) {
-            if (std::hypot(p.x - q.x, p.y - q.y) / mpp() < q.size + 1) return true;
+            if (std::hypot(p.x - q.x, p.y - q.y) / mpp() < q.size + 1.0) return true;
         }
         return false;
     }
@@ -104,7 +104,7 @@ std::vector<PixelPoint> field_line_seeds(const Experiment& e, const std::vector<
     const CanvasMapping& m = e.settings.canvas;
     for (int j = 0; j < density; ++j) {
         const double phi = 2 * std::numbers::pi / density * (j + 1);
-        const double distance = (q.size + 3) * m.metres_per_pixel;
+        const double distance = (q.size + 3.0) * m.metres_per_pixel;
         const double X = q.x + distance * std::cos(phi), Y = q.y + distance * std::sin(phi);
         seeds.push_back({base::truncate_to_pixel(m.origin_x + X / m.metres_per_pixel),
                          base::truncate_to_pixel(m.origin_y - Y / m.metres_per_pixel)});

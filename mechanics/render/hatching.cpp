@@ -144,7 +144,7 @@ void hatch_field(paint::Canvas& canvas, int left, int top, int right, int bottom
     if (style.line_style == 0 || !std::isfinite(theta)) return;
 
     Hatcher hatcher(canvas, style, theta);
-    const double spacing = (style.density + 3) * 2.5;
+    const double spacing = (style.density + 3.0) * 2.5;
     const Rect window{-margin, -margin, canvas.width() + margin, canvas.height() + margin};
     Rect r{left, top, right, bottom};
     const auto I = [](std::int64_t v) { return static_cast<int>(v); };

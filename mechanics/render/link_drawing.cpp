@@ -100,7 +100,7 @@ std::vector<QPoint> coil_points(QPointF s, QPointF e, int n, int w) {
         phi = dx >= 0 ? 0 : pi;
     }
     const double theta = phi + pi / 2;
-    const double ox = (w + 1) * std::cos(theta), oy = (w + 1) * std::sin(theta);
+    const double ox = (w + 1.0) * std::cos(theta), oy = (w + 1.0) * std::sin(theta);
     const int bases = 2 * n + 2;
     std::vector<QPoint> points;
     points.reserve(2 * static_cast<std::size_t>(bases));

@@ -4,6 +4,7 @@
 #include "scene_fixture.h"
 
 #include <chrono>
+#include <climits>
 #include <cmath>
 #include <functional>
 #include <gtest/gtest.h>
@@ -89,6 +90,10 @@ const Placing placings[] = {
          for (auto& g : e.function_graphs) g.axis_origin_x = g.axis_origin_y = g.x_per_grid = v;
      }},
     {"scale", [](Experiment& e, double v) { e.settings.canvas.metres_per_pixel = v; }},
+    {"densest lattices, a file's largest sizes",
+     [](Experiment& e, double) {
+         for (auto& entry : e.display_entries) entry.size = INT_MAX;
+     }},
 };
 
 const double far_values[] = {NAN, INFINITY, -INFINITY, 1e300, -1e300, 1e18, 0};
