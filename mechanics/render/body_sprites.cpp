@@ -8,9 +8,7 @@
 
 #include <QByteArray>
 #include <algorithm>
-#include <climits>
 #include <cmath>
-#include <cstdint>
 #include <numbers>
 
 namespace mechanics {
@@ -72,10 +70,8 @@ BodySprites::Key BodySprites::key_of(const Body& body, const Body* support, doub
     key.metres_per_pixel = mpp;
     key.ratio = ratio;
     key.support = support != nullptr ? support->kind : BodyKind::free;
-    key.box_width = static_cast<int>(
-        std::clamp<std::int64_t>(std::int64_t{body.picture_right} - body.picture_left, INT_MIN, INT_MAX));
-    key.box_height = static_cast<int>(
-        std::clamp<std::int64_t>(std::int64_t{body.picture_bottom} - body.picture_top, INT_MIN, INT_MAX));
+    key.box_width = base::add_pixels(body.picture_right, -static_cast<long long>(body.picture_left));
+    key.box_height = base::add_pixels(body.picture_bottom, -static_cast<long long>(body.picture_top));
     return key;
 }
 

@@ -124,7 +124,7 @@ void take_photograph(const DrawContext& c, BodySprites& sprites, int slot, Strob
     const auto write = [&](bool first_on, std::string first, bool second_on, std::string second) {
         if (!first_on && !second_on) return;
         // Saturated: an anchor far off the canvas sits at the ends of the int range.
-        canvas.text_out(base::truncate_to_pixel(at.x + 15.0), base::truncate_to_pixel(at.y + double(k)),
+        canvas.text_out(base::add_pixels(at.x, 15), base::add_pixels(at.y, k),
                         (first_on ? first : std::string()) + (second_on ? second : std::string()));
         k += 15;
     };
