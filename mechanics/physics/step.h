@@ -17,8 +17,8 @@ namespace mechanics {
 enum class ContactSurface : int { none = 0, track = 1, plank = 3, incline = 4 };
 
 /// State that one body's rules leave for the next stage of the same pass, and the per-slot values
-/// of sliders on inclines. The contact flags stay as the last ball's tests left them: a body that
-/// runs no contact test sees them, which the stepping of stored experiments relies on.
+/// of sliders on inclines. The contact flags stay as the last ball's tests left them; only a ball's
+/// own rules read them, after its own tests.
 struct StepScratch {
     std::array<double, body_capacity> incline_normal_force{};      // N, by incline slot: how hard its slider presses
     std::array<double, body_capacity> incline_friction_reaction{}; // N, by incline slot: −(kinetic friction on it)
