@@ -75,9 +75,8 @@ TEST(StraightTrack, ABallUnderALevelTrackIsHeldWhilePressedAndLeavesWhenPulledAw
     }
 }
 
-/// Where a ball runs on a smooth surface: along `along` from `foot`, its centre `r` off it on the side
-/// of `normal`. Without a surface the ball runs in free space along the same line.
-enum class Surface { none, level_track, sloped_track, plank, incline, wide_arc };
+/// What a ball runs on; with nothing it runs in free space along the same line.
+enum class Runway { none, level_track, sloped_track, plank, incline, wide_arc };
 
 /// A 1 kg ball on a 40 N/m spring along a smooth surface, pulled out 0.1 m from the spring's natural
 /// length: 0.2 J of spring energy, which only the integrator's own error may change.
@@ -87,23 +86,23 @@ struct SpringAlongSurface {
     Vec2 anchor{};
     static constexpr double r = 0.05, k = 40, natural = 0.5;
 
-    explicit SpringAlongSurface(Surface surface) {
-        const double slope = surface == Surface::sloped_track || surface == Surface::incline ? pi / 6 : 0;
+    explicit SpringAlongSurface(Runway surface) {
+        const double slope = surface == Runway::sloped_track || surface == Runway::incline ? pi / 6 : 0;
         const Vec2 along{std::cos(slope), std::sin(slope)};
         const Vec2 normal{-std::sin(slope), std::cos(slope)};
         Vec2 foot{}; // where the ball's rest position touches the surface
         switch (surface) {
-        case Surface::none: lab.e.settings.kernel_switches[switch_gravity] = 0; break;
-        case Surface::level_track: lab.track(-2, 0, 2, 0); break;
-        case Surface::sloped_track: lab.track(-2 * along.x, -2 * along.y, 2 * along.x, 2 * along.y); break;
-        case Surface::plank: lab.block(BodyKind::plank, 0, -0.05, 4, 0.1, 5); break;
-        case Surface::incline: {
+        case Runway::none: lab.e.settings.kernel_switches[switch_gravity] = 0; break;
+        case Runway::level_track: lab.track(-2, 0, 2, 0); break;
+        case Runway::sloped_track: lab.track(-2 * along.x, -2 * along.y, 2 * along.x, 2 * along.y); break;
+        case Runway::plank: lab.block(BodyKind::plank, 0, -0.05, 4, 0.1, 5); break;
+        case Runway::incline: {
             // A 30° slope through the origin: the base from −3 to 1 at y = −1/√3.
             const int s = lab.block(BodyKind::incline, -2.0 / 3, -std::tan(slope) * 5 / 3, 4, 4 * std::tan(slope), 5);
             lab.body(s).left_angle = lab.body(s).right_angle = 30;
             break;
         }
-        case Surface::wide_arc:
+        case Runway::wide_arc:
             // The bottom of a bowl 100 m round, almost level where the ball runs; no gravity, only the spring.
             lab.e.settings.kernel_switches[switch_gravity] = 0;
             foot = {0, -100};
@@ -134,8 +133,8 @@ struct SpringAlongSurface {
 TEST(SmoothSurfaces, ABallOscillatingAlongOneKeepsItsEnergyAsInFreeSpace) {
     // A surface that bore the ball with an end-of-step position update (x += v·dt) took a tenth of the
     // energy in 10 s (0.2000 J to 0.1809 J); free space keeps it to 1e-6 J.
-    for (const Surface surface : {Surface::none, Surface::level_track, Surface::sloped_track, Surface::plank,
-                                  Surface::incline, Surface::wide_arc}) {
+    for (const Runway surface :
+         {Runway::none, Runway::level_track, Runway::sloped_track, Runway::plank, Runway::incline, Runway::wide_arc}) {
         SpringAlongSurface scene(surface);
         scene.lab.start();
         const double start = scene.energy();
