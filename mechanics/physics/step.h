@@ -31,6 +31,7 @@ struct StepScratch {
     bool arc_contact = false;
     int arc_contact_index = 0;
     double arc_contact_distance = 0; // m, ball centre from the arc's centre at the force stage
+    Vec2 arc_force_tangent{};        // the arc's unit tangent where the ball stood at the force stage
     /// Where each ball stands, kept beside the bodies for the pair scan of the collisions; the radius
     /// of any other body is −∞, so that no pair test passes for it.
     std::array<double, body_capacity> disc_x{}, disc_y{}, disc_r{};

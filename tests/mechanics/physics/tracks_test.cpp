@@ -222,6 +222,24 @@ TEST(ArcTrack, AFrictionlessBowlKeepsTheTurningHeight) {
     EXPECT_NEAR(highest_right, -std::cos(0.6) * 3, 5e-3);
 }
 
+TEST(ArcTrack, ASwingInAFrictionlessBowlKeepsItsEnergy) {
+    // Let go 0.6 rad up a bowl of 1 m, the ball's centre 0.95 m from the bowl's: 1.63 J a kilogram
+    // to swing with. The turning points cost a step's worth of speed each, nothing more.
+    Lab lab;
+    const double d = 0.95, amplitude = 0.6;
+    const int b = lab.ball(d * std::sin(amplitude), -d * std::cos(amplitude), 0, 0, 1, 0.05);
+    lab.add(lab.e.fields.arc_tracks, KindCode::arc_track, {.start_angle = pi, .end_angle = 2 * pi, .radius = 1});
+    const auto energy = [&] {
+        const Body& o = lab.body(b);
+        return 0.5 * (o.vx * o.vx + o.vy * o.vy) + g * o.y;
+    };
+    lab.start();
+    const double start = energy(), swing = start + g * d;
+    lab.run_until(10);
+    EXPECT_NEAR(energy(), start, 5e-4 * swing);
+    EXPECT_NEAR(std::hypot(lab.body(b).x, lab.body(b).y), d, 1e-9);
+}
+
 /// A hill of radius 100 m round (0, −100) from 0° to 180°, and a ball of 0.1 m lying on it where the
 /// slope is `slope` (rad), as exactly as the arithmetic puts it.
 struct HillScene {
