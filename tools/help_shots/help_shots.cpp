@@ -14,6 +14,7 @@
 #include "mechanics/editor/window/creation_palette.h"
 #include "mechanics/editor/window/main_window.h"
 
+#include <QAbstractButton>
 #include <QAction>
 #include <QApplication>
 #include <QDir>
@@ -24,6 +25,7 @@
 #include <QPixmap>
 #include <QStandardPaths>
 #include <QToolBox>
+#include <algorithm>
 #include <cstdio>
 #include <memory>
 
@@ -61,6 +63,17 @@ QWidget& canvas(QWidget& window) {
     return view != nullptr ? *view : window;
 }
 
+/// `widget` down to a little below its lowest button: the palette without the empty space under it.
+QPixmap down_to_last_button(QWidget& widget) {
+    int bottom = 0;
+    for (const QAbstractButton* button : widget.findChildren<QAbstractButton*>()) {
+        if (!button->isVisible()) continue;
+        bottom = std::max(bottom, button->mapTo(&widget, QPoint(0, button->height())).y());
+    }
+    const int margin = 8;
+    return widget.grab(QRect(0, 0, widget.width(), bottom > 0 ? std::min(widget.height(), bottom + margin) : -1));
+}
+
 /// A mechanics example, opened as the lab opens a file named on its command line.
 std::unique_ptr<mechanics::MainWindow> open_mechanics(StandIns& s, const QString& program_folder, const char* example) {
     const QString file = QDir(program_folder).filePath(QStringLiteral("主模块例子/") + QString::fromUtf8(example));
@@ -94,7 +107,7 @@ bool mechanics_shots(const QString& program_folder, const QString& out) {
         StandIns s;
         auto window = open_mechanics(s, program_folder, "斜面上的滑块.exp");
         ok &= save(window->grab(), out, "window.png");
-        ok &= save(window->palette()->grab(), out, "palette.png");
+        ok &= save(down_to_last_button(*window->palette()), out, "palette.png");
         run_mechanics(s, *window, 64); // one second into the run
         ok &= save(canvas(*window).grab(), out, "incline_run.png");
     }
