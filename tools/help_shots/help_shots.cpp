@@ -20,6 +20,7 @@
 #include <QDir>
 #include <QDockWidget>
 #include <QElapsedTimer>
+#include <QFileInfo>
 #include <QImage>
 #include <QPainter>
 #include <QPixmap>
@@ -42,7 +43,7 @@ struct StandIns {
 
 /// Lets the window lay itself out and paint, up to `ms` milliseconds or until `done`.
 template <class Done>
-void settle(Done done, int ms = 3000) {
+void settle(Done done, int ms = 10000) {
     QElapsedTimer waited;
     waited.start();
     do {
@@ -55,6 +56,14 @@ bool save(const QPixmap& picture, const QString& folder, const char* name) {
     const QString path = QDir(folder).filePath(QString::fromUtf8(name));
     if (picture.toImage().convertToFormat(QImage::Format_RGB32).save(path, "PNG")) return true;
     std::fprintf(stderr, "help_shots: cannot write %s\n", qPrintable(QDir::toNativeSeparators(path)));
+    return false;
+}
+
+/// Whether `window` shows the example `file`: its title carries the file's name once it is open.
+bool shows(const QWidget& window, const char* file) {
+    const QString name = QFileInfo(QString::fromUtf8(file)).completeBaseName();
+    if (window.windowTitle().contains(name)) return true;
+    std::fprintf(stderr, "help_shots: the example %s did not open\n", file);
     return false;
 }
 
@@ -106,6 +115,7 @@ bool mechanics_shots(const QString& program_folder, const QString& out) {
     {
         StandIns s;
         auto window = open_mechanics(s, program_folder, "斜面上的滑块.exp");
+        if (!shows(*window, "斜面上的滑块.exp")) return false;
         ok &= save(window->grab(), out, "window.png");
         ok &= save(down_to_last_button(*window->palette()), out, "palette.png");
         run_mechanics(s, *window, 64); // one second into the run
@@ -125,7 +135,11 @@ std::unique_ptr<circuit::MainWindow> open_circuit(StandIns& s, const QString& pr
     auto window = std::make_unique<circuit::MainWindow>(std::move(options));
     window->resize(window_size);
     window->show();
-    settle([] { return false; }, 300);
+    // The file named at start opens at the window's first activation.
+    const QString name = QFileInfo(QString::fromUtf8(example)).completeBaseName();
+    circuit::MainWindow* shown = window.get();
+    settle([shown, name] { return shown->windowTitle().contains(name); }, 10000);
+    settle([] { return false; }, 50);
     return window;
 }
 
@@ -156,12 +170,14 @@ bool circuit_shots(const QString& program_folder, const QString& out) {
     {
         StandIns s;
         auto window = open_circuit(s, program_folder, "串联和并联的灯泡.ele");
+        if (!shows(*window, "串联和并联的灯泡.ele")) return false;
         ok &= save(window->grab(), out, "window.png");
         ok &= save(every_group(*window), out, "component_box.png");
     }
     {
         StandIns s;
         auto window = open_circuit(s, program_folder, "黑箱.ele");
+        if (!shows(*window, "黑箱.ele")) return false;
         ok &= save(canvas(*window).grab(), out, "black_box.png");
     }
     return ok;
