@@ -9,6 +9,7 @@
 #include "common/base/safe_path.h"
 #include "common/ui/about_box.h"
 #include "common/ui/colour_swatch.h"
+#include "common/ui/help_viewer.h"
 #include "common/ui/picture_export.h"
 #include "common/ui/picture_printing.h"
 #include "common/ui/prompts.h"
@@ -16,6 +17,7 @@
 #include "common/ui/shell.h"
 
 #include <QAction>
+#include <QDir>
 #include <QMenu>
 #include <QTabWidget>
 #include <QToolBar>
@@ -145,8 +147,11 @@ void MainWindow::toggle_view() {
 
 void MainWindow::show_help() {
     const std::optional<std::string> folder = base::find_resource(help_folder);
-    if (folder && shell_.open_document(ui::to_qstring(*folder), help_start_page)) return;
-    prompts_.message(this, help_missing_message);
+    const QString page = folder ? QDir(ui::to_qstring(*folder)).filePath(help_start_page) : QString();
+    // The page links to the program pages of the mechanics help, three folders up.
+    const QString root = folder ? ui::to_qstring(*folder) + QStringLiteral("/../../..") : QString();
+    if (ui::show_help_page(shell_, page, root, this) == ui::HelpShown::missing)
+        prompts_.message(this, help_missing_message);
 }
 
 void MainWindow::show_about() {

@@ -2,6 +2,7 @@
 // background, field pictures, variables and programs, the view menu, help and the sensors.
 #include "common/ui/about_box.h"
 #include "common/ui/form_frame/form_dialog.h"
+#include "common/ui/help_viewer.h"
 #include "common/ui/program_editor/program_editor.h"
 #include "common/ui/prompts.h"
 #include "common/ui/qt_conversions.h"
@@ -23,7 +24,6 @@
 #include <QApplication>
 #include <QBuffer>
 #include <QDir>
-#include <QFileInfo>
 #include <QImageReader>
 #include <QLabel>
 #include <QTabWidget>
@@ -170,13 +170,8 @@ void MainWindow::sensor_page_command() { open_help_page(QStringLiteral("help/kes
 
 void MainWindow::open_help_page(const QString& relative) {
     const QString page = find_lab_page(program_folder_, relative);
-    const QFileInfo file(page);
-    if (!file.isFile()) {
+    if (ui::show_help_page(shell_, page, {}, this) == ui::HelpShown::missing)
         prompts_.message(this, QStringLiteral("没有找到帮助页面：%1").arg(QDir::toNativeSeparators(page)));
-        return;
-    }
-    if (!shell_.open_document(file.absolutePath(), file.fileName()))
-        prompts_.message(this, QStringLiteral("不能打开帮助页面：%1").arg(QDir::toNativeSeparators(page)));
 }
 
 void MainWindow::about_command() {

@@ -10,6 +10,9 @@
 #include <QImageReader>
 #include <QRegularExpression>
 #include <QStringConverter>
+#include <QTextBlock>
+#include <QTextBrowser>
+#include <QTextDocument>
 #include <QUrl>
 
 namespace {
@@ -90,6 +93,23 @@ TEST(HelpPages, EveryLinkAndPictureNamesAFile) {
         }
     }
     EXPECT_GT(links, 50);
+}
+
+/// The labs show the pages in their own page view when no browser can be started, so the shared
+/// stylesheet must reach that view too: a heading takes the stylesheet's colour there.
+TEST(HelpPages, TheLabsOwnPageViewAppliesTheStylesheet) {
+    for (const QString& page : start_pages) {
+        QTextBrowser view;
+        view.setSource(QUrl::fromLocalFile(program_dir.filePath(page)));
+        const QTextDocument& document = *view.document();
+        bool heading = false;
+        for (QTextBlock block = document.begin(); block.isValid(); block = block.next()) {
+            if (block.blockFormat().headingLevel() != 1) continue;
+            heading = true;
+            EXPECT_EQ(block.charFormat().foreground().color(), QColor(0x17, 0x50, 0x7e)) << page.toStdString();
+        }
+        EXPECT_TRUE(heading) << page.toStdString();
+    }
 }
 
 } // namespace

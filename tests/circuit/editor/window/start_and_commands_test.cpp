@@ -11,6 +11,7 @@
 #include "common/ui/colour_swatch.h"
 #include "common/ui/program_editor/program_editor.h"
 #include "common/ui/qt_conversions.h"
+#include "common/ui/resource_tab.h"
 
 #include <QAbstractButton>
 #include <QAction>
@@ -326,15 +327,34 @@ TEST_F(WindowTest, SaveAsPictureAppendsTheExtensionOfTheChosenType) {
     EXPECT_EQ(prompts.message_texts().value(0), QStringLiteral("保存失败。请检查文件是否为只读属性。"));
 }
 
-TEST_F(WindowTest, HelpOpensOurPagesOrSaysTheyAreMissing) {
+TEST_F(WindowTest, HelpOpensOurPagesInTheBrowserOrOurOwnViewerOrSaysTheyAreMissing) {
     window->actions().help->trigger();
-    if (base::find_resource("assets/help/电学帮助/index.htm")) {
-        ASSERT_EQ(shell.launched().size(), 1U);
-        EXPECT_TRUE(shell.launched()[0].toLocalFile().endsWith(QStringLiteral("电学帮助/index.htm")));
-    } else {
+    if (!base::find_resource("assets/help/电学帮助/index.htm")) {
         EXPECT_TRUE(shell.launched().empty());
         EXPECT_EQ(prompts.message_texts(), QStringList{"没有找到帮助页面“电学帮助\\index.htm”。"});
+        return;
     }
+    ASSERT_EQ(shell.launched().size(), 1U);
+    EXPECT_TRUE(shell.launched()[0].toLocalFile().endsWith(QStringLiteral("电学帮助/index.htm")));
+    EXPECT_EQ(window->findChild<QWidget*>(QStringLiteral("help_viewer")), nullptr);
+
+    shell.set_desktop_result(false); // no browser to open it with
+    window->actions().help->trigger();
+    EXPECT_TRUE(prompts.message_texts().isEmpty());
+    auto* viewer = window->findChild<QWidget*>(QStringLiteral("help_viewer"));
+    ASSERT_NE(viewer, nullptr);
+    EXPECT_TRUE(viewer->isVisible());
+    auto* view = viewer->findChild<ui::ResourceTab*>();
+    ASSERT_NE(view, nullptr);
+    EXPECT_TRUE(view->source().toLocalFile().endsWith(QStringLiteral("电学帮助/index.htm")));
+    EXPECT_TRUE(view->toPlainText().contains(QStringLiteral("电学实验帮助")));
+    // The program page leads to the mechanics help's language page, which opens in the same window.
+    emit view->anchorClicked(QUrl(QStringLiteral("program.htm")));
+    emit view->anchorClicked(QUrl(QStringLiteral("../../../help/kestrom/program.html")));
+    EXPECT_TRUE(view->source().toLocalFile().endsWith(QStringLiteral("help/kestrom/program.html")));
+
+    window->actions().help->trigger();                             // the same window again, not a second one
+    EXPECT_EQ(window->findChildren<ui::ResourceTab*>().size(), 2); // the resource tab and the help window
 }
 
 TEST_F(WindowTest, AboutAndTheEditorsOpenWithoutBlocking) {

@@ -2,6 +2,7 @@
 // menu item and button once.
 #include "common/ui/form_frame/form_dialog.h"
 #include "common/ui/program_editor/program_editor.h"
+#include "common/ui/resource_tab.h"
 #include "mechanics/editor/window/creation_palette.h"
 #include "mechanics/editor/window/picture_dialogs.h"
 #include "mechanics/editor/window/settings_dialog.h"
@@ -257,9 +258,9 @@ TEST(FieldPictureCommands, OnlyAnOkWithTheBackgroundTickedStoresABackgroundPictu
     }
 }
 
-/// Both help commands open the lab's own page, and say plainly whether it is missing or could not be
-/// opened.
-TEST(HelpCommand, OpensTheLabsOwnPageOrSaysPlainlyWhatWentWrong) {
+/// Both help commands open the lab's own page in the browser, or in the lab's own help window when
+/// no browser can be started, and say it is missing only when it is.
+TEST(HelpCommand, OpensTheLabsOwnPageInTheBrowserOrItsOwnViewerAndSaysOnlyWhenItIsMissing) {
     Lab lab;
     lab.start();
     const WindowActions& a = lab.window->actions();
@@ -292,8 +293,15 @@ TEST(HelpCommand, OpensTheLabsOwnPageOrSaysPlainlyWhatWentWrong) {
 
         lab.shell.set_desktop_result(false); // no browser to open it with
         Lab::trigger(c.action);
-        ASSERT_EQ(lab.prompts.messages().size(), messages + 2) << c.page;
-        EXPECT_TRUE(lab.prompts.messages().back().text.startsWith(QStringLiteral("不能打开帮助页面"))) << c.page;
+        EXPECT_EQ(lab.prompts.messages().size(), messages + 1) << c.page;
+        auto* viewer = lab.window->findChild<QWidget*>(QStringLiteral("help_viewer"));
+        ASSERT_NE(viewer, nullptr) << c.page;
+        EXPECT_TRUE(viewer->isVisible());
+        auto* view = viewer->findChild<ui::ResourceTab*>();
+        ASSERT_NE(view, nullptr);
+        EXPECT_TRUE(view->source().toLocalFile().endsWith(QString::fromUtf8(c.page))) << c.page;
+        EXPECT_TRUE(view->toPlainText().contains(QStringLiteral("帮助")));
+        viewer->close();
     }
 }
 
