@@ -3,6 +3,7 @@
 
 #include "circuit/model/apparatus/apparatus.h"
 #include "circuit/model/geometry.h"
+#include "circuit/render/component_sprites.h"
 #include "tests/examples/circuit_lab.h"
 #include "tests/examples/mechanics_lab.h"
 
@@ -76,22 +77,36 @@ TEST(CircuitExamples, OhmsLawCurrentIsVoltageOverResistance) {
     EXPECT_NEAR(lab.component(2).current, 0, 1e-9);
 }
 
-TEST(CircuitExamples, SeriesBulbsShareACurrentAndParallelOnesAddUp) {
+// Four "2.5V 0.3A" bulbs on 2.5 V: the series pair shares one current, which both ammeters show,
+// and glows dimmer than the parallel pair, which takes its rated 0.3 A each; the main ammeter
+// shows the sum of the branches.
+TEST(CircuitExamples, SeriesBulbsGlowDimmerThanParallelOnesAndTheAmmetersShowWhy) {
     CircuitRun lab("串联和并联的灯泡.ele");
     ASSERT_TRUE(ran(lab));
-    const double series = std::abs(lab.component(1).current);
-    EXPECT_GT(series, 0.05);
+    for (const int slot : {1, 2, 6, 7}) {
+        const circuit::Component& bulb = lab.component(slot);
+        EXPECT_EQ(bulb.open, 0) << slot;
+        EXPECT_NEAR(bulb.rated_power(), 0.75, 1e-9);
+        EXPECT_NEAR(std::sqrt(bulb.rated_power() / bulb.rated_resistance()), 0.3, 0.001);
+    }
+    EXPECT_EQ(lab.component(0).emf, 2.5);
+    EXPECT_EQ(lab.component(5).emf, 2.5);
+
+    const double series = reading(lab, "数字电流表1.i");
+    EXPECT_NEAR(series, std::abs(lab.component(1).current), 1e-9);
+    EXPECT_NEAR(reading(lab, "数字电流表2.i"), series, 1e-9);
     EXPECT_NEAR(std::abs(lab.component(2).current), series, 1e-9);
-    const double upper = std::abs(lab.component(4).current), lower = std::abs(lab.component(5).current);
-    EXPECT_NEAR(upper, lower, 1e-9);
-    EXPECT_GT(upper, series);
-    EXPECT_NEAR(std::abs(lab.component(3).current), upper + lower, 1e-9);
-    // Each parallel bulb takes the whole supply voltage, each series bulb half of it.
-    const auto drop = [&](int slot) {
-        return std::abs(lab.component(slot).potential[0] - lab.component(slot).potential[1]);
-    };
-    EXPECT_NEAR(drop(4), lab.component(3).emf, 1e-6);
-    EXPECT_NEAR(drop(1), lab.component(0).emf / 2, 1e-6);
+    const double upper = reading(lab, "数字电流表4.i"), lower = reading(lab, "数字电流表5.i");
+    EXPECT_NEAR(upper, 0.3, 0.005);
+    EXPECT_NEAR(lower, upper, 1e-9);
+    EXPECT_NEAR(reading(lab, "数字电流表3.i"), upper + lower, 1e-9);
+    EXPECT_LT(series, upper);
+
+    // What the pupil sees: the series bulbs glow, the parallel ones more brightly.
+    const int dim = circuit::bulb_level(lab.component(1)), bright = circuit::bulb_level(lab.component(6));
+    EXPECT_GE(dim, 2);
+    EXPECT_EQ(circuit::bulb_level(lab.component(2)), dim);
+    EXPECT_GE(bright, dim + 3);
 }
 
 TEST(CircuitExamples, DividerGivesTheLoadItsShareOfTheSupply) {
