@@ -74,26 +74,34 @@ void fill_arrow(paint::Canvas& canvas, std::initializer_list<QPoint> points) {
     canvas.set_pen_style(paint::PenStyle::solid);
 }
 
+/// The scale labels. An x label stands right of its grid line and a y label above its own, so that
+/// no line runs through a minus sign and turns "−1" into "1" or "+1"; a label the bitmap would cut
+/// ("0.35" to "0.3") is left out.
 void draw_labels(paint::Canvas& canvas, const CurveObject& curve, const Grid& g) {
     const double sx = curve.x_step_px, sy = curve.y_step_px;
     canvas.set_font_colour(curve.label_colour);
     canvas.set_brush_style(paint::BrushStyle::clear);
     canvas.text_out(px(g.ox + 2), px(g.oy), "0");
-    const auto label = [&](double value, double x, double y) {
-        canvas.text_out(px(x), px(y), base::format_number(value));
+    const auto label = [&](double value, double x, double y, bool above) {
+        const std::string text = base::format_number(value);
+        const QSize size = canvas.text_extent(text);
+        const int left = px(x), top = above ? px(y) - size.height() : px(y);
+        if (left < 0 || top < 0 || left + size.width() > canvas.width() || top + size.height() > canvas.height())
+            return;
+        canvas.text_out(left, top, text);
     };
     const auto index = [](double origin, double position, double step) {
         return std::round(std::abs(position - origin) / step);
     };
     run(g.ox, sx, g.width, +1, [&](double x) {
-        if (x > 0 && x < g.width) label(index(g.ox, x, sx) * curve.x_scale, x - 3, g.oy);
+        if (x > 0 && x < g.width) label(index(g.ox, x, sx) * curve.x_scale, x + 2, g.oy, false);
     });
-    run(g.ox, sx, g.width, -1, [&](double x) { label(-index(g.ox, x, sx) * curve.x_scale, x - 3, g.oy); });
+    run(g.ox, sx, g.width, -1, [&](double x) { label(-index(g.ox, x, sx) * curve.x_scale, x + 2, g.oy, false); });
     run(g.oy, sy, g.height, -1, [&](double y) {
-        if (y > 0 && y < g.height) label(index(g.oy, y, sy) * curve.y_scale, g.ox + 3, y - 8);
+        if (y > 0 && y < g.height) label(index(g.oy, y, sy) * curve.y_scale, g.ox + 3, y, true);
     });
     run(g.oy, sy, g.height, +1, [&](double y) {
-        if (y > 0 && y < g.height) label(-index(g.oy, y, sy) * curve.y_scale, g.ox + 3, y - 8);
+        if (y > 0 && y < g.height) label(-index(g.oy, y, sy) * curve.y_scale, g.ox + 3, y, true);
     });
 }
 

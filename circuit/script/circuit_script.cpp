@@ -18,13 +18,16 @@ void CircuitScript::sample_curves(Experiment& e) {
 
 bool CircuitScript::halted(const Experiment& e) { return halt_.holds(e.programs, e.variables); }
 
-std::optional<ProgramError> CircuitScript::run_event_program(Experiment& e) {
-    if (halted(e)) return std::nullopt;
-    if (interpreter_.run_program(e.programs, 0, e.variables, trigger_) != script::RunStatus::failed)
+std::optional<ProgramError> CircuitScript::run_event_program(Experiment& e, bool retry) {
+    const bool unchanged = halted(e);
+    if (unchanged && !retry) return std::nullopt;
+    if (interpreter_.run_program(e.programs, 0, e.variables, trigger_) != script::RunStatus::failed) {
+        halt_.release();
         return std::nullopt;
+    }
     const script::ProgramError& error = interpreter_.last_error();
     halt_.halt(e.programs, error.program, e.variables);
-    return ProgramError{error.program, error.line};
+    return ProgramError{error.program, error.line, unchanged};
 }
 
 void CircuitScript::forget_experiment() {

@@ -1,7 +1,8 @@
 #pragma once
 // The variables and the event program of a circuit experiment at work in the run loop: the
 // refresh of every tick, the refresh between the solve and the program, and program 0 after
-// every recompute, halted after a failure until it or the variables are edited.
+// every recompute, held back after a failure until it or the variables are edited, or the lab
+// asks to run it again.
 #include "circuit/model/run/run_state.h"
 #include "circuit/script/curves/curve_recording.h"
 #include "circuit/script/object_variables.h"
@@ -44,13 +45,16 @@ public:
     explicit CircuitScript(ScriptHooks& hooks);
 
     void update_variables(Experiment& experiment, double elapsed_seconds) override;
+    void advance_clocks(Experiment& experiment, double elapsed_seconds) override {
+        variables_.advance_time(experiment, elapsed_seconds);
+    }
     void refresh_bound_variables(Experiment& experiment) override;
     /// Samples every recording curve object and hands each new segment to the window to plot.
     void sample_curves(Experiment& experiment) override;
     void show_picture(const Experiment& experiment, const RunEvents& events) override {
         hooks_.show_picture(experiment, events);
     }
-    std::optional<ProgramError> run_event_program(Experiment& experiment) override;
+    std::optional<ProgramError> run_event_program(Experiment& experiment, bool retry) override;
 
     /// Program runs from now on until the scope ends are automatic: the recompute that follows
     /// opening an experiment runs the program without letting it open anything or exit.

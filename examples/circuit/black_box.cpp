@@ -12,6 +12,8 @@ Experiment black_box() {
     Board board;
     const int hidden = board.part(Kind::resistor, {560, 300});
     board.component(hidden).resistance = 5;
+    // Its variables would name it in the variable editor.
+    board.delete_variables_of(hidden);
     const int cell = board.part(Kind::dry_cell, {300, 480});
     // Both meters have their + at the right, the side of the cell's +.
     const int ammeter = board.part(Kind::digital_ammeter, {300, 270}, polarity::reverse);

@@ -3,6 +3,7 @@
 #include "circuit/dialogs/annotations/annotation_dialogs.h"
 #include "circuit/editor/canvas/placing.h"
 #include "circuit/model/run/run_loop.h"
+#include "circuit/render/note_text.h"
 #include "circuit/script/circuit_script.h"
 #include "circuit/script/curves/curve_recording.h"
 #include "common/paint/artwork.h"
@@ -91,6 +92,10 @@ void Board::note(Point at, std::vector<std::string> lines) {
     for (std::size_t i = 0; i < lines.size(); ++i) text += (i == 0 ? "" : "\n") + lines[i];
     draft.set_text("text", text); // as typed into the note's memo
     if (!ui::submit(form, draft, prompts)) throw std::runtime_error("the note was refused");
+    // As its first picture finds it: a note showing values keeps the circuit recomputing.
+    NoteBox& made = e_.notes.back();
+    for (const std::string& line : made.lines)
+        made.live_values = made.live_values || expand_note_line(line, e_.variables).live;
 }
 
 void Board::curve(Point centre, std::string x_var, std::string y_var, double x_scale, double y_scale) {
@@ -101,6 +106,25 @@ void Board::curve(Point centre, std::string x_var, std::string y_var, double x_s
     curve.curves[0].x_var = std::move(x_var);
     curve.curves[0].y_var = std::move(y_var);
     e_.curves.push_back(std::move(curve));
+}
+
+void Board::delete_variables_of(int slot) {
+    const std::string prefix = component(slot).name + " ";
+    for (int i = 0; i < e_.variables.count();) {
+        if (e_.variables[i].object_name.starts_with(prefix)) {
+            e_.variables.delete_variable(i);
+        } else {
+            ++i;
+        }
+    }
+}
+
+void Board::variable(std::string name, std::string description) {
+    script::Variable v;
+    v.type = 2; // a user variable
+    v.name = std::move(name);
+    v.description = std::move(description);
+    if (!e_.variables.append(std::move(v))) throw std::runtime_error("the variable table is full");
 }
 
 void Board::set_program(std::vector<std::string> lines) { e_.programs[0].lines = std::move(lines); }

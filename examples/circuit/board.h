@@ -48,6 +48,12 @@ public:
     /// is worth `x_scale` and `y_scale`.
     void curve(circuit::Point centre, std::string x_var, std::string y_var, double x_scale, double y_scale);
 
+    /// Deletes the variables of component `slot` in the variable editor, as a teacher hides what a
+    /// pupil must find out; the component works on.
+    void delete_variables_of(int slot);
+    /// A user variable, as the variable editor adds it, with the initial value "0".
+    void variable(std::string name, std::string description);
+
     /// The event program, run after every recompute.
     void set_program(std::vector<std::string> lines);
 

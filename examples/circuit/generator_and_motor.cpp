@@ -1,6 +1,8 @@
-// An AC generator lighting a bulb, whose current changes direction twice a turn, and a DC motor
-// turned by a cell pack.
+// An AC generator lighting a "2.5V 0.3A" bulb through an ammeter: the bulb brightens and dims
+// twice a turn and the ammeter's sign changes with the current's direction. A DC motor on a 6 V
+// supply turns with its 3 A.
 
+#include "circuit/dialogs/components/lamp_pickers.h"
 #include "examples/circuit/board.h"
 #include "examples/circuit/catalogue.h"
 
@@ -10,18 +12,29 @@ using namespace circuit;
 
 Experiment generator_and_motor() {
     Board board;
+    // Its peak of 2.5 V (field 5, speed 5) lights the bulb fully; the picture of full brightness is
+    // its brightest, so that the glow follows the current through the turn.
     const int generator = board.part(Kind::ac_generator, {250, 300});
     const int bulb = board.part(Kind::bulb, {250, 520});
+    apply_bulb_preset(board.component(bulb), bulb_presets().front());
+    board.component(bulb).brightness_class() = 10;
+    const int ammeter = board.part(Kind::digital_ammeter, {340, 498}, polarity::forward);
     board.wire_by_column(board.end(generator, 0), board.end(bulb, 0), 80);
-    board.wire_by_column(board.end(generator, 1), board.end(bulb, 1), 420);
+    board.wire(board.end(bulb, 1), board.end(ammeter, 1));
+    board.wire_by_column(board.end(ammeter, 0), board.end(generator, 1), 420);
 
     const int motor = board.part(Kind::dc_motor, {700, 300});
-    const int cells = board.part(Kind::dry_cell_pack, {700, 520});
-    board.wire_by_column(board.end(cells, 0), board.end(motor, 0), 540);
-    board.wire_by_column(board.end(cells, 1), board.end(motor, 1), 860);
+    board.component(motor).resistance = 2;
+    const int supply = board.part(Kind::power_supply, {680, 520});
+    board.component(supply).emf = 6;
+    const int motor_meter = board.part(Kind::digital_ammeter, {790, 456}, polarity::forward);
+    board.wire_by_column(board.end(supply, 0), board.end(motor, 0), 540);
+    board.wire(board.end(supply, 1), board.end(motor_meter, 1));
+    board.wire_by_column(board.end(motor_meter, 0), board.end(motor, 1), 860);
 
-    board.note({60, 40}, {"左：交流发电机的线圈在磁场中转动，看电灯中的电流方向周期性地改变。",
-                          "右：直流电动机通电后转动，看电能转化为机械能。"});
+    board.note({60, 30}, {"左：交流发电机的线圈在磁场中转动，电灯随电流的大小忽亮忽暗，",
+                          "电流表的示数正负交替：电流的方向周期性地改变。  I={数字电流表1.i}A",
+                          "右：直流电动机接在6V学生电源上，通过约3A的电流而转动，电能转化为机械能。"});
     return board.finish();
 }
 

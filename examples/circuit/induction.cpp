@@ -12,6 +12,9 @@ Experiment induction() {
     Board board;
     const int coil = board.part(Kind::coil_and_magnet, {300, 360});
     const int meter = board.part(Kind::galvanometer, {640, 360});
+    // "×0.01": a division of the dial is 10 mA, so that a brisk push of the magnet (10 px a step,
+    // 19 mA through the coil's 1 Ω and the meter's 95 Ω) stays on the dial.
+    board.component(meter).range_factor() = 0.01;
     // The upper lead goes round over the meter to its far terminal, the lower one under to the near one.
     const Terminal upper = board.end(coil, 0), lower = board.end(coil, 1);
     const Terminal far = board.end(meter, 0), near = board.end(meter, 1);
@@ -22,8 +25,16 @@ Experiment induction() {
                {Point{lower.position.x + 40, lower.position.y}, Point{lower.position.x + 40, 440},
                 Point{near.position.x, 440}});
 
-    board.note({560, 120}, {"电磁感应：用鼠标上下拖动磁铁。", "磁铁插入或拔出线圈时，灵敏电流计的指针向相反方向偏转；",
-                            "磁铁不动时没有感应电流。  I={灵敏电流计1.i}A"});
+    // The note shows the current in milliampere, the unit of the dial. A kick lasts one picture, too
+    // short to be read: the note holds the last one for a second.
+    board.variable("感应电流", "最近一次感应电流（毫安），保持1秒");
+    board.variable("保持到", "感应电流显示到此时刻（秒）");
+    board.set_program({"判断1:如果(abs(灵敏电流计1.i)>0.00001)则执行", "感应电流=灵敏电流计1.i*1000", "保持到=t+1",
+                       "结束判断1", "判断2:如果(t>保持到)则执行", "感应电流=0", "结束判断2"});
+    board.note({500, 120},
+               {"电磁感应：用鼠标上下拖动磁铁。", "磁铁插入或拔出线圈时，灵敏电流计的指针向相反方向偏转；",
+                "磁铁不动时没有感应电流。拖得越快，电流越大。",
+                "电流计的灵敏度为×0.01，表盘上的1、2、3表示10mA、20mA、30mA。", "最近一次的感应电流：I={感应电流}mA"});
     return board.finish();
 }
 

@@ -26,11 +26,15 @@ Experiment internal_resistance() {
     board.wire_by_column(board.end(cell, 0), board.end(voltmeter, 0), 120);
     board.wire_by_column(board.end(cell, 1), board.end(voltmeter, 1), 380);
 
-    board.curve({860, 330}, "数字电流表1.i", "数字电压表1.u", 0.05, 0.25);
+    // The slider runs the current from 0.07 A (20 Ω) to 1.5 A (0 Ω) and the voltage from 1.43 V
+    // to 0: a grid step of 0.25 A and 0.25 V holds the whole line, and notes name the axes.
+    board.curve({820, 330}, "数字电流表1.i", "数字电压表1.u", 0.25, 0.25);
     CurveObject& plot = board.experiment().curves.back();
     plot.origin_dx = -100;
     plot.origin_dy = 100;
     plot.state = CurveObject::State::recording;
+    board.note({945, 422}, {"I/A"});
+    board.note({728, 188}, {"U/V"});
 
     board.note({60, 40}, {"测电源的电动势和内阻：干电池E=1.5V，内阻r=1Ω。",
                           "拖动变阻器的滑片，看U-I图像是一条直线，纵截距为E，斜率的绝对值为r。",

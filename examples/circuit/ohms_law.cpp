@@ -31,8 +31,9 @@ Experiment ohms_law() {
     board.wire_by_column(board.end(resistor, 0), board.end(voltmeter, 1), 460);
     board.wire_by_column(board.end(resistor, 1), board.end(voltmeter, 0), 580);
 
-    board.note({850, 120}, {"欧姆定律：电源电压3V，定值电阻10Ω。", "看电流表示数I=U/R=0.3A；", "断开开关，电流变为零。",
-                            "I={数字电流表1.i}A  U={数字电压表1.u}V"});
+    board.note({130, 20},
+               {"欧姆定律：电源电压3V，定值电阻10Ω。", "看电流表示数I=U/R=0.3A；双击开关把它断开，电流变为零。",
+                "I={数字电流表1.i}A  U={数字电压表1.u}V"});
     return board.finish();
 }
 

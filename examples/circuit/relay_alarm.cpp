@@ -33,7 +33,7 @@ Experiment relay_alarm() {
     board.wire_by_column(board.end(supply, 1), board.end(bell, 1), 880);
 
     board.note({60, 40}, {"电磁继电器：左边是1.5V的控制电路，右边是12V的工作电路。",
-                          "闭合开关，看继电器吸合，工作电路接通，电铃响起；断开开关，电铃停止。"});
+                          "双击开关把它闭合，看继电器吸合，工作电路接通，电铃响起；再双击开关把它断开，电铃停止。"});
     return board.finish();
 }
 

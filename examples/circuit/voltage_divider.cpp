@@ -16,7 +16,8 @@ Experiment voltage_divider() {
     const int load = board.part(Kind::resistor, {700, 197});
     board.component(load).resistance = 100;
     board.component(load).show_values = 1;
-    // The load's D end is the higher one: the voltmeter's + (at the right) takes it.
+    // The load's end at the coil's lower right terminal is the higher one: the voltmeter's + (at the
+    // right) takes it.
     const int voltmeter = board.part(Kind::digital_voltmeter, {700, 260}, polarity::reverse);
 
     const Terminal d = board.rheostat_end(rheostat, Rheostat::d);
@@ -27,7 +28,7 @@ Experiment voltage_divider() {
     board.wire_by_column(board.end(load, 0), board.end(voltmeter, 0), 640);
     board.wire_by_column(board.end(load, 1), board.end(voltmeter, 1), 760);
 
-    board.note({60, 40}, {"分压电路：滑动变阻器50Ω接在6V电源两端，负载电阻100Ω接在滑片和D端之间。",
+    board.note({60, 40}, {"分压电路：滑动变阻器50Ω接在6V电源两端，负载电阻100Ω接在滑片和变阻器右下方的接线柱之间。",
                           "拖动滑片，看负载两端的电压从0到6V连续变化。  U={数字电压表1.u}V"});
     return board.finish();
 }

@@ -3,6 +3,10 @@
 
 #include "circuit/model/apparatus/apparatus.h"
 #include "circuit/model/geometry.h"
+#include "circuit/render/circuit_renderer.h"
+#include "circuit/render/component_sprites.h"
+#include "circuit/render/readings.h"
+#include "circuit/script/curves/curve_recording.h"
 #include "tests/examples/circuit_lab.h"
 #include "tests/examples/mechanics_lab.h"
 
@@ -42,6 +46,43 @@ TEST(CircuitExamples, EveryFileIsSavedAgainByteForByte) {
     }
 }
 
+// At 1366 × 768 the canvas beside the component box shows 1035 × 650 pixels: every component,
+// curve object and note of an example lies within it, and a note tells how the lab is worked.
+TEST(CircuitExamples, EveryExampleFitsTheCanvasOfAClassroomScreen) {
+    constexpr int width = 1035, height = 650;
+    for (const char* file :
+         {"欧姆定律.ele", "串联和并联的灯泡.ele", "滑动变阻器分压.ele", "测电源的电动势和内阻.ele", "电桥平衡.ele",
+          "电磁继电器报警.ele", "二极管的单向导电性.ele", "电磁感应.ele", "发电机和电动机.ele", "黑箱.ele"}) {
+        CircuitRun lab(file);
+        ASSERT_TRUE(ran(lab)) << file;
+        const circuit::Experiment& e = lab.experiment();
+        circuit::CircuitRenderer renderer;
+        renderer.picture(e, {}, width, height, 1.0);
+        ASSERT_EQ(renderer.note_layouts().size(), e.notes.size());
+        for (std::size_t i = 0; i < e.notes.size(); ++i) {
+            const circuit::NoteBox& note = e.notes[i];
+            EXPECT_GE(note.position.x, 0) << file;
+            EXPECT_LE(note.position.x + renderer.note_layouts()[i].width, width) << file << " " << note.lines.at(0);
+            EXPECT_LE(note.position.y + 16 * static_cast<int>(note.lines.size()), height) << file;
+            for (const std::string& line : note.lines) {
+                EXPECT_EQ(line.find("点一下"), std::string::npos)
+                    << file << " " << line; // switches take a double click
+                if (line.find("开关") != std::string::npos) {
+                    EXPECT_NE(line.find("双击"), std::string::npos) << line;
+                }
+            }
+        }
+        for (const circuit::Component& c : e.components) {
+            const circuit::Rect r = circuit::frame(c);
+            EXPECT_TRUE(r.left >= 0 && r.top >= 0 && r.right <= width && r.bottom <= height) << file << " " << c.name;
+        }
+        for (const circuit::CurveObject& curve : e.curves)
+            EXPECT_TRUE(curve.centre.x - 120 >= 0 && curve.centre.x + 120 <= width && curve.centre.y - 120 >= 0 &&
+                        curve.centre.y + 120 <= height)
+                << file;
+    }
+}
+
 TEST(CircuitExamples, DigitalMetersAreWiredPlusToPlus) {
     // A pupil reads a shipped example's meters without a minus sign.
     const struct {
@@ -76,22 +117,36 @@ TEST(CircuitExamples, OhmsLawCurrentIsVoltageOverResistance) {
     EXPECT_NEAR(lab.component(2).current, 0, 1e-9);
 }
 
-TEST(CircuitExamples, SeriesBulbsShareACurrentAndParallelOnesAddUp) {
+// Four "2.5V 0.3A" bulbs on 2.5 V: the series pair shares one current, which both ammeters show,
+// and glows dimmer than the parallel pair, which takes its rated 0.3 A each; the main ammeter
+// shows the sum of the branches.
+TEST(CircuitExamples, SeriesBulbsGlowDimmerThanParallelOnesAndTheAmmetersShowWhy) {
     CircuitRun lab("串联和并联的灯泡.ele");
     ASSERT_TRUE(ran(lab));
-    const double series = std::abs(lab.component(1).current);
-    EXPECT_GT(series, 0.05);
+    for (const int slot : {1, 2, 6, 7}) {
+        const circuit::Component& bulb = lab.component(slot);
+        EXPECT_EQ(bulb.open, 0) << slot;
+        EXPECT_NEAR(bulb.rated_power(), 0.75, 1e-9);
+        EXPECT_NEAR(std::sqrt(bulb.rated_power() / bulb.rated_resistance()), 0.3, 0.001);
+    }
+    EXPECT_EQ(lab.component(0).emf, 2.5);
+    EXPECT_EQ(lab.component(5).emf, 2.5);
+
+    const double series = reading(lab, "数字电流表1.i");
+    EXPECT_NEAR(series, std::abs(lab.component(1).current), 1e-9);
+    EXPECT_NEAR(reading(lab, "数字电流表2.i"), series, 1e-9);
     EXPECT_NEAR(std::abs(lab.component(2).current), series, 1e-9);
-    const double upper = std::abs(lab.component(4).current), lower = std::abs(lab.component(5).current);
-    EXPECT_NEAR(upper, lower, 1e-9);
-    EXPECT_GT(upper, series);
-    EXPECT_NEAR(std::abs(lab.component(3).current), upper + lower, 1e-9);
-    // Each parallel bulb takes the whole supply voltage, each series bulb half of it.
-    const auto drop = [&](int slot) {
-        return std::abs(lab.component(slot).potential[0] - lab.component(slot).potential[1]);
-    };
-    EXPECT_NEAR(drop(4), lab.component(3).emf, 1e-6);
-    EXPECT_NEAR(drop(1), lab.component(0).emf / 2, 1e-6);
+    const double upper = reading(lab, "数字电流表4.i"), lower = reading(lab, "数字电流表5.i");
+    EXPECT_NEAR(upper, 0.3, 0.005);
+    EXPECT_NEAR(lower, upper, 1e-9);
+    EXPECT_NEAR(reading(lab, "数字电流表3.i"), upper + lower, 1e-9);
+    EXPECT_LT(series, upper);
+
+    // What the pupil sees: the series bulbs glow, the parallel ones more brightly.
+    const int dim = circuit::bulb_level(lab.component(1)), bright = circuit::bulb_level(lab.component(6));
+    EXPECT_GE(dim, 2);
+    EXPECT_EQ(circuit::bulb_level(lab.component(2)), dim);
+    EXPECT_GE(bright, dim + 3);
 }
 
 TEST(CircuitExamples, DividerGivesTheLoadItsShareOfTheSupply) {
@@ -99,14 +154,21 @@ TEST(CircuitExamples, DividerGivesTheLoadItsShareOfTheSupply) {
     ASSERT_TRUE(ran(lab));
     circuit::Rheostat& rheostat = lab.experiment().rheostats.at(0);
     const double e = lab.component(0).emf, load = lab.component(1).resistance;
-    for (const double slider : {0.5, 0.2, 0.9}) {
+    for (const double slider : {0.5, 0.2, 0.9, 0.0, 1.0}) {
         rheostat.slider = slider;
         lab.edited();
         ASSERT_TRUE(lab.ticks(2));
         const double to_c = rheostat.total_resistance * slider, to_d = rheostat.total_resistance - to_c;
         const double expected = e * parallel(to_d, load) / (to_c + parallel(to_d, load));
         EXPECT_NEAR(std::abs(lab.component(1).potential[0] - lab.component(1).potential[1]), expected, 1e-6) << slider;
+        EXPECT_NEAR(reading(lab, "数字电压表1.u"), expected, 1e-6) << slider;
     }
+    // "从0到6V": the two ends of the slider's travel.
+    EXPECT_NEAR(reading(lab, "数字电压表1.u"), 0, 1e-9);
+    rheostat.slider = 0;
+    lab.edited();
+    ASSERT_TRUE(lab.ticks(2));
+    EXPECT_NEAR(reading(lab, "数字电压表1.u"), 6, 1e-9);
 }
 
 TEST(CircuitExamples, CellVoltageFallsByTheDropOverItsInternalResistance) {
@@ -122,9 +184,16 @@ TEST(CircuitExamples, CellVoltageFallsByTheDropOverItsInternalResistance) {
         EXPECT_NEAR(i, cell.emf / (cell.resistance + 20 * slider), 1e-6) << slider;
         EXPECT_NEAR(u, cell.emf - i * cell.resistance, 1e-6) << slider;
     }
-    const circuit::Curve& curve = lab.experiment().curves.at(0).curves[0];
+    const circuit::CurveObject& plot = lab.experiment().curves.at(0);
+    const circuit::Curve& curve = plot.curves[0];
     EXPECT_EQ(curve.x_var, "数字电流表1.i");
     EXPECT_EQ(curve.y_var, "数字电压表1.u");
+    // The whole line, from the open end of the rheostat to its short, stays on the plot.
+    for (const auto& [i, u] : {std::pair{cell.emf / (cell.resistance + 20), cell.emf * 20 / (cell.resistance + 20)},
+                               std::pair{cell.emf / cell.resistance, 0.0}}) {
+        const circuit::PlotPoint p = circuit::plot_point(plot, i, u);
+        EXPECT_TRUE(p.x > 0 && p.x < plot.bitmap_width && p.y > 0 && p.y < plot.bitmap_height) << i << " " << u;
+    }
 }
 
 TEST(CircuitExamples, BalancedBridgeLeavesTheGalvanometerAtZero) {
@@ -165,7 +234,9 @@ TEST(CircuitExamples, DiodeConductsOneWayOnly) {
     EXPECT_EQ(lab.component(4).open, 1);
 }
 
-TEST(CircuitExamples, MovingTheMagnetKicksTheGalvanometerBothWays) {
+// A brisk push of the magnet (10 px a step) kicks the needle within its dial, the other way when
+// pulled; the note shows the kick in milliampere, the dial's unit, for a second.
+TEST(CircuitExamples, MovingTheMagnetKicksTheGalvanometerBothWaysOnItsDial) {
     CircuitRun lab("电磁感应.ele");
     ASSERT_TRUE(ran(lab));
     EXPECT_NEAR(lab.component(1).current, 0, 1e-12);
@@ -175,30 +246,46 @@ TEST(CircuitExamples, MovingTheMagnetKicksTheGalvanometerBothWays) {
         circuit::step_magnet(coil, drag, 300 + dy);
         lab.edited();
         EXPECT_TRUE(lab.ticks(1));
-        return lab.component(1).current;
+        return reading(lab, "灵敏电流计1.i");
     };
-    const double in = kick(40);
+    const double full_scale = 55.164; // degrees either side of the dial's 0, where its 3 stands
+    const double in = kick(10);
     EXPECT_GT(std::abs(in), 1e-3);
+    EXPECT_LT(std::abs(circuit::galvanometer_angle(lab.component(1)) - 90), full_scale);
+    EXPECT_GT(std::abs(circuit::galvanometer_angle(lab.component(1)) - 90), 10); // a kick one can see
     ASSERT_TRUE(lab.ticks(3));
     EXPECT_NEAR(lab.component(1).current, 0, 1e-12); // a magnet at rest drives nothing
-    const double out = kick(-40);
+    EXPECT_NEAR(reading(lab, "感应电流"), in * 1000, 1e-9);
+    ASSERT_TRUE(lab.ticks(64));
+    EXPECT_EQ(reading(lab, "感应电流"), 0);
+    const double out = kick(-10);
     EXPECT_NEAR(out, -in, 1e-9 + 1e-6 * std::abs(in));
+    ASSERT_TRUE(lab.ticks(1));
+    EXPECT_NEAR(reading(lab, "感应电流"), out * 1000, 1e-9);
 }
 
+// Over two turns the bulb glows brightly and goes dark twice a turn, and the ammeter swings
+// between the two directions; the motor takes 3 A from its 6 V supply and turns.
 TEST(CircuitExamples, GeneratorAlternatesAndTheMotorTurns) {
     CircuitRun lab("发电机和电动机.ele");
     ASSERT_TRUE(ran(lab));
     double lowest = 0, highest = 0;
-    const double rotor = lab.component(2).rotor_angle();
-    for (int i = 0; i < 192; ++i) {
+    int dimmest = 10, brightest = 0;
+    const double rotor = lab.component(3).rotor_angle();
+    for (int i = 0; i < 200; ++i) {
         ASSERT_TRUE(lab.ticks(1));
-        lowest = std::min(lowest, lab.component(1).current);
-        highest = std::max(highest, lab.component(1).current);
+        lowest = std::min(lowest, reading(lab, "数字电流表1.i"));
+        highest = std::max(highest, reading(lab, "数字电流表1.i"));
+        dimmest = std::min(dimmest, circuit::bulb_level(lab.component(1)));
+        brightest = std::max(brightest, circuit::bulb_level(lab.component(1)));
     }
-    EXPECT_LT(lowest, -1e-3);
-    EXPECT_GT(highest, 1e-3);
-    EXPECT_GT(std::abs(lab.component(2).current), 0.1);
-    EXPECT_NE(lab.component(2).rotor_angle(), rotor);
+    EXPECT_LT(lowest, -0.2);
+    EXPECT_GT(highest, 0.2);
+    EXPECT_GE(brightest, 7);
+    EXPECT_LE(dimmest, 1);
+    EXPECT_EQ(lab.component(1).open, 0);
+    EXPECT_NEAR(reading(lab, "数字电流表2.i"), 3, 1e-9);
+    EXPECT_NE(lab.component(3).rotor_angle(), rotor);
 }
 
 TEST(CircuitExamples, BlackBoxHidesAFiveOhmResistor) {
@@ -206,6 +293,12 @@ TEST(CircuitExamples, BlackBoxHidesAFiveOhmResistor) {
     ASSERT_TRUE(ran(lab));
     const circuit::Component& hidden = lab.component(0);
     EXPECT_NEAR(std::abs(lab.component(2).current), lab.component(1).emf / hidden.resistance, 1e-6);
+    EXPECT_NEAR(reading(lab, "数字电压表1.u") / reading(lab, "数字电流表1.i"), 5, 1e-6);
+    // The variable editor gives nothing away: no variable names the hidden component.
+    for (const script::Variable& v : lab.experiment().variables.records()) {
+        EXPECT_EQ(v.name.find(hidden.name), std::string::npos) << v.name;
+        EXPECT_EQ(v.description.find(hidden.name), std::string::npos) << v.description;
+    }
     const circuit::Rect box = lab.experiment().black_boxes.at(0).area, part = circuit::frame(hidden);
     EXPECT_TRUE(box.left < part.left && part.right < box.right && box.top < part.top && part.bottom < box.bottom);
 }

@@ -104,9 +104,10 @@ ui::FormDescription describe_galvanometer(DialogServices& services, int slot) {
         Component& meter = services.experiment.components[index];
         store_name(services, meter.name, draft);
         meter.resistance = checked_number(draft, "resistance");
-        // A factor the list does not offer (read from a file) stays until one is chosen.
-        if (const int item = draft.index("sensitivity"); item >= 0)
-            meter.range_factor() = sensitivities.at(static_cast<std::size_t>(item));
+        // A factor the list does not offer (read from a file) leaves nothing selected; OK then
+        // stores 0.001, one step below the list.
+        const int item = draft.index("sensitivity");
+        meter.range_factor() = item >= 0 ? sensitivities.at(static_cast<std::size_t>(item)) : 0.001;
     };
     return form;
 }

@@ -49,10 +49,29 @@ int item_number(const std::vector<std::string>& items, const std::string& text) 
     return found == items.end() ? -1 : static_cast<int>(found - items.begin());
 }
 
-/// The scale the preview shows: the text's number while it is one and not 0, else the last that was.
-void follow_scale(ui::Draft& draft, const std::string& field) {
-    const std::optional<double> value = base::parse_number(draft.text(field));
-    if (value && *value != 0) draft.set_text(field + "#shown", draft.text(field));
+/// The widest axis an experiment file holds, in pixels.
+constexpr int widest_axis = 1000;
+
+std::optional<int> axis_width_of(const std::string& text) {
+    const std::optional<int> width = base::parse_integer(text);
+    if (!width || *width < 0 || *width > widest_axis) return std::nullopt;
+    return width;
+}
+
+/// The scale and width edits hold a value at every moment: a text that is none turns back at once
+/// to the value they held last, in the general form ("field#value").
+ui::Verdict keep_value(ui::Draft& draft, const std::string& field, std::optional<std::string> value) {
+    if (value) {
+        draft.set_text(field + "#value", *value);
+    } else {
+        draft.set_text(field, draft.text(field + "#value"));
+    }
+    return ui::Verdict::pass();
+}
+
+ui::Verdict keep_scale(ui::Draft& draft, const std::string& field) {
+    const std::optional<double> scale = base::parse_number(draft.text(field));
+    return keep_value(draft, field, scale ? std::optional(base::format_number(*scale)) : std::nullopt);
 }
 
 /// The preview: the coordinate system of the settings as they stand; a press sets the point a drag
@@ -88,15 +107,6 @@ private:
     QPoint last_;
 };
 
-ui::Check scale_check(const char* field, const char* message) {
-    return {field, {}, [field, message](ui::Draft& draft) {
-                const std::optional<double> value = base::parse_number(draft.text(field));
-                if (value && *value != 0) return ui::Verdict::pass();
-                draft.set_flag("settings", true); // the field must be in sight to take the focus
-                return ui::Verdict::refuse(message, ui::Presentation::plain);
-            }};
-}
-
 } // namespace
 
 CurveObject previewed_settings(const CurveObject& curve, const ui::Draft& draft) {
@@ -107,15 +117,14 @@ CurveObject previewed_settings(const CurveObject& curve, const ui::Draft& draft)
     shown.draw_major = draft.flag("draw_major");
     shown.draw_minor = draft.flag("draw_minor");
     shown.draw_labels = draft.flag("draw_labels");
-    shown.x_scale = base::parse_number(draft.text("x_scale#shown")).value_or(curve.x_scale);
-    shown.y_scale = base::parse_number(draft.text("y_scale#shown")).value_or(curve.y_scale);
+    shown.x_scale = base::parse_number(draft.text("x_scale")).value_or(curve.x_scale);
+    shown.y_scale = base::parse_number(draft.text("y_scale")).value_or(curve.y_scale);
     shown.back_colour = draft.colour("back_colour");
     shown.axis_colour = draft.colour("axis_colour");
     shown.label_colour = draft.colour("label_colour");
     shown.major_style = draft.index("major_style") == 0 ? ruler : grid;
     shown.minor_style = draft.index("minor_style") == 0 ? ruler : grid;
-    if (const std::optional<int> width = base::parse_integer(draft.text("axis_width")); width && *width >= 1)
-        shown.axis_width = *width;
+    shown.axis_width = axis_width_of(draft.text("axis_width")).value_or(curve.axis_width);
     shown.transparent = draft.flag("transparent") ? 1 : 0;
     return shown;
 }
@@ -182,12 +191,10 @@ ui::FormDescription describe_curve_object(DialogServices& services, int slot, Cu
     flags.add_check("draw_labels", "绘制标尺文本").label_first();
     ui::Group& values = coordinate.add_group({});
     values.add_number("x_scale", "横坐标比例：").on_change([](ui::Draft& draft) {
-        follow_scale(draft, "x_scale");
-        return ui::Verdict::pass();
+        return keep_scale(draft, "x_scale");
     });
     values.add_number("y_scale", "纵坐标比例：").on_change([](ui::Draft& draft) {
-        follow_scale(draft, "y_scale");
-        return ui::Verdict::pass();
+        return keep_scale(draft, "y_scale");
     });
     values.add_colour("back_colour", "坐标背景色：");
     values.add_colour("axis_colour", "坐标轴颜色：");
@@ -195,7 +202,10 @@ ui::FormDescription describe_curve_object(DialogServices& services, int slot, Cu
     ui::Group& styles = coordinate.add_group({});
     styles.add_combo("major_style", "大坐标绘制样式：", {ruler, grid});
     styles.add_combo("minor_style", "细坐标绘制样式：", {ruler, grid});
-    styles.add_number("axis_width", "坐标宽度：");
+    styles.add_number("axis_width", "坐标宽度：").on_change([](ui::Draft& draft) {
+        const std::optional<int> width = axis_width_of(draft.text("axis_width"));
+        return keep_value(draft, "axis_width", width ? std::optional(base::format_integer(*width)) : std::nullopt);
+    });
     styles.add_check("transparent", "坐标底色透明");
 
     form.load = [&experiment, index, items] {
@@ -210,14 +220,15 @@ ui::FormDescription describe_curve_object(DialogServices& services, int slot, Cu
         draft.set_flag("draw_labels", curve.draw_labels);
         draft.set_text("x_scale", base::format_number(curve.x_scale));
         draft.set_text("y_scale", base::format_number(curve.y_scale));
-        draft.set_text("x_scale#shown", draft.text("x_scale"));
-        draft.set_text("y_scale#shown", draft.text("y_scale"));
+        draft.set_text("x_scale#value", draft.text("x_scale"));
+        draft.set_text("y_scale#value", draft.text("y_scale"));
         draft.set_colour("back_colour", curve.back_colour);
         draft.set_colour("axis_colour", curve.axis_colour);
         draft.set_colour("label_colour", curve.label_colour);
         draft.set_index("major_style", curve.major_style == ruler ? 0 : 1);
         draft.set_index("minor_style", curve.minor_style == ruler ? 0 : 1);
         draft.set_text("axis_width", base::format_integer(curve.axis_width));
+        draft.set_text("axis_width#value", draft.text("axis_width"));
         draft.set_flag("transparent", curve.transparent != 0);
         for (int n = 1; n <= curve_count; ++n) {
             const Curve& c = curve.curves.at(static_cast<std::size_t>(n - 1));
@@ -232,14 +243,6 @@ ui::FormDescription describe_curve_object(DialogServices& services, int slot, Cu
         return draft;
     };
 
-    form.add_check(scale_check("x_scale", "横坐标比例必须是一个不为零的实数。"));
-    form.add_check(scale_check("y_scale", "纵坐标比例必须是一个不为零的实数。"));
-    form.add_check({"axis_width", {}, [](ui::Draft& draft) {
-                        const std::optional<int> width = base::parse_integer(draft.text("axis_width"));
-                        if (width && *width >= 1) return ui::Verdict::pass();
-                        draft.set_flag("settings", true);
-                        return ui::Verdict::refuse("坐标宽度必须是一个正整数。", ui::Presentation::plain);
-                    }});
     for (int n = 1; n <= curve_count; ++n) {
         form.add_check({key("x", n), {}, [items, n](ui::Draft& draft) {
                             const int x = item_number(items, draft.text(key("x", n)));
@@ -260,14 +263,14 @@ ui::FormDescription describe_curve_object(DialogServices& services, int slot, Cu
         curve.draw_major = settings.draw_major;
         curve.draw_minor = settings.draw_minor;
         curve.draw_labels = settings.draw_labels;
-        curve.x_scale = *base::parse_number(draft.text("x_scale"));
-        curve.y_scale = *base::parse_number(draft.text("y_scale"));
+        curve.x_scale = settings.x_scale;
+        curve.y_scale = settings.y_scale;
         curve.back_colour = settings.back_colour;
         curve.axis_colour = settings.axis_colour;
         curve.label_colour = settings.label_colour;
         curve.major_style = settings.major_style;
         curve.minor_style = settings.minor_style;
-        curve.axis_width = *base::parse_integer(draft.text("axis_width"));
+        curve.axis_width = settings.axis_width;
         curve.transparent = settings.transparent;
         for (int n = 1; n <= curve_count; ++n) {
             Curve& c = curve.curves.at(static_cast<std::size_t>(n - 1));

@@ -17,9 +17,10 @@ using CurvePreviewPainter = std::function<QImage(const CurveObject& settings, do
 QImage paint_curve_preview(const CurveObject& settings, double pixel_ratio);
 
 /// "曲线对象属性": the variables and colours of the five curves of the curve object in `slot`, and
-/// its coordinate system with a preview whose origin is dragged with the mouse. OK refuses a scale
-/// that is no number or 0, an axis width below 1, and a curve bound on one axis only, before it
-/// stores anything; it never changes the recording state or the points plotted last.
+/// its coordinate system with a preview whose origin is dragged with the mouse. The scale and width
+/// edits never hold a text that is no value: it turns back at once to the last one. OK refuses a
+/// curve bound on one axis only, before it stores anything; it never changes the recording state or
+/// the points plotted last.
 ui::FormDescription describe_curve_object(DialogServices& services, int slot, CurvePreviewPainter painter);
 /// The same with the drawing's preview.
 ui::FormDescription describe_curve_object(DialogServices& services, int slot);

@@ -10,6 +10,8 @@
 #include <QResizeEvent>
 #include <QScrollArea>
 #include <QScrollBar>
+#include <QStyleOptionToolButton>
+#include <QStylePainter>
 #include <QToolBox>
 #include <QToolButton>
 #include <QVBoxLayout>
@@ -81,12 +83,40 @@ private:
     std::vector<Entry> buttons_;
 };
 
+/// A box button with its caption above its picture. The size is that of a button with the
+/// caption under the picture; only the order differs.
+class CaptionedButton : public QToolButton {
+public:
+    CaptionedButton() { setToolButtonStyle(Qt::ToolButtonTextUnderIcon); }
+
+protected:
+    void paintEvent(QPaintEvent*) override {
+        QStylePainter painter(this);
+        QStyleOptionToolButton option;
+        initStyleOption(&option);
+        const QString caption = option.text;
+        option.text.clear();
+        option.icon = QIcon();
+        painter.drawComplexControl(QStyle::CC_ToolButton, option); // the frame alone
+
+        const QRect room = rect().adjusted(2, 2, -2, -2);
+        const int caption_height = fontMetrics().height();
+        painter.setPen(palette().color(isEnabled() ? QPalette::Active : QPalette::Disabled, QPalette::ButtonText));
+        painter.drawText(QRect(room.left(), room.top(), room.width(), caption_height), Qt::AlignCenter, caption);
+        const QRect below(room.left(), room.top() + caption_height, room.width(), room.height() - caption_height);
+        QRect picture(QPoint(0, 0), iconSize());
+        picture.moveCenter(below.center());
+        icon().paint(&painter, picture, Qt::AlignCenter, isEnabled() ? QIcon::Normal : QIcon::Disabled);
+    }
+};
+
 /// Kinds whose buttons show their name above the picture: the apparatus, whose pictures alone
 /// say little at this size, and the lead-out wire.
 bool shows_caption(const KindInfo& kind) { return kind.group == BoxGroup::induction || kind.kind == Kind::lead_wire; }
 
-QToolButton* make_button(const QString& hint) {
-    auto* button = new QToolButton;
+QToolButton* make_button(const QString& hint, bool captioned = false) {
+    QToolButton* button = captioned ? new CaptionedButton : new QToolButton;
+    if (captioned) button->setText(hint);
     button->setCheckable(true);
     button->setAutoRaise(true);
     button->setFocusPolicy(Qt::NoFocus);
@@ -151,13 +181,9 @@ QWidget* ComponentBox::make_group_page(int group, paint::ArtworkCache& artwork, 
     auto* page = new GroupPage;
     for (const KindInfo& kind : all_kinds()) {
         if (static_cast<int>(kind.group) != group) continue;
-        QToolButton* button = make_button(ui::to_qstring(kind.box_hint));
+        QToolButton* button = make_button(ui::to_qstring(kind.box_hint), shows_caption(kind));
         const QPixmap picture = box_picture(artwork, kind, picture_room, pixel_ratio);
         button->setIcon(QIcon(picture));
-        if (shows_caption(kind)) {
-            button->setText(ui::to_qstring(kind.box_hint));
-            button->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
-        }
         add_button(button, code(kind.kind));
         page->add(button, picture.deviceIndependentSize().toSize(), shows_caption(kind) ? caption_room : frame_room);
     }

@@ -46,9 +46,13 @@ bool LabRun::still(const RunEvents& events, const EditorActivity& activity) cons
            !activity.magnet_drag;
 }
 
-void LabRun::forget_experiment() {
+void LabRun::forget_experiment(double now_ms) {
     script_.forget_experiment();
+    // Its time variable starts from 0 now, however long the ticker has slept.
+    state_.last_tick_seconds = now_ms * 0.001;
     state_.programs_halted = false;
+    state_.retry_program = false;
+    state_.program_stalled = false;
     state_.magnet_kick_unpainted = false;
     make_plots();
     circuit::request_recompute(state_);
@@ -63,6 +67,8 @@ void LabRun::make_plots() {
         refresh_curve(experiment_, index);
     }
 }
+
+bool LabRun::program_stalled() { return state_.program_stalled && script_.halted(experiment_); }
 
 void LabRun::hold_programs(bool held) {
     if (held) {

@@ -46,15 +46,18 @@ public:
     bool still(const RunEvents& events, const EditorActivity& activity) const;
 
     /// A new or opened experiment: its program runs afresh, its plots are made anew and the next
-    /// tick solves it.
-    void forget_experiment();
+    /// tick solves it; its time runs from `now_ms`.
+    void forget_experiment(double now_ms);
 
     /// The main window has been shown and activated: event programs may run from now on.
     void finish_startup() { state_.startup_done = true; }
     bool startup_done() const { return state_.startup_done; }
 
-    /// The program editor is open on the program (false) or has closed (true).
+    /// The program editor is open on the program (true) or has closed (false): the program then
+    /// runs again at the next recompute.
     void hold_programs(bool held);
+    /// The program failed again by itself after the editor had closed and waits to be edited.
+    bool program_stalled();
 
     RunState& state() { return state_; }
     CircuitScript& script() { return script_; }

@@ -97,6 +97,10 @@ void MainWindow::build_pages() {
     prompt_ = new QLabel;
     prompt_->setStyleSheet(QStringLiteral("color: navy;"));
     statusBar()->addWidget(prompt_, 1);
+    program_halted_ = new QLabel(QStringLiteral("事件程序有误，已停止运行；修改程序后将重新运行"));
+    program_halted_->setStyleSheet(QStringLiteral("color: red;"));
+    program_halted_->hide();
+    statusBar()->addPermanentWidget(program_halted_);
 
     dial_view_ = new DialView(experiment_, artwork_, pixel_ratio_, this);
     dial_view_->hide();
@@ -215,7 +219,7 @@ void MainWindow::replace_experiment(Experiment experiment, std::string path) {
     modified_ = false;
     renderer_ = std::make_unique<CircuitRenderer>(pixel_ratio_);
     canvas_->forget_experiment();
-    run_.forget_experiment();
+    run_.forget_experiment(now_ms());
     update_caption();
     update_edit_commands();
     canvas_->picture_changed();

@@ -95,6 +95,8 @@ public:
     /// The program editor while it is open.
     ui::ProgramEditor* program_editor() const { return program_editor_; }
     QLabel& prompt_panel() { return *prompt_; }
+    /// Shown in the status bar while a failed event program waits to be edited.
+    QLabel& program_halted_note() { return *program_halted_; }
     /// The start-up splash while it stands.
     ui::AboutBox* splash() const;
 
@@ -128,6 +130,7 @@ private:
     double now_ms() const;
     void handle(const RunEvents& events);
     void show_short_circuit(const QString& text);
+    void show_program_state();
     void open_program_editor(std::optional<ProgramError> error);
     void open_variable_editor();
 
@@ -180,6 +183,7 @@ private:
     ui::ResourceTab* resources_ = nullptr;
     ComponentBox* box_ = nullptr;
     QLabel* prompt_ = nullptr;
+    QLabel* program_halted_ = nullptr;
     /// The canvas menu's line above "查看指针表盘", shown with it.
     QAction* dial_separator_ = nullptr;
     DialView* dial_view_ = nullptr;

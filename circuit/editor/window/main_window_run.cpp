@@ -11,6 +11,8 @@
 #include "common/ui/qt_conversions.h"
 #include "common/ui/sound.h"
 
+#include <QLabel>
+
 namespace circuit {
 namespace {
 
@@ -53,6 +55,12 @@ void MainWindow::handle(const RunEvents& events) {
         ticker_.after_tick([this, text] { prompts_.message(this, text); });
     }
     if (events.program_error) open_program_editor(events.program_error);
+    show_program_state();
+}
+
+void MainWindow::show_program_state() {
+    const bool stalled = run_.program_stalled();
+    if (program_halted_->isHidden() == stalled) program_halted_->setVisible(stalled);
 }
 
 void MainWindow::show_short_circuit(const QString& text) {
@@ -87,6 +95,7 @@ void MainWindow::open_program_editor(std::optional<ProgramError> error) {
         if (editor->outcome() == ui::ProgramEditor::Outcome::stored) modified_ = true;
         program_editor_ = nullptr;
         run_.hold_programs(false);
+        show_program_state();
         wake();
     });
     // Opened after the tick that found the error, so the ticks go on beneath it.

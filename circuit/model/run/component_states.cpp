@@ -31,7 +31,7 @@ bool switched_on(const Component& c) { return std::abs(c.current) >= c.switch_on
 StateChanges decide_component_states(Experiment& e, std::span<const BulbPass> bulbs) {
     StateChanges changes;
     for (const BulbPass& pass : bulbs) {
-        if (!pass.was_dark || pass.slot >= static_cast<int>(e.components.size())) continue;
+        if (pass.slot >= static_cast<int>(e.components.size())) continue;
         Component& bulb = e.components[static_cast<std::size_t>(pass.slot)];
         if (bulb.kind == Kind::bulb && bulb.open == 0 && burns_out(bulb, pass.first_pass_current)) {
             bulb.open = 1;

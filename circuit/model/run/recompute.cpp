@@ -2,6 +2,8 @@
 
 #include "circuit/model/run/component_states.h"
 
+#include <utility>
+
 namespace circuit {
 namespace {
 
@@ -27,6 +29,11 @@ double last_tick_ms(const RunState& state) { return state.last_tick_seconds * 10
 
 } // namespace
 
+double catch_up_clock(RunState& state, double now_ms) {
+    const double now_seconds = now_ms * 0.001;
+    return now_seconds - std::exchange(state.last_tick_seconds, now_seconds);
+}
+
 void prepare_picture(Experiment& experiment, RunState& state, double now_ms) {
     advance_apparatus(experiment, state.apparatus, now_ms);
 }
@@ -43,11 +50,16 @@ RunEvents live_solve(Experiment& experiment, RunState& state) {
 
 RunEvents recompute_on_tick(Experiment& experiment, RunState& state, RunHooks& hooks, double now_ms) {
     state.recompute_requested = false;
+    const bool after_edit = std::exchange(state.recompute_after_edit, false);
     RunEvents events = live_solve(experiment, state, now_ms);
     hooks.show_picture(experiment, events);
     if (!state.startup_done || state.programs_halted) return events;
     hooks.refresh_bound_variables(experiment);
-    if (auto error = hooks.run_event_program(experiment)) {
+    std::optional<ProgramError> error = hooks.run_event_program(experiment, std::exchange(state.retry_program, false));
+    if (!error) return events;
+    if (error->again && !after_edit) {
+        state.program_stalled = true;
+    } else {
         state.programs_halted = true;
         events.program_error = error;
     }
@@ -61,6 +73,9 @@ RunEvents recompute_on_tick(Experiment& experiment, RunState& state, RunHooks& h
 RunEvents recompute(Experiment& experiment, RunState& state, RunHooks& hooks, double now_ms) {
     state.short_circuit_reported = false;
     state.too_complex_reported = false;
+    state.recompute_after_edit = true;
+    // The ticker may have slept since its last tick: the program must read the time it is now.
+    hooks.advance_clocks(experiment, catch_up_clock(state, now_ms));
     return recompute_on_tick(experiment, state, hooks, now_ms);
 }
 

@@ -31,6 +31,9 @@ RunEvents live_solve(Experiment& experiment, RunState& state);
 RunEvents move_magnet(Experiment& experiment, RunState& state, MagnetDrag& drag, int y, double now_ms);
 RunEvents move_magnet(Experiment& experiment, RunState& state, MagnetDrag& drag, int y);
 
+/// Moves the clock of the variables on to `now_ms`: the seconds since the last tick or recompute.
+double catch_up_clock(RunState& state, double now_ms);
+
 /// A picture of the circuit is about to be drawn without a solve (after placing, dragging,
 /// rotating, a change of view): the apparatus moves as its drawing would move it.
 void prepare_picture(Experiment& experiment, RunState& state, double now_ms);

@@ -38,9 +38,7 @@ RunEvents tick(Experiment& e, RunState& state, RunHooks& hooks, const EditorActi
     if (motion.redraw) events.redraw = true;
     if (motion.solve) state.recompute_requested = true;
 
-    const double now_seconds = now_ms * 0.001;
-    hooks.update_variables(e, now_seconds - state.last_tick_seconds);
-    state.last_tick_seconds = now_seconds;
+    hooks.update_variables(e, catch_up_clock(state, now_ms));
 
     const auto recording = [](const CurveObject& c) { return c.state == CurveObject::State::recording; };
     if (std::any_of(e.curves.begin(), e.curves.end(), recording)) {

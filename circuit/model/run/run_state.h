@@ -22,6 +22,14 @@ struct RunState {
     bool startup_done = false;
     /// Set when the event program stopped on an error, until the program editor is closed.
     bool programs_halted = false;
+    /// The program editor has closed: the next recompute runs the program again, even unchanged.
+    bool retry_program = false;
+    /// The program failed again, unchanged, on a recompute the circuit made by itself: opening the
+    /// editor at every tick would lock the lab, so it stays halted until it is edited, and the
+    /// window says so.
+    bool program_stalled = false;
+    /// The pending recompute follows an edit, not the circuit's own motion.
+    bool recompute_after_edit = false;
     /// Process clock in seconds at the previous variable refresh.
     double last_tick_seconds = 0;
     ApparatusClocks apparatus;
@@ -38,6 +46,8 @@ struct RunState {
 struct ProgramError {
     int program = 0;
     int line = 0; // 0-based
+    /// The program had failed before and nothing has been edited since.
+    bool again = false;
     /// Appended to the program editor's caption: "(程序中第" + line + 1 + "行有误)".
     std::string caption_suffix() const;
 };
@@ -71,6 +81,9 @@ public:
     /// Advances the time variable and the curve objects' clocks by `elapsed_seconds` and
     /// refreshes every variable bound to a circuit quantity.
     virtual void update_variables(Experiment&, double /*elapsed_seconds*/) {}
+    /// Advances the time variable and the curve objects' clocks alone: the recompute that follows
+    /// refreshes the bound variables from its own solve.
+    virtual void advance_clocks(Experiment&, double /*elapsed_seconds*/) {}
     /// Refreshes the bound variables from the solve just made, so the event program reads them.
     virtual void refresh_bound_variables(Experiment&) {}
     /// Samples every recording curve object once.
@@ -80,14 +93,19 @@ public:
     /// picture shows the circuit as the program found it. `events` holds what the recompute has
     /// to report so far. A window that draws here needs no further picture for this recompute.
     virtual void show_picture(const Experiment&, const RunEvents& /*events*/) {}
-    /// Runs event program 0; the failing program and line when it stops on an error.
-    virtual std::optional<ProgramError> run_event_program(Experiment&) { return std::nullopt; }
+    /// Runs event program 0; the failing program and line when it stops on an error. A program
+    /// that failed is held back until it or the variables are edited, unless `retry`.
+    virtual std::optional<ProgramError> run_event_program(Experiment&, bool /*retry*/) { return std::nullopt; }
 };
 
 /// The circuit was edited: recompute at the next tick, and let the warnings speak again.
 void request_recompute(RunState& state);
 
-/// Lets the event program run again after the program editor has closed.
-inline void resume_programs(RunState& state) { state.programs_halted = false; }
+/// Lets the event program run again at the next recompute, the program editor having closed.
+inline void resume_programs(RunState& state) {
+    state.programs_halted = false;
+    state.retry_program = true;
+    state.program_stalled = false;
+}
 
 } // namespace circuit

@@ -32,7 +32,7 @@ void collect_bulbs_and_diodes(const Experiment& e, SolverWorkspace& ws) {
         bulb.branch = component_branch(e, slot);
         bulb.entry_resistance = dark ? bulb_resistance(c, 0) : c.resistance;
         ws.bulbs.push_back(bulb);
-        ws.bulb_passes.push_back({slot, dark, 0.0});
+        ws.bulb_passes.push_back({slot, 0.0});
     }
 }
 

@@ -23,10 +23,10 @@ enum class SolveOutcome {
 /// How one bulb went through the last solve.
 struct BulbPass {
     int slot = 0;
-    /// No current before the solve: its filament was cold, so the first pass, before it heats up,
-    /// also decides whether it burns out.
-    bool was_dark = false;
-    double first_pass_current = 0; // ampere, at the resistance it entered the solve with
+    /// Ampere, at the resistance it entered the solve with: the rated one when it was dark, the
+    /// last solve's when it was lit. The filament has not yet heated or cooled to the change, so
+    /// this current too decides whether it burns out.
+    double first_pass_current = 0;
 };
 
 /// The buffers of the solver, kept from one solve to the next.

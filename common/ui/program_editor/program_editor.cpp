@@ -14,6 +14,7 @@
 #include <QTableWidget>
 #include <QTextBlock>
 #include <QVBoxLayout>
+#include <algorithm>
 
 namespace ui {
 
@@ -23,6 +24,10 @@ constexpr int grid_height = 147;
 constexpr int grid_row_height = 20;
 constexpr int button_bar_height = 44;
 constexpr int bottom_bar_height = 28;
+/// The current value's column: at least this wide, and as wide as a value's text and the cell's
+/// margins.
+constexpr int value_column_width = 92;
+constexpr int cell_padding = 16;
 
 const QString program_too_long_message = QStringLiteral("一个事件程序最多只能有500行。");
 
@@ -59,10 +64,12 @@ ProgramEditor::ProgramEditor(script::Dialect dialect, Prompts& prompts, QWidget*
     variable_list_->setObjectName(QStringLiteral("variables"));
     variable_list_->setHorizontalHeaderLabels(
         {QStringLiteral("编号"), QStringLiteral("名称"), QStringLiteral("说明"), QStringLiteral("当前值")});
-    // The current value also takes what the window has left over, so that a 15-digit value shows whole.
-    const int widths[] = {72, 202, 218, 92};
+    const int widths[] = {72, 202, 218, value_column_width};
     for (int column = 0; column < 4; ++column) variable_list_->setColumnWidth(column, widths[column]);
-    variable_list_->horizontalHeader()->setStretchLastSection(true);
+    // The current value is as wide as its widest text, so that every value shows whole; the
+    // description takes what is left.
+    variable_list_->horizontalHeader()->setSectionResizeMode(2, QHeaderView::Stretch);
+    variable_list_->horizontalHeader()->setSectionResizeMode(3, QHeaderView::Fixed);
     variable_list_->verticalHeader()->hide();
     variable_list_->verticalHeader()->setDefaultSectionSize(grid_row_height);
     variable_list_->setSelectionBehavior(QAbstractItemView::SelectRows);
@@ -179,6 +186,11 @@ void ProgramEditor::fill_variable_list() {
         for (int column = 0; column < 4; ++column)
             variable_list_->setItem(i, column, new QTableWidgetItem(cells[column]));
     }
+    const QFontMetrics metrics(variable_list_->font());
+    int widest = value_column_width;
+    for (int i = 0; i < count; ++i)
+        widest = std::max(widest, metrics.horizontalAdvance(variable_list_->item(i, 3)->text()) + cell_padding);
+    variable_list_->setColumnWidth(3, widest);
 }
 
 void ProgramEditor::mark_error_line(int line) {

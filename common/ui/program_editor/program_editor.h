@@ -22,9 +22,9 @@ class Prompts;
 ///
 /// OK stores the lines into the program; Cancel, Esc and the close box store nothing; the
 /// mechanics lab's "停止" closes asking the caller to stop its run. Opened on a failed program, the
-/// caption ends with "(程序中第n行有误)" and the caret stands on that line. A program that a lab
-/// halted after the failure (`script::ProgramHalt`) stays halted when the editor is cancelled, and
-/// runs again once changed lines are stored.
+/// caption ends with "(程序中第n行有误)" and the caret stands on that line. What a failed program
+/// does once the editor has closed is the lab's: the mechanics lab keeps it halted
+/// (`script::ProgramHalt`) until changed lines are stored, the electricity lab runs it again.
 class ProgramEditor : public QDialog {
     Q_OBJECT
 public:

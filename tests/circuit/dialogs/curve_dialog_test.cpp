@@ -47,29 +47,30 @@ TEST_F(CurveDialog, OpensOnTheRecordWithEveryVariableInEachList) {
     EXPECT_EQ(qobject_cast<QComboBox*>(dialog->field("minor_style"))->currentText(), "标尺");
 }
 
-TEST_F(CurveDialog, AScaleThatIsNoNumberOrZeroIsRefusedAtOkNotWhileTyping) {
-    for (const char* typed : {"abc", "0", ""}) {
-        const Experiment before = experiment;
-        auto dialog = open_curve();
-        retype(*dialog, "x_scale", typed);
-        EXPECT_EQ(text_of(*dialog, "x_scale"), typed); // typing is never undone
-        EXPECT_EQ(previewed_settings(record(), dialog->draft()).x_scale, 1);
-        press(*dialog, "坐标设置"); // the settings hidden when OK is pressed
-        press_ok(*dialog);
-        EXPECT_EQ(take_messages(), QStringList{"横坐标比例必须是一个不为零的实数。"}) << typed;
-        EXPECT_TRUE(dialog->field("x_scale")->isVisible());
-        EXPECT_TRUE(has_focus(*dialog, "x_scale"));
-        EXPECT_TRUE(experiment == before);
-    }
+// The scale and width edits never hold a text that is no value: each key that makes one turns the
+// edit back at once to the value it held last, in the general form, and the preview stays.
+TEST_F(CurveDialog, AScaleOrWidthThatIsNoValueTurnsBackAtOnce) {
+    struct Case {
+        const char* field;
+        const char* typed; // over the whole text, key by key
+        const char* shown;
+    };
+    const Case cases[] = {
+        {"x_scale", "abc", "1"},     {"x_scale", "2.5", "2.5"},     {"x_scale", "x", "2.5"},
+        {"y_scale", "0.50", "0.50"}, {"y_scale", "-", "0.5"},       {"y_scale", "0", "0"},
+        {"axis_width", "x", "2"},    {"axis_width", "5000", "500"}, {"axis_width", "-", "500"},
+    };
     auto dialog = open_curve();
-    retype(*dialog, "y_scale", "0.1");
-    retype(*dialog, "axis_width", "0");
+    for (const Case& c : cases) {
+        type_over(*dialog, c.field, QString::fromUtf8(c.typed));
+        EXPECT_EQ(text_of(*dialog, c.field), c.shown) << c.field << " " << c.typed;
+    }
+    EXPECT_EQ(previewed_settings(record(), dialog->draft()).x_scale, 2.5);
     press_ok(*dialog);
-    EXPECT_EQ(take_messages(), QStringList{"坐标宽度必须是一个正整数。"});
-    retype(*dialog, "axis_width", "3");
-    press_ok(*dialog);
-    EXPECT_EQ(record().y_scale, 0.1);
-    EXPECT_EQ(record().axis_width, 3);
+    EXPECT_TRUE(take_messages().isEmpty());
+    EXPECT_EQ(record().x_scale, 2.5);
+    EXPECT_EQ(record().y_scale, 0); // nothing checks ranges; a zero scale plots nothing
+    EXPECT_EQ(record().axis_width, 500);
 }
 
 TEST_F(CurveDialog, DraggingThePreviewMovesTheOriginAndOnlyOkKeepsIt) {
@@ -100,7 +101,7 @@ TEST_F(CurveDialog, DraggingThePreviewMovesTheOriginAndOnlyOkKeepsIt) {
 TEST_F(CurveDialog, ACurveBoundOnOneAxisOnlyIsRefusedBeforeAnythingIsStored) {
     const Experiment before = experiment;
     auto dialog = open_curve();
-    retype(*dialog, "x_scale", "2");
+    type_over(*dialog, "x_scale", "2");
     pick(*dialog, "x1", 0);
     pick(*dialog, "y1", 0); // both unbound: accepted
     pick(*dialog, "x3", 0);

@@ -125,6 +125,14 @@ void DialogTest::retype(ui::FormDialog& dialog, const char* key, const QString& 
     }
 }
 
+void DialogTest::type_over(ui::FormDialog& dialog, const char* key, const QString& text) {
+    QLineEdit* edit = line_edit_of(dialog.field(key));
+    ASSERT_NE(edit, nullptr) << key;
+    edit->setFocus();
+    edit->selectAll();
+    QTest::keyClicks(edit, text);
+}
+
 QString DialogTest::text_of(ui::FormDialog& dialog, const char* key) {
     QLineEdit* edit = line_edit_of(dialog.field(key));
     return edit ? edit->text() : QString();

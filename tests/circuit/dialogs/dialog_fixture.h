@@ -42,6 +42,9 @@ protected:
 
     /// Replaces the text of a line edit or editable combo box as the user would, key by key.
     static void retype(ui::FormDialog& dialog, const char* key, const QString& text);
+    /// Selects the whole text of a line edit and types `text` over it, key by key: the first key
+    /// replaces the selection, so the edit is never empty in between.
+    static void type_over(ui::FormDialog& dialog, const char* key, const QString& text);
     static QString text_of(ui::FormDialog& dialog, const char* key);
     static void click(QWidget* widget);
     /// Clicks the radio button `index` of a radio row.

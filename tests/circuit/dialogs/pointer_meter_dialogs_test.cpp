@@ -28,7 +28,7 @@ protected:
     int galvanometer = 0, voltmeter = 0, ammeter = 0;
 };
 
-TEST_F(PointerMeterDialogs, GalvanometerSelectsItsSensitivityAndKeepsOneTheListLacks) {
+TEST_F(PointerMeterDialogs, GalvanometerSelectsItsSensitivityAndStoresOneTheListLacksAsAThousandth) {
     g().range_factor() = 0.1;
     auto dialog = open(describe_galvanometer(services, galvanometer));
     snapshot(dialog.get(), "galvanometer");
@@ -40,7 +40,7 @@ TEST_F(PointerMeterDialogs, GalvanometerSelectsItsSensitivityAndKeepsOneTheListL
     auto unlisted = open(describe_galvanometer(services, galvanometer));
     EXPECT_EQ(qobject_cast<QComboBox*>(unlisted->field("sensitivity"))->currentIndex(), -1);
     press_ok(*unlisted);
-    EXPECT_EQ(g().range_factor(), 5);
+    EXPECT_EQ(g().range_factor(), 0.001);
 
     auto chosen = open(describe_galvanometer(services, galvanometer));
     select(*chosen, "sensitivity", 5);

@@ -24,7 +24,7 @@ struct RecordingHooks : RunHooks {
     void refresh_bound_variables(Experiment&) override { calls.push_back("refresh"); }
     void sample_curves(Experiment&) override { calls.push_back("sample"); }
     void show_picture(const Experiment&, const RunEvents&) override { calls.push_back("picture"); }
-    std::optional<ProgramError> run_event_program(Experiment&) override {
+    std::optional<ProgramError> run_event_program(Experiment&, bool) override {
         calls.push_back("program");
         return fail_with;
     }
@@ -153,9 +153,10 @@ TEST_F(RunLoop, BellRingsWhileItsCurrentLastsAndFuseSoundsOnce) {
     EXPECT_LT(std::abs(fuse.at(fuse.load).current), 1e-12);
 }
 
-// The 2.5 V, 0.3 A bulb (0.6 A at most): cold on 6 V it takes 0.72 A and burns, although its hot
-// filament would settle at 0.50 A. Glowing dimly first and then given its rated voltage, it must not.
-TEST_F(RunLoop, DarkBulbIsJudgedOnItsColdCurrent) {
+// A bulb burns on the first solve after a change, before its filament heats or cools to it. The
+// 2.5 V, 0.3 A bulb (0.6 A at most), cold on 6 V, takes 0.72 A and burns, although its hot filament
+// would settle at 0.50 A; raised gently to its rated voltage, it must not.
+TEST_F(RunLoop, ABulbIsJudgedOnItsCurrentBeforeTheFilamentFollows) {
     const auto bulb_on = [](double volts) {
         Loop loop(Kind::power_supply, volts, Kind::bulb, 8.3);
         loop.at(loop.load).kind_param = {0.6, 0.75, 3, 8.3, 0};
@@ -174,15 +175,32 @@ TEST_F(RunLoop, DarkBulbIsJudgedOnItsColdCurrent) {
     tick(edited.e);
     EXPECT_EQ(edited.at(edited.load).open, 1);
 
-    Loop dimmed = bulb_on(0.1);
+    Loop raised = bulb_on(2);
     request_recompute(state);
-    tick(dimmed.e);
-    EXPECT_LT(dimmed.at(dimmed.load).resistance, 3.5); // cool: on 2.5 V it would first take 0.7 A
-    dimmed.at(dimmed.source).emf = 2.5;
+    tick(raised.e);
+    raised.at(raised.source).emf = 2.5;
     request_recompute(state);
-    tick(dimmed.e);
-    EXPECT_EQ(dimmed.at(dimmed.load).open, 0);
-    EXPECT_NEAR(dimmed.at(dimmed.load).current, 0.3, 0.01);
+    tick(raised.e);
+    EXPECT_EQ(raised.at(raised.load).open, 0);
+    EXPECT_NEAR(raised.at(raised.load).current, 0.3, 0.01);
+
+    // 14 V through 30 ohm to a 10 V, 10 W, 1.5 A bulb: 0.39 A, the filament at 5.9 ohm. Shorting
+    // the resistor gives 2.4 A on the next solve; the hot filament would settle at 1.22 A.
+    Loop shorted(Kind::power_supply, 14, Kind::bulb, 10);
+    shorted.at(shorted.load).kind_param = {1.5, 10, 3, 10, 0};
+    const int guard = fixture::place(shorted.e, Kind::resistor, 30, 0);
+    shorted.e.wires.pop_back();
+    fixture::wire(shorted.e, fixture::terminal(shorted.e, shorted.load, 1), fixture::terminal(shorted.e, guard, 0));
+    fixture::wire(shorted.e, fixture::terminal(shorted.e, guard, 1), fixture::terminal(shorted.e, shorted.source, 0));
+    request_recompute(state);
+    tick(shorted.e);
+    tick(shorted.e);
+    EXPECT_EQ(shorted.at(shorted.load).open, 0);
+    EXPECT_NEAR(shorted.at(shorted.load).current, 0.39, 0.01);
+    fixture::wire(shorted.e, fixture::terminal(shorted.e, guard, 0), fixture::terminal(shorted.e, guard, 1));
+    request_recompute(state);
+    tick(shorted.e);
+    EXPECT_EQ(shorted.at(shorted.load).open, 1);
 }
 
 // A fuse behind a diode that blocks must not blow on the current of the diode's first guess.

@@ -3,6 +3,7 @@
 #include "circuit/render/curve_plots.h"
 
 #include <QBuffer>
+#include <algorithm>
 #include <gtest/gtest.h>
 
 namespace {
@@ -30,6 +31,47 @@ TEST(CoordinateSystem, DefaultsPutTheOriginLowerLeftWithGridAxesLabelsAndButtons
     // The three buttons framed in red along the top right.
     for (const int x : {240 - 36, 240 - 68, 240 - 100}) EXPECT_EQ(at(canvas, x, 8), base::colours::red) << x;
     EXPECT_EQ(at(canvas, 240 - 52, 0), base::colours::red);
+}
+
+/// The pixels of the scale labels: where the drawing with labels differs from the one without.
+std::vector<QPoint> label_pixels(CurveObject curve) {
+    paint::Canvas with(240, 240, 1.0, paint::Rendering::exact), without(240, 240, 1.0, paint::Rendering::exact);
+    draw_coordinate_system(with, curve, false);
+    curve.draw_labels = false;
+    draw_coordinate_system(without, curve, false);
+    std::vector<QPoint> pixels;
+    for (int y = 0; y < 240; ++y)
+        for (int x = 0; x < 240; ++x)
+            if (with.pixel(x, y) != without.pixel(x, y)) pixels.push_back({x, y});
+    return pixels;
+}
+
+// No grid line runs through a label, which would turn "−1" into "1" or "+1", and a label the
+// bitmap would cut is left out rather than read short ("0.35" as "0.3").
+TEST(CoordinateSystem, LabelsStandClearOfTheGridAndWhole) {
+    CurveObject fine; // labels every 0.05 from an origin near the left edge, as for a U-I graph
+    fine.x_scale = 0.05;
+    fine.origin_dx = -100;
+    fine.origin_dy = 100;
+    for (const CurveObject& curve : {CurveObject{}, fine}) {
+        const int ox = 120 + static_cast<int>(curve.origin_dx), oy = 120 + static_cast<int>(curve.origin_dy);
+        const std::vector<QPoint> pixels = label_pixels(curve);
+        ASSERT_FALSE(pixels.empty());
+        for (const QPoint p : pixels) {
+            EXPECT_NE((p.x() - ox) % 30, 0) << p.x() << "," << p.y();
+            EXPECT_NE((p.y() - oy) % 30, 0) << p.x() << "," << p.y();
+            EXPECT_LT(p.x(), 234) << "a label cut at the edge";
+        }
+    }
+    // The negative labels of the default system are there: −1 below the x axis on the y axis, −1
+    // and −2 left of the origin.
+    const std::vector<QPoint> pixels = label_pixels(CurveObject{});
+    const auto any_in = [&](QRect area) {
+        return std::any_of(pixels.begin(), pixels.end(), [&](QPoint p) { return area.contains(p); });
+    };
+    EXPECT_TRUE(any_in(QRect(62, 195, 30, 15)));
+    EXPECT_TRUE(any_in(QRect(31, 181, 28, 15)));
+    EXPECT_TRUE(any_in(QRect(1, 181, 28, 15)));
 }
 
 TEST(CoordinateSystem, AnOriginBelowTheBitmapDrawsNoXAxis) {

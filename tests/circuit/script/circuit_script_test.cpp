@@ -65,7 +65,10 @@ TEST_F(CircuitScriptTest, TheProgramReadsTheSolveItRunsAfter) {
     EXPECT_EQ(value_of(e(), "seen"), "0.15");
 }
 
-TEST_F(CircuitScriptTest, AFailedProgramWaitsUntilItOrTheVariablesAreEdited) {
+// After a failure the program waits while the editor is open, and runs again once it has closed.
+// Where it fails again, unchanged, on a recompute the circuit made by itself, it waits until it or
+// the variables are edited, and says so, instead of reopening the editor at every tick.
+TEST_F(CircuitScriptTest, AFailedProgramRunsAgainOnceTheEditorHasClosed) {
     add_variable(e(), "n");
     program({"n=n+1", "nothing=1"});
     const RunEvents failed = recompute(e(), state, script);
@@ -73,13 +76,26 @@ TEST_F(CircuitScriptTest, AFailedProgramWaitsUntilItOrTheVariablesAreEdited) {
     EXPECT_EQ(failed.program_error->line, 1);
     EXPECT_EQ(failed.program_error->caption_suffix(), "(程序中第2行有误)");
     EXPECT_EQ(script.last_error_code(), 5);
-    // The editor was cancelled: the program stays halted, tick after tick.
-    resume_programs(state);
-    for (int i = 0; i < 3; ++i) EXPECT_FALSE(recompute(e(), state, script).program_error);
+    EXPECT_TRUE(state.programs_halted);
+    EXPECT_FALSE(recompute(e(), state, script).program_error); // the editor is open
     EXPECT_EQ(value_of(e(), "n"), "1");
-    add_variable(e(), "nothing");
-    EXPECT_FALSE(recompute(e(), state, script).program_error);
+
+    // Closed, even unchanged: the next recompute, an edit's, runs it and opens the editor again.
+    resume_programs(state);
+    EXPECT_TRUE(recompute(e(), state, script).program_error);
     EXPECT_EQ(value_of(e(), "n"), "2");
+
+    // Closed again, and the circuit recomputes at every tick: one more run, then it waits.
+    resume_programs(state);
+    for (int i = 0; i < 3; ++i) EXPECT_FALSE(recompute_on_tick(e(), state, script).program_error);
+    EXPECT_EQ(value_of(e(), "n"), "3");
+    EXPECT_TRUE(state.program_stalled);
+    EXPECT_FALSE(state.programs_halted);
+
+    add_variable(e(), "nothing");
+    EXPECT_FALSE(recompute_on_tick(e(), state, script).program_error);
+    EXPECT_EQ(value_of(e(), "n"), "4");
+    EXPECT_FALSE(script.halted(e()));
 }
 
 TEST_F(CircuitScriptTest, AutomaticRunsOpenNothingAndSoundsComeFromTheProgramFolder) {

@@ -5,7 +5,9 @@
 
 #include "common/ui/program_editor/program_editor.h"
 
+#include <QLabel>
 #include <QPlainTextEdit>
+#include <QPushButton>
 
 namespace circuit::testing {
 namespace {
@@ -33,6 +35,29 @@ TEST_F(WindowTest, AStillCircuitLetsTheTickerSleepAndAnEditWakesIt) {
     EXPECT_LT(std::abs(window->experiment().components[3].current), 1e-9);
     tick(2);
     EXPECT_FALSE(window->ticker().running());
+}
+
+double time_variable(const Experiment& e) { return std::stod(e.variables[0].value); }
+
+// The ticker sleeps while nothing moves; the time variable must still be the time since the
+// start, at the recompute an edit makes and after a new experiment.
+TEST_F(WindowTest, TimeIsTheTimeSinceTheStartAtEveryRecompute) {
+    clock.advance(std::chrono::seconds(60));
+    window->new_experiment();
+    tick(3);
+    EXPECT_LT(time_variable(window->experiment()), 0.1);
+    EXPECT_FALSE(window->ticker().running());
+
+    Experiment& e = window->experiment();
+    script::Variable seen;
+    seen.type = 2;
+    seen.name = "seen";
+    e.variables.append(seen);
+    e.programs[0].lines = {"seen=t"};
+    clock.advance(std::chrono::seconds(13));
+    window->recompute_now(); // as Properties, Delete and Paste do
+    EXPECT_NEAR(time_variable(e), 13.05, 0.01);
+    EXPECT_NEAR(std::stod(e.variables[1].value), 13.05, 0.01);
 }
 
 TEST_F(WindowTest, AShortedCellIsReportedOnceWhileItStaysShorted) {
@@ -97,6 +122,35 @@ TEST_F(WindowTest, AFailedProgramOpensTheEditorOnItsLineAndWaits) {
     editor->reject();
     EXPECT_EQ(window->program_editor(), nullptr);
     EXPECT_FALSE(window->run().state().programs_halted);
+}
+
+// Closing the editor, even with 确定 and no change, lets the program run again. A turning generator
+// recomputes at every tick: there the unchanged program fails once more and then waits, without
+// reopening the editor, and the status bar says so until the program is edited.
+TEST_F(WindowTest, AProgramRunsAgainAfterTheEditorAndWaitsVisiblyWhereItWouldFailAtEveryTick) {
+    Experiment& e = window->experiment();
+    e.programs[0].lines = {"nothing=1"};
+    window->request_recompute();
+    tick();
+    ASSERT_NE(window->program_editor(), nullptr);
+    window->program_editor()->findChild<QPushButton*>(QStringLiteral("ok"))->click();
+    EXPECT_EQ(window->program_editor(), nullptr);
+    window->request_recompute();
+    tick();
+    ASSERT_NE(window->program_editor(), nullptr);
+    window->program_editor()->reject();
+
+    place(e, Kind::ac_generator, {300, 300}).rotation_rate() = 5;
+    tick(5);
+    EXPECT_EQ(window->program_editor(), nullptr);
+    EXPECT_TRUE(window->run().state().program_stalled);
+    EXPECT_FALSE(window->program_halted_note().isHidden());
+    EXPECT_EQ(window->program_halted_note().text(), QStringLiteral("事件程序有误，已停止运行；修改程序后将重新运行"));
+
+    e.programs[0].lines = {"t=t"};
+    tick();
+    EXPECT_TRUE(window->program_halted_note().isHidden());
+    EXPECT_EQ(window->program_editor(), nullptr);
 }
 
 } // namespace

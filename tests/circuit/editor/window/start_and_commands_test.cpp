@@ -187,6 +187,45 @@ TEST_F(WindowTest, ComponentBoxHasSevenGroupsAndOneButtonPerKind) {
     EXPECT_EQ(chosen[2][0].toInt(), 0);
 }
 
+/// The first and last rows where two pictures of one button differ; {-1, -1} when none does.
+std::pair<int, int> changed_rows(const QImage& a, const QImage& b) {
+    std::pair<int, int> rows{-1, -1};
+    for (int y = 0; y < std::min(a.height(), b.height()); ++y) {
+        for (int x = 0; x < std::min(a.width(), b.width()); ++x) {
+            if (a.pixel(x, y) == b.pixel(x, y)) continue;
+            if (rows.first < 0) rows.first = y;
+            rows.second = y;
+            break;
+        }
+    }
+    return rows;
+}
+
+// The apparatus and the lead-out wire name themselves above their pictures.
+TEST_F(WindowTest, CaptionedBoxButtonsShowTheirNameAboveThePicture) {
+    for (const Kind kind : {Kind::coil_and_magnet, Kind::rod_on_rails, Kind::dc_motor, Kind::dc_generator,
+                            Kind::ac_generator, Kind::lead_wire}) {
+        QAbstractButton* button = window->component_box().button(code(kind));
+        ASSERT_NE(button, nullptr);
+        EXPECT_EQ(button->text(), ui::to_qstring(kind_info(kind).box_hint));
+        // Held at its size, so that the layout cannot move the picture once the caption is gone.
+        button->setFixedSize(button->sizeHint());
+        const auto picture_of = [button] { return button->grab().toImage(); };
+        const QImage whole = picture_of();
+        const QString caption = button->text();
+        button->setText({});
+        const std::pair<int, int> caption_rows = changed_rows(whole, picture_of());
+        button->setText(caption);
+        const QIcon picture = button->icon();
+        button->setIcon({});
+        const std::pair<int, int> picture_rows = changed_rows(whole, picture_of());
+        button->setIcon(picture);
+        ASSERT_GE(caption_rows.first, 0) << caption.toStdString();
+        ASSERT_GE(picture_rows.first, 0) << caption.toStdString();
+        EXPECT_LT(caption_rows.second, picture_rows.first) << caption.toStdString();
+    }
+}
+
 TEST_F(WindowTest, EveryGroupOfTheBoxFitsBesideTheCanvasOfAClassroomScreen) {
     // Shorter than a 1366 x 768 screen leaves beside the canvas: the pictures shrink, and every
     // button of every group stands whole in its page, with no scroll bar anywhere in the box.

@@ -62,7 +62,6 @@ TEST_F(ProgramEditorTest, ShowsTheProgramAndTheVariablesUnderTheLabsCaption) {
     EXPECT_EQ(list->item(1, 3)->text(), QStringLiteral("1.5"));
     EXPECT_EQ(list->columnWidth(0), 72);
     EXPECT_EQ(list->columnWidth(1), 202);
-    EXPECT_EQ(list->columnWidth(2), 218);
     EXPECT_GE(list->columnWidth(3), 92);
     EXPECT_TRUE(editor->findChild<QPushButton*>(QStringLiteral("stop"))->isVisible());
 
@@ -70,6 +69,28 @@ TEST_F(ProgramEditorTest, ShowsTheProgramAndTheVariablesUnderTheLabsCaption) {
     EXPECT_EQ(note->windowTitle(), QStringLiteral("程序编辑器-动态标签点击事件"));
     EXPECT_FALSE(note->findChild<QPushButton*>(QStringLiteral("stop"))->isVisible());
     EXPECT_EQ(note->findChild<QComboBox*>(QStringLiteral("statements"))->count(), 4);
+}
+
+// At the editor's own size, with enough variables for a scroll bar, every current value shows
+// whole, however many digits it has.
+TEST_F(ProgramEditorTest, EveryCurrentValueShowsWholeAtTheDefaultSize) {
+    const std::vector<std::string> values = {"0.142857142857143", "-1.23456789012345E-100", "1.22471083138815", "0"};
+    for (int i = 0; i < 30; ++i) {
+        script::Variable v;
+        v.name = "R" + std::to_string(i) + ".i";
+        v.description = "R" + std::to_string(i) + " 电流";
+        v.value = values[static_cast<std::size_t>(i) % values.size()];
+        variables.append(v);
+    }
+    auto editor = open(Dialect::circuit, 0);
+    QTableWidget* list = editor->variable_list();
+    const QFontMetrics metrics(list->font());
+    const int right = list->columnViewportPosition(3) + list->columnWidth(3);
+    EXPECT_LE(right, list->viewport()->width());
+    for (int row = 0; row < list->rowCount(); ++row) {
+        const QString value = list->item(row, 3)->text();
+        EXPECT_GE(list->columnWidth(3), metrics.horizontalAdvance(value) + 8) << value.toStdString();
+    }
 }
 
 TEST_F(ProgramEditorTest, AFailedProgramOpensOnItsLineAndTheNoteGoesWithTheClosing) {
