@@ -7,6 +7,8 @@
 #include "mechanics/script/experiment_script.h"
 #include "mechanics/script/line_note_programs.h"
 #include "mechanics/script/run_variable_pass.h"
+#include "mechanics/sensors/logic/data_sources.h"
+#include "mechanics/sensors/logic/recording.h"
 
 #include <stdexcept>
 
@@ -144,6 +146,17 @@ void Scene::user_variable(std::string name, std::string value, std::string descr
     variable.value = value;
     variable.initial_value = std::move(value);
     e_.variables.append(std::move(variable));
+}
+
+void Scene::record_variables(const std::vector<std::pair<std::string, std::string>>& columns, double period) {
+    for (const auto& [name, variable] : columns) {
+        const DataSource source{.kind = std::string(sensors::variable_source), .name = name, .association = variable};
+        if (sensors::add_data_source(e_.recording.data_sources, source))
+            throw std::runtime_error("the data-source dialog refused the example's column " + name);
+    }
+    e_.recording.acquisition_mode = 0;
+    e_.recording.acquisition_time_base = static_cast<int>(sensors::TimeBase::simulated);
+    e_.recording.acquisition_period = period;
 }
 
 Experiment Scene::finish() {

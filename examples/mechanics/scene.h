@@ -10,6 +10,7 @@
 
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 namespace examples {
@@ -70,6 +71,9 @@ public:
     void set_frame_program(std::vector<std::string> lines);
     /// A variable of the user's own.
     void user_variable(std::string name, std::string value, std::string description = {});
+    /// Data sources of the recording table, one column per (name, variable) pair, as the data-source
+    /// dialog adds them; rows are taken automatically every `period` seconds of simulated time.
+    void record_variables(const std::vector<std::pair<std::string, std::string>>& columns, double period);
 
     /// The experiment as the lab holds it after opening: every variable refreshed and the still
     /// scene rebuilt.
