@@ -93,6 +93,7 @@ void arc_track_forces(Step& step, int i) {
     ForceBreakdown& forces = step.forces(i);
     const ArcFrame frame = arc_frame(arc, b);
     const Vec2 t = frame.tangent;
+    step.scratch.arc_force_tangent = t;
     const Vec2 f0 = total_force(b);
     const double along = dot(velocity(b), t);
     // The part of the inward force that the circular motion does not take up.
@@ -151,7 +152,15 @@ void arc_track_velocity(Step& step, int i) {
     } else if (std::fabs(std::fabs(off) - pi) < 1.8e-6) {
         set_velocity(b, unit_at(frame.tau + pi) * speed);
     } else {
-        set_velocity(b, frame.tangent * dot(velocity(b), frame.tangent));
+        // The velocity the ball began the sub-step with lies along the tangent where it stands; what the
+        // forces added is taken along the tangent midway to where they were found. In the first pass
+        // that is the same tangent; in the corrector the forces of the second pass were found farther
+        // on, and taking their sum along the tangent of the start alone would feed energy into every
+        // swing in a bowl.
+        const Vec2 start_v{b.step_vx, b.step_vy};
+        const Vec2 midway = direction_unit(frame.tangent + step.scratch.arc_force_tangent);
+        const double speed_along = dot(start_v, frame.tangent) + dot(velocity(b) - start_v, midway);
+        set_velocity(b, frame.tangent * speed_along);
     }
 }
 
@@ -200,6 +209,13 @@ void arc_track_position(Step& step, int i) {
         b.x = arc.centre_x + keep * c;
         b.y = arc.centre_y + keep * s;
     }
+    // Its velocity turns with it about the centre, so that a ball running along the arc keeps its speed
+    // into the next pass rather than losing the part across the new tangent.
+    const Vec2 from = heading_unit(Vec2{b.step_x - arc.centre_x, b.step_y - arc.centre_y});
+    const Vec2 to = heading_unit(Vec2{b.x - arc.centre_x, b.y - arc.centre_y});
+    const double cos_turn = dot(from, to);
+    const double sin_turn = from.x * to.y - from.y * to.x;
+    set_velocity(b, {b.vx * cos_turn - b.vy * sin_turn, b.vx * sin_turn + b.vy * cos_turn});
 }
 
 } // namespace mechanics

@@ -80,12 +80,9 @@ Vec2 force_pass(Step& step, int i, bool first_pass) {
     return total_force(b) / b.working_mass;
 }
 
-/// Whether the contact rules ask for an Euler position update with the end-of-step velocity.
-bool runs_on_contact(const Step& step) {
-    return (step.scratch.arc_contact && step.on(switch_arc_tracks)) ||
-           (step.scratch.contact_surface == ContactSurface::track && step.on(switch_straight_tracks));
-}
-
+/// The position follows the mean of the sub-step's start and end velocities, for a ball on a track or
+/// an arc as in free space: a move with the end velocity alone (x += v·dt) would not match the
+/// corrector's velocity, and would drain the energy of every motion driven along the track.
 void advance_position_trapezoid(Body& b, double dt) {
     b.x += (b.step_vx + b.vx) * dt / 2;
     b.y += (b.step_vy + b.vy) * dt / 2;
@@ -225,11 +222,7 @@ void step_body(Step& step, int i) {
     const bool slider = b.kind == BodyKind::slider;
     if (!held) {
         if (slider) keep_slider_velocity_on_support(step, i);
-        if (runs_on_contact(step)) {
-            set_position(b, position(b) + velocity(b) * step.dt);
-        } else {
-            advance_position_trapezoid(b, step.dt);
-        }
+        advance_position_trapezoid(b, step.dt);
         predictor_position_rules(step, i);
 
         if (!step.running) {
@@ -247,7 +240,7 @@ void step_body(Step& step, int i) {
 
     if (is_support(b)) b.vy = 0;
     if (slider) keep_slider_velocity_on_support(step, i);
-    if (runs_on_contact(step) || step.scratch.stopped_by_drag || stopped) {
+    if (step.scratch.stopped_by_drag || stopped) {
         set_position(b, position(b) + velocity(b) * step.dt);
     } else {
         advance_position_trapezoid(b, step.dt);
@@ -303,6 +296,8 @@ void Integrator::integrate_step(Experiment& experiment, bool running) {
         scratch_.slider_slope_force[static_cast<std::size_t>(i)] = 0;
         clear_forces(step, i);
         const Body& b = step.body(i);
+        scratch_.held_at_start[static_cast<std::size_t>(i)] =
+            b.kind == BodyKind::slider && b.support_state == SupportState::held;
         const bool ball = b.kind == BodyKind::ball;
         scratch_.disc_r[static_cast<std::size_t>(i)] = ball ? b.radius : -std::numeric_limits<double>::infinity();
         scratch_.ball_bucket[static_cast<std::size_t>(i)] = 0;

@@ -17,19 +17,21 @@ namespace mechanics {
 enum class ContactSurface : int { none = 0, track = 1, plank = 3, incline = 4 };
 
 /// State that one body's rules leave for the next stage of the same pass, and the per-slot values
-/// of sliders on inclines. The contact flags stay as the last ball's tests left them: a body that
-/// runs no contact test sees them, which the stepping of stored experiments relies on.
+/// of sliders on inclines. The contact flags stay as the last ball's tests left them; only a ball's
+/// own rules read them, after its own tests.
 struct StepScratch {
     std::array<double, body_capacity> incline_normal_force{};      // N, by incline slot: how hard its slider presses
     std::array<double, body_capacity> incline_friction_reaction{}; // N, by incline slot: −(kinetic friction on it)
     std::array<double, body_capacity> slider_slope_force{};        // N, by slider slot: vertical force on the slope
-    bool stopped_by_drag = false; // a drag or friction rule stops the body within this step
+    std::array<bool, body_capacity> held_at_start{}; // by slider slot: held on its support as the step began
+    bool stopped_by_drag = false;                    // a drag or friction rule stops the body within this step
     bool string_velocity_applied = false;
     ContactSurface contact_surface = ContactSurface::none;
     int contact_index = 0; // track row, or plank or incline slot
     bool arc_contact = false;
     int arc_contact_index = 0;
     double arc_contact_distance = 0; // m, ball centre from the arc's centre at the force stage
+    Vec2 arc_force_tangent{};        // the arc's unit tangent where the ball stood at the force stage
     /// Where each ball stands, kept beside the bodies for the pair scan of the collisions; the radius
     /// of any other body is −∞, so that no pair test passes for it.
     std::array<double, body_capacity> disc_x{}, disc_y{}, disc_r{};

@@ -6,6 +6,7 @@
 #include "mechanics/physics/step.h"
 #include "mechanics/physics/vector_math.h"
 
+#include <array>
 #include <cmath>
 #include <numbers>
 
@@ -245,6 +246,37 @@ void incline_reaction(Step& step, int i) {
     }
 }
 
+/// Whether static friction keeps held slider i on its support s after the support has moved: on a
+/// plank while the force the slider needs for the plank's acceleration differs from its own by at most
+/// μ·N; on an incline while its slope force stays within the limit (through the vertical components).
+bool friction_holds(Step& step, int i, int s) {
+    const Body& b = step.body(i);
+    const Body& support = step.body(s);
+    if (support.kind == BodyKind::plank) {
+        if (fixed(b)) return true;
+        const double need = support.ax * b.working_mass;
+        return std::fabs(need - b.total_fx) <= std::fabs(b.total_fy * support.slider_friction);
+    }
+    const InclineGeometry g = incline_geometry(support);
+    const double fmax = std::fabs(step.scratch.incline_normal_force[static_cast<std::size_t>(s)] *
+                                  support.slider_friction * std::sin(g.theta));
+    return std::fabs(step.scratch.slider_slope_force[static_cast<std::size_t>(i)]) <= fmax;
+}
+
+/// The catch looks ahead, so a slider caught in this step still moved against its support when the
+/// step began. The support, which has carried the slider's mass through the step, takes over the
+/// momentum of that difference along the ground: slider, support and everything on it go on at the
+/// common speed that keeps their momentum. A support that the ground's friction holds at rest passes
+/// the catch on to the ground, as it did the sliding friction before it.
+void share_caught_momentum(Step& step, int i, int s) {
+    const Body& b = step.body(i);
+    Body& support = step.body(s);
+    if (support.ground_friction > 0 && support.step_vx == 0 && support.vx == 0) return;
+    const double kick = b.working_mass * (b.step_vx - support.step_vx) / support.working_mass;
+    support.vx += kick;
+    support.x += kick * step.dt / 2;
+}
+
 } // namespace
 
 bool is_held_by_link(Step& step, int i) {
@@ -339,48 +371,55 @@ void plank_slider_collision(Step& step, int i) {
 }
 
 void settle_held_sliders(Step& step) {
-    for (int i = 0; i < step.scene.body_count; ++i) {
+    const int n = step.scene.body_count;
+    std::array<bool, body_capacity> holds{};
+    for (int i = 0; i < n; ++i) {
+        const Body& b = step.body(i);
+        if (b.kind != BodyKind::slider || b.support_state != SupportState::held) continue;
+        const int s = support_slot_of(step, i);
+        if (s < 0) continue;
+        holds[static_cast<std::size_t>(i)] = friction_holds(step, i, s);
+        if (holds[static_cast<std::size_t>(i)] && !fixed(b) &&
+            !step.scratch.held_at_start[static_cast<std::size_t>(i)]) {
+            share_caught_momentum(step, i, s);
+        }
+    }
+    for (int i = 0; i < n; ++i) {
         Body& b = step.body(i);
         if (b.kind != BodyKind::slider || b.support_state != SupportState::held) continue;
         const int s = support_slot_of(step, i);
         if (s < 0) continue;
         const Body& support = step.body(s);
         ForceBreakdown& forces = step.forces(i);
+        const bool held = holds[static_cast<std::size_t>(i)];
         if (support.kind == BodyKind::plank) {
-            if (fixed(b)) {
+            if (held) {
                 take_support_motion(b, support, step.dt);
-                b.x = support.x + b.offset_x_on_support;
-                b.y = support.y + b.offset_y_on_support;
+                if (fixed(b)) {
+                    b.x = support.x + b.offset_x_on_support;
+                    b.y = support.y + b.offset_y_on_support;
+                } else {
+                    forces.friction_state = FrictionState::held;
+                }
             } else {
-                // Static friction keeps it with the plank while the force it needs for the plank's
-                // acceleration differs from its own by at most μ·N.
+                // It slips, and keeps its own velocity under its force and kinetic friction.
+                b.support_state = SupportState::sliding;
                 const double own = b.total_fx;
                 const double fmax = std::fabs(b.total_fy * support.slider_friction);
-                const double need = support.ax * b.working_mass;
-                if (std::fabs(need - own) <= fmax) {
-                    take_support_motion(b, support, step.dt);
-                    forces.friction_state = FrictionState::held;
-                } else {
-                    // It slips, and keeps its own velocity under its force and kinetic friction.
-                    b.support_state = SupportState::sliding;
-                    const double friction = need > own ? fmax : -fmax;
-                    b.vx = b.step_vx + (own + friction) / b.working_mass * step.dt;
-                    b.x = b.step_x + (b.step_vx + b.vx) * step.dt / 2;
-                    b.ax = (b.vx - b.step_vx) / step.dt;
-                    forces.friction = {friction, 0};
-                    forces.friction_angle = 0;
-                    forces.friction_state = FrictionState::resolved;
-                }
+                const double friction = support.ax * b.working_mass > own ? fmax : -fmax;
+                b.vx = b.step_vx + (own + friction) / b.working_mass * step.dt;
+                b.x = b.step_x + (b.step_vx + b.vx) * step.dt / 2;
+                b.ax = (b.vx - b.step_vx) / step.dt;
+                forces.friction = {friction, 0};
+                forces.friction_angle = 0;
+                forces.friction_state = FrictionState::resolved;
             }
         } else {
             take_support_motion(b, support, step.dt);
-            const InclineGeometry g = incline_geometry(support);
-            const double fmax = std::fabs(step.scratch.incline_normal_force[static_cast<std::size_t>(s)] *
-                                          support.slider_friction * std::sin(g.theta));
-            if (std::fabs(step.scratch.slider_slope_force[static_cast<std::size_t>(i)]) > fmax) {
-                b.support_state = SupportState::sliding;
-            } else {
+            if (held) {
                 forces.friction_state = FrictionState::held;
+            } else {
+                b.support_state = SupportState::sliding;
             }
         }
         set_screen_position(step, b);

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 
 namespace mechanics::test {
@@ -108,6 +109,49 @@ TEST(PlankContact, BlocksMeetingOnAPlankExchangeOrShareTheirSpeed) {
         } else {
             EXPECT_NEAR(lab.body(left).vx, 1, 1e-9);
             EXPECT_NEAR(lab.body(right).vx, 1, 1e-9);
+        }
+    }
+}
+
+TEST(PlankContact, ACaughtBlockAndItsPlankGoOnAtTheSpeedThatKeepsTheirMomentum) {
+    // 1 kg at 3 m/s onto the 2 kg plank: caught, the two go on at 3 / 3 = 1 m/s; with another 1 kg
+    // fixed on the plank at 3 / 4. A floor that holds the plank (μ 0.5) takes the catch and the plank
+    // stays where it is.
+    struct Case {
+        double fixed_mass, ground_friction, common;
+    };
+    for (const Case c : {Case{0, 0, 1}, Case{1, 0, 0.75}, Case{0, 0.5, 0}}) {
+        PlankScene scene;
+        Lab& lab = scene.lab;
+        lab.body(scene.block).vx0 = 3;
+        lab.body(scene.plank).ground_friction = c.ground_friction;
+        if (c.fixed_mass > 0) {
+            const int rider = lab.block(BodyKind::slider, 5, 0.1, 0.2, 0.1, c.fixed_mass);
+            lab.body(rider).support_slot = scene.plank;
+            lab.body(rider).fixed_on_support = 1;
+        }
+        const auto momentum = [&] {
+            double p = 0;
+            for (const Body& b : lab.e.bodies) p += b.mass * b.vx;
+            return p;
+        };
+        lab.start();
+        double drift = 0; // while the block slides
+        lab.run_while(
+            [&] {
+                drift = std::max(drift, std::fabs(momentum() - 3));
+                return lab.body(scene.block).support_state != SupportState::held;
+            },
+            2);
+        ASSERT_EQ(lab.body(scene.block).support_state, SupportState::held) << c.fixed_mass;
+        lab.run_until(lab.t() + 0.5);
+        EXPECT_NEAR(lab.body(scene.block).vx, c.common, 1e-9) << c.fixed_mass << " " << c.ground_friction;
+        EXPECT_NEAR(lab.body(scene.plank).vx, c.common, 1e-9) << c.fixed_mass << " " << c.ground_friction;
+        if (c.ground_friction == 0) {
+            EXPECT_LT(drift, 1e-9);
+            EXPECT_NEAR(momentum(), 3, 1e-9);
+        } else {
+            EXPECT_EQ(lab.body(scene.plank).x, 0);
         }
     }
 }

@@ -75,27 +75,105 @@ TEST(StraightTrack, ABallUnderALevelTrackIsHeldWhilePressedAndLeavesWhenPulledAw
     }
 }
 
-TEST(StraightTrack, AFallingBallBouncesWithItsElasticity) {
-    for (const double e : {1.0, 0.5, 0.0}) {
-        Lab lab;
-        const int b = lab.ball(0, 1, 0, 0, 1, 0.1);
-        lab.body(b).inelasticity = 1 - e;
-        lab.track(-5, 0, 5, 0);
-        lab.start();
-        double impact = 0;
-        lab.run_while(
-            [&] {
-                impact = std::min(impact, lab.body(b).vy);
-                return lab.body(b).vy <= 0;
-            },
-            1);
-        const double fall_speed = std::sqrt(2 * g * 0.9);
-        if (e > 0) {
-            EXPECT_NEAR(lab.body(b).vy, e * fall_speed, 0.02) << e;
-        } else {
-            EXPECT_LE(lab.body(b).vy, 1e-12); // it never rose
+/// What a ball runs on; with nothing it runs in free space along the same line.
+enum class Runway { none, level_track, sloped_track, plank, incline, wide_arc };
+
+/// A 1 kg ball on a 40 N/m spring along a smooth surface, pulled out 0.1 m from the spring's natural
+/// length: 0.2 J of spring energy, which only the integrator's own error may change.
+struct SpringAlongSurface {
+    Lab lab;
+    int ball = 0;
+    Vec2 anchor{};
+    static constexpr double r = 0.05, k = 40, natural = 0.5;
+
+    explicit SpringAlongSurface(Runway surface) {
+        const double slope = surface == Runway::sloped_track || surface == Runway::incline ? pi / 6 : 0;
+        const Vec2 along{std::cos(slope), std::sin(slope)};
+        const Vec2 normal{-std::sin(slope), std::cos(slope)};
+        Vec2 foot{}; // where the ball's rest position touches the surface
+        switch (surface) {
+        case Runway::none: lab.e.settings.kernel_switches[switch_gravity] = 0; break;
+        case Runway::level_track: lab.track(-2, 0, 2, 0); break;
+        case Runway::sloped_track: lab.track(-2 * along.x, -2 * along.y, 2 * along.x, 2 * along.y); break;
+        case Runway::plank: lab.block(BodyKind::plank, 0, -0.05, 4, 0.1, 5); break;
+        case Runway::incline: {
+            // A 30° slope through the origin: the base from −3 to 1 at y = −1/√3.
+            const int s = lab.block(BodyKind::incline, -2.0 / 3, -std::tan(slope) * 5 / 3, 4, 4 * std::tan(slope), 5);
+            lab.body(s).left_angle = lab.body(s).right_angle = 30;
+            break;
         }
-        EXPECT_NEAR(impact, -fall_speed, 0.01);
+        case Runway::wide_arc:
+            // The bottom of a bowl 100 m round, almost level where the ball runs; no gravity, only the spring.
+            lab.e.settings.kernel_switches[switch_gravity] = 0;
+            foot = {0, -100};
+            lab.add(lab.e.fields.arc_tracks, KindCode::arc_track,
+                    {.start_angle = pi, .end_angle = 2 * pi, .radius = 100});
+            break;
+        }
+        const Vec2 start = foot + along * 0.1 + normal * r;
+        anchor = foot - along * natural + normal * r;
+        ball = lab.ball(start.x, start.y, 0, 0, 1, r);
+        lab.add(lab.e.fields.hanging_springs, KindCode::hanging_spring,
+                {.anchor_x = anchor.x,
+                 .anchor_y = anchor.y,
+                 .natural_length = natural,
+                 .stiffness = k,
+                 .body_slot = double(ball)});
+    }
+
+    /// Kinetic, spring and (when gravity is on) potential energy, J.
+    double energy() {
+        const Body& b = lab.body(ball);
+        const double stretch = std::hypot(b.x - anchor.x, b.y - anchor.y) - natural;
+        const double height = lab.e.settings.kernel_switches[switch_gravity] ? g * b.y : 0;
+        return 0.5 * (b.vx * b.vx + b.vy * b.vy) + 0.5 * k * stretch * stretch + height;
+    }
+};
+
+TEST(SmoothSurfaces, ABallOscillatingAlongOneKeepsItsEnergyAsInFreeSpace) {
+    // A surface that bore the ball with an end-of-step position update (x += v·dt) took a tenth of the
+    // energy in 10 s (0.2000 J to 0.1809 J); free space keeps it to 1e-6 J.
+    for (const Runway surface :
+         {Runway::none, Runway::level_track, Runway::sloped_track, Runway::plank, Runway::incline, Runway::wide_arc}) {
+        SpringAlongSurface scene(surface);
+        scene.lab.start();
+        const double start = scene.energy();
+        scene.lab.run_until(10);
+        EXPECT_NEAR(scene.energy(), start, 2e-4) << static_cast<int>(surface);
+        // Still on the surface, and it has swung: it is not stuck at a turning point.
+        const Body& b = scene.lab.body(scene.ball);
+        EXPECT_GT(std::hypot(b.vx, b.vy), 0.05) << static_cast<int>(surface);
+    }
+}
+
+TEST(StraightTrack, AFallingBallBouncesWithItsElasticity) {
+    // Off a track and off the top of a plank alike.
+    for (const bool plank : {false, true}) {
+        for (const double e : {1.0, 0.5, 0.0}) {
+            Lab lab;
+            const int b = lab.ball(0, 1, 0, 0, 1, 0.1);
+            lab.body(b).inelasticity = 1 - e;
+            if (plank) {
+                lab.block(BodyKind::plank, 0, -0.05, 10, 0.1, 5);
+            } else {
+                lab.track(-5, 0, 5, 0);
+            }
+            lab.start();
+            double impact = 0;
+            lab.run_while(
+                [&] {
+                    impact = std::min(impact, lab.body(b).vy);
+                    return lab.body(b).vy <= 0;
+                },
+                1);
+            const double fall_speed = std::sqrt(2 * g * 0.9);
+            if (e > 0) {
+                EXPECT_NEAR(lab.body(b).vy, e * fall_speed, 0.02) << e << plank;
+            } else {
+                EXPECT_LE(lab.body(b).vy, 1e-12); // it never rose
+            }
+            EXPECT_NEAR(impact, -fall_speed, 0.01);
+        }
     }
 }
 
@@ -142,6 +220,24 @@ TEST(ArcTrack, AFrictionlessBowlKeepsTheTurningHeight) {
         },
         5);
     EXPECT_NEAR(highest_right, -std::cos(0.6) * 3, 5e-3);
+}
+
+TEST(ArcTrack, ASwingInAFrictionlessBowlKeepsItsEnergy) {
+    // Let go 0.6 rad up a bowl of 1 m, the ball's centre 0.95 m from the bowl's: 1.63 J a kilogram
+    // to swing with. The turning points cost a step's worth of speed each, nothing more.
+    Lab lab;
+    const double d = 0.95, amplitude = 0.6;
+    const int b = lab.ball(d * std::sin(amplitude), -d * std::cos(amplitude), 0, 0, 1, 0.05);
+    lab.add(lab.e.fields.arc_tracks, KindCode::arc_track, {.start_angle = pi, .end_angle = 2 * pi, .radius = 1});
+    const auto energy = [&] {
+        const Body& o = lab.body(b);
+        return 0.5 * (o.vx * o.vx + o.vy * o.vy) + g * o.y;
+    };
+    lab.start();
+    const double start = energy(), swing = start + g * d;
+    lab.run_until(10);
+    EXPECT_NEAR(energy(), start, 5e-4 * swing);
+    EXPECT_NEAR(std::hypot(lab.body(b).x, lab.body(b).y), d, 1e-9);
 }
 
 /// A hill of radius 100 m round (0, −100) from 0° to 180°, and a ball of 0.1 m lying on it where the
