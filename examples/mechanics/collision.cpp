@@ -20,9 +20,11 @@ Experiment collision() {
     scene.body(ball(0, 0, 1, 0.06), {.colour = {120, 200, 255}, .strobe_interval = 0.2, .vectors = {vector_v}});
 
     // Right of the vertical axis's marks, between its -0.5 and -1 marks.
-    scene.line_note(380, 380, "光滑水平面上（俯视），2kg的小球以3m/s正碰静止的1kg小球，碰撞是弹性的。");
-    scene.line_note(380, 404,
-                    "看频闪照片（间隔0.2s）的间距：碰后两球速度分别为1m/s和4m/s，总动量6kg·m/s、总动能9J都不变。");
+    scene.note_column(380, 380,
+                      {
+                          "光滑水平面上（俯视），2kg的小球以3m/s正碰静止的1kg小球，碰撞是弹性的。",
+                          "看频闪照片（间隔0.2s）的间距：碰后两球速度分别为1m/s和4m/s，总动量6kg·m/s、总动能9J都不变。",
+                      });
     scene.line_note(380, 430, "v1={运动对象1.vx}m/s  v2={运动对象2.vx}m/s  t={t}s");
     return scene.finish();
 }

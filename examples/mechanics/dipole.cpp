@@ -29,14 +29,14 @@ void draw_field_picture(Experiment& e) {
     renderer.rebuild_still_scene(e, {});
     e.kept_settings.equipotential = {.confirmed = 1,
                                      .colour = base::Colour::from_rgb(70, 120, 255),
-                                     .width = 4,
+                                     .width = 1,
                                      .transparency = 20,
                                      .update_mode = UpdateMode::draw_once,
                                      .as_background = 1};
     e.kept_settings.field_lines = {.confirmed = 1,
                                    .colour = base::Colour::from_rgb(128, 255, 255),
                                    .density = lines_per_charge,
-                                   .width_index = 0,
+                                   .width_index = 1,
                                    .update_mode = UpdateMode::draw_once,
                                    .as_background = 1};
     renderer.apply_background_rule(e);
@@ -70,10 +70,13 @@ Experiment dipole() {
     scene.experiment().kept_settings.vectors.force_scale = 1e-3;
 
     // Below the field picture, left of the vertical axis.
-    scene.line_note(30, 552, "等量异种点电荷+1μC和-1μC相距1m，图中已画出电场线（青色）");
-    scene.line_note(30, 576, "和等势线（蓝色）。带正电的试探电荷从静止释放，箭头是它");
-    scene.line_note(30, 600, "受的电场力，总沿电场线的切线。看电荷并不沿电场线运动：");
-    scene.line_note(30, 624, "它绕过负电荷，到(0,-0.2m)处停下，再沿原路返回。");
+    scene.note_column(30, 552,
+                      {
+                          "等量异种点电荷+1μC和-1μC相距1m，图中已画出电场线（青色）",
+                          "和等势线（蓝色）。带正电的试探电荷从静止释放，箭头是它",
+                          "受的电场力，总沿电场线的切线。看电荷并不沿电场线运动：",
+                          "它绕过负电荷，到(0,-0.2m)处停下，再沿原路返回。",
+                      });
     Experiment e = scene.finish();
     draw_field_picture(e);
     return e;

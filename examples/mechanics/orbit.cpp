@@ -41,11 +41,14 @@ Experiment orbit() {
     });
 
     // Right of the orbit.
-    scene.line_note(790, 100, "地球质量6×10²⁴kg，卫星（1000kg）在离地心");
-    scene.line_note(790, 124, "7000km处以7.56km/s的速度运动。");
-    scene.line_note(790, 148, "看卫星做匀速圆周运动：指向地心的箭头是");
-    scene.line_note(790, 172, "万有引力，它提供向心力，F=GMm/r²≈8.2kN。");
-    scene.line_note(790, 196, "周期T=2π√(r³/GM)≈5816s。每格3000km。");
+    scene.note_column(790, 100,
+                      {
+                          "地球质量6×10²⁴kg，卫星（1000kg）在离地心",
+                          "7000km处以7.56km/s的速度运动。",
+                          "看卫星做匀速圆周运动：指向地心的箭头是",
+                          "万有引力，它提供向心力，F=GMm/r²≈8.2kN。",
+                          "周期T=2π√(r³/GM)≈5816s。每格3000km。",
+                      });
     scene.line_note(790, 230, "t={t}s  r={r}km");
     scene.line_note(790, 254, "v={v}km/s  F={F}N");
     return scene.finish();

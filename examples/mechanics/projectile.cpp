@@ -25,10 +25,13 @@ Experiment projectile() {
     dropped.inelasticity = 1;
     scene.body(dropped, {.colour = {90, 180, 255}, .strobe_interval = 0.1});
 
-    scene.line_note(560, 60, "平抛运动：黄球以5m/s水平抛出，蓝球同时自由下落，");
-    scene.line_note(560, 84, "频闪间隔0.1s。看两球在同一时刻总在同一高度：");
-    scene.line_note(560, 108, "竖直方向是自由落体，水平方向是匀速运动。");
-    scene.line_note(560, 132, "两球落地后不反弹，黄球滑到挡板处停下。");
+    scene.note_column(560, 60,
+                      {
+                          "平抛运动：黄球以5m/s水平抛出，蓝球同时自由下落，",
+                          "频闪间隔0.1s。看两球在同一时刻总在同一高度：",
+                          "竖直方向是自由落体，水平方向是匀速运动。",
+                          "两球落地后不反弹，黄球滑到挡板处停下。",
+                      });
     scene.line_note(560, 166, "黄球 x={运动对象1.x}m  y={运动对象1.y}m  t={t}s");
     return scene.finish();
 }

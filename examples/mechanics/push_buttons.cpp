@@ -19,9 +19,12 @@ Experiment push_buttons() {
     scene.field(tracks, KindCode::straight_track, StraightTrack{.x1 = 2.4, .y1 = 0, .x2 = 2.4, .y2 = 0.4});
     scene.body(ball(0, 0.1, 1, 0.1), {.colour = {255, 140, 60}, .trail = false, .vectors = {vector_v}});
 
-    scene.line_note(60, 30, "运行实验，再单击下面的按钮：每个按钮执行一段程序，改变小球的速度。");
-    scene.line_note(60, 54,
-                    "看速度矢量随按钮改变，小球在光滑水平面上保持匀速直线运动，碰到两端的挡板后以同样的速率弹回。");
+    scene.note_column(
+        60, 30,
+        {
+            "运行实验，再单击下面的按钮：每个按钮执行一段程序，改变小球的速度。",
+            "看速度矢量随按钮改变，小球在光滑水平面上保持匀速直线运动，碰到两端的挡板后以同样的速率弹回。",
+        });
     scene.line_note(60, 400, "向右推", {"运动对象1.vx=运动对象1.vx+1"});
     scene.line_note(160, 400, "向左推", {"运动对象1.vx=运动对象1.vx-1"});
     scene.line_note(260, 400, "停下", {"运动对象1.vx=0"});

@@ -86,15 +86,27 @@ base::Colour note_colour(const Experiment& e) {
     return e.settings.background_colour == base::colours::white ? base::colours::black : base::colours::white;
 }
 
-int Scene::line_note(int x, int y, std::string text, std::vector<std::string> program) {
-    LineNote note;
+namespace {
+
+/// What line and paragraph notes share as the editor places them: position, the label font in the
+/// canvas's note colour, and the next default name.
+template <class Note>
+Note placed_note(const Experiment& e, int x, int y, std::string name) {
+    Note note;
     note.x = x;
     note.y = y;
     note.font = default_label_font();
-    note.font.colour = note_colour(e_);
+    note.font.colour = note_colour(e);
+    note.name = std::move(name);
+    return note;
+}
+
+} // namespace
+
+int Scene::line_note(int x, int y, std::string text, std::vector<std::string> program) {
+    LineNote note = placed_note<LineNote>(e_, x, y, "注释" + std::to_string(++e_.name_counters.line_note));
     note.text = std::move(text);
     note.look = program.empty() ? LineNoteLook::text : LineNoteLook::button;
-    note.name = "注释" + std::to_string(++e_.name_counters.line_note);
     const int slot = static_cast<int>(e_.line_notes.size());
     e_.line_notes.push_back(std::move(note));
     submit(KindCode::line_note, slot, ui::FormMode::create);
@@ -103,14 +115,17 @@ int Scene::line_note(int x, int y, std::string text, std::vector<std::string> pr
     return slot;
 }
 
+void Scene::note_column(int x, int y, const std::vector<std::string>& lines) {
+    for (const std::string& line : lines) {
+        line_note(x, y, line);
+        y += 24;
+    }
+}
+
 int Scene::paragraph_note(int x, int y, std::vector<std::string> lines) {
-    ParagraphNote note;
-    note.x = x;
-    note.y = y;
-    note.font = default_label_font();
-    note.font.colour = note_colour(e_);
+    ParagraphNote note =
+        placed_note<ParagraphNote>(e_, x, y, "多行注释" + std::to_string(++e_.name_counters.paragraph_note));
     note.lines = std::move(lines);
-    note.name = "多行注释" + std::to_string(++e_.name_counters.paragraph_note);
     const int slot = static_cast<int>(e_.paragraph_notes.size());
     e_.paragraph_notes.push_back(std::move(note));
     submit(KindCode::paragraph_note, slot, ui::FormMode::create);

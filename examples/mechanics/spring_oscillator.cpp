@@ -25,8 +25,11 @@ Experiment spring_oscillator() {
     // The data window records x against t: 数据采集及分析 → 开始 takes a row every 0.05 s of the run.
     scene.record_variables({{"t", "t"}, {"x", "运动对象1.x"}}, 0.05);
 
-    scene.line_note(460, 470, "弹簧振子：m=1kg，k=40N/m，把小球拉离平衡位置0.1m后释放，水平面光滑。");
-    scene.line_note(460, 496, "看右边的x-t图像是一条余弦曲线，周期T=2π√(m/k)≈0.99s，振幅保持0.1m。");
+    scene.note_column(460, 470,
+                      {
+                          "弹簧振子：m=1kg，k=40N/m，把小球拉离平衡位置0.1m后释放，水平面光滑。",
+                          "看右边的x-t图像是一条余弦曲线，周期T=2π√(m/k)≈0.99s，振幅保持0.1m。",
+                      });
     scene.line_note(460, 530, "t={t}s  x={运动对象1.x}m  v={运动对象1.vx}m/s");
     return scene.finish();
 }
