@@ -11,6 +11,7 @@
 
 #include <QImage>
 #include <cmath>
+#include <cstdlib>
 #include <numbers>
 #include <set>
 
@@ -27,6 +28,22 @@ double speed(const mechanics::Body& b) { return std::hypot(b.vx, b.vy); }
     if (!lab.opened()) return ::testing::AssertionFailure() << "the example did not open";
     if (!lab.start()) return ::testing::AssertionFailure() << "the run did not start";
     return ::testing::AssertionSuccess();
+}
+
+/// The figure a note gives between `before` and `after` ("变为" and "s" in "周期由2.01s变为1.72s"); NaN
+/// when no line note holds them.
+double claimed(MechanicsRun& lab, std::string_view before, std::string_view after) {
+    for (const mechanics::LineNote& note : lab.experiment().line_notes) {
+        const std::size_t from = note.text.find(before);
+        if (from == std::string::npos) continue;
+        const std::size_t start = from + before.size(), end = note.text.find(after, start);
+        if (end == std::string::npos) continue;
+        const std::string figure = note.text.substr(start, end - start);
+        char* stop = nullptr;
+        const double value = std::strtod(figure.c_str(), &stop);
+        if (stop != figure.c_str() && *stop == '\0') return value;
+    }
+    return std::nan("");
 }
 
 /// The time, interpolated between frames, at which `value` next passes `level` in `direction` (+1 up,
@@ -75,7 +92,7 @@ TEST(MechanicsExamples, NotesFitTheCanvasOfA1366By768WindowAndReadWithoutExponen
                 if (note.x + note.text_width > canvas_width || note.y + 18 > canvas_height)
                     faults.insert(where + " (cut)");
                 if (shown.find("e+") != std::string::npos || shown.find("e-") != std::string::npos)
-                    faults.insert(where + " (" + shown + ")");
+                    faults.insert(where + " (exponents)");
             }
             for (int i = 0; i < 16; ++i) lab.frame();
         }
@@ -125,7 +142,7 @@ TEST(MechanicsExamples, PendulumWithANailSwingsWithHalfOfEachPeriod) {
     // Back at the left turning point: vx passes 0 from below.
     const double period = time_of_crossing(lab, vx, 0, +1, 0.2, 400);
     EXPECT_NEAR(period, pi * (std::sqrt(1 / g) + std::sqrt(0.5 / g)), 0.015 * period);
-    EXPECT_NEAR(period, 1.72, 0.005); // the note's figure, with the 10° swing's correction
+    EXPECT_NEAR(period, claimed(lab, "变为", "s"), 0.005); // the note's 1.72 s, with the 10° swing's correction
     EXPECT_LT(lab.body(0).x, 0);
 }
 
@@ -146,7 +163,7 @@ TEST(MechanicsExamples, SpringOscillatorHasPeriodTwoPiRootMOverK) {
             return run.time() >= 30;
         },
         2000);
-    EXPECT_NEAR(widest, 0.1, 0.001);
+    EXPECT_NEAR(widest, claimed(lab, "振幅保持", "m"), 0.001);
 }
 
 TEST(MechanicsExamples, SpringOscillatorRecordsXAgainstT) {
@@ -231,10 +248,11 @@ TEST(MechanicsExamples, BlockAndPlankReachTheirCommonVelocityWithMomentumKept) {
     ASSERT_TRUE(started(lab));
     const double m = lab.body(1).mass, big_m = lab.body(0).mass, v0 = lab.body(1).vx;
     const auto slip = [](MechanicsRun& run) { return run.body(1).vx - run.body(0).vx; };
-    EXPECT_NEAR(time_of_crossing(lab, slip, 0.01, -1, 0, 100), 0.68 * (1 - 0.01 / v0), 0.01);
+    const double together = claimed(lab, "木板加速，", "s后");
+    EXPECT_NEAR(time_of_crossing(lab, slip, 0.01, -1, 0, 100), together * (1 - 0.01 / v0), 0.01);
     ASSERT_TRUE(lab.run_until([](MechanicsRun& run) { return run.time() >= 1.0; }, 100));
     const double common = m * v0 / (m + big_m);
-    EXPECT_NEAR(common, 1, 1e-12);
+    EXPECT_NEAR(common, claimed(lab, "共同速度", "m/s"), 1e-12);
     EXPECT_NEAR(lab.body(1).vx, common, 0.001);
     EXPECT_NEAR(lab.body(0).vx, common, 0.001);
     EXPECT_NEAR(m * lab.body(1).vx + big_m * lab.body(0).vx, m * v0, 0.001 * m * v0);
@@ -292,7 +310,7 @@ TEST(MechanicsExamples, SatelliteKeepsItsRadiusAndPeriod) {
     };
     const double period = time_of_crossing(lab, y, 0, +1, 100, 1000);
     EXPECT_NEAR(period, 2 * pi * std::sqrt(r * r * r / gm), 0.005 * period);
-    EXPECT_NEAR(period, 5816, 30); // the note's figure, to a frame of 30 s
+    EXPECT_NEAR(period, claimed(lab, "GM)≈", "s。"), 30); // the note's 5816 s, to a frame of 30 s
     EXPECT_LT(widest, 0.005 * r);
 
     // The arrow toward the Earth is the resultant, the gravitation alone; the readouts in km and N.
