@@ -25,10 +25,11 @@ Experiment push_buttons() {
             "运行实验，再单击下面的按钮：每个按钮执行一段程序，改变小球的速度。",
             "看速度矢量随按钮改变，小球在光滑水平面上保持匀速直线运动，碰到两端的挡板后以同样的速率弹回。",
         });
-    scene.line_note(60, 400, "向右推", {"运动对象1.vx=运动对象1.vx+1"});
-    scene.line_note(160, 400, "向左推", {"运动对象1.vx=运动对象1.vx-1"});
-    scene.line_note(260, 400, "停下", {"运动对象1.vx=0"});
-    scene.line_note(60, 440, "v={运动对象1.vx}m/s  x={运动对象1.x}m");
+    // Clear of the grid line at y = 400.
+    scene.line_note(60, 412, "向右推", {"运动对象1.vx=运动对象1.vx+1"});
+    scene.line_note(160, 412, "向左推", {"运动对象1.vx=运动对象1.vx-1"});
+    scene.line_note(260, 412, "停下", {"运动对象1.vx=0"});
+    scene.line_note(60, 452, "v={运动对象1.vx}m/s  x={运动对象1.x}m");
     return scene.finish();
 }
 
