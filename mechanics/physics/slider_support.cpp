@@ -69,7 +69,10 @@ void keep_slider_velocity_on_support(Step& step, int i) {
     }
     const InclineGeometry g = incline_geometry(*support);
     const Vec2 relative{b.vx - support->vx, b.vy};
-    if (leaving_speed(g, relative) > 1e-12) {
+    // A slider that the slope pressed in this pass stays on it: before the incline's own step the speed
+    // at which the slider seems to leave the slope is the incline's acceleration, which the normal force
+    // gave the slider too. Judged by its velocity alone it left in every other step.
+    if (leaving_speed(g, relative) > 1e-12 && !step.scratch.pressed_on_slope[static_cast<std::size_t>(i)]) {
         b.support_state = SupportState::off;
         return;
     }

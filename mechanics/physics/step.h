@@ -23,6 +23,7 @@ struct StepScratch {
     std::array<double, body_capacity> incline_normal_force{};      // N, by incline slot: how hard its slider presses
     std::array<double, body_capacity> incline_friction_reaction{}; // N, by incline slot: −(kinetic friction on it)
     std::array<double, body_capacity> slider_slope_force{};        // N, by slider slot: vertical force on the slope
+    std::array<bool, body_capacity> pressed_on_slope{};            // by slider slot: the slope bore it in this pass
     std::array<bool, body_capacity> held_at_start{}; // by slider slot: held on its support as the step began
     bool stopped_by_drag = false;                    // a drag or friction rule stops the body within this step
     bool string_velocity_applied = false;

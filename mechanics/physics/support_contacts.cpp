@@ -136,6 +136,7 @@ void slider_on_incline(Step& step, int i, int s) {
     const double foot = b.x + sin_t * b.height / 2 * (g.side == 0 ? 1 : -1);
     const bool in_band = g.base_left <= foot && foot <= g.base_right &&
                          std::fabs(b.y - (g.slope_y(b.x) + b.height / (2 * cos_t))) <= 0.05 * b.height;
+    step.scratch.pressed_on_slope[static_cast<std::size_t>(i)] = false;
     if (!in_band) {
         b.support_state = SupportState::off;
         return;
@@ -161,6 +162,7 @@ void slider_on_incline(Step& step, int i, int s) {
     }
     if (normal > 0 && b.support_state == SupportState::off && !fixed(b)) b.support_state = SupportState::sliding;
     step.scratch.incline_normal_force[static_cast<std::size_t>(s)] = normal;
+    step.scratch.pressed_on_slope[static_cast<std::size_t>(i)] = normal > 0;
     add_force(b, g.outward * normal);
     step.scratch.slider_slope_force[static_cast<std::size_t>(i)] = b.total_fy;
     // Vertical components stand for those along the slope: |F along| ≤ μN times sin θ on both sides.

@@ -6,11 +6,13 @@
 
 #include <algorithm>
 #include <cmath>
+#include <numbers>
 
 namespace mechanics::test {
 namespace {
 
 constexpr double g = 9.8;
+constexpr double pi = std::numbers::pi;
 
 /// A 2 kg plank on frictionless ground with a 1 kg block on it, μ 0.3 between them, after `filler`
 /// balls falling far away (so that the plank's slot can lie past the first twenty).
@@ -166,6 +168,42 @@ TEST(PlankContact, ABlockFixedOnItsPlankKeepsItsOffset) {
     scene.lab.run_until(1);
     EXPECT_NEAR(scene.lab.body(scene.block).x - scene.lab.body(scene.plank).x, 0.7, 1e-12);
     EXPECT_NEAR(scene.lab.body(scene.plank).vx, 6.0 / 3, 1e-6); // one body of 3 kg
+}
+
+TEST(InclineContact, ABlockSlowedOnAFreeInclineIsCaughtAtTheSpeedThatKeepsTheMomentum) {
+    // 1 kg sliding down a free 2 kg 30° incline on a smooth floor at 1 m/s, with μ above tan 30°: the
+    // friction slows it, and the two go on together at the horizontal momentum over 3 kg. The slope
+    // follows the incline's own motion, so the block must feel its friction in every step.
+    for (const double mu : {0.7, 1.0}) {
+        Lab lab;
+        const double theta = 30 * pi / 180;
+        const int incline = lab.block(BodyKind::incline, 0, 0, 4, 4 * std::tan(theta), 2);
+        lab.body(incline).left_angle = lab.body(incline).right_angle = 30;
+        lab.body(incline).slider_friction = mu;
+        const int block = lab.block(BodyKind::slider, 0, 0, 0.2, 0.1, 1);
+        Body& b = lab.body(block);
+        b.support_slot = incline;
+        b.left_angle = b.right_angle = 30;
+        b.vx0 = -std::cos(theta);
+        b.vy0 = -std::sin(theta);
+        const double momentum = -std::cos(theta);
+        lab.start();
+        bool always_on = true;
+        lab.run_while(
+            [&] {
+                always_on = always_on && lab.body(block).support_state != SupportState::off;
+                return lab.body(block).support_state != SupportState::held;
+            },
+            1);
+        EXPECT_TRUE(always_on) << mu;
+        ASSERT_EQ(lab.body(block).support_state, SupportState::held) << mu;
+        lab.run_until(lab.t() + 0.5);
+        // The first step meets the incline's acceleration a step late: 2e-4 of the momentum.
+        EXPECT_NEAR(lab.body(block).vx + 2 * lab.body(incline).vx, momentum, 5e-4) << mu;
+        EXPECT_NEAR(lab.body(incline).vx, momentum / 3, 2e-4) << mu;
+        EXPECT_NEAR(lab.body(block).vx, momentum / 3, 2e-4) << mu;
+        EXPECT_NEAR(lab.body(block).vy, 0, 1e-12) << mu;
+    }
 }
 
 TEST(InclineContact, ABlockTiedByARodIsNeverHeld) {

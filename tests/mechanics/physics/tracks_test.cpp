@@ -147,14 +147,17 @@ TEST(SmoothSurfaces, ABallOscillatingAlongOneKeepsItsEnergyAsInFreeSpace) {
 }
 
 TEST(StraightTrack, AFallingBallBouncesWithItsElasticity) {
-    // Off a track and off the top of a plank alike.
-    for (const bool plank : {false, true}) {
+    // Off a track, off the top of a plank and off the bottom of a bowl alike.
+    for (const Runway runway : {Runway::level_track, Runway::plank, Runway::wide_arc}) {
         for (const double e : {1.0, 0.5, 0.0}) {
             Lab lab;
             const int b = lab.ball(0, 1, 0, 0, 1, 0.1);
             lab.body(b).inelasticity = 1 - e;
-            if (plank) {
+            if (runway == Runway::plank) {
                 lab.block(BodyKind::plank, 0, -0.05, 10, 0.1, 5);
+            } else if (runway == Runway::wide_arc) {
+                lab.add(lab.e.fields.arc_tracks, KindCode::arc_track,
+                        {.centre_y = 5, .start_angle = pi, .end_angle = 2 * pi, .radius = 5});
             } else {
                 lab.track(-5, 0, 5, 0);
             }
@@ -167,12 +170,13 @@ TEST(StraightTrack, AFallingBallBouncesWithItsElasticity) {
                 },
                 1);
             const double fall_speed = std::sqrt(2 * g * 0.9);
+            const int kind = static_cast<int>(runway);
             if (e > 0) {
-                EXPECT_NEAR(lab.body(b).vy, e * fall_speed, 0.02) << e << plank;
+                EXPECT_NEAR(lab.body(b).vy, e * fall_speed, 0.02) << e << " " << kind;
             } else {
-                EXPECT_LE(lab.body(b).vy, 1e-12); // it never rose
+                EXPECT_LE(lab.body(b).vy, 1e-12) << kind; // it never rose
             }
-            EXPECT_NEAR(impact, -fall_speed, 0.01);
+            EXPECT_NEAR(impact, -fall_speed, 0.01) << kind;
         }
     }
 }
