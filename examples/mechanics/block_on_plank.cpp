@@ -21,8 +21,11 @@ Experiment block_on_plank() {
     scene.body(block, {.colour = {120, 200, 255}, .trail = false, .vectors = {vector_v, vector_friction}});
 
     // Right of the vertical axis and its marks.
-    scene.line_note(170, 60, "光滑水平面上放一块2kg的木板，1kg的滑块以3m/s滑上木板，动摩擦因数0.3。");
-    scene.line_note(170, 86, "看摩擦力使滑块减速、木板加速，0.45s后两者以共同速度1m/s运动，总动量不变。");
+    scene.note_column(170, 60,
+                      {
+                          "光滑水平面上放一块2kg的木板，1kg的滑块以3m/s滑上木板，动摩擦因数0.3。",
+                          "看摩擦力使滑块减速、木板加速，0.68s后两者以共同速度1m/s运动，总动量不变。",
+                      });
     scene.line_note(170, 120, "t={t}s  滑块v={滑块2.vx}m/s  木板v={平板1.vx}m/s");
     return scene.finish();
 }

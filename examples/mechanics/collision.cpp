@@ -12,14 +12,19 @@ Experiment collision() {
     Scene scene({.origin_x = 330, .origin_y = 260, .metres_per_pixel = 0.005});
     scene.set_pace(0.0005, 32);
     scene.set_switch(switch_collisions, true);
-    Body first = ball(-1.2, 0, 2, 0.15);
+    // Photographs 0.2 s apart: after the collision the 2 kg ball moves 0.2 m between two of them, more
+    // than its diameter, so they stand apart.
+    Body first = ball(-1.2, 0, 2, 0.08);
     first.vx0 = 3;
-    scene.body(first, {.colour = {255, 140, 60}, .strobe_interval = 0.1, .vectors = {vector_v}});
-    scene.body(ball(0, 0, 1, 0.12), {.colour = {120, 200, 255}, .strobe_interval = 0.1, .vectors = {vector_v}});
+    scene.body(first, {.colour = {255, 140, 60}, .strobe_interval = 0.2, .vectors = {vector_v}});
+    scene.body(ball(0, 0, 1, 0.06), {.colour = {120, 200, 255}, .strobe_interval = 0.2, .vectors = {vector_v}});
 
     // Right of the vertical axis's marks, between its -0.5 and -1 marks.
-    scene.line_note(380, 380, "光滑水平面上（俯视），2kg的小球以3m/s正碰静止的1kg小球，碰撞是弹性的。");
-    scene.line_note(380, 404, "看频闪照片的间距：碰后两球速度分别为1m/s和4m/s，总动量6kg·m/s、总动能9J都不变。");
+    scene.note_column(380, 380,
+                      {
+                          "光滑水平面上（俯视），2kg的小球以3m/s正碰静止的1kg小球，碰撞是弹性的。",
+                          "看频闪照片（间隔0.2s）的间距：碰后两球速度分别为1m/s和4m/s，总动量6kg·m/s、总动能9J都不变。",
+                      });
     scene.line_note(380, 430, "v1={运动对象1.vx}m/s  v2={运动对象2.vx}m/s  t={t}s");
     return scene.finish();
 }

@@ -21,13 +21,18 @@ Experiment loop_track() {
     Body bob = ball(0, r, 0.5, r);
     bob.vx0 = 7.5;
     scene.body(bob, {.colour = {255, 210, 80}, .vectors = {vector_v}});
+    scene.user_variable("v", "0", "小球速度的大小");
+    scene.set_frame_program({"v=sqrt(运动对象1.vx*运动对象1.vx+运动对象1.vy*运动对象1.vy)"});
 
     // Right of the loop, clear of the axis marks.
-    scene.line_note(790, 140, "竖直面内半径1m的光滑圆轨道，");
-    scene.line_note(790, 164, "小球在最低点以7.5m/s的速度出发。");
-    scene.line_note(790, 188, "看小球能通过最高点（v0²>5gR），");
-    scene.line_note(790, 212, "越高速度越小，机械能守恒。");
-    scene.line_note(790, 246, "v={运动对象1.vx}m/s  h={运动对象1.y}m");
+    scene.note_column(790, 140,
+                      {
+                          "竖直面内半径1m的光滑圆轨道，",
+                          "小球在最低点以7.5m/s的速度出发。",
+                          "看小球能通过最高点（v0²>5gR），",
+                          "越高速度越小，机械能守恒。",
+                      });
+    scene.line_note(790, 246, "v={v}m/s  h={运动对象1.y}m");
     return scene.finish();
 }
 

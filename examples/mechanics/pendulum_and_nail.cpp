@@ -24,10 +24,13 @@ Experiment pendulum_and_nail() {
     scene.nail(0, -0.5);
 
     // At the right, beyond the farthest swing (x = 0.2 m), clear of the bob and the axis marks.
-    scene.line_note(640, 200, "单摆摆长1m，从偏角10°处释放；");
-    scene.line_note(640, 224, "悬点正下方0.5m处有一颗钉子。");
-    scene.line_note(640, 248, "看摆线碰到钉子后小球在右边摆得更快：");
-    scene.line_note(640, 272, "周期由2.01s变为1.71s，两边摆起的高度相同。");
+    scene.note_column(640, 200,
+                      {
+                          "单摆摆长1m，从偏角10°处释放；",
+                          "悬点正下方0.5m处有一颗钉子。",
+                          "看摆线碰到钉子后小球在右边摆得更快：",
+                          "周期由2.01s变为1.72s，两边摆起的高度相同。",
+                      });
     scene.line_note(640, 306, "t={t}s  x={运动对象1.x}m  y={运动对象1.y}m");
     return scene.finish();
 }

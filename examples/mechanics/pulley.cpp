@@ -25,9 +25,14 @@ Experiment pulley() {
     string.route.pulley_count = 2;
     scene.field(scene.experiment().fields.connecting_strings, KindCode::connecting_string, string);
 
-    scene.line_note(640, 200, "连接体：2kg和1kg的两个小球用轻绳跨过定滑轮，由静止释放，1s时暂停。");
-    scene.line_note(640, 226, "看两球的速度大小总相等，加速度a=(m1-m2)g/(m1+m2)≈3.27m/s²。");
-    scene.line_note(640, 260, "t={t}s  v1={运动对象1.vy}m/s  v2={运动对象2.vy}m/s");
+    scene.note_column(640, 200,
+                      {
+                          "连接体：2kg和1kg的两个小球用轻绳跨过定滑轮，",
+                          "由静止释放，1s时暂停，这时轻球快到滑轮了。",
+                          "看两球的速度大小总相等，",
+                          "加速度a=(m1-m2)g/(m1+m2)≈3.27m/s²。",
+                      });
+    scene.line_note(640, 306, "t={t}s  v1={运动对象1.vy}m/s  v2={运动对象2.vy}m/s");
     return scene.finish();
 }
 

@@ -7,6 +7,8 @@
 #include "mechanics/script/experiment_script.h"
 #include "mechanics/script/line_note_programs.h"
 #include "mechanics/script/run_variable_pass.h"
+#include "mechanics/sensors/logic/data_sources.h"
+#include "mechanics/sensors/logic/recording.h"
 
 #include <stdexcept>
 
@@ -84,15 +86,27 @@ base::Colour note_colour(const Experiment& e) {
     return e.settings.background_colour == base::colours::white ? base::colours::black : base::colours::white;
 }
 
-int Scene::line_note(int x, int y, std::string text, std::vector<std::string> program) {
-    LineNote note;
+namespace {
+
+/// What line and paragraph notes share as the editor places them: position, the label font in the
+/// canvas's note colour, and the next default name.
+template <class Note>
+Note placed_note(const Experiment& e, int x, int y, std::string name) {
+    Note note;
     note.x = x;
     note.y = y;
     note.font = default_label_font();
-    note.font.colour = note_colour(e_);
+    note.font.colour = note_colour(e);
+    note.name = std::move(name);
+    return note;
+}
+
+} // namespace
+
+int Scene::line_note(int x, int y, std::string text, std::vector<std::string> program) {
+    LineNote note = placed_note<LineNote>(e_, x, y, "注释" + std::to_string(++e_.name_counters.line_note));
     note.text = std::move(text);
     note.look = program.empty() ? LineNoteLook::text : LineNoteLook::button;
-    note.name = "注释" + std::to_string(++e_.name_counters.line_note);
     const int slot = static_cast<int>(e_.line_notes.size());
     e_.line_notes.push_back(std::move(note));
     submit(KindCode::line_note, slot, ui::FormMode::create);
@@ -101,14 +115,17 @@ int Scene::line_note(int x, int y, std::string text, std::vector<std::string> pr
     return slot;
 }
 
+void Scene::note_column(int x, int y, const std::vector<std::string>& lines) {
+    for (const std::string& line : lines) {
+        line_note(x, y, line);
+        y += 24;
+    }
+}
+
 int Scene::paragraph_note(int x, int y, std::vector<std::string> lines) {
-    ParagraphNote note;
-    note.x = x;
-    note.y = y;
-    note.font = default_label_font();
-    note.font.colour = note_colour(e_);
+    ParagraphNote note =
+        placed_note<ParagraphNote>(e_, x, y, "多行注释" + std::to_string(++e_.name_counters.paragraph_note));
     note.lines = std::move(lines);
-    note.name = "多行注释" + std::to_string(++e_.name_counters.paragraph_note);
     const int slot = static_cast<int>(e_.paragraph_notes.size());
     e_.paragraph_notes.push_back(std::move(note));
     submit(KindCode::paragraph_note, slot, ui::FormMode::create);
@@ -144,6 +161,17 @@ void Scene::user_variable(std::string name, std::string value, std::string descr
     variable.value = value;
     variable.initial_value = std::move(value);
     e_.variables.append(std::move(variable));
+}
+
+void Scene::record_variables(const std::vector<std::pair<std::string, std::string>>& columns, double period) {
+    for (const auto& [name, variable] : columns) {
+        const DataSource source{.kind = std::string(sensors::variable_source), .name = name, .association = variable};
+        if (sensors::add_data_source(e_.recording.data_sources, source))
+            throw std::runtime_error("the data-source dialog refused the example's column " + name);
+    }
+    e_.recording.acquisition_mode = 0;
+    e_.recording.acquisition_time_base = static_cast<int>(sensors::TimeBase::simulated);
+    e_.recording.acquisition_period = period;
 }
 
 Experiment Scene::finish() {

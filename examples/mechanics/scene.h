@@ -10,6 +10,7 @@
 
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 namespace examples {
@@ -59,6 +60,8 @@ public:
     int pulley(double x, double y);
     /// A line note at canvas pixel (x, y); a button runs `program` when clicked during a run.
     int line_note(int x, int y, std::string text, std::vector<std::string> program = {});
+    /// Plain line notes one under another from canvas pixel (x, y), 24 px apart.
+    void note_column(int x, int y, const std::vector<std::string>& lines);
     int paragraph_note(int x, int y, std::vector<std::string> lines);
     /// A graph pane `width` px wide and 240 px high centred at canvas pixel (x, y), plotting `y_name`
     /// against `x_name`; a grid step of 30 px is worth `x_per_grid` and `y_per_grid`, the axes cross
@@ -70,6 +73,9 @@ public:
     void set_frame_program(std::vector<std::string> lines);
     /// A variable of the user's own.
     void user_variable(std::string name, std::string value, std::string description = {});
+    /// Data sources of the recording table, one column per (name, variable) pair, as the data-source
+    /// dialog adds them; rows are taken automatically every `period` seconds of simulated time.
+    void record_variables(const std::vector<std::pair<std::string, std::string>>& columns, double period);
 
     /// The experiment as the lab holds it after opening: every variable refreshed and the still
     /// scene rebuilt.

@@ -31,8 +31,11 @@ Experiment velocity_selector() {
     }
 
     // Right of the vertical axis, between its -0.5 and -1 marks.
-    scene.line_note(200, 426, "速度选择器：E=20N/C竖直向上，B=2T垂直纸面向外，三个相同的正电荷以12、10、8m/s射入。");
-    scene.line_note(200, 452, "看只有v=E/B=10m/s的电荷沿直线通过；快的向下偏（洛伦兹力大），慢的向上偏（电场力大）。");
+    scene.note_column(200, 426,
+                      {
+                          "速度选择器：E=20N/C竖直向上，B=2T垂直纸面向外，三个相同的正电荷以12、10、8m/s射入。",
+                          "看只有v=E/B=10m/s的电荷沿直线通过；快的向下偏（洛伦兹力大），慢的向上偏（电场力大）。",
+                      });
     return scene.finish();
 }
 

@@ -80,7 +80,7 @@ AnnotationLayout lay_out_annotations(Experiment& e, paint::Canvas& metrics, cons
             const int w = metrics.text_extent(shown.text).width();
             const int h = std::abs(paint::effective_height(note.font));
             const long x = note.x, y = note.y;
-            shown.restore = box(x - 2, y - 2, x + std::max(w, note.text_width) + 5, y + h + 5);
+            shown.restore = box(x - 2, y - 2, x + std::max(w, note.text_width) + 5, y + h + 6);
             note.text_width = w;
         }
         layout.line_notes.push_back(std::move(shown));
@@ -220,19 +220,21 @@ void draw_line_notes(const DrawContext& c, const AnnotationLayout& layout, const
         canvas.set_brush_style(paint::BrushStyle::clear);
         restore(canvas, still, shown.restore);
         canvas.set_font(note.font);
-        const int fh = paint::effective_height(note.font);
-        const int w = note.text_width, h = std::abs(fh), x = note.x, y = note.y;
+        const int w = note.text_width, h = std::abs(paint::effective_height(note.font)), x = note.x, y = note.y;
+        // The frame stands one row lower than the font's height suggests: the ideographs fill their em
+        // box to its foot, which the frame's bottom edge would otherwise touch.
+        const int foot = y + h + 1;
         if (note.look == LineNoteLook::button) {
             canvas.set_pen({base::colours::white, 1, paint::PenStyle::solid});
-            canvas.rectangle(x - 2, y - 2, x + w + 2, y - fh + 2);
+            canvas.rectangle(x - 2, y - 2, x + w + 2, foot + 2);
             const QPoint raised[] = {
-                {x + 1, y + h + 1}, {x + 1, y + h + 3}, {x + w + 3, y + h + 3}, {x + w + 3, y + 1}, {x + w + 1, y + 1}};
+                {x + 1, foot + 1}, {x + 1, foot + 3}, {x + w + 3, foot + 3}, {x + w + 3, y + 1}, {x + w + 1, y + 1}};
             canvas.polyline(raised);
         }
         canvas.text_out(x, y, shown.text);
         if (c.selected(KindCode::line_note, i)) {
             canvas.set_pen({c.selection_colour(), 1, paint::PenStyle::solid});
-            canvas.rectangle(x - 2, y - 2, x + w + 2, y - fh + 2);
+            canvas.rectangle(x - 2, y - 2, x + w + 2, foot + 2);
         }
     }
 }

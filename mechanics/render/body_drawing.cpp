@@ -272,7 +272,9 @@ void draw_body_vectors(const DrawContext& c) {
     for (int i = 0; i < count; ++i) {
         const Body& b = bodies[static_cast<std::size_t>(i)];
         if (b.enable == 0 || b.visible == 0) continue;
-        const PixelPoint at = c.view.running ? c.mapping().to_pixel({b.x, b.y}) : c.mapping().to_pixel({b.x0, b.y0});
+        // At the initial position only while stopped at t = 0: a paused run keeps its vectors on the bodies.
+        const bool at_start = !c.view.running && c.experiment.clock.sim_time == 0;
+        const PixelPoint at = at_start ? c.mapping().to_pixel({b.x0, b.y0}) : c.mapping().to_pixel({b.x, b.y});
         const auto& flags = b.vector_flags;
         const auto group = [&](BodyVector whole, Vec2 vector, double scale, base::Colour colour) {
             const bool any = flags[static_cast<std::size_t>(whole)] == 1 ||

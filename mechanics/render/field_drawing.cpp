@@ -109,10 +109,13 @@ void draw_axes_and_grids(const DrawContext& c) {
         canvas.text_out(static_cast<int>(m.origin_x + 100 * k - 10), m.origin_y + 3,
                         base::format_g(double(k) * m.metres_per_pixel * 100, digits(s)));
     }
+    // A label of the vertical axis stands just above its grid line: across the line, the line hides the
+    // minus sign of a negative value.
     for (std::int64_t k = first_step(m.origin_y, 100, -20, -200); m.origin_y + 100 * k <= h; ++k) {
         if (k == 0) continue;
-        canvas.text_out(m.origin_x + 3, static_cast<int>(m.origin_y + 100 * k - 8),
-                        base::format_g(double(-k) * m.metres_per_pixel * 100, digits(s)));
+        const std::string text = base::format_g(double(-k) * m.metres_per_pixel * 100, digits(s));
+        canvas.text_out(m.origin_x + 3, static_cast<int>(m.origin_y + 100 * k - canvas.text_extent(text).height()),
+                        text);
     }
 }
 

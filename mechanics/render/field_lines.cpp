@@ -83,17 +83,19 @@ Vec2 electric_field(const Experiment& e, const std::vector<FieldCharge>& charges
     return field;
 }
 
-void trace_field_line(const Experiment& e, const std::vector<FieldCharge>& charges, int x, int y,
+bool trace_field_line(const Experiment& e, const std::vector<FieldCharge>& charges, int x, int y,
                       std::vector<paint::Canvas*> targets) {
-    if (targets.empty() || charges.empty()) return;
+    if (targets.empty() || charges.empty()) return false;
     const FieldLineSettings& settings = e.kept_settings.field_lines;
     for (paint::Canvas* t : targets) t->set_pen({settings.colour, settings.width_index + 1, paint::PenStyle::solid});
     const Vec2 seed = e.settings.canvas.to_world({x, y});
     const Tracer tracer{e, charges, targets};
-    tracer.half(seed, 1);
-    if (tracer.half(seed, -1)) {
+    const bool forward = tracer.half(seed, 1);
+    const bool backward = tracer.half(seed, -1);
+    if (backward) {
         for (paint::Canvas* t : targets) t->set_pen_width(1);
     }
+    return forward && backward;
 }
 
 std::vector<PixelPoint> field_line_seeds(const Experiment& e, const std::vector<FieldCharge>& charges, int charge,

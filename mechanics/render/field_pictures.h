@@ -35,8 +35,9 @@ bool paint_equipotential_bands(QImage& image, const Experiment& experiment, cons
 Vec2 electric_field(const Experiment& experiment, const std::vector<FieldCharge>& charges, Vec2 p);
 
 /// Traces the field line through canvas point (x, y) onto every target, both ways until it meets a charge,
-/// leaves the canvas or stalls. Targets are the canvas and, when given, the background picture.
-void trace_field_line(const Experiment& experiment, const std::vector<FieldCharge>& charges, int x, int y,
+/// leaves the canvas or stalls. Targets are the canvas and, when given, the background picture. True
+/// when both ways ended at a charge, so that the whole line lies on the canvas.
+bool trace_field_line(const Experiment& experiment, const std::vector<FieldCharge>& charges, int x, int y,
                       std::vector<paint::Canvas*> targets);
 
 /// The seeds of `density` lines round every charge: (size + 3) px from its centre, in canvas pixels.

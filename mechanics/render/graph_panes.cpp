@@ -76,10 +76,12 @@ void draw_graph_frame(paint::Canvas& pane, const FunctionGraph& graph, int line_
     const int axis_row = truncate_to_pixel(H - oy);
     // A value label that would run over the pane's edge along its axis is left out: a number cut in
     // half reads as another number.
+    // A label of the y axis stands just above its grid line, `y`: across the line, the line hides the
+    // minus sign of a negative value.
     const auto label = [&](double x, double y, double value, bool along_x) {
         const std::string text = base::format_number(value);
-        const int left = truncate_to_pixel(x), top = truncate_to_pixel(y);
         const QSize size = pane.text_extent(text);
+        const int left = truncate_to_pixel(x), top = truncate_to_pixel(along_x ? y : y - size.height());
         if (along_x ? left < 0 || left + size.width() > W : top < 0 || top + size.height() > H) return;
         pane.text_out(left, top, text);
     };
@@ -94,7 +96,7 @@ void draw_graph_frame(paint::Canvas& pane, const FunctionGraph& graph, int line_
         const GridSteps along_y = grid_steps(H - oy, -sign, 0, H);
         for (long k = along_y.first; k <= along_y.last; ++k) {
             const double y = H - oy - sign * grid_step * double(k);
-            if (0 < y && y < H) label(ox + 3, y - 8, sign * double(k) * graph.y_per_grid, false);
+            if (0 < y && y < H) label(ox + 3, y, sign * double(k) * graph.y_per_grid, false);
         }
     }
     pane.set_pen_width(1);

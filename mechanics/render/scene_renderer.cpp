@@ -352,16 +352,16 @@ std::optional<paint::Canvas> SceneRenderer::field_line_background(Experiment& e)
     return background;
 }
 
-void SceneRenderer::draw_field_line_through(Experiment& e, PixelPoint point) {
+std::vector<bool> SceneRenderer::draw_field_lines_through(Experiment& e, std::span<const PixelPoint> points) {
+    std::vector<bool> closed;
     const std::vector<FieldCharge> charges = field_charges(e);
-    if (charges.empty()) return;
+    if (charges.empty()) return std::vector<bool>(points.size(), false);
     std::optional<paint::Canvas> background = field_line_background(e);
-    if (!background) {
-        trace_field_line(e, charges, point.x, point.y, {&canvas_});
-        return;
-    }
-    trace_field_line(e, charges, point.x, point.y, {&canvas_, &*background});
-    store_background(e, background->image());
+    std::vector<paint::Canvas*> targets{&canvas_};
+    if (background) targets.push_back(&*background);
+    for (const PixelPoint point : points) closed.push_back(trace_field_line(e, charges, point.x, point.y, targets));
+    if (background) store_background(e, background->image());
+    return closed;
 }
 
 } // namespace mechanics

@@ -27,6 +27,7 @@
 #include <cstdint>
 #include <functional>
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 #include <unordered_map>
@@ -106,7 +107,12 @@ public:
     /// once Esc was pressed, which ends the drawing.
     void draw_field_lines(Experiment& experiment, const std::function<bool()>& keep_going);
     /// The field-line tool: one line through a clicked canvas point.
-    void draw_field_line_through(Experiment& experiment, PixelPoint point);
+    void draw_field_line_through(Experiment& experiment, PixelPoint point) {
+        draw_field_lines_through(experiment, {&point, 1});
+    }
+    /// Lines through several canvas points, as the tool draws them one after another, with the background
+    /// picture stored once at the end; for each point, whether its line ran from charge to charge.
+    std::vector<bool> draw_field_lines_through(Experiment& experiment, std::span<const PixelPoint> points);
     /// The OK of either field-picture dialog with "设置为底图" ticked: without a background picture placed,
     /// the background becomes a plain picture of the canvas in the background colour, laid at the top-left.
     void apply_background_rule(Experiment& experiment);

@@ -17,7 +17,13 @@ std::string example_bytes(std::string_view lab, std::string_view file) {
     return read.ok() ? read.bytes : std::string();
 }
 
+void MechanicsRun::RunButtons::control_run(script::RunCommand command) {
+    if (command == script::RunCommand::pause) lab->control_.pause();
+    if (command == script::RunCommand::stop) lab->control_.stop(lab->experiment_);
+}
+
 MechanicsRun::MechanicsRun(std::string_view file) {
+    hooks_.lab = this;
     script_ = std::make_unique<mechanics::ExperimentScript>(hooks_);
     pass_ = std::make_unique<mechanics::RunVariablePass>(*script_, control_);
     control_.set_hooks({.variables = pass_.get()});

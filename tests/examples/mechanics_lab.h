@@ -23,6 +23,8 @@ std::string example_bytes(std::string_view lab, std::string_view file);
 class MechanicsRun {
 public:
     explicit MechanicsRun(std::string_view file);
+    MechanicsRun(const MechanicsRun&) = delete;
+    MechanicsRun& operator=(const MechanicsRun&) = delete;
 
     bool opened() const { return opened_; }
     mechanics::Experiment& experiment() { return experiment_; }
@@ -40,11 +42,21 @@ public:
     /// Clicks line note `note` as the lab does: its program runs between two variable passes. False
     /// when the program failed.
     bool click_note(int note);
+    /// Whether the run is paused, by its pause time or by the statement "暂停".
+    bool paused() const { return !control_.experiment_running(); }
+    /// Presses Pause, which resumes a paused run.
+    void press_pause() { control_.pause(); }
 
 private:
+    /// "暂停" and "停止" of a program act as the toolbar's buttons do.
+    struct RunButtons final : mechanics::ScriptHooks {
+        MechanicsRun* lab = nullptr;
+        void control_run(script::RunCommand command) override;
+    };
+
     mechanics::Experiment experiment_;
     bool opened_ = false;
-    mechanics::ScriptHooks hooks_;
+    RunButtons hooks_;
     std::unique_ptr<mechanics::ExperimentScript> script_;
     mechanics::RunControl control_;
     std::unique_ptr<mechanics::RunVariablePass> pass_;

@@ -6,6 +6,10 @@
 
 #include <gtest/gtest.h>
 
+#include <QColor>
+#include <QImage>
+#include <cmath>
+
 namespace render_test {
 namespace {
 
@@ -70,6 +74,36 @@ TEST(LineNotes, LiveValuesAndTheButtonsRaisedFrame) {
     EXPECT_EQ(canvas.pixel(50 + w + 3, 60), white); // the raised stroke at the right
     EXPECT_GT(of_colour(canvas, QRect(50, 50, w, 16), red), 10);
     EXPECT_EQ(layout_of(e).line_notes[0].text, "x = 2.5");
+}
+
+TEST(LineNotes, AButtonsFrameEnclosesItsTextAtEveryPixelRatio) {
+    // Chinese glyphs fill their whole em: on a screen of 100 dpi (a ratio of 100/96) as at 1 and 2, a
+    // clear row stays between the text and the frame's bottom edge.
+    for (const double ratio : {1.0, 100.0 / 96, 1.25, 2.0}) {
+        Experiment e = world();
+        LineNote note;
+        note.look = LineNoteLook::button;
+        note.x = 50;
+        note.y = 50;
+        note.font = default_label_font();
+        note.font.colour = red;
+        note.text = "向右推";
+        e.line_notes.push_back(note);
+        SceneRenderer renderer(300, 300, ratio);
+        renderer.rebuild_still_scene(e, {});
+        const QImage& image = renderer.canvas().image();
+        // Device rows: the frame's bottom edge is the lowest white row under the text's left end.
+        const int left = static_cast<int>(std::ceil(48 * ratio));
+        int bottom = static_cast<int>(50 * ratio);
+        while (bottom + 1 < image.height() && QColor(image.pixel(left, bottom + 1)).lightness() > 200) ++bottom;
+        int reddish_at_or_below = 0;
+        for (int y = bottom - 1; y < image.height(); ++y)
+            for (int x = left + 2; x < static_cast<int>(110 * ratio); ++x) {
+                const QColor c(image.pixel(x, y));
+                reddish_at_or_below += c.red() > 120 && c.green() < 100;
+            }
+        EXPECT_EQ(reddish_at_or_below, 0) << ratio;
+    }
 }
 
 TEST(ParagraphNotes, LinesAtTheirPitchWithoutLiveValues) {

@@ -67,6 +67,11 @@ TEST(FieldLines, ADipolesLineRunsFromPlusToMinus) {
     renderer.draw_field_line_through(e, {120, 137});
     EXPECT_GT(inked(canvas, QRect(195, 0, 10, 135), black), 0);
     EXPECT_GT(inked(canvas, QRect(265, 100, 30, 48), black), 0);
+    // Each line tells whether it ran from charge to charge: the one along the axis to the left leaves
+    // the canvas.
+    const PixelPoint seeds[] = {{120, 163}, {107, 150}};
+    EXPECT_EQ(renderer.draw_field_lines_through(e, seeds), (std::vector<bool>{true, false}));
+    EXPECT_GT(inked(canvas, QRect(0, 149, 10, 3), black), 0);
 }
 
 TEST(FieldLines, AZeroChargeHidesNoLaterOneAndEscStopsAfterACharge) {

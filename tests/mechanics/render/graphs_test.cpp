@@ -209,11 +209,27 @@ TEST(GraphPanes, ALabelThatWouldRunOverTheEdgeIsLeftOut) {
     };
     EXPECT_GT(dark({138, 102, 8, 9}), 3);  // "1"
     EXPECT_EQ(dark({166, 102, 16, 9}), 0); // no "1.2" cut at the edge
-    EXPECT_GT(dark({23, 2, 8, 9}), 3);     // "3" fits below the top
-    pane.fill(base::colours::white);
-    g.axis_origin_y = 26; // "3" would now start above the top
+    EXPECT_GT(dark({23, 26, 8, 13}), 3);   // "2" stands above its row, 40
+    EXPECT_EQ(dark({23, 0, 8, 9}), 0);     // "3" would start above the top
+}
+
+TEST(GraphPanes, YLabelsStandAboveTheirGridRows) {
+    // The x axis at row 60 of a 200 × 120 pane: "-1" belongs to row 90 and "1" to row 30. Below its row,
+    // the grid line would hide the minus sign.
+    FunctionGraph g = graph_of("a", "b");
+    g.axis_origin_y = 60;
+    paint::Canvas pane(200, 120);
     draw_graph_frame(pane, g, 1);
-    EXPECT_EQ(dark({23, 0, 8, 3}), 0);
+    const auto dark = [&](QRect r) {
+        int count = 0;
+        for (int y = r.top(); y <= r.bottom(); ++y)
+            for (int x = r.left(); x <= r.right(); ++x) count += pane.pixel(x, y).red() < 150;
+        return count;
+    };
+    for (const int row : {30, 90}) {
+        EXPECT_GT(dark({23, row - 13, 14, 12}), 3) << row;
+        EXPECT_EQ(dark({23, row + 1, 14, 9}), 0) << row;
+    }
 }
 
 } // namespace

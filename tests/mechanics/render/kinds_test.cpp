@@ -24,6 +24,21 @@ paint::Canvas draw(Experiment& e, ViewState view = {}) {
     return paint::Canvas(std::move(renderer.canvas()));
 }
 
+TEST(Axes, LabelsOfTheVerticalAxisStandAboveTheirGridLines) {
+    // Axes through (200, 100) in white on black, no grid: the labels "-1" and "-2" belong to rows 200
+    // and 300. Nothing of a label may reach below its row, where the line would hide its minus sign.
+    Experiment e = empty_experiment();
+    e.settings.canvas = {200, 100, 0.01};
+    e.settings.show_axes = 1;
+    e.kept_settings.show_grid = 1;
+    SceneRenderer renderer(400, 300);
+    renderer.rebuild_still_scene(e, {});
+    const paint::Canvas& canvas = renderer.canvas();
+    const base::Colour white = base::colours::white;
+    EXPECT_GT(of_colour(canvas, {203, 184, 30, 15}, white), 10); // "-1" above its row
+    EXPECT_EQ(of_colour(canvas, {203, 201, 30, 10}, white), 0);  // and nothing of it below
+}
+
 TEST(PointCharge, PlusForPositiveMinusOtherwise) {
     for (const double q : {1e-6, 0.0, -1e-6}) {
         Experiment e = small_world();

@@ -47,6 +47,25 @@ TEST(BodyVectors, VelocityToItsTipCappedAt1200Px) {
     EXPECT_EQ(canvas.pixel(1303, 100), black);
 }
 
+TEST(BodyVectors, APausedRunKeepsThemOnTheBody) {
+    // Paused at t = 0.5 s with the ball 1 m (100 px) right of where it started.
+    Experiment e = one_ball();
+    Body& b = e.bodies[0];
+    b.vector_flags[vector_v] = 1;
+    b.vx = 2; // 100 px
+    b.x = 1;
+    e.clock.sim_time = 0.5;
+    SceneRenderer renderer(1400, 300);
+    renderer.rebuild_still_scene(e, {false, {}});
+    renderer.draw_frame(e, {false, {}});
+    EXPECT_EQ(renderer.canvas().pixel(295, 100), velocity);
+    EXPECT_EQ(renderer.canvas().pixel(150, 100), black);
+    // Stopped at t = 0 they stand at the initial position.
+    e.clock.sim_time = 0;
+    renderer.rebuild_still_scene(e, {false, {}});
+    EXPECT_EQ(renderer.canvas().pixel(195, 100), velocity);
+}
+
 TEST(BodyVectors, ComponentsAndNothingForRest) {
     Experiment e = one_ball();
     Body& b = e.bodies[0];
