@@ -108,12 +108,20 @@ void MainWindow::run_program(int number) {
     ExperimentScript& script = run_->script();
     script.refresh_variables(e);
     const ProgramRun outcome = script.run_program(e, number, script::RunTrigger::click);
-    script.write_back_variables(e, run_->advancing());
     if (outcome.failed()) {
-        if (run_->advancing()) pause_command();
-        show_program_error({false, outcome.error.code, outcome.error.program, outcome.error.line});
+        // The run waits while the editor is up; 停止 there ends it, and nothing is written back.
+        const bool was_advancing = run_->advancing();
+        if (was_advancing) pause_command();
+        const bool halt = show_program_error({false, outcome.error.code, outcome.error.program, outcome.error.line});
+        if (!document_.open) return;
+        if (halt) {
+            stop_command();
+            return;
+        }
+        if (was_advancing && run_->holds_snapshot() && !run_->advancing()) pause_command();
     }
     if (!document_.open) return;
+    script.write_back_variables(e, run_->advancing());
     if (run_->holds_snapshot()) {
         if (e.clock.sim_time != 0) renderer_.take_due_photographs(e, canvas_->view_state());
         renderer_.repaint(e, canvas_->view_state());

@@ -1,5 +1,6 @@
 // Run, Stop and Pause from the window: frames come from the ticker at 64 a second, and only while a
 // run advances.
+#include "common/ui/program_editor/program_editor.h"
 #include "mechanics/editor/window/creation_palette.h"
 #include "tests/mechanics/editor/window/window_lab.h"
 
@@ -7,6 +8,7 @@
 #include <QElapsedTimer>
 #include <QLabel>
 #include <QMenu>
+#include <QPushButton>
 #include <QStatusBar>
 #include <gtest/gtest.h>
 
@@ -88,6 +90,46 @@ TEST(Run, ABodyThatLeavesTheCanvasStopsTheRunWithTheReasonInRed) {
     EXPECT_EQ(window.prompt_text(), QStringLiteral("有运动对象已经超越了显示的范围，当前实验已被停止。"));
     const QLabel* hint = window.findChild<QLabel*>(QStringLiteral("hint_label"));
     EXPECT_TRUE(hint->styleSheet().contains(QStringLiteral("#ff0000")));
+}
+
+TEST(Run, AFailingNoteProgramWaitsForItsEditorWhichStopsTheRunOrLetsItGoOn) {
+    const struct {
+        const char* button;
+        bool running_after;
+    } cases[] = {{"stop", false}, {"ok", true}, {"cancel", true}};
+    for (const auto& c : cases) {
+        Lab lab;
+        Experiment e = throw_experiment();
+        e.line_notes.push_back(LineNote{.x = 60, .y = 40, .look = LineNoteLook::button, .text = "加速"});
+        e.programs.resize(2);
+        e.programs[1].lines = {"b=(("};
+        write_experiment(e, lab.path(QStringLiteral("note.exp")));
+        MainWindow& window = lab.start(lab.path(QStringLiteral("note.exp")));
+        Lab::trigger(window.actions().run);
+        lab.tick(2);
+        bool shown = false;
+        when_modal<ui::ProgramEditor>([&](ui::ProgramEditor& editor) {
+            shown = true;
+            EXPECT_FALSE(window.run_driver().advancing()) << "the run waits while the editor is up";
+            auto* button = editor.findChild<QPushButton*>(QString::fromLatin1(c.button));
+            ASSERT_NE(button, nullptr);
+            button->click();
+        });
+        QTest::mouseClick(window.canvas(), Qt::LeftButton, {}, QPoint(65, 48));
+        ASSERT_TRUE(shown) << c.button;
+        EXPECT_EQ(window.run_holds_snapshot(), c.running_after) << c.button;
+        EXPECT_EQ(window.run_driver().advancing(), c.running_after) << c.button;
+        EXPECT_EQ(window.run_driver().ticker().running(), c.running_after) << c.button;
+        if (c.running_after) {
+            const double t = lab.experiment().clock.sim_time;
+            lab.tick(1);
+            EXPECT_GT(lab.experiment().clock.sim_time, t) << c.button;
+            Lab::trigger(window.actions().stop);
+        } else {
+            EXPECT_EQ(lab.experiment().clock.sim_time, 0.0);
+            EXPECT_EQ(lab.experiment().bodies[0].x, 0.0); // the scene as it was before Run
+        }
+    }
 }
 
 TEST(Run, OnTheMachinesClockARunHoldsSixtyFourFramesASecond) {
