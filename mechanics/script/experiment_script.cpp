@@ -4,10 +4,13 @@
 
 namespace mechanics {
 
-void MechanicsProgramHost::strobe_photograph(std::string_view body_name) {
+void MechanicsProgramHost::strobe_photograph(std::string_view name) {
     if (experiment_ == nullptr) return;
-    const int slot = scene::find_measured_object(*experiment_, MeasuredType::body, body_name);
-    if (slot >= 0) hooks_.strobe_photograph(*experiment_, slot);
+    bool named = scene::find_measured_object(*experiment_, MeasuredType::body, name) >= 0;
+    const int strings = scene::field_rows_in_use(experiment_->fields, KindCode::hanging_string);
+    for (int i = 0; i < strings && !named; ++i)
+        named = scene::field_row_name(experiment_->fields, KindCode::hanging_string, i) == name;
+    if (named) hooks_.strobe_photograph(*experiment_, name);
 }
 
 ExperimentScript::ExperimentScript(ScriptHooks& hooks)

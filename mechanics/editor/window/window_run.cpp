@@ -182,9 +182,8 @@ void MainWindow::open_experiment(const std::string& path) {
     });
 }
 
-void MainWindow::strobe_photograph(Experiment& experiment, int slot) {
-    if (slot < 0 || slot >= static_cast<int>(experiment.bodies.size())) return;
-    renderer_.program_flash(experiment, experiment.bodies[static_cast<std::size_t>(slot)].name, canvas_->view_state());
+void MainWindow::strobe_photograph(Experiment& experiment, std::string_view name) {
+    renderer_.program_flash(experiment, name, canvas_->view_state());
 }
 
 void MainWindow::request_exit() { QTimer::singleShot(0, this, &QWidget::close); }
