@@ -93,7 +93,8 @@ TEST(StartUp, AFileNamedOnTheCommandLineOpensWithItsPathAndItsCaption) {
     EXPECT_TRUE(lab.prompts.messages().empty()) << lab.prompts.message_texts().join('|').toStdString();
     EXPECT_EQ(window.document().path, path.toStdString());
     ASSERT_EQ(lab.experiment().bodies.size(), 1u);
-    EXPECT_TRUE(window.windowTitle().contains(QStringLiteral("平抛 实验.exp")));
+    // The name after the last separator, whichever it is.
+    EXPECT_EQ(window.windowTitle(), QStringLiteral("OrvankoPellinor 5.08 2008.9    平抛 实验.exp"));
     EXPECT_TRUE(window.palette()->select_button()->isChecked());
 }
 
