@@ -109,6 +109,9 @@ public:
 
     /// Opens `path` as the Open command does after its dialog; false when nothing was opened.
     bool open_file(const QString& path);
+    bool open_startup_file(const QString& path);
+    /// Shows what an open has to say and swaps in what it read; false when it read nothing.
+    bool take_opened(const OpenOutcome& outcome);
 
     // EditorHost
     bool experiment_open() const override { return document_.open; }

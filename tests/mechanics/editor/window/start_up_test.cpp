@@ -102,7 +102,19 @@ TEST(StartUp, ABadFileIsReportedLeavesNoPathAndStartUpFinishes) {
     const struct {
         const char* name;
         QByteArray bytes;
-    } cases[] = {{"missing.exp", {}}, {"garbage.exp", QByteArray("not an experiment at all")}};
+        ui::Message message;
+    } cases[] = {
+        {"missing.exp",
+         {},
+         {QStringLiteral("Can not open this file ,please check you system."), QStringLiteral("warning"),
+          ui::MessageButtons::ok_cancel}},
+        {"garbage.exp",
+         QByteArray("not an experiment at all"),
+         {QStringLiteral("这是一个无效的实验文件，或版本不同。"), QStringLiteral("提示"), ui::MessageButtons::ok}},
+        {"short.exp",
+         QByteArray("qelt"),
+         {QStringLiteral("这是一个无效的实验文件，或版本不同。"), QStringLiteral("提示"), ui::MessageButtons::ok}},
+    };
     for (const auto& bad : cases) {
         Lab lab;
         const QString path = lab.path(QString::fromUtf8(bad.name));
@@ -116,6 +128,7 @@ TEST(StartUp, ABadFileIsReportedLeavesNoPathAndStartUpFinishes) {
             .prompts = lab.prompts, .shell = lab.shell, .collector = std::make_unique<CountingCollector>(opens)};
         MainWindow& window = lab.start(path, &extra);
         ASSERT_EQ(lab.prompts.messages().size(), 1u) << bad.name;
+        EXPECT_EQ(lab.prompts.messages()[0], bad.message) << bad.name;
         EXPECT_TRUE(window.document().path.empty()) << bad.name;
         // Start-up goes on: an empty experiment is ready, the collector was tried.
         EXPECT_TRUE(window.experiment_open()) << bad.name;
