@@ -221,9 +221,9 @@ TEST(StartUp, TheCloseBoxEndsTheLabWhileTheSplashStands) {
         return tool.on_palette && tool.code == KindCode::body;
     });
     QTest::mouseClick(window->palette()->button_of(ball), Qt::LeftButton);
-    QTest::keyClick(window->canvas(), Qt::Key_N, Qt::ControlModifier);
+    QTest::keyClick(window->canvas(), Qt::Key_F9);
     EXPECT_EQ(window->canvas()->armed_tool(), nullptr);
-    EXPECT_FALSE(window->awaiting_origin_click());
+    EXPECT_FALSE(window->run_holds_snapshot());
 
     // A message of the start-up (a file that would not open) takes its OK at once.
     QDialog message(window.get());
