@@ -19,7 +19,11 @@ ExperimentScript::ExperimentScript(ScriptHooks& hooks)
 bool ExperimentScript::halted(const Experiment& e) { return halt_.holds(e.programs, e.variables); }
 
 ProgramRun ExperimentScript::run_program(Experiment& e, int index, script::RunTrigger trigger) {
-    if (index == 0 && halted(e)) return {script::RunStatus::skipped, {}};
+    if (index == 0 && halted(e)) {
+        if (trigger == script::RunTrigger::tick) frames_skip(true);
+        return {script::RunStatus::skipped, {}};
+    }
+    if (index == 0 && trigger == script::RunTrigger::tick) frames_skip(false);
     // A run can reach another through 停止 or 重新运行; the outer one keeps its experiment.
     Experiment* const outer = host_.experiment();
     host_.set_experiment(&e);
@@ -38,9 +42,20 @@ ProgramRun ExperimentScript::variable_pass(Experiment& e, bool experiment_runnin
     return run;
 }
 
+void ExperimentScript::release_halt() {
+    halt_.release();
+    frames_skip(false);
+}
+
 void ExperimentScript::forget_experiment() {
     binding_.forget();
-    halt_.release();
+    release_halt();
+}
+
+void ExperimentScript::frames_skip(bool skip) {
+    if (skip == frames_skip_) return;
+    frames_skip_ = skip;
+    host_.hooks().frame_program_skipped(skip);
 }
 
 } // namespace mechanics

@@ -35,6 +35,8 @@ public:
     virtual void open_experiment(const std::string& /*path*/) {}
     /// 闪照: a strobe photograph at once of the bodies named `name`, and of the hanging strings so named.
     virtual void strobe_photograph(Experiment& /*experiment*/, std::string_view /*name*/) {}
+    /// The frames begin (true) or end (false) skipping program 0, halted since it failed.
+    virtual void frame_program_skipped(bool /*skipped*/) {}
     /// A notice in the lab's message box ("请先保存当前的实验。").
     virtual void show_message(std::string_view /*text*/) {}
     /// 退出: close the main window the ordinary way.
@@ -50,6 +52,7 @@ public:
     /// The experiment the running program belongs to.
     void set_experiment(Experiment* experiment) { experiment_ = experiment; }
     Experiment* experiment() const { return experiment_; }
+    ScriptHooks& hooks() const { return hooks_; }
 
     std::string base_folder() const override { return hooks_.experiment_folder(); }
     double run_clock_seconds() override { return hooks_.run_clock_seconds(); }

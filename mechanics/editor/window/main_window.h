@@ -155,6 +155,7 @@ public:
     void open_document(const std::string& path) override;
     void open_experiment(const std::string& path) override;
     void strobe_photograph(Experiment& experiment, std::string_view name) override;
+    void frame_program_skipped(bool skipped) override;
     void request_exit() override;
 
 protected:

@@ -186,6 +186,15 @@ void MainWindow::strobe_photograph(Experiment& experiment, std::string_view name
     renderer_.program_flash(experiment, name, canvas_->view_state());
 }
 
+void MainWindow::frame_program_skipped(bool skipped) {
+    const QString notice = QStringLiteral("系统时钟事件的程序有错误，运行中不再执行，修改程序后恢复。");
+    if (skipped) {
+        show_prompt(notice);
+    } else if (prompt_text() == notice) {
+        show_prompt({});
+    }
+}
+
 void MainWindow::request_exit() { QTimer::singleShot(0, this, &QWidget::close); }
 
 } // namespace mechanics

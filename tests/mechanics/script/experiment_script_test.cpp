@@ -24,11 +24,13 @@ public:
     void strobe_photograph(Experiment&, std::string_view name) override { strobes.emplace_back(name); }
     void open_experiment(const std::string& path) override { opened.push_back(path); }
     void control_run(script::RunCommand command) override { commands.push_back(command); }
+    void frame_program_skipped(bool skipped) override { skips.push_back(skipped); }
 
     std::string folder;
     std::vector<std::string> strobes;
     std::vector<std::string> opened;
     std::vector<script::RunCommand> commands;
+    std::vector<bool> skips;
 };
 
 class Programs : public testing::Test {
@@ -91,10 +93,14 @@ TEST_F(Programs, AProgramThatFailedInAFrameWaitsUntilItIsEdited) {
     add_variable(e, "x", "0");
     program({"x=x+1", "y=1"});
     EXPECT_TRUE(script.run_program(e, 0, RunTrigger::tick).failed());
+    EXPECT_TRUE(hooks.skips.empty());
     EXPECT_EQ(script.run_program(e, 0, RunTrigger::tick).status, RunStatus::skipped);
+    EXPECT_EQ(script.run_program(e, 0, RunTrigger::tick).status, RunStatus::skipped);
+    EXPECT_EQ(hooks.skips, std::vector<bool>{true}); // said once, while the frames skip it
     EXPECT_EQ(value_of(e, "x"), "1");
     program({"x=x+1"});
     EXPECT_EQ(script.run_program(e, 0, RunTrigger::tick).status, RunStatus::finished);
+    EXPECT_EQ(hooks.skips, (std::vector<bool>{true, false}));
     EXPECT_EQ(value_of(e, "x"), "2");
 
     // A failed click or an automatic pass shows nothing, so it halts nothing.

@@ -132,6 +132,35 @@ TEST(Run, AFailingNoteProgramWaitsForItsEditorWhichStopsTheRunOrLetsItGoOn) {
     }
 }
 
+TEST(Run, AFailedClockProgramSkippedByTheFramesIsSaidInTheStatusBar) {
+    Lab lab;
+    Experiment e = throw_experiment();
+    e.programs[0].lines = {"b=(("};
+    write_experiment(e, lab.path(QStringLiteral("fails.exp")));
+    MainWindow& window = lab.start(lab.path(QStringLiteral("fails.exp")));
+    Lab::trigger(window.actions().run);
+    int shown = 0;
+    when_modal<ui::ProgramEditor>([&](ui::ProgramEditor& editor) {
+        ++shown;
+        editor.reject();
+    });
+    lab.tick(1);
+    ASSERT_EQ(shown, 1);
+    EXPECT_TRUE(window.prompt_text().isEmpty());
+    ModalCloser closer; // a second editor would be a fault
+    lab.tick(2);        // skipped from now on
+    EXPECT_EQ(closer.closed(), 0);
+    EXPECT_TRUE(window.run_driver().advancing());
+    const QString notice = QStringLiteral("系统时钟事件的程序有错误，运行中不再执行，修改程序后恢复。");
+    EXPECT_EQ(window.prompt_text(), notice);
+    EXPECT_EQ(window.findChild<QLabel*>(QStringLiteral("hint_label"))->text(), notice);
+    lab.experiment().programs[0].lines = {"//改好了"}; // mended: it runs again, and the notice goes
+    lab.tick(1);
+    EXPECT_EQ(closer.closed(), 0);
+    EXPECT_TRUE(window.prompt_text().isEmpty());
+    Lab::trigger(window.actions().stop);
+}
+
 TEST(Run, OnTheMachinesClockARunHoldsSixtyFourFramesASecond) {
     ThrowLab lab;
     write_experiment(throw_experiment(), lab.path(QStringLiteral("throw.exp")));
