@@ -44,6 +44,7 @@ void MainWindow::run_started() {
     in_run_ = true;
     canvas_->forget_selection();
     show_prompt({});
+    show_time(document_.experiment.clock.sim_time); // not the time the last run stopped at
     actions_.time_label->setVisible(true);
     actions_.pause->setChecked(false);
     actions_.tool_pause->setChecked(false);

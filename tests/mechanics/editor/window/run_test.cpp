@@ -54,6 +54,10 @@ TEST(Run, RunAdvancesAFrameEveryTickAndStopPutsTheSceneBack) {
     EXPECT_EQ(lab.experiment().bodies[0].x, 0.0);
     EXPECT_EQ(lab.experiment().bodies[0].y, 0.0);
     EXPECT_FALSE(time->isVisible());
+    // The next run starts its clock at 0, not at the time the last one stopped.
+    Lab::trigger(window.actions().tool_run);
+    EXPECT_EQ(time->text(), QStringLiteral("  t = 0"));
+    Lab::trigger(window.actions().tool_stop);
     EXPECT_TRUE(window.palette()->isEnabled());
     EXPECT_TRUE(window.actions().new_experiment->isEnabled());
     EXPECT_FALSE(window.actions().stop->isEnabled());
