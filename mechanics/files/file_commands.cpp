@@ -27,13 +27,22 @@ PictureBytes side_background(const std::string& path, const OpenOptions& options
     return PictureBytes(options.bmp_to_jpeg({data, read.bytes.size()}));
 }
 
+/// Who opens a file decides what its failure says: a preview says nothing.
+enum class OpenedBy { command, preview, start_up };
+
 /// Reads and checks the file at `path`; `prompts` says what the user must be told.
-OpenOutcome read_document(const Document& current, const std::string& path, const OpenOptions& options, bool silent) {
+OpenOutcome read_document(const Document& current, const std::string& path, const OpenOptions& options, OpenedBy by) {
     OpenOutcome outcome;
+    const bool silent = by == OpenedBy::preview;
     const base::FileRead file = base::read_file(path, max_experiment_file_bytes);
     if (!file) {
         outcome.problem = file.error;
-        if (!silent) outcome.prompts.push_back(cannot_open());
+        if (by == OpenedBy::start_up) {
+            outcome.prompts.push_back(
+                {std::string(startup_cannot_open_message), std::string(startup_cannot_open_title), true});
+        } else if (!silent) {
+            outcome.prompts.push_back(cannot_open());
+        }
         return outcome;
     }
     ReadOptions read_options{options.label_font, {}};
@@ -44,7 +53,10 @@ OpenOutcome read_document(const Document& current, const std::string& path, cons
     outcome.format = read.format;
     if (!read.ok()) {
         outcome.problem = std::move(read.problem);
-        if (!silent) outcome.prompts.push_back({std::string(invalid_file_message), std::string(hint_title)});
+        const bool unrecognised = by == OpenedBy::start_up && read.format == FileFormat::unknown;
+        if (!silent)
+            outcome.prompts.push_back({std::string(unrecognised ? unrecognised_file_message : invalid_file_message),
+                                       std::string(hint_title)});
         return outcome;
     }
     for (std::string& note : read.notes) outcome.prompts.push_back({std::move(note)});
@@ -79,7 +91,11 @@ bool names_exp_file(std::string_view name) {
 } // namespace
 
 OpenOutcome open_experiment(const Document& current, const std::string& path, const OpenOptions& options) {
-    return read_document(current, path, options, false);
+    return read_document(current, path, options, OpenedBy::command);
+}
+
+OpenOutcome open_startup_experiment(const Document& current, const std::string& path, const OpenOptions& options) {
+    return read_document(current, path, options, OpenedBy::start_up);
 }
 
 SaveOutcome save_experiment(Document& document, const RunSnapshot* run) {
@@ -99,11 +115,11 @@ SaveOutcome save_experiment_as(Document& document, const std::string& path, cons
 
 std::optional<Document> BrowseSession::preview(const std::string& selection, const OpenOptions& options) const {
     if (!names_exp_file(selection)) return std::nullopt;
-    return read_document(remembered_, selection, options, true).document;
+    return read_document(remembered_, selection, options, OpenedBy::preview).document;
 }
 
 OpenOutcome BrowseSession::choose(const std::string& path, const OpenOptions& options) const {
-    return read_document(remembered_, path, options, false);
+    return read_document(remembered_, path, options, OpenedBy::command);
 }
 
 } // namespace mechanics

@@ -42,6 +42,11 @@ struct Prompt {
 };
 
 inline constexpr std::string_view cannot_open_message = "不能打开这个文件,请检查这个文件是否存在.";
+/// The file named at start-up: one that cannot be read ("warning", OK and Cancel), and one whose
+/// head is no version's ("提示", OK).
+inline constexpr std::string_view startup_cannot_open_message = "Can not open this file ,please check you system.";
+inline constexpr std::string_view startup_cannot_open_title = "warning";
+inline constexpr std::string_view unrecognised_file_message = "这是一个无效的实验文件，或版本不同。";
 inline constexpr std::string_view save_failed_message = "保存失败。请检查文件是否为只读属性。";
 /// Asked (Yes, No, Cancel; "提示") before browsing while an experiment is open. Yes saves, and
 /// browsing starts only when that save succeeded; Cancel does not browse.
@@ -70,8 +75,10 @@ struct OpenOutcome {
     bool opened() const { return document.has_value(); }
 };
 
-/// The Open command, the file named at start-up and the file chosen in the browse dialog.
+/// The Open command and the file chosen in the browse dialog.
 OpenOutcome open_experiment(const Document& current, const std::string& path, const OpenOptions& options = {});
+/// The file named at start-up: read as Open reads it, with the start-up's own messages.
+OpenOutcome open_startup_experiment(const Document& current, const std::string& path, const OpenOptions& options = {});
 
 struct SaveOutcome {
     bool saved = false;

@@ -42,7 +42,7 @@ const DisplayEntry* DisplayIndex::find(std::string_view name) const {
 }
 
 std::string window_caption(std::string_view path) {
-    const auto slash = path.find_last_of('\\');
+    const auto slash = path.find_last_of("\\/");
     const std::string_view file = slash == std::string_view::npos ? path : path.substr(slash + 1);
     return "OrvankoPellinor 5.08 2008.9    " + std::string(file);
 }

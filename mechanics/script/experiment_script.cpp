@@ -4,10 +4,13 @@
 
 namespace mechanics {
 
-void MechanicsProgramHost::strobe_photograph(std::string_view body_name) {
+void MechanicsProgramHost::strobe_photograph(std::string_view name) {
     if (experiment_ == nullptr) return;
-    const int slot = scene::find_measured_object(*experiment_, MeasuredType::body, body_name);
-    if (slot >= 0) hooks_.strobe_photograph(*experiment_, slot);
+    bool named = scene::find_measured_object(*experiment_, MeasuredType::body, name) >= 0;
+    const int strings = scene::field_rows_in_use(experiment_->fields, KindCode::hanging_string);
+    for (int i = 0; i < strings && !named; ++i)
+        named = scene::field_row_name(experiment_->fields, KindCode::hanging_string, i) == name;
+    if (named) hooks_.strobe_photograph(*experiment_, name);
 }
 
 ExperimentScript::ExperimentScript(ScriptHooks& hooks)
@@ -16,7 +19,11 @@ ExperimentScript::ExperimentScript(ScriptHooks& hooks)
 bool ExperimentScript::halted(const Experiment& e) { return halt_.holds(e.programs, e.variables); }
 
 ProgramRun ExperimentScript::run_program(Experiment& e, int index, script::RunTrigger trigger) {
-    if (index == 0 && halted(e)) return {script::RunStatus::skipped, {}};
+    if (index == 0 && halted(e)) {
+        if (trigger == script::RunTrigger::tick) frames_skip(true);
+        return {script::RunStatus::skipped, {}};
+    }
+    if (index == 0 && trigger == script::RunTrigger::tick) frames_skip(false);
     // A run can reach another through 停止 or 重新运行; the outer one keeps its experiment.
     Experiment* const outer = host_.experiment();
     host_.set_experiment(&e);
@@ -35,9 +42,20 @@ ProgramRun ExperimentScript::variable_pass(Experiment& e, bool experiment_runnin
     return run;
 }
 
+void ExperimentScript::release_halt() {
+    halt_.release();
+    frames_skip(false);
+}
+
 void ExperimentScript::forget_experiment() {
     binding_.forget();
-    halt_.release();
+    release_halt();
+}
+
+void ExperimentScript::frames_skip(bool skip) {
+    if (skip == frames_skip_) return;
+    frames_skip_ = skip;
+    host_.hooks().frame_program_skipped(skip);
 }
 
 } // namespace mechanics

@@ -29,7 +29,8 @@ public:
 
     /// Runs program `index` (0 the clock event, i + 1 line note i's click). A program 0 that failed
     /// in a frame stays halted, and is skipped, until its text or the variables are edited or the
-    /// halt is released; a failure in a frame halts it.
+    /// halt is released; a failure in a frame halts it. The hooks hear when the frames begin and
+    /// end skipping it.
     ProgramRun run_program(Experiment& experiment, int index, script::RunTrigger trigger);
 
     /// The whole pass: refresh, program 0, write-back. The write-back also follows a failed
@@ -37,7 +38,7 @@ public:
     ProgramRun variable_pass(Experiment& experiment, bool experiment_running, script::RunTrigger trigger);
 
     /// Lets a halted program run again (Run, a new or opened experiment).
-    void release_halt() { halt_.release(); }
+    void release_halt();
     bool halted(const Experiment& experiment);
 
     /// A new or opened experiment: nothing resolved, nothing halted.
@@ -50,6 +51,9 @@ private:
     script::Interpreter interpreter_;
     VariableBinding binding_;
     script::ProgramHalt halt_;
+    bool frames_skip_ = false; // the frames skip the halted program 0, and the window says so
+
+    void frames_skip(bool skip);
 };
 
 } // namespace mechanics

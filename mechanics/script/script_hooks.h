@@ -33,8 +33,10 @@ public:
     virtual void open_document(const std::string& /*path*/) {}
     /// 打开 of an experiment file: stop the run and open it as the Open command does.
     virtual void open_experiment(const std::string& /*path*/) {}
-    /// 闪照: a strobe photograph of body `slot` at once.
-    virtual void strobe_photograph(Experiment& /*experiment*/, int /*slot*/) {}
+    /// 闪照: a strobe photograph at once of the bodies named `name`, and of the hanging strings so named.
+    virtual void strobe_photograph(Experiment& /*experiment*/, std::string_view /*name*/) {}
+    /// The frames begin (true) or end (false) skipping program 0, halted since it failed.
+    virtual void frame_program_skipped(bool /*skipped*/) {}
     /// A notice in the lab's message box ("请先保存当前的实验。").
     virtual void show_message(std::string_view /*text*/) {}
     /// 退出: close the main window the ordinary way.
@@ -50,6 +52,7 @@ public:
     /// The experiment the running program belongs to.
     void set_experiment(Experiment* experiment) { experiment_ = experiment; }
     Experiment* experiment() const { return experiment_; }
+    ScriptHooks& hooks() const { return hooks_; }
 
     std::string base_folder() const override { return hooks_.experiment_folder(); }
     double run_clock_seconds() override { return hooks_.run_clock_seconds(); }
@@ -64,8 +67,8 @@ public:
     void show_message(std::string_view text) override { hooks_.show_message(text); }
     void request_exit() override { hooks_.request_exit(); }
     void open_experiment(const std::string& path) override { hooks_.open_experiment(path); }
-    /// A name that is no body in use photographs nothing.
-    void strobe_photograph(std::string_view body_name) override;
+    /// A name that is no body or hanging string in use photographs nothing.
+    void strobe_photograph(std::string_view name) override;
 
 private:
     ScriptHooks& hooks_;

@@ -45,6 +45,10 @@ Row& Row::on_change(std::function<Verdict(Draft&)> react) {
     reaction = std::move(react);
     return *this;
 }
+Row& Row::refusing_as_typed() {
+    refused_as_typed = true;
+    return *this;
+}
 Row& Row::masked() {
     secret = true;
     return *this;

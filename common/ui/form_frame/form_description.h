@@ -100,8 +100,12 @@ struct Row {
     std::function<bool(const Draft&)> enabled_if;
     /// Runs on every change of this row's value, on the draft that holds the new value. A change of a
     /// list, a check box, a radio button or a slider that is refused is shown and undone; a refusal
-    /// while a text is typed is not shown, and only the reaction's own changes are dropped.
+    /// while a text is typed is not shown, and only the reaction's own changes are dropped, unless
+    /// `refused_as_typed` is set.
     std::function<Verdict(Draft&)> reaction;
+    /// A text whose reaction's refusals are shown as it is typed: the message comes, the reaction's
+    /// own changes stay (a field reset to "0", say) and the focus stays in the field.
+    bool refused_as_typed = false;
     std::function<void(FormEditor&)> action;
     std::function<QImage(const Draft&)> image;
     CustomRow custom;
@@ -111,6 +115,7 @@ struct Row {
     Row& show_when(std::function<bool(const Draft&)> test);
     Row& enable_when(std::function<bool(const Draft&)> test);
     Row& on_change(std::function<Verdict(Draft&)> react);
+    Row& refusing_as_typed();
     Row& masked();
     Row& side_by_side();
     Row& label_first();

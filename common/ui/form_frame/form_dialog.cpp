@@ -152,6 +152,13 @@ void FormDialog::row_changed(const Row& row, const Draft::Value& value) {
             else if (verdict.kind == Verdict::Kind::confirm)
                 kept = prompts_.ask_yes_no(this, to_qstring(verdict.message));
             // A refused choice is undone: the control shows the draft's old value again.
+        } else if (!kept && row.refused_as_typed && verdict.kind == Verdict::Kind::refuse) {
+            show_refusal(prompts_, this, verdict);
+            draft_ = std::move(trial);
+            refresh();
+            // Back to the text where it was typed, nothing selected, so typing goes on.
+            if (QWidget* control = field(row.key)) control->setFocus(Qt::OtherFocusReason);
+            return;
         } else if (!kept) {
             // Typing is never interrupted: the text stays, the reaction's own changes go.
             draft_.set(row.key, value);

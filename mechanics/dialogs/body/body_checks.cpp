@@ -45,6 +45,20 @@ void add_not_negative(ui::FormDescription& form, const std::string& key, std::st
 
 } // namespace
 
+ui::Verdict check_radius(ui::Draft& d, double metres_per_pixel) {
+    const std::string& text = d.text("radius");
+    const std::optional<double> radius = text.empty() ? std::optional<double>(0) : d.number("radius");
+    if (!radius) return tip("这是一个无效的数据! 运动对象的半径不能小于零!");
+    if (*radius / metres_per_pixel > 100) {
+        d.set_text("radius", "0");
+        d.set_text("radius_shown", "0");
+        return tip("在当前坐标设置中,运动对象的半径必需小于" + base::format_number(100 * metres_per_pixel) + "米");
+    }
+    if (*radius < 0) return tip("运动对象的半径不能小于零!");
+    d.set_text("radius_shown", real_text(*radius));
+    return ui::Verdict::pass();
+}
+
 void add_body_checks(ui::FormDescription& form, Experiment& e, int slot, BodyLayout layout) {
     const double m = e.settings.canvas.metres_per_pixel;
     const double step = e.settings.time_step;
@@ -67,30 +81,9 @@ void add_body_checks(ui::FormDescription& form, Experiment& e, int slot, BodyLay
         },
         physical_page);
 
-    // The radius, also when hidden; an empty one is 0.
+    // The radius, also when hidden.
     form.add_check(
-        "radius",
-        [](ui::Draft& d) {
-            return d.text("radius").empty() || d.number("radius")
-                       ? ui::Verdict::pass()
-                       : tip("这是一个无效的数据! 运动对象的半径不能小于零!");
-        },
-        physical_page);
-    form.add_check(
-        "radius",
-        [m](ui::Draft& d) {
-            if (number_of(d, "radius") / m <= 100) return ui::Verdict::pass();
-            d.set_text("radius", "0");
-            d.set_text("radius_shown", "0");
-            return tip("在当前坐标设置中,运动对象的半径必需小于" + base::format_number(100 * m) + "米");
-        },
-        physical_page);
-    form.add_check(
-        "radius",
-        [](ui::Draft& d) {
-            return number_of(d, "radius") < 0 ? tip("运动对象的半径不能小于零!") : ui::Verdict::pass();
-        },
-        physical_page);
+        "radius", [m](ui::Draft& d) { return check_radius(d, m); }, physical_page);
 
     form.add_check(real_field("mass"));
     form.add_check(real_field("charge"));

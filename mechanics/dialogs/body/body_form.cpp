@@ -73,21 +73,16 @@ constexpr const char* unreadable_picture = "无法读取这个图片文件，贴
 
 bool constant(bool value, const ui::Draft&) { return value; }
 
-ui::Group& basic_group(ui::Group& column, BodyLayout layout) {
+ui::Group& basic_group(ui::Group& column, BodyLayout layout, double metres_per_pixel) {
     const bool ball = layout.kind == BodyKind::ball;
     const bool block = layout.kind == BodyKind::slider;
     ui::Group& basic = column.add_group("基本属性");
     basic.add_text("name", "名称:");
     basic.add_number("mass", "质量 M:", "(千克)");
     basic.add_number("radius", "半径 R:", "(米)").show_when([ball](const ui::Draft& d) { return constant(ball, d); });
-    // A ball's radius is checked as it is typed only to draw it: the preview keeps the last that fits.
-    basic.rows.back().on_change([](ui::Draft& d) {
-        const std::string& text = d.text("radius");
-        const std::optional<double> radius = text.empty() ? std::optional<double>(0) : d.number("radius");
-        const double limit = number_of(d, "radius_limit");
-        if (radius && *radius >= 0 && *radius <= limit) d.set_text("radius_shown", real_text(*radius));
-        return ui::Verdict::pass();
-    });
+    // A ball's radius is checked as it is typed; the preview keeps the last that passed.
+    basic.rows.back().refusing_as_typed().on_change(
+        [metres_per_pixel](ui::Draft& d) { return check_radius(d, metres_per_pixel); });
     basic.add_number("charge", "电量 Q:", "(库仑)").show_when([ball, block](const ui::Draft& d) {
         return constant(ball || block, d);
     });
@@ -184,7 +179,7 @@ void add_physical_page(ui::FormDescription& form, const Experiment& e, BodyLayou
     ui::Group& page = form.add_page(physical_page);
     page.across = true;
     ui::Group& left = page.add_group("");
-    basic_group(left, layout);
+    basic_group(left, layout, e.settings.canvas.metres_per_pixel);
     ui::Group& start = left.add_group("初位移");
     start.add_number("x0", "X:", "(米)");
     start.add_number("y0", "Y:", "(米)");

@@ -28,7 +28,6 @@ ui::Draft load_body(const Experiment& e, int slot, ui::FormMode mode, BodyPictur
     d.set_text("name", b.name);
     d.set_text("mass", real_text(b.mass));
     d.set_text("radius", real_text(b.radius));
-    d.set_text("radius_limit", exact_text(100 * m)); // a ball of more than 100 px is refused
     d.set_text("radius_shown", exact_text(b.radius / m <= 100 && b.radius >= 0 ? b.radius : 0));
     d.set_text("charge", real_text(b.charge));
     d.set_text("x0", real_text(b.x0));

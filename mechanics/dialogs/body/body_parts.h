@@ -64,6 +64,9 @@ void add_body_pages(ui::FormDescription& form, const Experiment& experiment, Bod
                     const DialogServices& services);
 ui::Draft load_body(const Experiment& experiment, int slot, ui::FormMode mode, BodyPicture& picture);
 void add_body_checks(ui::FormDescription& form, Experiment& experiment, int slot, BodyLayout layout);
+/// The radius as typed and at OK: an empty one is 0; one of more than 100 px at the scale is reset to
+/// "0". What passes is the radius the preview shows.
+ui::Verdict check_radius(ui::Draft& d, double metres_per_pixel);
 void store_body(Experiment& experiment, int slot, const ui::Draft& draft, const BodyPicture& picture);
 
 } // namespace mechanics

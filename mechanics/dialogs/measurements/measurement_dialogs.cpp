@@ -152,11 +152,11 @@ ui::FormDescription describe_measurement(Experiment& e, const MeasurementRequest
     form.add_check({}, [&e](ui::Draft&) {
         return e.variables.count() > variable_room ? plain("变量已经用完了.") : ui::Verdict::pass();
     });
-    // The variable already shown read-only is the same quantity's: it is accepted and feeds on
-    // through its own record; the new measurement gets no second one.
+    // This also refuses the name shown read-only: a quantity already measured through a variable is
+    // measured again only under another quantity, or once that variable is gone.
     form.add_check("variable", [&e](ui::Draft& d) {
         const std::string& name = d.text("variable");
-        if (name.empty() || d.flag("locked") || e.variables.find_variable(name) < 0) return ui::Verdict::pass();
+        if (name.empty() || e.variables.find_variable(name) < 0) return ui::Verdict::pass();
         return plain("此变量名已存在，请重新定义变量名。");
     });
 
@@ -178,7 +178,7 @@ ui::FormDescription describe_measurement(Experiment& e, const MeasurementRequest
         }
         m.caption = d.text("caption");
         m.colour = d.colour("colour");
-        m.variable_name = d.flag("locked") ? std::string() : d.text("variable");
+        m.variable_name = d.text("variable");
         m.guide_lines_shown = d.flag("guide") ? 1 : 0;
         if (slot < stacked_labels) {
             m.label_x = 10;

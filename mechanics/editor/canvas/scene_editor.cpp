@@ -8,8 +8,11 @@
 #include "mechanics/editor/canvas/position_dialog.h"
 #include "mechanics/model/table_upkeep.h"
 
+#include <QGuiApplication>
 #include <QMenu>
+#include <QStyleHints>
 #include <cmath>
+#include <cstdlib>
 
 namespace mechanics {
 
@@ -153,6 +156,7 @@ void SceneEditor::select_at(PixelPoint p) {
 }
 
 void SceneEditor::move(PixelPoint p, Qt::MouseButtons buttons) {
+    if (swallow_release_) return; // between a double-click and its release
     pointer_ = p;
     if (!host_.experiment_open()) return;
     const Experiment& e = host_.experiment();
@@ -257,28 +261,28 @@ void SceneEditor::press_line_note(PixelPoint p) {
 }
 
 void SceneEditor::double_click(Qt::MouseButton button, PixelPoint p) {
+    // Qt sends the second press of a pair as this event. Only the left button's pair is a
+    // double-click; any other, or one far from the press before, is an ordinary press.
+    const int reach = QGuiApplication::styleHints()->mouseDoubleClickDistance();
+    if (button != Qt::LeftButton || std::abs(p.x - last_point_.x) > reach || std::abs(p.y - last_point_.y) > reach) {
+        press(button, p);
+        return;
+    }
+    // The pair's first click has done its work: the second press and its release do nothing
+    // more, and the pointer drags nothing until that release. Should a program's window take
+    // the release, the next press clears this.
+    swallow_release_ = true;
+    button_held_ = false;
+    drag_.reset();
     if (!host_.experiment_open()) return;
     const Experiment& e = host_.experiment();
-    bool taken = false;
     if (!host_.run_advancing()) {
         if (int note = plain_line_note_at(e, p); note >= 0) {
             value_editor_.open(e, e.line_notes[static_cast<std::size_t>(note)]);
-            taken = true;
         }
     }
-    if (!host_.run_holds_snapshot() && line_note_at(e, p) >= 0) {
-        button_held_ = false;
-        drag_.reset();
-        press_line_note(p);
-        taken = true;
-    }
-    if (taken) {
-        // Its own release follows; should a program's window have taken it, the next press clears this.
-        swallow_release_ = true;
-        button_held_ = false;
-        return;
-    }
-    press(button, p); // a quick second click elsewhere is an ordinary press
+    // During a run or a pause the first click's release has already pressed the note.
+    if (!host_.run_holds_snapshot() && line_note_at(e, p) >= 0) press_line_note(p);
 }
 
 QRect SceneEditor::band_area(const RubberBand& band, PixelPoint pointer) {

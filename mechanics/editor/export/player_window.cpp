@@ -266,8 +266,8 @@ void PlayerWindow::open_experiment(const std::string&) {
     parts_.prompts.message(this, ui::to_qstring(cannot_open_message));
 }
 
-void PlayerWindow::strobe_photograph(Experiment& experiment, int slot) {
-    renderer_.program_flash(experiment, experiment.bodies[static_cast<std::size_t>(slot)].name, view());
+void PlayerWindow::strobe_photograph(Experiment& experiment, std::string_view name) {
+    renderer_.program_flash(experiment, name, view());
 }
 
 void PlayerWindow::request_exit() { close(); }

@@ -96,7 +96,7 @@ private:
     void open_address(const std::string& url) override;
     void open_document(const std::string& path) override;
     void open_experiment(const std::string& path) override;
-    void strobe_photograph(Experiment& experiment, int slot) override;
+    void strobe_photograph(Experiment& experiment, std::string_view name) override;
     void request_exit() override;
 
     Document document_;

@@ -175,7 +175,7 @@ void MainWindow::first_activation() {
     bool opened = false;
     if (!startup_file_.isEmpty()) {
         // A file that cannot be opened leaves no path behind, and start-up goes on with an empty lab.
-        opened = open_file(startup_file_);
+        opened = open_startup_file(startup_file_);
     }
     if (!opened) {
         make_empty_experiment_ready();

@@ -109,6 +109,9 @@ public:
 
     /// Opens `path` as the Open command does after its dialog; false when nothing was opened.
     bool open_file(const QString& path);
+    bool open_startup_file(const QString& path);
+    /// Shows what an open has to say and swaps in what it read; false when it read nothing.
+    bool take_opened(const OpenOutcome& outcome);
 
     // EditorHost
     bool experiment_open() const override { return document_.open; }
@@ -151,7 +154,8 @@ public:
     void open_address(const std::string& url) override;
     void open_document(const std::string& path) override;
     void open_experiment(const std::string& path) override;
-    void strobe_photograph(Experiment& experiment, int slot) override;
+    void strobe_photograph(Experiment& experiment, std::string_view name) override;
+    void frame_program_skipped(bool skipped) override;
     void request_exit() override;
 
 protected:

@@ -43,8 +43,9 @@ QAction* button(QToolBar* bar, const char* artwork, const char* hint) {
 
 void build_file_menu(QMenuBar* bar, WindowActions& a) {
     QMenu* m = a.file_menu = bar->addMenu(QStringLiteral("文件"));
-    a.new_experiment = item(m, "新建", QKeySequence::New);
-    a.open = item(m, "打开", QKeySequence::Open);
+    // New and Open have no keys: one key would throw away an unsaved experiment.
+    a.new_experiment = item(m, "新建");
+    a.open = item(m, "打开");
     a.browse = item(m, "浏览打开");
     m->addSeparator();
     a.save = item(m, "保存", QKeySequence::Save);

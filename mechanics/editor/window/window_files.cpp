@@ -138,7 +138,14 @@ void MainWindow::after_load() {
 }
 
 bool MainWindow::open_file(const QString& path) {
-    const OpenOutcome outcome = mechanics::open_experiment(document_, ui::to_utf8(path), open_options());
+    return take_opened(mechanics::open_experiment(document_, ui::to_utf8(path), open_options()));
+}
+
+bool MainWindow::open_startup_file(const QString& path) {
+    return take_opened(mechanics::open_startup_experiment(document_, ui::to_utf8(path), open_options()));
+}
+
+bool MainWindow::take_opened(const OpenOutcome& outcome) {
     show_prompts(outcome.prompts);
     if (!outcome.opened()) return false;
     adopt(*outcome.document, outcome.format);

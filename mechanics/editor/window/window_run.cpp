@@ -44,6 +44,7 @@ void MainWindow::run_started() {
     in_run_ = true;
     canvas_->forget_selection();
     show_prompt({});
+    show_time(document_.experiment.clock.sim_time); // not the time the last run stopped at
     actions_.time_label->setVisible(true);
     actions_.pause->setChecked(false);
     actions_.tool_pause->setChecked(false);
@@ -108,12 +109,20 @@ void MainWindow::run_program(int number) {
     ExperimentScript& script = run_->script();
     script.refresh_variables(e);
     const ProgramRun outcome = script.run_program(e, number, script::RunTrigger::click);
-    script.write_back_variables(e, run_->advancing());
     if (outcome.failed()) {
-        if (run_->advancing()) pause_command();
-        show_program_error({false, outcome.error.code, outcome.error.program, outcome.error.line});
+        // The run waits while the editor is up; 停止 there ends it, and nothing is written back.
+        const bool was_advancing = run_->advancing();
+        if (was_advancing) pause_command();
+        const bool halt = show_program_error({false, outcome.error.code, outcome.error.program, outcome.error.line});
+        if (!document_.open) return;
+        if (halt) {
+            stop_command();
+            return;
+        }
+        if (was_advancing && run_->holds_snapshot() && !run_->advancing()) pause_command();
     }
     if (!document_.open) return;
+    script.write_back_variables(e, run_->advancing());
     if (run_->holds_snapshot()) {
         if (e.clock.sim_time != 0) renderer_.take_due_photographs(e, canvas_->view_state());
         renderer_.repaint(e, canvas_->view_state());
@@ -174,9 +183,17 @@ void MainWindow::open_experiment(const std::string& path) {
     });
 }
 
-void MainWindow::strobe_photograph(Experiment& experiment, int slot) {
-    if (slot < 0 || slot >= static_cast<int>(experiment.bodies.size())) return;
-    renderer_.program_flash(experiment, experiment.bodies[static_cast<std::size_t>(slot)].name, canvas_->view_state());
+void MainWindow::strobe_photograph(Experiment& experiment, std::string_view name) {
+    renderer_.program_flash(experiment, name, canvas_->view_state());
+}
+
+void MainWindow::frame_program_skipped(bool skipped) {
+    const QString notice = QStringLiteral("系统时钟事件的程序有错误，运行中不再执行，修改程序后恢复。");
+    if (skipped) {
+        show_prompt(notice);
+    } else if (prompt_text() == notice) {
+        show_prompt({});
+    }
 }
 
 void MainWindow::request_exit() { QTimer::singleShot(0, this, &QWidget::close); }

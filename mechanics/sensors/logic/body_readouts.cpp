@@ -4,6 +4,7 @@
 #include "common/base/pixels.h"
 
 #include <cmath>
+#include <cstdlib>
 #include <numbers>
 
 namespace mechanics::sensors {
@@ -12,7 +13,10 @@ namespace {
 
 using base::truncate_to_pixel;
 
-std::string shown(double value, int precision) { return base::format_with_precision(value, precision); }
+/// The data windows' values: |n| significant digits whatever the sign of the lab's precision n.
+std::string shown(double value, int precision) { return base::format_g(value, std::abs(precision)); }
+/// The few values that keep the sign of n: a negative one gives |n| decimals, as elsewhere in the lab.
+std::string shown_signed(double value, int precision) { return base::format_with_precision(value, precision); }
 
 // The picture of a vector that is not vertical, at angle θ.
 DirectionArrow slanted_arrow(double theta) {
@@ -26,11 +30,13 @@ DirectionArrow slanted_arrow(double theta) {
             {stroke(theta + 0.22), stroke(theta - 0.22)}};
 }
 
-VectorReadout vector_readout(double vx, double vy, int precision) {
+/// A slanted vector's size keeps the sign of n; so does a velocity's angle, not an acceleration's.
+VectorReadout vector_readout(double vx, double vy, int precision, bool signed_angle) {
     if (vx != 0) {
         const double theta = std::atan(vy / vx) + (vx < 0 ? std::numbers::pi : 0);
-        return {shown(std::sqrt(vx * vx + vy * vy), precision), shown(theta * 180 / std::numbers::pi, precision),
-                slanted_arrow(theta)};
+        const double degrees = theta * 180 / std::numbers::pi;
+        return {shown_signed(std::sqrt(vx * vx + vy * vy), precision),
+                signed_angle ? shown_signed(degrees, precision) : shown(degrees, precision), slanted_arrow(theta)};
     }
     const std::string magnitude = shown(std::fabs(vy), precision);
     constexpr PixelLine shaft{27, 5, 27, 49};
@@ -50,8 +56,8 @@ RealtimeReadout realtime_readout(const BodySample& b, int precision) {
             shown(v.y, precision),
             shown(a.x, precision),
             shown(a.y, precision),
-            vector_readout(v.x, v.y, precision),
-            vector_readout(a.x, a.y, precision)};
+            vector_readout(v.x, v.y, precision, true),
+            vector_readout(a.x, a.y, precision, false)};
 }
 
 double quantity_value(int index, const BodySample& b) {

@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdlib>
 
 namespace mechanics::sensors {
 
@@ -12,7 +13,7 @@ namespace {
 
 std::string recorded_text(std::optional<double> value, int precision) {
     if (!value || !std::isfinite(*value)) return {};
-    return base::format_with_precision(*value, precision);
+    return base::format_g(*value, std::abs(precision)); // %g with |n| digits, also for n < 0
 }
 
 bool sensible_period(double period) { return std::isfinite(period) && period > 0; }

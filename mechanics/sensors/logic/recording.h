@@ -22,9 +22,9 @@ inline constexpr std::string_view no_sources_message = "必须先设置数据源
 inline constexpr std::string_view bad_period_message = "采集周期必须是大于零的实数。";
 
 /// A row as the sources give it now: each variable source's value and each sensor source's latest
-/// reading, written in the experiment's number format; custom and expression sources give nothing. A
-/// variable that does not exist or holds no number, a sensor without a reading (no collector) and a
-/// channel other than "通道1" to "通道8" give an empty cell.
+/// reading, in %g form with |n| significant digits (n the output precision); custom and expression
+/// sources give nothing. A variable that does not exist or holds no number, a sensor without a
+/// reading (no collector) and a channel other than "通道1" to "通道8" give an empty cell.
 std::vector<RecordedCell> form_row(std::span<const DataSource> sources, const script::VariableTable& variables,
                                    const CollectorConnection* collector, const SensorOffsets& offsets, int precision);
 

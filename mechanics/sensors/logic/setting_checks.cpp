@@ -24,6 +24,8 @@ std::optional<double> typed_number(std::string_view text) {
     return base::parse_number(text);
 }
 
+std::string not_a_number_message(std::string_view text) { return std::string(text) + "  不是一个有效的实数!"; }
+
 std::optional<CurveFault> check_data_curve_run(const CurveEdits& edits, bool any_body_marked,
                                                DataCurveSettings& settings) {
     const std::array<std::pair<CurveEdit, std::pair<const std::string*, double*>>, 6> order{{
@@ -37,7 +39,7 @@ std::optional<CurveFault> check_data_curve_run(const CurveEdits& edits, bool any
     // Run reads the edits as numbers: a lone sign, 0 while typing, is no number here.
     for (const auto& [edit, field] : order) {
         const auto value = base::parse_number(*field.first);
-        if (!value) return CurveFault{*field.first + "  不是一个有效的实数!", edit};
+        if (!value) return CurveFault{not_a_number_message(*field.first), edit};
         *field.second = *value;
     }
     if (settings.start_time < 0) return CurveFault{"起始时刻不能小于零。", CurveEdit::start_time};

@@ -31,9 +31,11 @@ struct CurveFault {
     std::optional<CurveEdit> focus; // none: the focus stays
 };
 
-/// An edit's number while the user types: nothing for an empty text or one that is not (yet) a number;
-/// a lone sign counts as 0. Typing shows no message; Run reports what does not convert.
+/// An edit's number while the user types: nothing for an empty text or one that is not a number;
+/// a lone sign counts as 0.
 std::optional<double> typed_number(std::string_view text);
+/// What the window says of an edit's text that is not a number, on each edit and at Run.
+std::string not_a_number_message(std::string_view text);
 
 /// The window's Run: converts the edits into `settings` in their order (those before a failing one keep
 /// their new values), then checks the time window, the scales and that some body is marked.

@@ -165,9 +165,14 @@ void DataCurveWindow::edit_changed(Edit e) {
         s.name = utf8(edits_[name]->text());
         return draw_frame();
     }
-    // Typing shows no message; Run reports a text that is not a number.
-    const auto number = typed_number(utf8(edits_[e]->text()));
-    if (!number) return;
+    const std::string text = utf8(edits_[e]->text());
+    if (text.empty()) return;
+    const auto number = typed_number(text);
+    if (!number) {
+        services_.prompts->tip(this, qtext(not_a_number_message(text)));
+        edits_[e]->setFocus();
+        return;
+    }
     switch (e) {
     case x_origin: s.x_origin = *number; break;
     case x_scale: s.x_scale = *number; break;

@@ -87,18 +87,32 @@ TEST_F(BodyDialog, TheRadiusIsBoundedByOneHundredPixels) {
     e.settings.canvas.metres_per_pixel = 0.5;
     const int slot = place(BodyKind::ball, "球");
     auto d = open(slot, FormMode::edit);
-    d->retype("radius", "50.5");
-    EXPECT_TRUE(d->prompts.messages().empty()); // silent while typed
-    d->press_ok();
-    EXPECT_EQ(d->prompts.message_texts(), QStringList{QStringLiteral("在当前坐标设置中,运动对象的半径必需小于50米")});
-    EXPECT_EQ(d->text("radius"), QStringLiteral("0"));
-    EXPECT_TRUE(d->focused("radius"));
+    // Checked on every change of the text, as it is typed.
+    const struct {
+        const char* typed;
+        QStringList messages;
+        const char* left;
+    } cases[] = {
+        {"50.5", {QStringLiteral("在当前坐标设置中,运动对象的半径必需小于50米")}, "0"},
+        {"-1",
+         {QStringLiteral("这是一个无效的数据! 运动对象的半径不能小于零!"), QStringLiteral("运动对象的半径不能小于零!")},
+         "-1"},
+        {"r", {QStringLiteral("这是一个无效的数据! 运动对象的半径不能小于零!")}, "r"},
+        {"50", {}, "50"},
+    };
+    for (const auto& c : cases) {
+        const auto before = d->prompts.message_texts().size();
+        d->retype("radius", QString::fromUtf8(c.typed)); // "-" alone is no number yet
+        EXPECT_EQ(d->prompts.message_texts().mid(before), c.messages) << c.typed;
+        EXPECT_EQ(d->text("radius"), QString::fromUtf8(c.left)) << c.typed;
+        if (!c.messages.isEmpty()) {
+            EXPECT_TRUE(d->focused("radius")) << c.typed;
+        }
+    }
     d->retype("radius", "-1");
-    d->press_ok();
-    EXPECT_EQ(d->prompts.message_texts().back(), QStringLiteral("运动对象的半径不能小于零!"));
-    d->retype("radius", "r");
-    d->press_ok();
-    EXPECT_EQ(d->prompts.message_texts().back(), QStringLiteral("这是一个无效的数据! 运动对象的半径不能小于零!"));
+    const auto typed = d->prompts.message_texts().size();
+    d->press_ok(); // and again at OK
+    EXPECT_EQ(d->prompts.message_texts().mid(typed), QStringList{QStringLiteral("运动对象的半径不能小于零!")});
     d->retype("radius", "50");
     d->press_ok();
     ASSERT_TRUE(d->accepted());

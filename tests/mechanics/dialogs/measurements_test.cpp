@@ -58,7 +58,7 @@ TEST_F(MeasurementDialogs, ABodyQuantityWithoutAVariable) {
     EXPECT_EQ(e.variables.count(), 1); // only t
 }
 
-TEST_F(MeasurementDialogs, AnAlreadyMeasuredQuantityShowsItsVariableAndIsAcceptedWithoutASecond) {
+TEST_F(MeasurementDialogs, AnAlreadyMeasuredQuantityShowsItsVariableGreyedAndOKRefusesIt) {
     e.measurements.push_back(existing(Quantity::y, "高"));
     Driver d(mechanics::describe_measurement(e, {.tool = KindCode::object_measure, .slot = 1, .measured_object = 0}));
     d.choose("quantity", 1);
@@ -70,11 +70,16 @@ TEST_F(MeasurementDialogs, AnAlreadyMeasuredQuantityShowsItsVariableAndIsAccepte
     EXPECT_TRUE(d.edit("variable")->isEnabled());
     d.choose("quantity", 1);
     d.press_ok();
+    EXPECT_FALSE(d.accepted());
+    EXPECT_EQ(d.prompts.message_texts(), QStringList{QStringLiteral("此变量名已存在，请重新定义变量名。")});
+    EXPECT_EQ(e.measurements.size(), 1u);
+    // Once that variable is gone the same name is the new measurement's own.
+    e.variables.delete_variable(e.variables.find_variable("高"));
+    d.press_ok();
     ASSERT_TRUE(d.accepted());
-    EXPECT_TRUE(d.prompts.messages().empty());
-    EXPECT_EQ(e.variables.count(), 2);
     EXPECT_EQ(e.measurements[1].quantity, Quantity::y);
-    EXPECT_TRUE(e.measurements[1].variable_name.empty());
+    EXPECT_EQ(e.measurements[1].variable_name, "高");
+    EXPECT_GE(e.variables.find_variable("高"), 0);
     EXPECT_EQ((std::pair{e.measurements[1].label_x, e.measurements[1].label_y}), (std::pair{10, 30}));
 }
 

@@ -64,14 +64,18 @@ void act_on_modal(std::function<void(QDialog*)> act, int tries) {
 
 void when_modal(std::function<void(QDialog*)> act) { act_on_modal(std::move(act), 0); }
 
+void accept(QDialog* dialog) {
+    if (auto* form = qobject_cast<ui::FormDialog*>(dialog)) {
+        form->ok_button()->click();
+    } else {
+        dialog->accept();
+    }
+}
+
 void accept_next(std::function<void(QDialog*)> edit) {
     when_modal([edit = std::move(edit)](QDialog* dialog) {
         if (edit) edit(dialog);
-        if (auto* form = qobject_cast<ui::FormDialog*>(dialog)) {
-            form->ok_button()->click();
-        } else {
-            dialog->accept();
-        }
+        accept(dialog);
     });
 }
 

@@ -22,6 +22,8 @@ void drag(QWidget* canvas, QPoint from, QPoint to);
 
 /// Runs `act` on the next modal window once it is up; fails the test (and closes it) when it stays open.
 void when_modal(std::function<void(QDialog*)> act);
+/// OK on a property dialog, accept on any other.
+void accept(QDialog* dialog);
 /// The next property dialog: `edit` on it (may be empty), then OK.
 void accept_next(std::function<void(QDialog*)> edit = {});
 void cancel_next();

@@ -21,14 +21,16 @@ using script::RunTrigger;
 class RecordingHooks : public ScriptHooks {
 public:
     std::string experiment_folder() const override { return folder; }
-    void strobe_photograph(Experiment&, int slot) override { strobes.push_back(slot); }
+    void strobe_photograph(Experiment&, std::string_view name) override { strobes.emplace_back(name); }
     void open_experiment(const std::string& path) override { opened.push_back(path); }
     void control_run(script::RunCommand command) override { commands.push_back(command); }
+    void frame_program_skipped(bool skipped) override { skips.push_back(skipped); }
 
     std::string folder;
-    std::vector<int> strobes;
+    std::vector<std::string> strobes;
     std::vector<std::string> opened;
     std::vector<script::RunCommand> commands;
+    std::vector<bool> skips;
 };
 
 class Programs : public testing::Test {
@@ -91,10 +93,14 @@ TEST_F(Programs, AProgramThatFailedInAFrameWaitsUntilItIsEdited) {
     add_variable(e, "x", "0");
     program({"x=x+1", "y=1"});
     EXPECT_TRUE(script.run_program(e, 0, RunTrigger::tick).failed());
+    EXPECT_TRUE(hooks.skips.empty());
     EXPECT_EQ(script.run_program(e, 0, RunTrigger::tick).status, RunStatus::skipped);
+    EXPECT_EQ(script.run_program(e, 0, RunTrigger::tick).status, RunStatus::skipped);
+    EXPECT_EQ(hooks.skips, std::vector<bool>{true}); // said once, while the frames skip it
     EXPECT_EQ(value_of(e, "x"), "1");
     program({"x=x+1"});
     EXPECT_EQ(script.run_program(e, 0, RunTrigger::tick).status, RunStatus::finished);
+    EXPECT_EQ(hooks.skips, (std::vector<bool>{true, false}));
     EXPECT_EQ(value_of(e, "x"), "2");
 
     // A failed click or an automatic pass shows nothing, so it halts nothing.
@@ -107,13 +113,14 @@ TEST_F(Programs, AProgramThatFailedInAFrameWaitsUntilItIsEdited) {
     EXPECT_EQ(script.run_program(e, 0, RunTrigger::tick).status, RunStatus::finished);
 }
 
-TEST_F(Programs, StrobeFindsItsBodyAndExperimentsOpenByEitherEnding) {
+TEST_F(Programs, StrobeFindsItsBodyOrHangingStringAndExperimentsOpenByEitherEnding) {
     add_ball(e, "ball1");
     add_ball(e, "ball2");
+    e.fields.hanging_strings.push_back(HangingString{.name = "绳1", .length = 1, .body_slot = 0});
     hooks.folder = testing::TempDir();
-    program({"闪照(ball2)", "闪照(nobody)", "打开(next.exp)", "闪照(ball1)"});
+    program({"闪照(ball2)", "闪照(nobody)", "闪照(绳1)", "打开(next.exp)", "闪照(ball1)"});
     EXPECT_EQ(script.run_program(e, 0, RunTrigger::tick).status, RunStatus::finished);
-    EXPECT_EQ(hooks.strobes, std::vector<int>{1});
+    EXPECT_EQ(hooks.strobes, (std::vector<std::string>{"ball2", "绳1"}));
     ASSERT_EQ(hooks.opened.size(), 1U);
     EXPECT_NE(hooks.opened[0].find("next.exp"), std::string::npos);
 }
@@ -140,7 +147,7 @@ TEST_F(Programs, StopInsideProgramZeroDoesNotRunItAgain) {
     EXPECT_EQ(own.run_program(e, 0, RunTrigger::tick).status, RunStatus::finished);
     EXPECT_EQ(nested, 1);
     EXPECT_EQ(value_of(e, "n"), "1");
-    EXPECT_EQ(stopping.strobes, std::vector<int>{0}); // the lines after 停止 still reach the scene
+    EXPECT_EQ(stopping.strobes, std::vector<std::string>{"ball1"}); // the lines after 停止 still reach the scene
 }
 
 TEST_F(Programs, ANewLineNoteNeverInheritsADeletedNotesProgram) {

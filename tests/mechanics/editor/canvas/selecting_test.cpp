@@ -2,7 +2,10 @@
 #include "mechanics/editor/canvas/hit_test.h"
 #include "mechanics/model/kinds.h"
 
+#include <QApplication>
+#include <QDialog>
 #include <QTest>
+#include <QTimer>
 #include <climits>
 #include <gtest/gtest.h>
 
@@ -147,6 +150,71 @@ TEST(Selecting, ADoubleClickOnAButtonNoteAtTimeZeroPressesItOnce) {
     lab.host.rebuild_scene(-1);
     lab.click({208, 144});
     EXPECT_EQ(lab.view->selection(), (Selection{KindCode::body, 0}));
+}
+
+/// Accepts every modal dialog that comes up while it lives, and counts them.
+class DialogCatcher {
+public:
+    DialogCatcher() {
+        timer_.setInterval(5);
+        QObject::connect(&timer_, &QTimer::timeout, [this] {
+            if (auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget())) {
+                ++caught;
+                editor_testing::accept(dialog);
+            }
+        });
+        timer_.start();
+    }
+    int caught = 0;
+
+private:
+    QTimer timer_;
+};
+
+TEST(Selecting, TheSecondPressOfADoubleClickAndItsReleaseDoNothingMore) {
+    const struct {
+        KindCode tool;
+        const char* what;
+    } cases[] = {
+        {KindCode::e_field, "a field of no size"},
+        {KindCode::distance_measure, "the distance of a ball to itself"},
+        {KindCode::hanging_spring, "a spring hung from its own body"},
+        {KindCode::straight_track, "a track that drops its first end"},
+    };
+    for (const auto& c : cases) {
+        Lab lab;
+        Experiment& e = lab.e();
+        add_ball(e, "A", 0, 0);
+        e.aux_points.push_back(AuxPoint{.kind = 1, .x = 10, .y = -1, .name = "P"}); // at (300, 160)
+        lab.host.rebuild_scene(-1);
+        lab.arm(c.tool, 0, ArmedFrom::menu);
+        DialogCatcher catcher;
+        lab.double_click({202, 152});
+        lab.move({260, 200}, Qt::LeftButton); // before the release: drags nothing
+        EXPECT_EQ(catcher.caught, 0) << c.what;
+        const auto made = [&e] {
+            return e.fields.e_fields.size() + e.measurements.size() + e.fields.hanging_springs.size() +
+                   e.fields.straight_tracks.size();
+        };
+        EXPECT_EQ(made(), 0u) << c.what;
+        // The first pick waits for its second one, as after a single click.
+        lab.click({300, 160});
+        EXPECT_EQ(catcher.caught, 1) << c.what;
+        EXPECT_EQ(made(), 1u) << c.what;
+    }
+}
+
+TEST(Selecting, DuringARunADoubleClickOnAButtonNotePressesItOnce) {
+    Lab lab;
+    lab.e().line_notes.push_back(
+        LineNote{.x = 100, .y = 100, .text_width = 60, .look = LineNoteLook::button, .text = "向右推"});
+    lab.host.snapshot = true;
+    lab.host.advancing = true;
+    lab.double_click({110, 105});
+    EXPECT_EQ(lab.host.programs_run, std::vector<int>{1});
+    lab.host.advancing = false; // paused: the same
+    lab.double_click({110, 105});
+    EXPECT_EQ(lab.host.programs_run, (std::vector<int>{1, 1}));
 }
 
 TEST(Selecting, AQuickSecondClickElsewhereIsNotEaten) {

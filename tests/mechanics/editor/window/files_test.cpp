@@ -85,6 +85,21 @@ TEST(NewExperiment, ARefusedScaleIsReportedAndNothingIsStoredUntilAGoodOne) {
     EXPECT_FALSE(lab.window->actions().run->isEnabled());
 }
 
+TEST(Files, NoSingleKeyThrowsAwayTheExperimentOnShow) {
+    Lab lab;
+    write_experiment(throw_experiment(), lab.path(QStringLiteral("throw.exp")));
+    MainWindow& window = lab.start(lab.path(QStringLiteral("throw.exp")));
+    lab.experiment().bodies[0].x0 = 3; // an unsaved change
+    EXPECT_TRUE(window.actions().new_experiment->shortcut().isEmpty());
+    EXPECT_TRUE(window.actions().open->shortcut().isEmpty());
+    for (const QKeyCombination key : {Qt::CTRL | Qt::Key_N, Qt::CTRL | Qt::Key_O})
+        QTest::keyClick(window.canvas(), key.key(), key.keyboardModifiers());
+    EXPECT_TRUE(lab.prompts.file_requests().empty());
+    EXPECT_FALSE(window.awaiting_origin_click());
+    ASSERT_EQ(lab.experiment().bodies.size(), 1u);
+    EXPECT_EQ(lab.experiment().bodies[0].x0, 3);
+}
+
 TEST(Files, SaveAsThenOpenGivesTheExperimentBack) {
     Lab lab;
     lab.start();

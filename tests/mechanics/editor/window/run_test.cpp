@@ -1,5 +1,6 @@
 // Run, Stop and Pause from the window: frames come from the ticker at 64 a second, and only while a
 // run advances.
+#include "common/ui/program_editor/program_editor.h"
 #include "mechanics/editor/window/creation_palette.h"
 #include "tests/mechanics/editor/window/window_lab.h"
 
@@ -7,6 +8,7 @@
 #include <QElapsedTimer>
 #include <QLabel>
 #include <QMenu>
+#include <QPushButton>
 #include <QStatusBar>
 #include <gtest/gtest.h>
 
@@ -52,6 +54,10 @@ TEST(Run, RunAdvancesAFrameEveryTickAndStopPutsTheSceneBack) {
     EXPECT_EQ(lab.experiment().bodies[0].x, 0.0);
     EXPECT_EQ(lab.experiment().bodies[0].y, 0.0);
     EXPECT_FALSE(time->isVisible());
+    // The next run starts its clock at 0, not at the time the last one stopped.
+    Lab::trigger(window.actions().tool_run);
+    EXPECT_EQ(time->text(), QStringLiteral("  t = 0"));
+    Lab::trigger(window.actions().tool_stop);
     EXPECT_TRUE(window.palette()->isEnabled());
     EXPECT_TRUE(window.actions().new_experiment->isEnabled());
     EXPECT_FALSE(window.actions().stop->isEnabled());
@@ -88,6 +94,75 @@ TEST(Run, ABodyThatLeavesTheCanvasStopsTheRunWithTheReasonInRed) {
     EXPECT_EQ(window.prompt_text(), QStringLiteral("有运动对象已经超越了显示的范围，当前实验已被停止。"));
     const QLabel* hint = window.findChild<QLabel*>(QStringLiteral("hint_label"));
     EXPECT_TRUE(hint->styleSheet().contains(QStringLiteral("#ff0000")));
+}
+
+TEST(Run, AFailingNoteProgramWaitsForItsEditorWhichStopsTheRunOrLetsItGoOn) {
+    const struct {
+        const char* button;
+        bool running_after;
+    } cases[] = {{"stop", false}, {"ok", true}, {"cancel", true}};
+    for (const auto& c : cases) {
+        Lab lab;
+        Experiment e = throw_experiment();
+        e.line_notes.push_back(LineNote{.x = 60, .y = 40, .look = LineNoteLook::button, .text = "加速"});
+        e.programs.resize(2);
+        e.programs[1].lines = {"b=(("};
+        write_experiment(e, lab.path(QStringLiteral("note.exp")));
+        MainWindow& window = lab.start(lab.path(QStringLiteral("note.exp")));
+        Lab::trigger(window.actions().run);
+        lab.tick(2);
+        bool shown = false;
+        when_modal<ui::ProgramEditor>([&](ui::ProgramEditor& editor) {
+            shown = true;
+            EXPECT_FALSE(window.run_driver().advancing()) << "the run waits while the editor is up";
+            auto* button = editor.findChild<QPushButton*>(QString::fromLatin1(c.button));
+            ASSERT_NE(button, nullptr);
+            button->click();
+        });
+        QTest::mouseClick(window.canvas(), Qt::LeftButton, {}, QPoint(65, 48));
+        ASSERT_TRUE(shown) << c.button;
+        EXPECT_EQ(window.run_holds_snapshot(), c.running_after) << c.button;
+        EXPECT_EQ(window.run_driver().advancing(), c.running_after) << c.button;
+        EXPECT_EQ(window.run_driver().ticker().running(), c.running_after) << c.button;
+        if (c.running_after) {
+            const double t = lab.experiment().clock.sim_time;
+            lab.tick(1);
+            EXPECT_GT(lab.experiment().clock.sim_time, t) << c.button;
+            Lab::trigger(window.actions().stop);
+        } else {
+            EXPECT_EQ(lab.experiment().clock.sim_time, 0.0);
+            EXPECT_EQ(lab.experiment().bodies[0].x, 0.0); // the scene as it was before Run
+        }
+    }
+}
+
+TEST(Run, AFailedClockProgramSkippedByTheFramesIsSaidInTheStatusBar) {
+    Lab lab;
+    Experiment e = throw_experiment();
+    e.programs[0].lines = {"b=(("};
+    write_experiment(e, lab.path(QStringLiteral("fails.exp")));
+    MainWindow& window = lab.start(lab.path(QStringLiteral("fails.exp")));
+    Lab::trigger(window.actions().run);
+    int shown = 0;
+    when_modal<ui::ProgramEditor>([&](ui::ProgramEditor& editor) {
+        ++shown;
+        editor.reject();
+    });
+    lab.tick(1);
+    ASSERT_EQ(shown, 1);
+    EXPECT_TRUE(window.prompt_text().isEmpty());
+    ModalCloser closer; // a second editor would be a fault
+    lab.tick(2);        // skipped from now on
+    EXPECT_EQ(closer.closed(), 0);
+    EXPECT_TRUE(window.run_driver().advancing());
+    const QString notice = QStringLiteral("系统时钟事件的程序有错误，运行中不再执行，修改程序后恢复。");
+    EXPECT_EQ(window.prompt_text(), notice);
+    EXPECT_EQ(window.findChild<QLabel*>(QStringLiteral("hint_label"))->text(), notice);
+    lab.experiment().programs[0].lines = {"//改好了"}; // mended: it runs again, and the notice goes
+    lab.tick(1);
+    EXPECT_EQ(closer.closed(), 0);
+    EXPECT_TRUE(window.prompt_text().isEmpty());
+    Lab::trigger(window.actions().stop);
 }
 
 TEST(Run, OnTheMachinesClockARunHoldsSixtyFourFramesASecond) {

@@ -93,7 +93,8 @@ TEST(StartUp, AFileNamedOnTheCommandLineOpensWithItsPathAndItsCaption) {
     EXPECT_TRUE(lab.prompts.messages().empty()) << lab.prompts.message_texts().join('|').toStdString();
     EXPECT_EQ(window.document().path, path.toStdString());
     ASSERT_EQ(lab.experiment().bodies.size(), 1u);
-    EXPECT_TRUE(window.windowTitle().contains(QStringLiteral("平抛 实验.exp")));
+    // The name after the last separator, whichever it is.
+    EXPECT_EQ(window.windowTitle(), QStringLiteral("OrvankoPellinor 5.08 2008.9    平抛 实验.exp"));
     EXPECT_TRUE(window.palette()->select_button()->isChecked());
 }
 
@@ -101,7 +102,19 @@ TEST(StartUp, ABadFileIsReportedLeavesNoPathAndStartUpFinishes) {
     const struct {
         const char* name;
         QByteArray bytes;
-    } cases[] = {{"missing.exp", {}}, {"garbage.exp", QByteArray("not an experiment at all")}};
+        ui::Message message;
+    } cases[] = {
+        {"missing.exp",
+         {},
+         {QStringLiteral("Can not open this file ,please check you system."), QStringLiteral("warning"),
+          ui::MessageButtons::ok_cancel}},
+        {"garbage.exp",
+         QByteArray("not an experiment at all"),
+         {QStringLiteral("这是一个无效的实验文件，或版本不同。"), QStringLiteral("提示"), ui::MessageButtons::ok}},
+        {"short.exp",
+         QByteArray("qelt"),
+         {QStringLiteral("这是一个无效的实验文件，或版本不同。"), QStringLiteral("提示"), ui::MessageButtons::ok}},
+    };
     for (const auto& bad : cases) {
         Lab lab;
         const QString path = lab.path(QString::fromUtf8(bad.name));
@@ -115,6 +128,7 @@ TEST(StartUp, ABadFileIsReportedLeavesNoPathAndStartUpFinishes) {
             .prompts = lab.prompts, .shell = lab.shell, .collector = std::make_unique<CountingCollector>(opens)};
         MainWindow& window = lab.start(path, &extra);
         ASSERT_EQ(lab.prompts.messages().size(), 1u) << bad.name;
+        EXPECT_EQ(lab.prompts.messages()[0], bad.message) << bad.name;
         EXPECT_TRUE(window.document().path.empty()) << bad.name;
         // Start-up goes on: an empty experiment is ready, the collector was tried.
         EXPECT_TRUE(window.experiment_open()) << bad.name;
@@ -207,9 +221,9 @@ TEST(StartUp, TheCloseBoxEndsTheLabWhileTheSplashStands) {
         return tool.on_palette && tool.code == KindCode::body;
     });
     QTest::mouseClick(window->palette()->button_of(ball), Qt::LeftButton);
-    QTest::keyClick(window->canvas(), Qt::Key_N, Qt::ControlModifier);
+    QTest::keyClick(window->canvas(), Qt::Key_F9);
     EXPECT_EQ(window->canvas()->armed_tool(), nullptr);
-    EXPECT_FALSE(window->awaiting_origin_click());
+    EXPECT_FALSE(window->run_holds_snapshot());
 
     // A message of the start-up (a file that would not open) takes its OK at once.
     QDialog message(window.get());

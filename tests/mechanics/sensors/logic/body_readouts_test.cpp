@@ -38,11 +38,19 @@ TEST(RealtimeReadout, PrecisionOfFields) {
     const RealtimeReadout three = realtime_readout(body, 3);
     EXPECT_EQ(three.t, "1.23");
     EXPECT_EQ(three.y, "0.000123");
-    const RealtimeReadout decimals = realtime_readout(body, -2);
-    EXPECT_EQ(decimals.t, "1.23");
-    EXPECT_EQ(decimals.x, "-2.50");
-    EXPECT_EQ(decimals.y, "0.00");
-    EXPECT_EQ(decimals.velocity.magnitude, "9.88");
+    // n = -2, two decimals elsewhere in the lab: two significant digits here.
+    const RealtimeReadout two = realtime_readout(body, -2);
+    EXPECT_EQ(two.t, "1.2");
+    EXPECT_EQ(two.x, "-2.5");
+    EXPECT_EQ(two.y, "0.00012");
+    EXPECT_EQ(two.vy, "9.9");
+    EXPECT_EQ(two.velocity.magnitude, "9.9"); // an upright vector's size too
+    // A slanted vector's size, and a velocity's angle, keep the sign of n.
+    const RealtimeReadout slanted = realtime_readout({0, {0, 0}, {3, 4}, {3, 4}}, -2);
+    EXPECT_EQ(slanted.velocity.magnitude, "5.00");
+    EXPECT_EQ(slanted.velocity.angle, "53.13");
+    EXPECT_EQ(slanted.acceleration.magnitude, "5.00");
+    EXPECT_EQ(slanted.acceleration.angle, "53");
 }
 
 TEST(DataCurve, PointsInsideTheWindowOnly) {
@@ -65,7 +73,7 @@ TEST(StrobeLines, SixLinesPerStamp) {
     const auto lines = strobe_lines("小球1", {0.5, {1.5, 2.25}, {-1, 0}, {0, -9.8}}, 3);
     EXPECT_EQ(lines, (std::vector<std::string>{" ", "小球1", "T = 0.5", "x = 1.5   y = 2.25", "vx = -1   vy = 0",
                                                "ax = 0   ay = -9.8"}));
-    EXPECT_EQ(strobe_lines("b", {0.5, {1.5, 2.26}, {0, 0}, {0, 0}}, -1)[3], "x = 1.5   y = 2.3");
+    EXPECT_EQ(strobe_lines("b", {0.5, {1.25, 2.26}, {0, 0}, {0, 0}}, -2)[3], "x = 1.2   y = 2.3"); // |n| digits
 }
 
 } // namespace

@@ -94,7 +94,7 @@ TEST(Recording, RowFromVariablesAndSensors) {
     EXPECT_EQ(row[1].text, "");
     EXPECT_EQ(row[2].text, "");
     EXPECT_EQ(row[3].text, ""); // no collector: no measurement, not the value of 0 V
-    EXPECT_EQ(form_row(sources, variables, nullptr, {}, -2)[0].text, "1234.57");
+    EXPECT_EQ(form_row(sources, variables, nullptr, {}, -2)[0].text, "1.2e+03"); // %g also for n < 0
 }
 
 } // namespace

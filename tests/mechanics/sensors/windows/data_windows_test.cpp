@@ -107,7 +107,7 @@ TEST(DataCurveWindowTest, PlotsAMarkedBodyAndChecksItsSettings) {
         EXPECT_EQ(lab.prompts.message_texts().back(), QStringLiteral("请用对象设置选择绘制对象."));
         EXPECT_EQ(lab.prompts.messages().back().title, QStringLiteral("提示"));
         lab.e.bodies[0].in_data_curve = 1;
-        // Typing a lone sign shows nothing; Run then refuses the scale.
+        // A lone sign is 0 while typed; Run then refuses the scale.
         window.edit(DataCurveWindow::x_scale).setText(QStringLiteral("-"));
         Q_EMIT window.edit(DataCurveWindow::x_scale).textEdited(QStringLiteral("-"));
         const auto before = lab.prompts.messages().size();
@@ -131,6 +131,39 @@ TEST(DataCurveWindowTest, PlotsAMarkedBodyAndChecksItsSettings) {
     EXPECT_FALSE(lab.control.snapshot_held());
     EXPECT_EQ(lab.e.data_curve.start_time, 5);
     EXPECT_EQ(lab.e.data_curve.end_time, 15);
+}
+
+TEST(DataCurveWindowTest, OriginAndScaleEditsAreCheckedAsTheyAreTyped) {
+    SensorLab lab;
+    when_modal([&](QWidget& modal) {
+        auto& window = dynamic_cast<DataCurveWindow&>(modal);
+        QLineEdit& scale = window.edit(DataCurveWindow::y_scale);
+        const struct {
+            const char* typed;
+            double stored;
+            const char* message;
+        } cases[] = {
+            {"2.5", 2.5, nullptr}, {"", 2.5, nullptr}, {"-", 0, nullptr}, {"2x", 0, "2x  不是一个有效的实数!"}};
+        for (const auto& c : cases) {
+            const auto before = lab.prompts.messages().size();
+            window.edit(DataCurveWindow::name).setFocus();
+            scale.setText(QString::fromUtf8(c.typed));
+            Q_EMIT scale.textEdited(scale.text());
+            EXPECT_EQ(lab.e.data_curve.y_scale, c.stored) << c.typed;
+            if (c.message == nullptr) {
+                EXPECT_EQ(lab.prompts.messages().size(), before) << c.typed;
+                continue;
+            }
+            ASSERT_EQ(lab.prompts.messages().size(), before + 1) << c.typed;
+            const ui::Message& shown = lab.prompts.messages().back();
+            EXPECT_EQ(shown.text, QString::fromUtf8(c.message));
+            EXPECT_EQ(shown.title, QStringLiteral("提示"));
+            EXPECT_EQ(shown.buttons, ui::MessageButtons::ok_cancel);
+            EXPECT_EQ(window.focusWidget(), &scale); // back in the edit
+        }
+        click(window.close_button());
+    });
+    lab.windows->open_data_curve_window();
 }
 
 TEST(StrobeDataTest, LinesAreKeptUntilRunAndSavedInTheCodePage) {
