@@ -1,4 +1,5 @@
 #pragma once
+#include <array>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -14,16 +15,23 @@ namespace base {
 std::string format_number(double value);
 
 /// The same general form with `digits` significant digits (1 to 17) instead of 15: 123456 with 5
-/// digits is "1.2346E5".
+/// digits is "1.2346E5". Fewer than 15 digits are rounded from the 15-digit value text, a 5 upwards, so
+/// a value never reads differently in a short form than its value text says (0.9375 gives 0.938).
 std::string format_significant(double value, int digits);
 
 /// C's "%.*g": `precision` significant digits (0 counts as 1), exponent form when the decimal exponent
 /// is below -4 or not below the precision, a lower-case e with a sign and at least two exponent digits,
-/// trailing zeros removed (0.0000123 with 3 digits is "1.23e-05"). Used for shown values (live notes,
-/// labels, strobe texts, the time label and the data windows).
+/// trailing zeros removed (0.0000123 with 3 digits is "1.23e-05"), rounded as `format_significant`
+/// rounds. Used for shown values (live notes, labels, strobe texts, the time label and the data windows).
 std::string format_g(double value, int precision);
 
-/// C's "%.*f": `decimals` digits after the point (clamped to 0 .. 30).
+/// Room for `format_g` of any value at up to 40 digits.
+using ShortNumberText = std::array<char, 64>;
+/// `format_g` written into `room`, without touching the heap: the binding shows values every frame.
+std::string_view format_g(double value, int precision, ShortNumberText& room);
+
+/// C's "%.*f": `decimals` digits after the point (clamped to 0 .. 30), rounded as `format_significant`
+/// rounds while the 15 digits of the value reach the last decimal.
 std::string format_decimals(double value, int decimals);
 
 /// A shown value under the experiment's `output_precision`: n > 0 is `format_g` with n significant

@@ -77,12 +77,10 @@ std::string_view format_value_text(double value, ValueTextBuffer& buffer) {
 }
 
 std::string_view format_g_text(double value, int precision, ValueTextBuffer& buffer) {
-    // Finite values in general form at up to 40 digits need at most 48 characters plus the exponent.
-    char text[64];
-    const auto written =
-        std::to_chars(text, text + sizeof text, value, std::chars_format::general, std::clamp(precision, 1, 20));
-    const auto length = std::min<std::size_t>(static_cast<std::size_t>(written.ptr - text), buffer.size());
-    std::copy_n(text, length, buffer.data());
+    base::ShortNumberText room;
+    const std::string_view text = base::format_g(value, std::clamp(precision, 1, 20), room);
+    const std::size_t length = std::min(text.size(), buffer.size());
+    std::copy_n(text.data(), length, buffer.data());
     return {buffer.data(), length};
 }
 

@@ -14,7 +14,7 @@ using ValueTextBuffer = std::array<char, 32>;
 /// The 15-digit value text of `value`, exactly as `base::format_number` writes it, in `buffer`.
 std::string_view format_value_text(double value, ValueTextBuffer& buffer);
 
-/// C's "%.*g" with `precision` significant digits, exactly as `base::format_g` writes it.
+/// `precision` significant digits, exactly as `base::format_g` writes them.
 std::string_view format_g_text(double value, int precision, ValueTextBuffer& buffer);
 
 /// Variable `index` takes `text` as its value. A value that already reads so is left alone, so

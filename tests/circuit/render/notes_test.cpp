@@ -38,7 +38,7 @@ TEST(NoteValue, RoundedToThreeDecimalsInTheShortestForm) {
 TEST(NoteValue, EffectNumbersByDigitsOrDecimals) {
     EXPECT_EQ(effect_number(3, 1234.5), "1.23e+03");
     EXPECT_EQ(effect_number(4, 0.000123456), "0.0001235");
-    EXPECT_EQ(effect_number(0, 2.5), "2");
+    EXPECT_EQ(effect_number(0, 2.5), "3"); // a 5 rounds up
     EXPECT_EQ(effect_number(-3, 1.23456), "1.235");
     EXPECT_EQ(effect_number(-12, 0.5), "0.5000000000");
 }

@@ -79,7 +79,7 @@ TEST(NumberText, PrintfForms) {
     EXPECT_EQ(format_g(100, 3), "100");
     EXPECT_EQ(format_g(9.8, 4), "9.8");
     EXPECT_EQ(format_g(6.672e-11, 4), "6.672e-11");
-    EXPECT_EQ(format_g(2.5, 0), "2"); // precision 0 counts as 1; the tie goes to even
+    EXPECT_EQ(format_g(2.5, 0), "3"); // precision 0 counts as 1; a 5 rounds up
     EXPECT_EQ(format_decimals(1.23456, 2), "1.23");
     EXPECT_EQ(format_decimals(2, 3), "2.000");
     EXPECT_EQ(format_decimals(-0.001, 2), "-0.00");
@@ -171,6 +171,33 @@ TEST(NumberText, EveryFormReadsBack) {
         EXPECT_NEAR(*parse_number(format_decimals(v, 3)), v, 0.0005) << v;
     }
     EXPECT_EQ(*parse_number(format_integer(-123456789)), -123456789.0);
+}
+
+// A value shown with fewer digits is rounded from the 15 digits the lab writes it with everywhere else:
+// the double nearest 15 / 16 computed through a solve, 0.93749999999999989, reads 0.9375 in the variable
+// table and must not read 0.937 in a note beside it. A 5 rounds up, as pupils round.
+TEST(NumberText, ShownValuesRoundTheValueAsTheLabWritesIt) {
+    const double just_below = std::nextafter(0.9375, 0.0);
+    ASSERT_EQ(format_number(just_below), "0.9375");
+    struct Case {
+        double value;
+        int digits;
+        const char* g;
+        const char* decimals;
+    };
+    for (const Case& c : {Case{just_below, 3, "0.938", "0.938"}, Case{-just_below, 3, "-0.938", "-0.938"},
+                          Case{2.675, 3, "2.68", "2.675"}, Case{0.125, 2, "0.13", "0.13"},
+                          Case{0.135, 2, "0.14", "0.14"}, Case{9.9996, 4, "10", "9.9996"},
+                          Case{99950.0, 3, "1e+05", "99950.000"}, Case{0.00049999999999999, 1, "0.0005", "0.0"},
+                          Case{0.0006, 1, "0.0006", "0.0"}, Case{0.06, 1, "0.06", "0.1"}}) {
+        EXPECT_EQ(format_g(c.value, c.digits), c.g) << c.value;
+        EXPECT_EQ(format_decimals(c.value, c.digits), c.decimals) << c.value;
+    }
+    EXPECT_EQ(format_significant(just_below, 3), "0.938");
+    EXPECT_EQ(format_with_precision(just_below, 3), "0.938");
+    EXPECT_EQ(format_decimals(0.0005, 3), "0.001");
+    EXPECT_EQ(format_decimals(0.0015, 3), "0.002");
+    EXPECT_EQ(format_decimals(-0.0004, 3), "-0.000");
 }
 
 } // namespace
