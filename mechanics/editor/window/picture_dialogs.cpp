@@ -33,6 +33,11 @@ void store_shared(const ui::Draft& d, PictureSettings& s) {
     s.confirmed = 1;
 }
 
+/// The band colour the first equipotential dialog offers. The bands take the brightness of the
+/// potential times this colour, so black, the colour of unconfirmed settings, would draw nothing on
+/// the lab's black canvas.
+const base::Colour equipotential_first_colour = base::Colour::from_rgb(70, 120, 255);
+
 } // namespace
 
 ui::FormDescription describe_equipotential_settings(Experiment& experiment) {
@@ -47,7 +52,7 @@ ui::FormDescription describe_equipotential_settings(Experiment& experiment) {
         const EquipotentialSettings& s = experiment.kept_settings.equipotential;
         const bool confirmed = s.confirmed == 1;
         ui::Draft d;
-        load_shared(d, s, base::Colour{});
+        load_shared(d, s, equipotential_first_colour);
         d.set_index("width", confirmed ? s.width : 16);
         d.set_index("transparency", confirmed ? s.transparency : 16);
         return d;

@@ -258,6 +258,20 @@ TEST(FieldPictureCommands, OnlyAnOkWithTheBackgroundTickedStoresABackgroundPictu
     }
 }
 
+/// The first equipotential picture of an experiment is drawn in a colour that shows on the canvas,
+/// not in black on the lab's black background.
+TEST(FieldPictureCommands, TheFirstEquipotentialColourShowsOnTheCanvas) {
+    Lab lab;
+    write_experiment(throw_experiment(), lab.path(QStringLiteral("throw.exp")));
+    lab.start(lab.path(QStringLiteral("throw.exp")));
+    when_modal<ui::FormDialog>([](ui::FormDialog& dialog) { dialog.ok_button()->click(); });
+    Lab::trigger(lab.window->actions().equipotentials);
+    const Experiment& e = lab.experiment();
+    ASSERT_EQ(e.kept_settings.equipotential.confirmed, 1);
+    EXPECT_NE(e.kept_settings.equipotential.colour, e.settings.background_colour);
+    EXPECT_NE(e.kept_settings.equipotential.colour, base::Colour{});
+}
+
 /// Both help commands open the lab's own page in the browser, or in the lab's own help window when
 /// no browser can be started, and say it is missing only when it is.
 TEST(HelpCommand, OpensTheLabsOwnPageInTheBrowserOrItsOwnViewerAndSaysOnlyWhenItIsMissing) {
