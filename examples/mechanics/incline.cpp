@@ -26,8 +26,11 @@ Experiment incline() {
         {.colour = {120, 200, 255}, .trail = false, .vectors = {vector_gravity, vector_support, vector_friction}});
     // 2.5 N is 50 px, so the friction of 1.7 N is an arrow of 34 px and not a bare head.
     scene.experiment().kept_settings.vectors.force_scale = 2.5;
-    // Below the slope's foot is no ground: the run pauses as the block arrives there, held at rest.
-    scene.set_frame_program({"判断1:如果(滑块2.x<0.15)则执行", "滑块2.vx=0", "滑块2.vy=0", "暂停", "结束判断1"});
+    // Below the slope's foot is no ground: the run pauses as the block arrives there, held at rest. Its
+    // speed is taken before it is held, so the note shows what it arrived with.
+    scene.user_variable("v", "0", "滑块速度的大小");
+    scene.set_frame_program({"v=sqrt(滑块2.vx*滑块2.vx+滑块2.vy*滑块2.vy)", "判断1:如果(滑块2.x<0.15)则执行",
+                             "滑块2.vx=0", "滑块2.vy=0", "暂停", "结束判断1"});
 
     // Beyond the incline's steep side, clear of the block at its top.
     scene.note_column(760, 160,
@@ -37,7 +40,7 @@ Experiment incline() {
                           "看重力、支持力和摩擦力：滑块匀加速下滑，",
                           "a=g(sinθ-μcosθ)≈3.20m/s²，滑到底端时暂停。",
                       });
-    scene.line_note(760, 266, "t={t}s  vx={滑块2.vx}m/s  vy={滑块2.vy}m/s");
+    scene.line_note(760, 266, "t={t}s  v={v}m/s");
     return scene.finish();
 }
 

@@ -232,6 +232,7 @@ TEST(MechanicsExamples, BlockSlidesDownTheInclineAgainstFriction) {
     ASSERT_TRUE(lab.run_until([](MechanicsRun& run) { return run.paused(); }, 200));
     const double t_foot = lab.time();
     EXPECT_NEAR(t_foot, std::sqrt(2 * (lab.body(1).x0 - 0.15) / std::cos(pi / 6) / a), 0.05);
+    EXPECT_NEAR(lab.variable("v"), a * t_foot, 0.02 * a * t_foot); // the note shows the speed it arrived with
     for (int press = 0; press < 3; ++press) {
         lab.press_pause();
         lab.run_until([](MechanicsRun& run) { return run.paused(); }, 64);
