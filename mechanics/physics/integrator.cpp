@@ -221,7 +221,7 @@ void step_body(Step& step, int i) {
     const bool held = b.kind == BodyKind::slider && b.support_state == SupportState::held;
     const bool slider = b.kind == BodyKind::slider;
     if (!held) {
-        if (slider) keep_slider_velocity_on_support(step, i);
+        if (slider) keep_slider_velocity_on_support(step, i, SlopeCheck::predictor);
         advance_position_trapezoid(b, step.dt);
         predictor_position_rules(step, i);
 
@@ -239,7 +239,7 @@ void step_body(Step& step, int i) {
     if (is_mover(b)) corrector_velocity_rules(step, i);
 
     if (is_support(b)) b.vy = 0;
-    if (slider) keep_slider_velocity_on_support(step, i);
+    if (slider) keep_slider_velocity_on_support(step, i, SlopeCheck::corrector);
     if (step.scratch.stopped_by_drag || stopped) {
         set_position(b, position(b) + velocity(b) * step.dt);
     } else {
@@ -294,6 +294,7 @@ void Integrator::integrate_step(Experiment& experiment, bool running) {
         scratch_.incline_normal_force[static_cast<std::size_t>(i)] = 0;
         scratch_.incline_friction_reaction[static_cast<std::size_t>(i)] = 0;
         scratch_.slider_slope_force[static_cast<std::size_t>(i)] = 0;
+        scratch_.slope_normal_force[static_cast<std::size_t>(i)] = 0;
         clear_forces(step, i);
         const Body& b = step.body(i);
         scratch_.held_at_start[static_cast<std::size_t>(i)] =
@@ -315,7 +316,7 @@ void Integrator::integrate_step(Experiment& experiment, bool running) {
     for (int i = 0; i < n; ++i) {
         Body& b = step.body(i);
         if (b.kind != BodyKind::slider || b.support_state == SupportState::off) continue;
-        keep_slider_velocity_on_support(step, i);
+        keep_slider_velocity_on_support(step, i, SlopeCheck::after_supports);
         keep_slider_on_support(step, i);
         if (running) set_screen_position(step, b);
     }

@@ -136,7 +136,7 @@ void slider_on_incline(Step& step, int i, int s) {
     const double foot = b.x + sin_t * b.height / 2 * (g.side == 0 ? 1 : -1);
     const bool in_band = g.base_left <= foot && foot <= g.base_right &&
                          std::fabs(b.y - (g.slope_y(b.x) + b.height / (2 * cos_t))) <= 0.05 * b.height;
-    step.scratch.pressed_on_slope[static_cast<std::size_t>(i)] = false;
+    step.scratch.slope_normal_force[static_cast<std::size_t>(i)] = 0;
     if (!in_band) {
         b.support_state = SupportState::off;
         return;
@@ -162,7 +162,7 @@ void slider_on_incline(Step& step, int i, int s) {
     }
     if (normal > 0 && b.support_state == SupportState::off && !fixed(b)) b.support_state = SupportState::sliding;
     step.scratch.incline_normal_force[static_cast<std::size_t>(s)] = normal;
-    step.scratch.pressed_on_slope[static_cast<std::size_t>(i)] = normal > 0;
+    step.scratch.slope_normal_force[static_cast<std::size_t>(i)] = normal;
     add_force(b, g.outward * normal);
     step.scratch.slider_slope_force[static_cast<std::size_t>(i)] = b.total_fy;
     // Vertical components stand for those along the slope: |F along| ≤ μN times sin θ on both sides.
@@ -269,14 +269,16 @@ bool friction_holds(Step& step, int i, int s) {
 /// step began. The support, which has carried the slider's mass through the step, takes over the
 /// momentum of that difference along the ground: slider, support and everything on it go on at the
 /// common speed that keeps their momentum. A support that the ground's friction holds at rest passes
-/// the catch on to the ground, as it did the sliding friction before it.
-void share_caught_momentum(Step& step, int i, int s) {
+/// the catch on to the ground, as it did the sliding friction before it; so does one that is put back
+/// to its initial state every step. The share is an impulse, not part of the support's acceleration:
+/// the support counts as having begun the step with it, so that the acceleration stored for the step,
+/// which the caught slider copies and the next step's contacts read, does not jump by it.
+double caught_momentum_share(Step& step, int i, int s) {
     const Body& b = step.body(i);
-    Body& support = step.body(s);
-    if (support.ground_friction > 0 && support.step_vx == 0 && support.vx == 0) return;
-    const double kick = b.working_mass * (b.step_vx - support.step_vx) / support.working_mass;
-    support.vx += kick;
-    support.x += kick * step.dt / 2;
+    const Body& support = step.body(s);
+    if (support.enable == 0) return 0;
+    if (support.ground_friction > 0 && support.step_vx == 0 && support.vx == 0) return 0;
+    return b.working_mass * (b.step_vx - support.step_vx) / support.working_mass;
 }
 
 } // namespace
@@ -375,6 +377,7 @@ void plank_slider_collision(Step& step, int i) {
 void settle_held_sliders(Step& step) {
     const int n = step.scene.body_count;
     std::array<bool, body_capacity> holds{};
+    std::array<double, body_capacity> kicks{};
     for (int i = 0; i < n; ++i) {
         const Body& b = step.body(i);
         if (b.kind != BodyKind::slider || b.support_state != SupportState::held) continue;
@@ -383,8 +386,18 @@ void settle_held_sliders(Step& step) {
         holds[static_cast<std::size_t>(i)] = friction_holds(step, i, s);
         if (holds[static_cast<std::size_t>(i)] && !fixed(b) &&
             !step.scratch.held_at_start[static_cast<std::size_t>(i)]) {
-            share_caught_momentum(step, i, s);
+            kicks[static_cast<std::size_t>(s)] += caught_momentum_share(step, i, s);
         }
+    }
+    // Every slider caught on a support in this step is measured against the same start, so the
+    // shares are given after all are known.
+    for (int s = 0; s < n; ++s) {
+        const double kick = kicks[static_cast<std::size_t>(s)];
+        if (kick == 0) continue;
+        Body& support = step.body(s);
+        support.vx += kick;
+        support.step_vx += kick;
+        support.x += kick * step.dt;
     }
     for (int i = 0; i < n; ++i) {
         Body& b = step.body(i);

@@ -198,10 +198,9 @@ TEST(InclineContact, ABlockSlowedOnAFreeInclineIsCaughtAtTheSpeedThatKeepsTheMom
         EXPECT_TRUE(always_on) << mu;
         ASSERT_EQ(lab.body(block).support_state, SupportState::held) << mu;
         lab.run_until(lab.t() + 0.5);
-        // The first step meets the incline's acceleration a step late: 2e-4 of the momentum.
-        EXPECT_NEAR(lab.body(block).vx + 2 * lab.body(incline).vx, momentum, 5e-4) << mu;
-        EXPECT_NEAR(lab.body(incline).vx, momentum / 3, 2e-4) << mu;
-        EXPECT_NEAR(lab.body(block).vx, momentum / 3, 2e-4) << mu;
+        EXPECT_NEAR(lab.body(block).vx + 2 * lab.body(incline).vx, momentum, 1e-9) << mu;
+        EXPECT_NEAR(lab.body(incline).vx, momentum / 3, 1e-9) << mu;
+        EXPECT_NEAR(lab.body(block).vx, momentum / 3, 1e-9) << mu;
         EXPECT_NEAR(lab.body(block).vy, 0, 1e-12) << mu;
     }
 }
