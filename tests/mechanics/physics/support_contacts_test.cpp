@@ -117,16 +117,34 @@ TEST(PlankContact, BlocksMeetingOnAPlankExchangeOrShareTheirSpeed) {
 
 TEST(PlankContact, ACaughtBlockAndItsPlankGoOnAtTheSpeedThatKeepsTheirMomentum) {
     // 1 kg at 3 m/s onto the 2 kg plank: caught, the two go on at 3 / 3 = 1 m/s; with another 1 kg
-    // fixed on the plank at 3 / 4. A floor that holds the plank (μ 0.5) takes the catch and the plank
-    // stays where it is.
+    // fixed on the plank at 3 / 4; with a second 1 kg block beside the first at 6 / 4. A floor that
+    // holds the plank (μ 0.5) takes the catch and the plank stays where it is; so does a plank that is
+    // put back every step. A plank already moving at 1 m/s on a floor of μ 0.05 loses momentum only to
+    // the floor, 0.05 · 3 kg · g every second, through the catch as before it. The share of the catch
+    // is no acceleration: the plank's stored acceleration never exceeds what the friction gives it.
     struct Case {
-        double fixed_mass, ground_friction, common;
+        double fixed_mass, ground_friction, plank_v;
+        int enable, blocks;
+        double common;    // m/s once caught, or −1: decided by the floor
+        double largest_a; // m/s², the plank's largest acceleration over one sub-step
     };
-    for (const Case c : {Case{0, 0, 1}, Case{1, 0, 0.75}, Case{0, 0.5, 0}}) {
+    const double mu = 0.3;
+    for (const Case c : {Case{0, 0, 0, 1, 1, 1, mu * g / 2}, Case{1, 0, 0, 1, 1, 0.75, mu * g / 3},
+                         Case{0, 0, 0, 1, 2, 1.5, 2 * mu * g / 2}, Case{0, 0.5, 0, 1, 1, 0, 0},
+                         Case{0, 0, 0, 0, 1, 0, 0}, Case{0, 0.05, 1, 1, 1, -1, (mu - 0.05 * 3) * g / 2}}) {
         PlankScene scene;
         Lab& lab = scene.lab;
+        std::vector<int> blocks{scene.block};
         lab.body(scene.block).vx0 = 3;
-        lab.body(scene.plank).ground_friction = c.ground_friction;
+        if (c.blocks == 2) {
+            blocks.push_back(lab.block(BodyKind::slider, 3, 0.1, 0.2, 0.1, 1));
+            lab.body(blocks.back()).support_slot = scene.plank;
+            lab.body(blocks.back()).vx0 = 3;
+        }
+        Body& plank = lab.body(scene.plank);
+        plank.ground_friction = c.ground_friction;
+        plank.vx0 = c.plank_v;
+        plank.enable = c.enable;
         if (c.fixed_mass > 0) {
             const int rider = lab.block(BodyKind::slider, 5, 0.1, 0.2, 0.1, c.fixed_mass);
             lab.body(rider).support_slot = scene.plank;
@@ -138,22 +156,45 @@ TEST(PlankContact, ACaughtBlockAndItsPlankGoOnAtTheSpeedThatKeepsTheirMomentum) 
             return p;
         };
         lab.start();
-        double drift = 0; // while the block slides
+        const double start = momentum();
+        // What the floor takes while the plank moves: its friction on the whole load.
+        const auto expected = [&] { return start - c.ground_friction * (3 + c.fixed_mass) * g * lab.t(); };
+        const std::string label = std::to_string(c.fixed_mass) + " " + std::to_string(c.ground_friction) + " " +
+                                  std::to_string(c.enable) + " " + std::to_string(c.blocks);
+        double drift = 0;
+        double largest_a = 0;
+        const auto caught = [&] {
+            return std::ranges::all_of(blocks, [&](int k) { return lab.body(k).support_state == SupportState::held; });
+        };
         lab.run_while(
             [&] {
-                drift = std::max(drift, std::fabs(momentum() - 3));
-                return lab.body(scene.block).support_state != SupportState::held;
+                if (c.enable != 0 && c.ground_friction != 0.5) drift = std::max(drift, std::fabs(momentum() - expected()));
+                largest_a = std::max(largest_a, std::fabs(lab.body(scene.plank).step_ax));
+                return !caught();
             },
             2);
-        ASSERT_EQ(lab.body(scene.block).support_state, SupportState::held) << c.fixed_mass;
-        lab.run_until(lab.t() + 0.5);
-        EXPECT_NEAR(lab.body(scene.block).vx, c.common, 1e-9) << c.fixed_mass << " " << c.ground_friction;
-        EXPECT_NEAR(lab.body(scene.plank).vx, c.common, 1e-9) << c.fixed_mass << " " << c.ground_friction;
-        if (c.ground_friction == 0) {
-            EXPECT_LT(drift, 1e-9);
-            EXPECT_NEAR(momentum(), 3, 1e-9);
+        ASSERT_TRUE(caught()) << label;
+        for (const int k : blocks) EXPECT_EQ(lab.body(k).vx, lab.body(scene.plank).vx) << label << " as caught";
+        const double caught_at = lab.t();
+        lab.run_while(
+            [&] {
+                if (c.enable != 0 && c.ground_friction != 0.5) drift = std::max(drift, std::fabs(momentum() - expected()));
+                largest_a = std::max(largest_a, std::fabs(lab.body(scene.plank).step_ax));
+                return true;
+            },
+            caught_at + 0.2);
+        EXPECT_LT(largest_a, c.largest_a + 1e-6) << label;
+        for (const int k : blocks) {
+            EXPECT_EQ(lab.body(k).support_state, SupportState::held) << label;
+            EXPECT_EQ(lab.body(k).vx, lab.body(scene.plank).vx) << label;
+        }
+        if (c.common >= 0) {
+            EXPECT_NEAR(lab.body(scene.plank).vx, c.common, 1e-9) << label;
+        }
+        if (c.enable != 0 && c.ground_friction != 0.5) {
+            EXPECT_LT(drift, 1e-9) << label;
         } else {
-            EXPECT_EQ(lab.body(scene.plank).x, 0);
+            EXPECT_EQ(lab.body(scene.plank).x, 0) << label;
         }
     }
 }
