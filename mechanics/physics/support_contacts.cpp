@@ -414,6 +414,9 @@ void settle_held_sliders(Step& step) {
                     b.x = support.x + b.offset_x_on_support;
                     b.y = support.y + b.offset_y_on_support;
                 } else {
+                    // On the surface, not where it was caught: one that landed in this step, anywhere in
+                    // the contact band, would otherwise stay hovering above it.
+                    keep_slider_on_support(step, i);
                     forces.friction_state = FrictionState::held;
                 }
             } else {
@@ -431,6 +434,7 @@ void settle_held_sliders(Step& step) {
             }
         } else {
             take_support_motion(b, support, step.dt);
+            keep_slider_on_support(step, i);
             if (held) {
                 forces.friction_state = FrictionState::held;
             } else {

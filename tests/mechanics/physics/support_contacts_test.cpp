@@ -168,7 +168,8 @@ TEST(PlankContact, ACaughtBlockAndItsPlankGoOnAtTheSpeedThatKeepsTheirMomentum) 
         };
         lab.run_while(
             [&] {
-                if (c.enable != 0 && c.ground_friction != 0.5) drift = std::max(drift, std::fabs(momentum() - expected()));
+                if (c.enable != 0 && c.ground_friction != 0.5)
+                    drift = std::max(drift, std::fabs(momentum() - expected()));
                 largest_a = std::max(largest_a, std::fabs(lab.body(scene.plank).step_ax));
                 return !caught();
             },
@@ -178,7 +179,8 @@ TEST(PlankContact, ACaughtBlockAndItsPlankGoOnAtTheSpeedThatKeepsTheirMomentum) 
         const double caught_at = lab.t();
         lab.run_while(
             [&] {
-                if (c.enable != 0 && c.ground_friction != 0.5) drift = std::max(drift, std::fabs(momentum() - expected()));
+                if (c.enable != 0 && c.ground_friction != 0.5)
+                    drift = std::max(drift, std::fabs(momentum() - expected()));
                 largest_a = std::max(largest_a, std::fabs(lab.body(scene.plank).step_ax));
                 return true;
             },
@@ -197,6 +199,23 @@ TEST(PlankContact, ACaughtBlockAndItsPlankGoOnAtTheSpeedThatKeepsTheirMomentum) 
             EXPECT_EQ(lab.body(scene.plank).x, 0) << label;
         }
     }
+}
+
+TEST(PlankContact, ABlockThrownUpLeavesThePlankAndLandsAgain) {
+    PlankScene scene;
+    Lab& lab = scene.lab;
+    lab.body(scene.plank).ground_friction = 1;
+    lab.body(scene.block).vy0 = 1;
+    lab.start();
+    lab.run_until(0.0005);
+    EXPECT_EQ(lab.body(scene.block).support_state, SupportState::off);
+    lab.run_until(0.1);
+    EXPECT_EQ(lab.body(scene.block).support_state, SupportState::off);
+    EXPECT_NEAR(lab.body(scene.block).y, 0.1 + 0.1 - g * 0.01 / 2, 1e-9); // in free flight
+    lab.run_until(0.3);
+    EXPECT_NE(lab.body(scene.block).support_state, SupportState::off);
+    EXPECT_EQ(lab.body(scene.block).y, 0.1); // on the plank's top again
+    EXPECT_EQ(lab.body(scene.block).vy, 0);
 }
 
 TEST(PlankContact, ABlockFixedOnItsPlankKeepsItsOffset) {
@@ -243,6 +262,45 @@ TEST(InclineContact, ABlockSlowedOnAFreeInclineIsCaughtAtTheSpeedThatKeepsTheMom
         EXPECT_NEAR(lab.body(incline).vx, momentum / 3, 1e-9) << mu;
         EXPECT_NEAR(lab.body(block).vx, momentum / 3, 1e-9) << mu;
         EXPECT_NEAR(lab.body(block).vy, 0, 1e-12) << mu;
+    }
+}
+
+TEST(InclineContact, ABlockLeavesAnInclinePulledAwayFasterThanItCanFall) {
+    // A 1 kg block at rest on a frictionless 30° slope of a free 4 kg incline that a force pulls away
+    // from it. With 20 N the slope recedes slower than the block falls after it (a sin θ < g cos θ)
+    // and it stays on; with 400 N it is left behind in the first step, with the velocity that the
+    // slope's push of that step gave it, and falls freely.
+    for (const double pull : {20.0, 400.0}) {
+        Lab lab;
+        const double theta = 30 * pi / 180;
+        const int incline = lab.block(BodyKind::incline, 0, 0, 4, 4 * std::tan(theta), 4);
+        lab.body(incline).left_angle = lab.body(incline).right_angle = 30;
+        lab.body(incline).applied_fx = pull; // side 0: the slope faces up to the left
+        const int block = lab.block(BodyKind::slider, 0, 0, 0.2, 0.1, 1);
+        lab.body(block).support_slot = incline;
+        lab.body(block).left_angle = lab.body(block).right_angle = 30;
+        lab.start();
+        bool ever_off = false;
+        lab.run_while(
+            [&] {
+                ever_off = ever_off || lab.body(block).support_state == SupportState::off;
+                return lab.t() < 0.0005 || lab.body(block).support_state != SupportState::off || pull < 100;
+            },
+            0.3);
+        if (pull < 100) {
+            EXPECT_FALSE(ever_off);
+            continue;
+        }
+        EXPECT_NEAR(lab.t(), 0.0005, 1e-12) << "off in the first step";
+        const double push = 1 * g * std::cos(theta); // the normal force of the first step
+        const double dt = 0.0005;
+        const Body& b = lab.body(block);
+        EXPECT_NEAR(b.vx, -push * std::sin(theta) * dt, 1e-12);
+        EXPECT_NEAR(b.vy, (push * std::cos(theta) - g) * dt, 1e-12);
+        const double vx = b.vx;
+        lab.run_until(0.2);
+        EXPECT_EQ(lab.body(block).support_state, SupportState::off);
+        EXPECT_NEAR(lab.body(block).vx, vx, 1e-12);
     }
 }
 
