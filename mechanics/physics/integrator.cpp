@@ -291,10 +291,9 @@ void Integrator::integrate_step(Experiment& experiment, bool running) {
     scratch_.cells_per_metre = widest > 0 ? 1 / (2 * widest * (1 + 1e-6)) : 1;
     scratch_.bucket_balls = {};
     for (int i = 0; i < n; ++i) {
-        scratch_.incline_normal_force[static_cast<std::size_t>(i)] = 0;
-        scratch_.incline_friction_reaction[static_cast<std::size_t>(i)] = 0;
-        scratch_.slider_slope_force[static_cast<std::size_t>(i)] = 0;
         scratch_.slope_normal_force[static_cast<std::size_t>(i)] = 0;
+        scratch_.slope_friction_reaction[static_cast<std::size_t>(i)] = 0;
+        scratch_.slider_slope_force[static_cast<std::size_t>(i)] = 0;
         clear_forces(step, i);
         const Body& b = step.body(i);
         scratch_.held_at_start[static_cast<std::size_t>(i)] =
@@ -313,10 +312,21 @@ void Integrator::integrate_step(Experiment& experiment, bool running) {
     // Sliders are stepped before the planks and inclines they rest on.
     for (const int i : scene_.visiting_order) step_body(step, i);
 
+    // Each slider's share of its incline's push changes the velocity that the others on the same
+    // incline are held to; the pass is repeated until the incline's velocity has settled, so that none
+    // of them is left moving across its slope.
+    for (int sweep = 0; sweep < 8; ++sweep) {
+        double change = 0;
+        for (int i = 0; i < n; ++i) {
+            const Body& b = step.body(i);
+            if (b.kind != BodyKind::slider || b.support_state == SupportState::off) continue;
+            change = std::max(change, std::fabs(keep_slider_velocity_on_support(step, i, SlopeCheck::after_supports)));
+        }
+        if (change <= 1e-15) break;
+    }
     for (int i = 0; i < n; ++i) {
         Body& b = step.body(i);
         if (b.kind != BodyKind::slider || b.support_state == SupportState::off) continue;
-        keep_slider_velocity_on_support(step, i, SlopeCheck::after_supports);
         keep_slider_on_support(step, i);
         if (running) set_screen_position(step, b);
     }

@@ -59,24 +59,24 @@ void keep_on_slope(Body& slider, const Body& incline) {
 
 } // namespace
 
-void keep_slider_velocity_on_support(Step& step, int i, SlopeCheck check) {
+double keep_slider_velocity_on_support(Step& step, int i, SlopeCheck check) {
     Body* support = support_of(step.experiment, step.scene.body_count, i);
-    if (support == nullptr) return;
+    if (support == nullptr) return 0;
     Body& b = step.body(i);
-    if (b.support_state == SupportState::off) return;
+    if (b.support_state == SupportState::off) return 0;
     if (support->kind == BodyKind::plank) {
         if (b.vy < 0) b.vy = 0;
-        return;
+        return 0;
     }
     // Before the incline's own step its velocity is that of the step's start, while the normal force
     // gave the slider the incline's acceleration already: judged then, a slider on a slope that is
     // pushed against it would seem to leave it, and one following a receding slope would lose the
     // motion the normal force gave it, which the incline's share of it does not return.
     const InclineGeometry g = incline_geometry(*support);
-    if (check == SlopeCheck::corrector) return;
+    if (check == SlopeCheck::corrector) return 0;
     if (check == SlopeCheck::predictor) {
         set_velocity(b, Vec2{support->vx, 0} + g.along * dot(Vec2{b.vx - support->vx, b.vy}, g.along));
-        return;
+        return 0;
     }
     const Vec2 relative{b.vx - support->vx, b.vy};
     const double away = leaving_speed(g, relative);
@@ -95,14 +95,13 @@ void keep_slider_velocity_on_support(Step& step, int i, SlopeCheck check) {
     const double push = std::max(step.scratch.slope_normal_force[static_cast<std::size_t>(i)], 0.0) * step.dt;
     if (away > 1e-12 && impulse > push) {
         b.support_state = SupportState::off;
-        return;
+        return 0;
     }
-    if (shared) {
-        const double dv = impulse * nx / support->working_mass;
-        support->vx += dv;
-        support->x += dv * step.dt / 2;
-    }
+    const double dv = shared ? impulse * nx / support->working_mass : 0;
+    support->vx += dv;
+    support->x += dv * step.dt / 2;
     set_velocity(b, Vec2{support->vx, 0} + g.along * dot(Vec2{b.vx - support->vx, b.vy}, g.along));
+    return dv;
 }
 
 void keep_slider_on_support(Step& step, int i) {

@@ -161,7 +161,6 @@ void slider_on_incline(Step& step, int i, int s) {
         return;
     }
     if (normal > 0 && b.support_state == SupportState::off && !fixed(b)) b.support_state = SupportState::sliding;
-    step.scratch.incline_normal_force[static_cast<std::size_t>(s)] = normal;
     step.scratch.slope_normal_force[static_cast<std::size_t>(i)] = normal;
     add_force(b, g.outward * normal);
     step.scratch.slider_slope_force[static_cast<std::size_t>(i)] = b.total_fy;
@@ -181,7 +180,7 @@ void slider_on_incline(Step& step, int i, int s) {
         return;
     }
     const double friction = b.vy < 0 ? limit : b.vy > 0 ? -limit : 0;
-    step.scratch.incline_friction_reaction[static_cast<std::size_t>(s)] = -friction;
+    step.scratch.slope_friction_reaction[static_cast<std::size_t>(i)] = -friction;
     const Vec2 slope = g.up_slope * friction;
     add_force(b, slope);
     forces.friction = slope;
@@ -221,29 +220,27 @@ void plank_reactions(Step& step, int i) {
     plank.total_fx += friction;
 }
 
-/// What its slider does to incline i: the first slider on it that touches it decides.
+/// What the sliders on incline i do to it: the normal force and kinetic friction of those sliding,
+/// the mass and force of those held.
 void incline_reaction(Step& step, int i) {
     Body& incline = step.body(i);
+    const InclineGeometry g = incline_geometry(incline);
+    const double s = std::sin(g.theta);
+    const double c = std::cos(g.theta);
     for (const int p : step.scene.sliders_on[static_cast<std::size_t>(i)]) {
         const Body& slider = step.body(p);
         if (slider.support_state == SupportState::sliding) {
-            const InclineGeometry g = incline_geometry(incline);
-            const double s = std::sin(g.theta);
-            const double c = std::cos(g.theta);
-            const double n = step.scratch.incline_normal_force[static_cast<std::size_t>(i)];
-            const double r = step.scratch.incline_friction_reaction[static_cast<std::size_t>(i)];
+            const double n = step.scratch.slope_normal_force[static_cast<std::size_t>(p)];
+            const double r = step.scratch.slope_friction_reaction[static_cast<std::size_t>(p)];
             if (g.side == 0) {
                 incline.total_fx += s * n + c * r;
             } else {
                 incline.total_fx += -s * n - c * r;
             }
             incline.total_fy += -c * n + s * r;
-            return;
-        }
-        if (slider.support_state == SupportState::held) {
+        } else if (slider.support_state == SupportState::held) {
             incline.working_mass += slider.working_mass;
             add_force(incline, total_force(slider));
-            return;
         }
     }
 }
@@ -260,7 +257,7 @@ bool friction_holds(Step& step, int i, int s) {
         return std::fabs(need - b.total_fx) <= std::fabs(b.total_fy * support.slider_friction);
     }
     const InclineGeometry g = incline_geometry(support);
-    const double fmax = std::fabs(step.scratch.incline_normal_force[static_cast<std::size_t>(s)] *
+    const double fmax = std::fabs(step.scratch.slope_normal_force[static_cast<std::size_t>(i)] *
                                   support.slider_friction * std::sin(g.theta));
     return std::fabs(step.scratch.slider_slope_force[static_cast<std::size_t>(i)]) <= fmax;
 }

@@ -232,38 +232,83 @@ TEST(PlankContact, ABlockFixedOnItsPlankKeepsItsOffset) {
     EXPECT_NEAR(scene.lab.body(scene.plank).vx, 6.0 / 3, 1e-6); // one body of 3 kg
 }
 
-TEST(InclineContact, ABlockSlowedOnAFreeInclineIsCaughtAtTheSpeedThatKeepsTheMomentum) {
+TEST(InclineContact, BlocksSlowedOnAFreeInclineAreCaughtAtTheSpeedThatKeepsTheMomentum) {
     // 1 kg sliding down a free 2 kg 30° incline on a smooth floor at 1 m/s, with μ above tan 30°: the
-    // friction slows it, and the two go on together at the horizontal momentum over 3 kg. The slope
-    // follows the incline's own motion, so the block must feel its friction in every step.
-    for (const double mu : {0.7, 1.0}) {
+    // friction slows it, and the two go on together at the horizontal momentum over 3 kg; with a
+    // second such block beside it, the three at twice the momentum over 4 kg. The slope follows the
+    // incline's own motion, so each block must feel its friction in every step.
+    for (const int count : {1, 2}) {
+        for (const double mu : {0.7, 1.0}) {
+            Lab lab;
+            const double theta = 30 * pi / 180;
+            const int incline = lab.block(BodyKind::incline, 0, 0, 4, 4 * std::tan(theta), 2);
+            lab.body(incline).left_angle = lab.body(incline).right_angle = 30;
+            lab.body(incline).slider_friction = mu;
+            std::vector<int> blocks;
+            for (int k = 0; k < count; ++k) {
+                blocks.push_back(lab.block(BodyKind::slider, 0.3 * k, 0, 0.2, 0.1, 1));
+                Body& b = lab.body(blocks.back());
+                b.support_slot = incline;
+                b.left_angle = b.right_angle = 30;
+                b.vx0 = -std::cos(theta);
+                b.vy0 = -std::sin(theta);
+            }
+            const double momentum = -count * std::cos(theta);
+            const double mass = 2 + count;
+            lab.start();
+            bool always_on = true;
+            const auto all_held = [&] {
+                return std::ranges::all_of(blocks,
+                                           [&](int k) { return lab.body(k).support_state == SupportState::held; });
+            };
+            lab.run_while(
+                [&] {
+                    for (const int k : blocks) always_on = always_on && lab.body(k).support_state != SupportState::off;
+                    return !all_held();
+                },
+                1);
+            EXPECT_TRUE(always_on) << count << " " << mu;
+            ASSERT_TRUE(all_held()) << count << " " << mu;
+            lab.run_until(lab.t() + 0.5);
+            double p = 2 * lab.body(incline).vx;
+            for (const int k : blocks) p += lab.body(k).vx;
+            EXPECT_NEAR(p, momentum, 1e-9) << count << " " << mu;
+            EXPECT_NEAR(lab.body(incline).vx, momentum / mass, 1e-9) << count << " " << mu;
+            for (const int k : blocks) {
+                EXPECT_NEAR(lab.body(k).vx, momentum / mass, 1e-9) << count << " " << mu;
+                EXPECT_NEAR(lab.body(k).vy, 0, 1e-12) << count << " " << mu;
+            }
+        }
+    }
+}
+
+TEST(InclineContact, TwoBlocksOnAFreeFrictionlessWedgePushItAsOneOfTheirSummedMass) {
+    // Both slide down the same slope alike, so the wedge recoils as from one 2 kg block:
+    // m g sinθ cosθ / (M + m sin²θ) with m = 2, M = 4, and the three keep their momentum.
+    for (const int side : {0, 1}) {
         Lab lab;
         const double theta = 30 * pi / 180;
-        const int incline = lab.block(BodyKind::incline, 0, 0, 4, 4 * std::tan(theta), 2);
-        lab.body(incline).left_angle = lab.body(incline).right_angle = 30;
-        lab.body(incline).slider_friction = mu;
-        const int block = lab.block(BodyKind::slider, 0, 0, 0.2, 0.1, 1);
-        Body& b = lab.body(block);
-        b.support_slot = incline;
-        b.left_angle = b.right_angle = 30;
-        b.vx0 = -std::cos(theta);
-        b.vy0 = -std::sin(theta);
-        const double momentum = -std::cos(theta);
+        const int wedge = lab.block(BodyKind::incline, 0, 0, 4, 4 * std::tan(theta), 4);
+        lab.body(wedge).incline_side = side;
+        lab.body(wedge).left_angle = lab.body(wedge).right_angle = 30;
+        std::vector<int> blocks;
+        for (const double x : {0.8, 0.4}) {
+            blocks.push_back(lab.block(BodyKind::slider, side == 0 ? x : -x, 0, 0.2, 0.1, 1));
+            Body& b = lab.body(blocks.back());
+            b.support_slot = wedge;
+            b.incline_side = side;
+            b.left_angle = b.right_angle = 30;
+        }
         lab.start();
-        bool always_on = true;
-        lab.run_while(
-            [&] {
-                always_on = always_on && lab.body(block).support_state != SupportState::off;
-                return lab.body(block).support_state != SupportState::held;
-            },
-            1);
-        EXPECT_TRUE(always_on) << mu;
-        ASSERT_EQ(lab.body(block).support_state, SupportState::held) << mu;
-        lab.run_until(lab.t() + 0.5);
-        EXPECT_NEAR(lab.body(block).vx + 2 * lab.body(incline).vx, momentum, 1e-9) << mu;
-        EXPECT_NEAR(lab.body(incline).vx, momentum / 3, 1e-9) << mu;
-        EXPECT_NEAR(lab.body(block).vx, momentum / 3, 1e-9) << mu;
-        EXPECT_NEAR(lab.body(block).vy, 0, 1e-12) << mu;
+        lab.run_until(0.5);
+        const double s = std::sin(theta), c = std::cos(theta);
+        EXPECT_NEAR(std::fabs(lab.body(wedge).vx), 2 * g * s * c / (4 + 2 * s * s) * 0.5, 1e-3) << side;
+        double p = 4 * lab.body(wedge).vx;
+        for (const int k : blocks) {
+            EXPECT_EQ(lab.body(k).support_state, SupportState::sliding) << side;
+            p += lab.body(k).vx;
+        }
+        EXPECT_NEAR(p, 0, 1e-9) << side;
     }
 }
 
