@@ -375,16 +375,41 @@ void settle_held_sliders(Step& step) {
     const int n = step.scene.body_count;
     std::array<bool, body_capacity> holds{};
     std::array<double, body_capacity> kicks{};
+    std::array<double, body_capacity> slip_friction{}; // N, on a slider that slips on its plank
+    std::array<double, body_capacity> slipped_force{}; // N, by plank: what its slipping sliders change
+    std::array<double, body_capacity> slipped_mass{};  // kg, by plank: the mass of those sliders
     for (int i = 0; i < n; ++i) {
         const Body& b = step.body(i);
         if (b.kind != BodyKind::slider || b.support_state != SupportState::held) continue;
         const int s = support_slot_of(step, i);
         if (s < 0) continue;
-        holds[static_cast<std::size_t>(i)] = friction_holds(step, i, s);
-        if (holds[static_cast<std::size_t>(i)] && !fixed(b) &&
-            !step.scratch.held_at_start[static_cast<std::size_t>(i)]) {
+        const bool holding = friction_holds(step, i, s);
+        holds[static_cast<std::size_t>(i)] = holding;
+        if (holding && !fixed(b) && !step.scratch.held_at_start[static_cast<std::size_t>(i)]) {
             kicks[static_cast<std::size_t>(s)] += caught_momentum_share(step, i, s);
         }
+        const Body& support = step.body(s);
+        if (!holding && support.kind == BodyKind::plank) {
+            const double fmax = std::fabs(b.total_fy * support.slider_friction);
+            const double friction = support.ax * b.working_mass > b.total_fx ? fmax : -fmax;
+            slip_friction[static_cast<std::size_t>(i)] = friction;
+            // The plank carried the slider's mass and its whole force through the step; from the
+            // slip on it feels only the kinetic friction.
+            slipped_force[static_cast<std::size_t>(s)] += -friction + step.forces(i).friction.x;
+            slipped_mass[static_cast<std::size_t>(s)] += b.working_mass;
+        }
+    }
+    for (int s = 0; s < n; ++s) {
+        if (slipped_mass[static_cast<std::size_t>(s)] == 0) continue;
+        Body& plank = step.body(s);
+        if (plank.enable == 0 || (plank.ground_friction > 0 && plank.vx == 0)) continue; // the ground decides
+        const double mass = plank.working_mass - slipped_mass[static_cast<std::size_t>(s)];
+        const double force =
+            (plank.vx - plank.step_vx) / step.dt * plank.working_mass + slipped_force[static_cast<std::size_t>(s)];
+        const double vx = plank.step_vx + force / mass * step.dt;
+        plank.x += (vx - plank.vx) * step.dt / 2;
+        plank.vx = vx;
+        plank.ax = (plank.vx - plank.step_vx) / step.dt;
     }
     // Every slider caught on a support in this step is measured against the same start, so the
     // shares are given after all are known.
@@ -420,8 +445,7 @@ void settle_held_sliders(Step& step) {
                 // It slips, and keeps its own velocity under its force and kinetic friction.
                 b.support_state = SupportState::sliding;
                 const double own = b.total_fx;
-                const double fmax = std::fabs(b.total_fy * support.slider_friction);
-                const double friction = support.ax * b.working_mass > own ? fmax : -fmax;
+                const double friction = slip_friction[static_cast<std::size_t>(i)];
                 b.vx = b.step_vx + (own + friction) / b.working_mass * step.dt;
                 b.x = b.step_x + (b.step_vx + b.vx) * step.dt / 2;
                 b.ax = (b.vx - b.step_vx) / step.dt;

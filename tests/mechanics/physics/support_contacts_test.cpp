@@ -79,6 +79,22 @@ TEST(PlankContact, AStrongPushMakesTheBlockSlideOverThePlank) {
     const auto [plank_a, block_a] = scene.accelerations();
     EXPECT_NEAR(block_a, 10 - 0.3 * g, 1e-3);
     EXPECT_NEAR(plank_a, 0.3 * g / 2, 1e-3);
+    // From the first step on, in which the block at rest on the plank is found to slip: the plank
+    // feels the kinetic friction only, and the pair's momentum grows by the push alone.
+    PlankScene pushed;
+    Lab& lab = pushed.lab;
+    lab.body(pushed.block).applied_fx = 10;
+    lab.start();
+    double drift = 0;
+    lab.run_while(
+        [&] {
+            drift =
+                std::max(drift, std::fabs(2 * lab.body(pushed.plank).vx + lab.body(pushed.block).vx - 10 * lab.t()));
+            return true;
+        },
+        0.2);
+    EXPECT_LT(drift, 1e-9);
+    EXPECT_NEAR(lab.body(pushed.plank).vx, 0.3 * g / 2 * 0.2, 1e-9);
 }
 
 TEST(PlankContact, ABlockAtRestOnARestingPlankIsHeldWithoutFriction) {
