@@ -69,9 +69,11 @@ double keep_slider_velocity_on_support(Step& step, int i, SlopeCheck check) {
         return 0;
     }
     // Before the incline's own step its velocity is that of the step's start, while the normal force
-    // gave the slider the incline's acceleration already: judged then, a slider on a slope that is
-    // pushed against it would seem to leave it, and one following a receding slope would lose the
-    // motion the normal force gave it, which the incline's share of it does not return.
+    // has given the slider the incline's acceleration already. Judged against it, a slider on a slope
+    // pushed against it would seem to leave it, and reducing the corrector's velocity to it would take
+    // from the slider the motion across the slope that the incline is about to make, with nothing to
+    // hand it to. So the predictor's velocity is only reduced to the slope as it stands (for the second
+    // force pass), and the corrector's waits for the incline's step.
     const InclineGeometry g = incline_geometry(*support);
     if (check == SlopeCheck::corrector) return 0;
     if (check == SlopeCheck::predictor) {
