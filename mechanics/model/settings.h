@@ -26,7 +26,7 @@ enum KernelSwitch : int {
     switch_hanging_rods,       // present; kept by the reset
     switch_connecting_rods,    // present; kept by the reset
     switch_relativity,         // user
-    switch_straight_tracks,    // present
+    switch_straight_tracks,    // present; gates no rule of the step: balls on tracks move as in free space
     switch_arc_tracks,         // present
     switch_collisions,         // user
     kernel_switch_count

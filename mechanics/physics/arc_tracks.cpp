@@ -135,6 +135,8 @@ void arc_track_forces(Step& step, int i) {
 void arc_track_velocity(Step& step, int i) {
     if (!step.scratch.arc_contact) return;
     Body& b = step.body(i);
+    // A ball stopped in this step (at its turning point, or by a drag) stays exactly at rest.
+    if (step.scratch.stopped_by_drag && b.vx == 0 && b.vy == 0) return;
     const ArcFrame frame = arc_frame(arc_row(step, step.scratch.arc_contact_index), b);
     if (level_tangent(frame.tau)) {
         b.vy = 0;

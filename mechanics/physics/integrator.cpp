@@ -221,7 +221,7 @@ void step_body(Step& step, int i) {
     const bool held = b.kind == BodyKind::slider && b.support_state == SupportState::held;
     const bool slider = b.kind == BodyKind::slider;
     if (!held) {
-        if (slider) keep_slider_velocity_on_support(step, i);
+        if (slider) keep_slider_velocity_on_support(step, i, SlopeCheck::predictor);
         advance_position_trapezoid(b, step.dt);
         predictor_position_rules(step, i);
 
@@ -239,7 +239,7 @@ void step_body(Step& step, int i) {
     if (is_mover(b)) corrector_velocity_rules(step, i);
 
     if (is_support(b)) b.vy = 0;
-    if (slider) keep_slider_velocity_on_support(step, i);
+    if (slider) keep_slider_velocity_on_support(step, i, SlopeCheck::corrector);
     if (step.scratch.stopped_by_drag || stopped) {
         set_position(b, position(b) + velocity(b) * step.dt);
     } else {
@@ -291,8 +291,8 @@ void Integrator::integrate_step(Experiment& experiment, bool running) {
     scratch_.cells_per_metre = widest > 0 ? 1 / (2 * widest * (1 + 1e-6)) : 1;
     scratch_.bucket_balls = {};
     for (int i = 0; i < n; ++i) {
-        scratch_.incline_normal_force[static_cast<std::size_t>(i)] = 0;
-        scratch_.incline_friction_reaction[static_cast<std::size_t>(i)] = 0;
+        scratch_.slope_normal_force[static_cast<std::size_t>(i)] = 0;
+        scratch_.slope_friction_reaction[static_cast<std::size_t>(i)] = 0;
         scratch_.slider_slope_force[static_cast<std::size_t>(i)] = 0;
         clear_forces(step, i);
         const Body& b = step.body(i);
@@ -312,10 +312,21 @@ void Integrator::integrate_step(Experiment& experiment, bool running) {
     // Sliders are stepped before the planks and inclines they rest on.
     for (const int i : scene_.visiting_order) step_body(step, i);
 
+    // Each slider's share of its incline's push changes the velocity that the others on the same
+    // incline are held to; the pass is repeated until the incline's velocity has settled, so that none
+    // of them is left moving across its slope.
+    for (int sweep = 0; sweep < 8; ++sweep) {
+        double change = 0;
+        for (int i = 0; i < n; ++i) {
+            const Body& b = step.body(i);
+            if (b.kind != BodyKind::slider || b.support_state == SupportState::off) continue;
+            change = std::max(change, std::fabs(keep_slider_velocity_on_support(step, i, SlopeCheck::after_supports)));
+        }
+        if (change <= 1e-15) break;
+    }
     for (int i = 0; i < n; ++i) {
         Body& b = step.body(i);
         if (b.kind != BodyKind::slider || b.support_state == SupportState::off) continue;
-        keep_slider_velocity_on_support(step, i);
         keep_slider_on_support(step, i);
         if (running) set_screen_position(step, b);
     }

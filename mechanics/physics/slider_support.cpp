@@ -5,6 +5,7 @@
 
 #include "mechanics/physics/incline_geometry.h"
 #include "mechanics/physics/step.h"
+#include "mechanics/physics/vector_math.h"
 
 #include <algorithm>
 #include <cmath>
@@ -58,25 +59,51 @@ void keep_on_slope(Body& slider, const Body& incline) {
 
 } // namespace
 
-void keep_slider_velocity_on_support(Step& step, int i) {
+double keep_slider_velocity_on_support(Step& step, int i, SlopeCheck check) {
     Body* support = support_of(step.experiment, step.scene.body_count, i);
-    if (support == nullptr) return;
+    if (support == nullptr) return 0;
     Body& b = step.body(i);
-    if (b.support_state == SupportState::off) return;
+    if (b.support_state == SupportState::off) return 0;
     if (support->kind == BodyKind::plank) {
         if (b.vy < 0) b.vy = 0;
-        return;
+        return 0;
     }
+    // Before the incline's own step its velocity is that of the step's start, while the normal force
+    // has given the slider the incline's acceleration already. Judged against it, a slider on a slope
+    // pushed against it would seem to leave it, and reducing the corrector's velocity to it would take
+    // from the slider the motion across the slope that the incline is about to make, with nothing to
+    // hand it to. So the predictor's velocity is only reduced to the slope as it stands (for the second
+    // force pass), and the corrector's waits for the incline's step.
     const InclineGeometry g = incline_geometry(*support);
-    const Vec2 relative{b.vx - support->vx, b.vy};
-    // A slider that the slope pressed in this pass stays on it: before the incline's own step the speed
-    // at which the slider seems to leave the slope is the incline's acceleration, which the normal force
-    // gave the slider too. Judged by its velocity alone it left in every other step.
-    if (leaving_speed(g, relative) > 1e-12 && !step.scratch.pressed_on_slope[static_cast<std::size_t>(i)]) {
-        b.support_state = SupportState::off;
-        return;
+    if (check == SlopeCheck::corrector) return 0;
+    if (check == SlopeCheck::predictor) {
+        set_velocity(b, Vec2{support->vx, 0} + g.along * dot(Vec2{b.vx - support->vx, b.vy}, g.along));
+        return 0;
     }
-    set_velocity(b, Vec2{support->vx, 0} + g.along * dot(relative, g.along));
+    const Vec2 relative{b.vx - support->vx, b.vy};
+    const double away = leaving_speed(g, relative);
+    // The slope stops the slider's motion across it with an impulse along the normal. A sliding slider
+    // shares it with a free incline, so that the two keep their momentum along the ground; a held
+    // slider's mass already moves with the incline, and an incline that the ground holds at rest or
+    // that is put back every step passes it on to the ground.
+    const bool shared = b.support_state == SupportState::sliding && support->enable != 0 &&
+                        !(support->ground_friction > 0 && support->step_vx == 0 && support->vx == 0);
+    const double m = b.working_mass;
+    const double nx = g.outward.x;
+    const double impulse = away / (1 / m + (shared ? nx * nx / support->working_mass : 0));
+    // The slope can only push. The normal force of this step, found with the incline's acceleration of
+    // the step before, may have pushed a little too hard or too softly; the slider leaves only when
+    // holding it would take more pull than that push gave.
+    const double push = std::max(step.scratch.slope_normal_force[static_cast<std::size_t>(i)], 0.0) * step.dt;
+    if (away > 1e-12 && impulse > push) {
+        b.support_state = SupportState::off;
+        return 0;
+    }
+    const double dv = shared ? impulse * nx / support->working_mass : 0;
+    support->vx += dv;
+    support->x += dv * step.dt / 2;
+    set_velocity(b, Vec2{support->vx, 0} + g.along * dot(Vec2{b.vx - support->vx, b.vy}, g.along));
+    return dv;
 }
 
 void keep_slider_on_support(Step& step, int i) {

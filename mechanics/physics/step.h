@@ -20,10 +20,12 @@ enum class ContactSurface : int { none = 0, track = 1, plank = 3, incline = 4 };
 /// of sliders on inclines. The contact flags stay as the last ball's tests left them; only a ball's
 /// own rules read them, after its own tests.
 struct StepScratch {
-    std::array<double, body_capacity> incline_normal_force{};      // N, by incline slot: how hard its slider presses
-    std::array<double, body_capacity> incline_friction_reaction{}; // N, by incline slot: −(kinetic friction on it)
-    std::array<double, body_capacity> slider_slope_force{};        // N, by slider slot: vertical force on the slope
-    std::array<bool, body_capacity> pressed_on_slope{};            // by slider slot: the slope bore it in this pass
+    // By slider slot, for a slider on an incline: how hard it presses into the slope, minus the kinetic
+    // friction on it, and its vertical force once the slope's normal force is added. Each slider on an
+    // incline keeps its own, and the incline feels them all.
+    std::array<double, body_capacity> slope_normal_force{};      // N
+    std::array<double, body_capacity> slope_friction_reaction{}; // N
+    std::array<double, body_capacity> slider_slope_force{};      // N
     std::array<bool, body_capacity> held_at_start{}; // by slider slot: held on its support as the step began
     bool stopped_by_drag = false;                    // a drag or friction rule stops the body within this step
     bool string_velocity_applied = false;
@@ -128,7 +130,13 @@ bool is_held_by_link(Step& step, int i);
 void support_contact(Step& step, int i);
 void ground_friction(Step& step, int i);
 void plank_slider_collision(Step& step, int i);
-void keep_slider_velocity_on_support(Step& step, int i);
+/// When the velocity of a slider on its support is held to the surface. Within the slider's own step
+/// its incline has not moved yet: the predictor's velocity is only reduced to the slope as it stands,
+/// for the second force pass, and the corrector's is left as the forces made it; it is judged against
+/// the incline's velocity, and may leave it, once the incline has taken its step.
+enum class SlopeCheck { predictor, corrector, after_supports };
+/// Returns the change of the incline's velocity that the slider's share of the slope's push made.
+double keep_slider_velocity_on_support(Step& step, int i, SlopeCheck check);
 void keep_slider_on_support(Step& step, int i);
 void settle_held_sliders(Step& step);
 

@@ -136,7 +136,7 @@ void slider_on_incline(Step& step, int i, int s) {
     const double foot = b.x + sin_t * b.height / 2 * (g.side == 0 ? 1 : -1);
     const bool in_band = g.base_left <= foot && foot <= g.base_right &&
                          std::fabs(b.y - (g.slope_y(b.x) + b.height / (2 * cos_t))) <= 0.05 * b.height;
-    step.scratch.pressed_on_slope[static_cast<std::size_t>(i)] = false;
+    step.scratch.slope_normal_force[static_cast<std::size_t>(i)] = 0;
     if (!in_band) {
         b.support_state = SupportState::off;
         return;
@@ -161,8 +161,7 @@ void slider_on_incline(Step& step, int i, int s) {
         return;
     }
     if (normal > 0 && b.support_state == SupportState::off && !fixed(b)) b.support_state = SupportState::sliding;
-    step.scratch.incline_normal_force[static_cast<std::size_t>(s)] = normal;
-    step.scratch.pressed_on_slope[static_cast<std::size_t>(i)] = normal > 0;
+    step.scratch.slope_normal_force[static_cast<std::size_t>(i)] = normal;
     add_force(b, g.outward * normal);
     step.scratch.slider_slope_force[static_cast<std::size_t>(i)] = b.total_fy;
     // Vertical components stand for those along the slope: |F along| ≤ μN times sin θ on both sides.
@@ -181,7 +180,7 @@ void slider_on_incline(Step& step, int i, int s) {
         return;
     }
     const double friction = b.vy < 0 ? limit : b.vy > 0 ? -limit : 0;
-    step.scratch.incline_friction_reaction[static_cast<std::size_t>(s)] = -friction;
+    step.scratch.slope_friction_reaction[static_cast<std::size_t>(i)] = -friction;
     const Vec2 slope = g.up_slope * friction;
     add_force(b, slope);
     forces.friction = slope;
@@ -221,29 +220,27 @@ void plank_reactions(Step& step, int i) {
     plank.total_fx += friction;
 }
 
-/// What its slider does to incline i: the first slider on it that touches it decides.
+/// What the sliders on incline i do to it: the normal force and kinetic friction of those sliding,
+/// the mass and force of those held.
 void incline_reaction(Step& step, int i) {
     Body& incline = step.body(i);
+    const InclineGeometry g = incline_geometry(incline);
+    const double s = std::sin(g.theta);
+    const double c = std::cos(g.theta);
     for (const int p : step.scene.sliders_on[static_cast<std::size_t>(i)]) {
         const Body& slider = step.body(p);
         if (slider.support_state == SupportState::sliding) {
-            const InclineGeometry g = incline_geometry(incline);
-            const double s = std::sin(g.theta);
-            const double c = std::cos(g.theta);
-            const double n = step.scratch.incline_normal_force[static_cast<std::size_t>(i)];
-            const double r = step.scratch.incline_friction_reaction[static_cast<std::size_t>(i)];
+            const double n = step.scratch.slope_normal_force[static_cast<std::size_t>(p)];
+            const double r = step.scratch.slope_friction_reaction[static_cast<std::size_t>(p)];
             if (g.side == 0) {
                 incline.total_fx += s * n + c * r;
             } else {
                 incline.total_fx += -s * n - c * r;
             }
             incline.total_fy += -c * n + s * r;
-            return;
-        }
-        if (slider.support_state == SupportState::held) {
+        } else if (slider.support_state == SupportState::held) {
             incline.working_mass += slider.working_mass;
             add_force(incline, total_force(slider));
-            return;
         }
     }
 }
@@ -260,7 +257,7 @@ bool friction_holds(Step& step, int i, int s) {
         return std::fabs(need - b.total_fx) <= std::fabs(b.total_fy * support.slider_friction);
     }
     const InclineGeometry g = incline_geometry(support);
-    const double fmax = std::fabs(step.scratch.incline_normal_force[static_cast<std::size_t>(s)] *
+    const double fmax = std::fabs(step.scratch.slope_normal_force[static_cast<std::size_t>(i)] *
                                   support.slider_friction * std::sin(g.theta));
     return std::fabs(step.scratch.slider_slope_force[static_cast<std::size_t>(i)]) <= fmax;
 }
@@ -269,14 +266,16 @@ bool friction_holds(Step& step, int i, int s) {
 /// step began. The support, which has carried the slider's mass through the step, takes over the
 /// momentum of that difference along the ground: slider, support and everything on it go on at the
 /// common speed that keeps their momentum. A support that the ground's friction holds at rest passes
-/// the catch on to the ground, as it did the sliding friction before it.
-void share_caught_momentum(Step& step, int i, int s) {
+/// the catch on to the ground, as it did the sliding friction before it; so does one that is put back
+/// to its initial state every step. The share is an impulse, not part of the support's acceleration:
+/// the support counts as having begun the step with it, so that the acceleration stored for the step,
+/// which the caught slider copies and the next step's contacts read, does not jump by it.
+double caught_momentum_share(Step& step, int i, int s) {
     const Body& b = step.body(i);
-    Body& support = step.body(s);
-    if (support.ground_friction > 0 && support.step_vx == 0 && support.vx == 0) return;
-    const double kick = b.working_mass * (b.step_vx - support.step_vx) / support.working_mass;
-    support.vx += kick;
-    support.x += kick * step.dt / 2;
+    const Body& support = step.body(s);
+    if (support.enable == 0) return 0;
+    if (support.ground_friction > 0 && support.step_vx == 0 && support.vx == 0) return 0;
+    return b.working_mass * (b.step_vx - support.step_vx) / support.working_mass;
 }
 
 } // namespace
@@ -375,16 +374,52 @@ void plank_slider_collision(Step& step, int i) {
 void settle_held_sliders(Step& step) {
     const int n = step.scene.body_count;
     std::array<bool, body_capacity> holds{};
+    std::array<double, body_capacity> kicks{};
+    std::array<double, body_capacity> slip_friction{}; // N, on a slider that slips on its plank
+    std::array<double, body_capacity> slipped_force{}; // N, by plank: what its slipping sliders change
+    std::array<double, body_capacity> slipped_mass{};  // kg, by plank: the mass of those sliders
     for (int i = 0; i < n; ++i) {
         const Body& b = step.body(i);
         if (b.kind != BodyKind::slider || b.support_state != SupportState::held) continue;
         const int s = support_slot_of(step, i);
         if (s < 0) continue;
-        holds[static_cast<std::size_t>(i)] = friction_holds(step, i, s);
-        if (holds[static_cast<std::size_t>(i)] && !fixed(b) &&
-            !step.scratch.held_at_start[static_cast<std::size_t>(i)]) {
-            share_caught_momentum(step, i, s);
+        const bool holding = friction_holds(step, i, s);
+        holds[static_cast<std::size_t>(i)] = holding;
+        if (holding && !fixed(b) && !step.scratch.held_at_start[static_cast<std::size_t>(i)]) {
+            kicks[static_cast<std::size_t>(s)] += caught_momentum_share(step, i, s);
         }
+        const Body& support = step.body(s);
+        if (!holding && support.kind == BodyKind::plank) {
+            const double fmax = std::fabs(b.total_fy * support.slider_friction);
+            const double friction = support.ax * b.working_mass > b.total_fx ? fmax : -fmax;
+            slip_friction[static_cast<std::size_t>(i)] = friction;
+            // The plank carried the slider's mass and its whole force through the step; from the
+            // slip on it feels only the kinetic friction.
+            slipped_force[static_cast<std::size_t>(s)] += -friction + step.forces(i).friction.x;
+            slipped_mass[static_cast<std::size_t>(s)] += b.working_mass;
+        }
+    }
+    for (int s = 0; s < n; ++s) {
+        if (slipped_mass[static_cast<std::size_t>(s)] == 0) continue;
+        Body& plank = step.body(s);
+        if (plank.enable == 0 || (plank.ground_friction > 0 && plank.vx == 0)) continue; // the ground decides
+        const double mass = plank.working_mass - slipped_mass[static_cast<std::size_t>(s)];
+        const double force =
+            (plank.vx - plank.step_vx) / step.dt * plank.working_mass + slipped_force[static_cast<std::size_t>(s)];
+        const double vx = plank.step_vx + force / mass * step.dt;
+        plank.x += (vx - plank.vx) * step.dt / 2;
+        plank.vx = vx;
+        plank.ax = (plank.vx - plank.step_vx) / step.dt;
+    }
+    // Every slider caught on a support in this step is measured against the same start, so the
+    // shares are given after all are known.
+    for (int s = 0; s < n; ++s) {
+        const double kick = kicks[static_cast<std::size_t>(s)];
+        if (kick == 0) continue;
+        Body& support = step.body(s);
+        support.vx += kick;
+        support.step_vx += kick;
+        support.x += kick * step.dt;
     }
     for (int i = 0; i < n; ++i) {
         Body& b = step.body(i);
@@ -401,14 +436,16 @@ void settle_held_sliders(Step& step) {
                     b.x = support.x + b.offset_x_on_support;
                     b.y = support.y + b.offset_y_on_support;
                 } else {
+                    // On the surface, not where it was caught: one that landed in this step, anywhere in
+                    // the contact band, would otherwise stay hovering above it.
+                    keep_slider_on_support(step, i);
                     forces.friction_state = FrictionState::held;
                 }
             } else {
                 // It slips, and keeps its own velocity under its force and kinetic friction.
                 b.support_state = SupportState::sliding;
                 const double own = b.total_fx;
-                const double fmax = std::fabs(b.total_fy * support.slider_friction);
-                const double friction = support.ax * b.working_mass > own ? fmax : -fmax;
+                const double friction = slip_friction[static_cast<std::size_t>(i)];
                 b.vx = b.step_vx + (own + friction) / b.working_mass * step.dt;
                 b.x = b.step_x + (b.step_vx + b.vx) * step.dt / 2;
                 b.ax = (b.vx - b.step_vx) / step.dt;
@@ -418,6 +455,7 @@ void settle_held_sliders(Step& step) {
             }
         } else {
             take_support_motion(b, support, step.dt);
+            keep_slider_on_support(step, i);
             if (held) {
                 forces.friction_state = FrictionState::held;
             } else {

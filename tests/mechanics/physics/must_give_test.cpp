@@ -168,9 +168,7 @@ TEST(MustGive, FreeFrictionlessWedgeRecoilsAndKeepsTheMomentum) {
         const Body& block = scene.lab.body(scene.slider);
         EXPECT_NEAR(std::fabs(wedge.vx), 0.99848, 1e-3) << side;
         EXPECT_NEAR(std::fabs(wedge.vx), recoil, 1e-3) << side;
-        // Only the first step meets the wedge's acceleration late (the normal force takes the incline's
-        // acceleration over the step before): m·a·sin²θ·dt ≈ 1.25e-4 kg·m/s, once.
-        EXPECT_NEAR(4 * wedge.vx + 1 * block.vx, 0, 2e-4) << side;
+        EXPECT_NEAR(4 * wedge.vx + 1 * block.vx, 0, 1e-9) << side;
         EXPECT_EQ(wedge.vx > 0, side == 0) << "the block runs down to the left on side 0 and pushes the wedge right";
     }
 }

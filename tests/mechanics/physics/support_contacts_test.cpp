@@ -7,6 +7,8 @@
 #include <algorithm>
 #include <cmath>
 #include <numbers>
+#include <string>
+#include <vector>
 
 namespace mechanics::test {
 namespace {
@@ -77,6 +79,22 @@ TEST(PlankContact, AStrongPushMakesTheBlockSlideOverThePlank) {
     const auto [plank_a, block_a] = scene.accelerations();
     EXPECT_NEAR(block_a, 10 - 0.3 * g, 1e-3);
     EXPECT_NEAR(plank_a, 0.3 * g / 2, 1e-3);
+    // From the first step on, in which the block at rest on the plank is found to slip: the plank
+    // feels the kinetic friction only, and the pair's momentum grows by the push alone.
+    PlankScene pushed;
+    Lab& lab = pushed.lab;
+    lab.body(pushed.block).applied_fx = 10;
+    lab.start();
+    double drift = 0;
+    lab.run_while(
+        [&] {
+            drift =
+                std::max(drift, std::fabs(2 * lab.body(pushed.plank).vx + lab.body(pushed.block).vx - 10 * lab.t()));
+            return true;
+        },
+        0.2);
+    EXPECT_LT(drift, 1e-9);
+    EXPECT_NEAR(lab.body(pushed.plank).vx, 0.3 * g / 2 * 0.2, 1e-9);
 }
 
 TEST(PlankContact, ABlockAtRestOnARestingPlankIsHeldWithoutFriction) {
@@ -117,16 +135,34 @@ TEST(PlankContact, BlocksMeetingOnAPlankExchangeOrShareTheirSpeed) {
 
 TEST(PlankContact, ACaughtBlockAndItsPlankGoOnAtTheSpeedThatKeepsTheirMomentum) {
     // 1 kg at 3 m/s onto the 2 kg plank: caught, the two go on at 3 / 3 = 1 m/s; with another 1 kg
-    // fixed on the plank at 3 / 4. A floor that holds the plank (μ 0.5) takes the catch and the plank
-    // stays where it is.
+    // fixed on the plank at 3 / 4; with a second 1 kg block beside the first at 6 / 4. A floor that
+    // holds the plank (μ 0.5) takes the catch and the plank stays where it is; so does a plank that is
+    // put back every step. A plank already moving at 1 m/s on a floor of μ 0.05 loses momentum only to
+    // the floor, 0.05 · 3 kg · g every second, through the catch as before it. The share of the catch
+    // is no acceleration: the plank's stored acceleration never exceeds what the friction gives it.
     struct Case {
-        double fixed_mass, ground_friction, common;
+        double fixed_mass, ground_friction, plank_v;
+        int enable, blocks;
+        double common;    // m/s once caught, or −1: decided by the floor
+        double largest_a; // m/s², the plank's largest acceleration over one sub-step
     };
-    for (const Case c : {Case{0, 0, 1}, Case{1, 0, 0.75}, Case{0, 0.5, 0}}) {
+    const double mu = 0.3;
+    for (const Case c : {Case{0, 0, 0, 1, 1, 1, mu * g / 2}, Case{1, 0, 0, 1, 1, 0.75, mu * g / 3},
+                         Case{0, 0, 0, 1, 2, 1.5, 2 * mu * g / 2}, Case{0, 0.5, 0, 1, 1, 0, 0},
+                         Case{0, 0, 0, 0, 1, 0, 0}, Case{0, 0.05, 1, 1, 1, -1, (mu - 0.05 * 3) * g / 2}}) {
         PlankScene scene;
         Lab& lab = scene.lab;
+        std::vector<int> blocks{scene.block};
         lab.body(scene.block).vx0 = 3;
-        lab.body(scene.plank).ground_friction = c.ground_friction;
+        if (c.blocks == 2) {
+            blocks.push_back(lab.block(BodyKind::slider, 3, 0.1, 0.2, 0.1, 1));
+            lab.body(blocks.back()).support_slot = scene.plank;
+            lab.body(blocks.back()).vx0 = 3;
+        }
+        Body& plank = lab.body(scene.plank);
+        plank.ground_friction = c.ground_friction;
+        plank.vx0 = c.plank_v;
+        plank.enable = c.enable;
         if (c.fixed_mass > 0) {
             const int rider = lab.block(BodyKind::slider, 5, 0.1, 0.2, 0.1, c.fixed_mass);
             lab.body(rider).support_slot = scene.plank;
@@ -138,24 +174,66 @@ TEST(PlankContact, ACaughtBlockAndItsPlankGoOnAtTheSpeedThatKeepsTheirMomentum) 
             return p;
         };
         lab.start();
-        double drift = 0; // while the block slides
+        const double start = momentum();
+        // What the floor takes while the plank moves: its friction on the whole load.
+        const auto expected = [&] { return start - c.ground_friction * (3 + c.fixed_mass) * g * lab.t(); };
+        const std::string label = std::to_string(c.fixed_mass) + " " + std::to_string(c.ground_friction) + " " +
+                                  std::to_string(c.enable) + " " + std::to_string(c.blocks);
+        double drift = 0;
+        double largest_a = 0;
+        const auto caught = [&] {
+            return std::ranges::all_of(blocks, [&](int k) { return lab.body(k).support_state == SupportState::held; });
+        };
         lab.run_while(
             [&] {
-                drift = std::max(drift, std::fabs(momentum() - 3));
-                return lab.body(scene.block).support_state != SupportState::held;
+                if (c.enable != 0 && c.ground_friction != 0.5)
+                    drift = std::max(drift, std::fabs(momentum() - expected()));
+                largest_a = std::max(largest_a, std::fabs(lab.body(scene.plank).step_ax));
+                return !caught();
             },
             2);
-        ASSERT_EQ(lab.body(scene.block).support_state, SupportState::held) << c.fixed_mass;
-        lab.run_until(lab.t() + 0.5);
-        EXPECT_NEAR(lab.body(scene.block).vx, c.common, 1e-9) << c.fixed_mass << " " << c.ground_friction;
-        EXPECT_NEAR(lab.body(scene.plank).vx, c.common, 1e-9) << c.fixed_mass << " " << c.ground_friction;
-        if (c.ground_friction == 0) {
-            EXPECT_LT(drift, 1e-9);
-            EXPECT_NEAR(momentum(), 3, 1e-9);
+        ASSERT_TRUE(caught()) << label;
+        for (const int k : blocks) EXPECT_EQ(lab.body(k).vx, lab.body(scene.plank).vx) << label << " as caught";
+        const double caught_at = lab.t();
+        lab.run_while(
+            [&] {
+                if (c.enable != 0 && c.ground_friction != 0.5)
+                    drift = std::max(drift, std::fabs(momentum() - expected()));
+                largest_a = std::max(largest_a, std::fabs(lab.body(scene.plank).step_ax));
+                return true;
+            },
+            caught_at + 0.2);
+        EXPECT_LT(largest_a, c.largest_a + 1e-6) << label;
+        for (const int k : blocks) {
+            EXPECT_EQ(lab.body(k).support_state, SupportState::held) << label;
+            EXPECT_EQ(lab.body(k).vx, lab.body(scene.plank).vx) << label;
+        }
+        if (c.common >= 0) {
+            EXPECT_NEAR(lab.body(scene.plank).vx, c.common, 1e-9) << label;
+        }
+        if (c.enable != 0 && c.ground_friction != 0.5) {
+            EXPECT_LT(drift, 1e-9) << label;
         } else {
-            EXPECT_EQ(lab.body(scene.plank).x, 0);
+            EXPECT_EQ(lab.body(scene.plank).x, 0) << label;
         }
     }
+}
+
+TEST(PlankContact, ABlockThrownUpLeavesThePlankAndLandsAgain) {
+    PlankScene scene;
+    Lab& lab = scene.lab;
+    lab.body(scene.plank).ground_friction = 1;
+    lab.body(scene.block).vy0 = 1;
+    lab.start();
+    lab.run_until(0.0005);
+    EXPECT_EQ(lab.body(scene.block).support_state, SupportState::off);
+    lab.run_until(0.1);
+    EXPECT_EQ(lab.body(scene.block).support_state, SupportState::off);
+    EXPECT_NEAR(lab.body(scene.block).y, 0.1 + 0.1 - g * 0.01 / 2, 1e-9); // in free flight
+    lab.run_until(0.3);
+    EXPECT_NE(lab.body(scene.block).support_state, SupportState::off);
+    EXPECT_EQ(lab.body(scene.block).y, 0.1); // on the plank's top again
+    EXPECT_EQ(lab.body(scene.block).vy, 0);
 }
 
 TEST(PlankContact, ABlockFixedOnItsPlankKeepsItsOffset) {
@@ -170,39 +248,122 @@ TEST(PlankContact, ABlockFixedOnItsPlankKeepsItsOffset) {
     EXPECT_NEAR(scene.lab.body(scene.plank).vx, 6.0 / 3, 1e-6); // one body of 3 kg
 }
 
-TEST(InclineContact, ABlockSlowedOnAFreeInclineIsCaughtAtTheSpeedThatKeepsTheMomentum) {
+TEST(InclineContact, BlocksSlowedOnAFreeInclineAreCaughtAtTheSpeedThatKeepsTheMomentum) {
     // 1 kg sliding down a free 2 kg 30° incline on a smooth floor at 1 m/s, with μ above tan 30°: the
-    // friction slows it, and the two go on together at the horizontal momentum over 3 kg. The slope
-    // follows the incline's own motion, so the block must feel its friction in every step.
-    for (const double mu : {0.7, 1.0}) {
+    // friction slows it, and the two go on together at the horizontal momentum over 3 kg; with a
+    // second such block beside it, the three at twice the momentum over 4 kg. The slope follows the
+    // incline's own motion, so each block must feel its friction in every step.
+    for (const int count : {1, 2}) {
+        for (const double mu : {0.7, 1.0}) {
+            Lab lab;
+            const double theta = 30 * pi / 180;
+            const int incline = lab.block(BodyKind::incline, 0, 0, 4, 4 * std::tan(theta), 2);
+            lab.body(incline).left_angle = lab.body(incline).right_angle = 30;
+            lab.body(incline).slider_friction = mu;
+            std::vector<int> blocks;
+            for (int k = 0; k < count; ++k) {
+                blocks.push_back(lab.block(BodyKind::slider, 0.3 * k, 0, 0.2, 0.1, 1));
+                Body& b = lab.body(blocks.back());
+                b.support_slot = incline;
+                b.left_angle = b.right_angle = 30;
+                b.vx0 = -std::cos(theta);
+                b.vy0 = -std::sin(theta);
+            }
+            const double momentum = -count * std::cos(theta);
+            const double mass = 2 + count;
+            lab.start();
+            bool always_on = true;
+            const auto all_held = [&] {
+                return std::ranges::all_of(blocks,
+                                           [&](int k) { return lab.body(k).support_state == SupportState::held; });
+            };
+            lab.run_while(
+                [&] {
+                    for (const int k : blocks) always_on = always_on && lab.body(k).support_state != SupportState::off;
+                    return !all_held();
+                },
+                1);
+            EXPECT_TRUE(always_on) << count << " " << mu;
+            ASSERT_TRUE(all_held()) << count << " " << mu;
+            lab.run_until(lab.t() + 0.5);
+            double p = 2 * lab.body(incline).vx;
+            for (const int k : blocks) p += lab.body(k).vx;
+            EXPECT_NEAR(p, momentum, 1e-9) << count << " " << mu;
+            EXPECT_NEAR(lab.body(incline).vx, momentum / mass, 1e-9) << count << " " << mu;
+            for (const int k : blocks) {
+                EXPECT_NEAR(lab.body(k).vx, momentum / mass, 1e-9) << count << " " << mu;
+                EXPECT_NEAR(lab.body(k).vy, 0, 1e-12) << count << " " << mu;
+            }
+        }
+    }
+}
+
+TEST(InclineContact, TwoBlocksOnAFreeFrictionlessWedgePushItAsOneOfTheirSummedMass) {
+    // Both slide down the same slope alike, so the wedge recoils as from one 2 kg block:
+    // m g sinθ cosθ / (M + m sin²θ) with m = 2, M = 4, and the three keep their momentum.
+    for (const int side : {0, 1}) {
         Lab lab;
         const double theta = 30 * pi / 180;
-        const int incline = lab.block(BodyKind::incline, 0, 0, 4, 4 * std::tan(theta), 2);
-        lab.body(incline).left_angle = lab.body(incline).right_angle = 30;
-        lab.body(incline).slider_friction = mu;
-        const int block = lab.block(BodyKind::slider, 0, 0, 0.2, 0.1, 1);
-        Body& b = lab.body(block);
-        b.support_slot = incline;
-        b.left_angle = b.right_angle = 30;
-        b.vx0 = -std::cos(theta);
-        b.vy0 = -std::sin(theta);
-        const double momentum = -std::cos(theta);
+        const int wedge = lab.block(BodyKind::incline, 0, 0, 4, 4 * std::tan(theta), 4);
+        lab.body(wedge).incline_side = side;
+        lab.body(wedge).left_angle = lab.body(wedge).right_angle = 30;
+        std::vector<int> blocks;
+        for (const double x : {0.8, 0.4}) {
+            blocks.push_back(lab.block(BodyKind::slider, side == 0 ? x : -x, 0, 0.2, 0.1, 1));
+            Body& b = lab.body(blocks.back());
+            b.support_slot = wedge;
+            b.incline_side = side;
+            b.left_angle = b.right_angle = 30;
+        }
         lab.start();
-        bool always_on = true;
+        lab.run_until(0.5);
+        const double s = std::sin(theta), c = std::cos(theta);
+        EXPECT_NEAR(std::fabs(lab.body(wedge).vx), 2 * g * s * c / (4 + 2 * s * s) * 0.5, 1e-3) << side;
+        double p = 4 * lab.body(wedge).vx;
+        for (const int k : blocks) {
+            EXPECT_EQ(lab.body(k).support_state, SupportState::sliding) << side;
+            p += lab.body(k).vx;
+        }
+        EXPECT_NEAR(p, 0, 1e-9) << side;
+    }
+}
+
+TEST(InclineContact, ABlockLeavesAnInclinePulledAwayFasterThanItCanFall) {
+    // A 1 kg block at rest on a frictionless 30° slope of a free 4 kg incline that a force pulls away
+    // from it. With 20 N the slope recedes slower than the block falls after it (a sin θ < g cos θ)
+    // and it stays on; with 400 N it is left behind in the first step, with the velocity that the
+    // slope's push of that step gave it, and falls freely.
+    for (const double pull : {20.0, 400.0}) {
+        Lab lab;
+        const double theta = 30 * pi / 180;
+        const int incline = lab.block(BodyKind::incline, 0, 0, 4, 4 * std::tan(theta), 4);
+        lab.body(incline).left_angle = lab.body(incline).right_angle = 30;
+        lab.body(incline).applied_fx = pull; // side 0: the slope faces up to the left
+        const int block = lab.block(BodyKind::slider, 0, 0, 0.2, 0.1, 1);
+        lab.body(block).support_slot = incline;
+        lab.body(block).left_angle = lab.body(block).right_angle = 30;
+        lab.start();
+        bool ever_off = false;
         lab.run_while(
             [&] {
-                always_on = always_on && lab.body(block).support_state != SupportState::off;
-                return lab.body(block).support_state != SupportState::held;
+                ever_off = ever_off || lab.body(block).support_state == SupportState::off;
+                return lab.t() < 0.0005 || lab.body(block).support_state != SupportState::off || pull < 100;
             },
-            1);
-        EXPECT_TRUE(always_on) << mu;
-        ASSERT_EQ(lab.body(block).support_state, SupportState::held) << mu;
-        lab.run_until(lab.t() + 0.5);
-        // The first step meets the incline's acceleration a step late: 2e-4 of the momentum.
-        EXPECT_NEAR(lab.body(block).vx + 2 * lab.body(incline).vx, momentum, 5e-4) << mu;
-        EXPECT_NEAR(lab.body(incline).vx, momentum / 3, 2e-4) << mu;
-        EXPECT_NEAR(lab.body(block).vx, momentum / 3, 2e-4) << mu;
-        EXPECT_NEAR(lab.body(block).vy, 0, 1e-12) << mu;
+            0.3);
+        if (pull < 100) {
+            EXPECT_FALSE(ever_off);
+            continue;
+        }
+        EXPECT_NEAR(lab.t(), 0.0005, 1e-12) << "off in the first step";
+        const double push = 1 * g * std::cos(theta); // the normal force of the first step
+        const double dt = 0.0005;
+        const Body& b = lab.body(block);
+        EXPECT_NEAR(b.vx, -push * std::sin(theta) * dt, 1e-12);
+        EXPECT_NEAR(b.vy, (push * std::cos(theta) - g) * dt, 1e-12);
+        const double vx = b.vx;
+        lab.run_until(0.2);
+        EXPECT_EQ(lab.body(block).support_state, SupportState::off);
+        EXPECT_NEAR(lab.body(block).vx, vx, 1e-12);
     }
 }
 

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <numbers>
 
@@ -132,17 +133,29 @@ struct SpringAlongSurface {
 
 TEST(SmoothSurfaces, ABallOscillatingAlongOneKeepsItsEnergyAsInFreeSpace) {
     // A surface that bore the ball with an end-of-step position update (x += v·dt) took a tenth of the
-    // energy in 10 s (0.2000 J to 0.1809 J); free space keeps it to 1e-6 J.
-    for (const Runway surface :
-         {Runway::none, Runway::level_track, Runway::sloped_track, Runway::plank, Runway::incline, Runway::wide_arc}) {
-        SpringAlongSurface scene(surface);
+    // energy in 10 s (0.2000 J to 0.1809 J). Free space keeps it to 1e-6 J over the run, and so do the
+    // straight surfaces; the free incline that the ball pushes and the curved runway, whose turning
+    // points cost a step's worth of speed each, keep it to a few 1e-5 J.
+    struct Case {
+        Runway surface;
+        double tolerance; // J, over the whole run
+    };
+    for (const Case c : {Case{Runway::none, 1e-6}, Case{Runway::level_track, 1e-6}, Case{Runway::sloped_track, 1e-6},
+                         Case{Runway::plank, 1e-6}, Case{Runway::incline, 1e-4}, Case{Runway::wide_arc, 2e-4}}) {
+        SpringAlongSurface scene(c.surface);
         scene.lab.start();
         const double start = scene.energy();
-        scene.lab.run_until(10);
-        EXPECT_NEAR(scene.energy(), start, 2e-4) << static_cast<int>(surface);
+        double worst = 0;
+        scene.lab.run_while(
+            [&] {
+                worst = std::max(worst, std::fabs(scene.energy() - start));
+                return true;
+            },
+            10);
+        EXPECT_LT(worst, c.tolerance) << static_cast<int>(c.surface);
         // Still on the surface, and it has swung: it is not stuck at a turning point.
         const Body& b = scene.lab.body(scene.ball);
-        EXPECT_GT(std::hypot(b.vx, b.vy), 0.05) << static_cast<int>(surface);
+        EXPECT_GT(std::hypot(b.vx, b.vy), 0.05) << static_cast<int>(c.surface);
     }
 }
 
@@ -228,7 +241,8 @@ TEST(ArcTrack, AFrictionlessBowlKeepsTheTurningHeight) {
 
 TEST(ArcTrack, ASwingInAFrictionlessBowlKeepsItsEnergy) {
     // Let go 0.6 rad up a bowl of 1 m, the ball's centre 0.95 m from the bowl's: 1.63 J a kilogram
-    // to swing with. The turning points cost a step's worth of speed each, nothing more.
+    // to swing with. The turning points cost a step's worth of speed each, nothing more: 0.003 % of it
+    // over 10 s.
     Lab lab;
     const double d = 0.95, amplitude = 0.6;
     const int b = lab.ball(d * std::sin(amplitude), -d * std::cos(amplitude), 0, 0, 1, 0.05);
@@ -239,8 +253,18 @@ TEST(ArcTrack, ASwingInAFrictionlessBowlKeepsItsEnergy) {
     };
     lab.start();
     const double start = energy(), swing = start + g * d;
-    lab.run_until(10);
-    EXPECT_NEAR(energy(), start, 5e-4 * swing);
+    double worst = 0;
+    int stops = 0; // sub-steps that end with the ball exactly at rest
+    lab.run_while(
+        [&] {
+            worst = std::max(worst, std::fabs(energy() - start));
+            if (lab.t() > 0 && lab.body(b).vx == 0 && lab.body(b).vy == 0) ++stops;
+            return true;
+        },
+        10);
+    EXPECT_LT(worst, 5e-5 * swing); // 0.005 %
+    // It stops for one step at each turning point: at 0.6 rad the period is about 2.0 s, so nine in 10 s.
+    EXPECT_EQ(stops, 9);
     EXPECT_NEAR(std::hypot(lab.body(b).x, lab.body(b).y), d, 1e-9);
 }
 
