@@ -1,16 +1,10 @@
 #include "mechanics/script/experiment_script.h"
 
-#include "mechanics/script/scene_access.h"
-
 namespace mechanics {
 
+// The lab's renderer finds the bodies and hanging strings so named; a name of none photographs nothing.
 void MechanicsProgramHost::strobe_photograph(std::string_view name) {
-    if (experiment_ == nullptr) return;
-    bool named = scene::find_measured_object(*experiment_, MeasuredType::body, name) >= 0;
-    const int strings = scene::field_rows_in_use(experiment_->fields, KindCode::hanging_string);
-    for (int i = 0; i < strings && !named; ++i)
-        named = scene::field_row_name(experiment_->fields, KindCode::hanging_string, i) == name;
-    if (named) hooks_.strobe_photograph(*experiment_, name);
+    if (experiment_ != nullptr) hooks_.strobe_photograph(*experiment_, name);
 }
 
 ExperimentScript::ExperimentScript(ScriptHooks& hooks)

@@ -39,6 +39,8 @@ public:
 
     /// Lets a halted program run again (Run, a new or opened experiment).
     void release_halt();
+    /// The run is over, so no frame skips program 0 any more; a halt stays until it is released.
+    void run_ended() { frames_skip(false); }
     bool halted(const Experiment& experiment);
 
     /// A new or opened experiment: nothing resolved, nothing halted.

@@ -33,7 +33,8 @@ public:
     virtual void open_document(const std::string& /*path*/) {}
     /// 打开 of an experiment file: stop the run and open it as the Open command does.
     virtual void open_experiment(const std::string& /*path*/) {}
-    /// 闪照: a strobe photograph at once of the bodies named `name`, and of the hanging strings so named.
+    /// 闪照, with whatever name the program gave: a strobe photograph at once of the bodies named `name`,
+    /// and of the hanging strings so named; a name of none photographs nothing.
     virtual void strobe_photograph(Experiment& /*experiment*/, std::string_view /*name*/) {}
     /// The frames begin (true) or end (false) skipping program 0, halted since it failed.
     virtual void frame_program_skipped(bool /*skipped*/) {}

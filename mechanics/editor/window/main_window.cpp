@@ -205,17 +205,16 @@ void MainWindow::repaint_annotations() {
     canvas_->picture_changed();
 }
 
-void MainWindow::show_prompt(const QString& text) {
+void MainWindow::set_status_text(const QString& text, const QString& style) {
     prompt_panel_->setText(text);
-    actions_.hint_label->setStyleSheet(navy);
+    actions_.hint_label->setStyleSheet(style);
     actions_.hint_label->setText(text);
+    skip_notice_shown_ = false;
 }
 
-void MainWindow::report_status(const QString& text) {
-    prompt_panel_->setText(text);
-    actions_.hint_label->setStyleSheet(navy);
-    actions_.hint_label->setText(text);
-}
+void MainWindow::show_prompt(const QString& text) { set_status_text(text, navy); }
+
+void MainWindow::report_status(const QString& text) { set_status_text(text, navy); }
 
 void MainWindow::show_coordinates(const QString& text) { coordinates_panel_->setText(text); }
 

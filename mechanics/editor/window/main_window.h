@@ -179,6 +179,8 @@ private:
     void draw_current_picture();
     void enable_experiment_commands();
     void report_status(const QString& text);
+    /// The status bar's prompt panel and the toolbar hint, in the given style sheet.
+    void set_status_text(const QString& text, const QString& style);
 
     // window_files.cpp
     /// A new, opened or previewed experiment takes the place of the one on show: no run, no
@@ -272,6 +274,7 @@ private:
     bool origin_follows_canvas_ = false;
     bool commands_enabled_ = false;
     bool in_run_ = false;
+    bool skip_notice_shown_ = false; // the status bar says the frames skip the failed clock program
     bool palette_shown_ = false;
     int background_choice_ = 1; // "底图设置": 0 左上对齐, 1 居中, 2 拉伸; kept from one use to the next
 };

@@ -55,6 +55,7 @@ void MainWindow::run_started() {
 
 void MainWindow::run_stopped() {
     in_run_ = false;
+    run_->script().run_ended();
     actions_.time_label->setVisible(false);
     actions_.pause->setChecked(false);
     actions_.tool_pause->setChecked(false);
@@ -74,17 +75,14 @@ void MainWindow::show_time(double t) {
 }
 
 void MainWindow::show_stop_reason(std::string_view message) {
-    const QString text = ui::to_qstring(message);
-    prompt_panel_->setText(text);
-    actions_.hint_label->setStyleSheet(QStringLiteral("color: #ff0000"));
-    actions_.hint_label->setText(text);
+    set_status_text(ui::to_qstring(message), QStringLiteral("color: #ff0000"));
 }
 
 void MainWindow::show_message(std::string_view message) { prompts_.message(this, ui::to_qstring(message)); }
 
 bool MainWindow::show_program_error(const ProgramOutcome& outcome) {
     Experiment& e = document_.experiment;
-    if (outcome.program < 0 || outcome.program >= e.programs.count()) return true;
+    if (outcome.program < 0 || outcome.program >= e.programs.count()) return false; // no editor, no choice
     ui::ProgramEditor editor(script::Dialect::mechanics, prompts_, this);
     editor.set_variable_editor([this, &editor] { variable_editor_command_in(&editor); });
     editor.open_program(e.programs, e.variables, outcome.program, outcome.line);
@@ -114,7 +112,6 @@ void MainWindow::run_program(int number) {
         const bool was_advancing = run_->advancing();
         if (was_advancing) pause_command();
         const bool halt = show_program_error({false, outcome.error.code, outcome.error.program, outcome.error.line});
-        if (!document_.open) return;
         if (halt) {
             stop_command();
             return;
@@ -188,11 +185,11 @@ void MainWindow::strobe_photograph(Experiment& experiment, std::string_view name
 }
 
 void MainWindow::frame_program_skipped(bool skipped) {
-    const QString notice = QStringLiteral("系统时钟事件的程序有错误，运行中不再执行，修改程序后恢复。");
     if (skipped) {
-        show_prompt(notice);
-    } else if (prompt_text() == notice) {
-        show_prompt({});
+        show_prompt(QStringLiteral("系统时钟事件的程序有错误，运行中不再执行，修改程序后恢复。"));
+        skip_notice_shown_ = true;
+    } else if (skip_notice_shown_) {
+        show_prompt({}); // unless a later text took its place
     }
 }
 

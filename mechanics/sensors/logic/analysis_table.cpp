@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdlib>
 #include <memory>
 #include <numeric>
 
@@ -101,8 +102,8 @@ std::string AnalysisTable::row_title(int row) const {
 
 double AnalysisTable::cell_number(double x) const {
     if (!std::isfinite(x) || precision_ == 0) return x;
-    const std::string text = precision_ > 0 ? base::format_significant(x, std::min(precision_, 17))
-                                            : base::format_decimals(x, std::min(-precision_, 30));
+    // A negative precision counts significant digits too, as the recorded rows do.
+    const std::string text = base::format_significant(x, std::min(std::abs(precision_), 17));
     return base::parse_number(text).value_or(x);
 }
 

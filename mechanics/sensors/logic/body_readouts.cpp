@@ -88,17 +88,4 @@ std::optional<Pixel> data_curve_pixel(const DataCurveSettings& s, const BodySamp
     return Pixel{px, py};
 }
 
-std::vector<std::string> strobe_lines(std::string_view name, const BodySample& b, int precision) {
-    auto pair = [&](std::string_view x_word, std::string_view y_word, Vec2 v) {
-        return std::string(x_word) + " = " + shown(v.x, precision) + "   " + std::string(y_word) + " = " +
-               shown(v.y, precision);
-    };
-    return {" ",
-            std::string(name),
-            "T = " + shown(b.t, precision),
-            pair("x", "y", b.position),
-            pair("vx", "vy", b.velocity),
-            pair("ax", "ay", b.acceleration)};
-}
-
 } // namespace mechanics::sensors

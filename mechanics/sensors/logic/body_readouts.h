@@ -72,8 +72,4 @@ struct Pixel {
 /// −200 to 1200 px. A grid square is 40 px; the x axis lies at 225 px and points at 226.
 std::optional<Pixel> data_curve_pixel(const DataCurveSettings& settings, const BodySample& body);
 
-/// The six lines a strobe stamp adds to the strobe-photo data: a blank line, the name, the time, and the
-/// position, velocity and acceleration pairs.
-std::vector<std::string> strobe_lines(std::string_view name, const BodySample& body, int precision);
-
 } // namespace mechanics::sensors

@@ -150,11 +150,29 @@ TEST(CanvasHandlers, PhotographsAtTZeroLeaveTheSchedule) {
     e.clock.sim_time = 0.3;
     renderer.program_flash(e, "乙", {});
     renderer.program_flash(e, "甲", {});
+    renderer.program_flash(e, "丙", {}); // no such body or string
     EXPECT_EQ(log.lines.size(), 18u);
     EXPECT_EQ(log.lines[7], "乙");
     EXPECT_EQ(e.bodies[0].strobe.next_time, 0.4);
     renderer.take_due_photographs(e, {}); // 0.3 has not reached 0.4
     EXPECT_EQ(log.lines.size(), 18u);
+}
+
+TEST(CanvasHandlers, ANegativePrecisionWritesTheDataLinesWithItsSizeInSignificantDigits) {
+    Experiment e = empty_experiment();
+    e.settings.canvas = {50, 350, 0.01};
+    e.settings.output_precision = -2;
+    add_ball(e, "b", {1.25, 2.26}, 0.1, 200, 200, 200);
+    place_bodies(e);
+    SceneRenderer renderer(600, 400);
+    Lines log;
+    renderer.set_services({nullptr, &log, {}, {}, {}});
+    renderer.rebuild_still_scene(e, {});
+    e.clock.sim_time = 0.125;
+    renderer.program_flash(e, "b", {});
+    ASSERT_EQ(log.lines.size(), 6u);
+    EXPECT_EQ(log.lines[2], "T = 0.13"); // a 5 upwards
+    EXPECT_EQ(log.lines[3], "x = 1.3   y = 2.3");
 }
 
 TEST(CanvasHandlers, ProgramFlashDrawsAHiddenHangingStringIntoTheStillLayer) {

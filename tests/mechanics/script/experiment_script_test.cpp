@@ -113,14 +113,14 @@ TEST_F(Programs, AProgramThatFailedInAFrameWaitsUntilItIsEdited) {
     EXPECT_EQ(script.run_program(e, 0, RunTrigger::tick).status, RunStatus::finished);
 }
 
-TEST_F(Programs, StrobeFindsItsBodyOrHangingStringAndExperimentsOpenByEitherEnding) {
+TEST_F(Programs, StrobeHandsItsNameToTheLabAndExperimentsOpenByEitherEnding) {
     add_ball(e, "ball1");
     add_ball(e, "ball2");
     e.fields.hanging_strings.push_back(HangingString{.name = "绳1", .length = 1, .body_slot = 0});
     hooks.folder = testing::TempDir();
     program({"闪照(ball2)", "闪照(nobody)", "闪照(绳1)", "打开(next.exp)", "闪照(ball1)"});
     EXPECT_EQ(script.run_program(e, 0, RunTrigger::tick).status, RunStatus::finished);
-    EXPECT_EQ(hooks.strobes, (std::vector<std::string>{"ball2", "绳1"}));
+    EXPECT_EQ(hooks.strobes, (std::vector<std::string>{"ball2", "nobody", "绳1"})); // the renderer matches
     ASSERT_EQ(hooks.opened.size(), 1U);
     EXPECT_NE(hooks.opened[0].find("next.exp"), std::string::npos);
 }

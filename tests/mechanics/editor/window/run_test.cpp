@@ -96,12 +96,15 @@ TEST(Run, ABodyThatLeavesTheCanvasStopsTheRunWithTheReasonInRed) {
     EXPECT_TRUE(hint->styleSheet().contains(QStringLiteral("#ff0000")));
 }
 
-TEST(Run, AFailingNoteProgramWaitsForItsEditorWhichStopsTheRunOrLetsItGoOn) {
+TEST(Run, AFailingNoteProgramWaitsForItsEditorWhichStopsTheRunOrLeavesItAsItWas) {
     const struct {
         const char* button;
+        bool paused; // pressed while the run is paused
         bool running_after;
-    } cases[] = {{"stop", false}, {"ok", true}, {"cancel", true}};
+    } cases[] = {{"stop", false, false}, {"ok", false, true}, {"cancel", false, true},
+                 {"stop", true, false},  {"ok", true, true},  {"cancel", true, true}};
     for (const auto& c : cases) {
+        const std::string name = std::string(c.button) + (c.paused ? " paused" : " running");
         Lab lab;
         Experiment e = throw_experiment();
         e.line_notes.push_back(LineNote{.x = 60, .y = 40, .look = LineNoteLook::button, .text = "加速"});
@@ -111,6 +114,7 @@ TEST(Run, AFailingNoteProgramWaitsForItsEditorWhichStopsTheRunOrLetsItGoOn) {
         MainWindow& window = lab.start(lab.path(QStringLiteral("note.exp")));
         Lab::trigger(window.actions().run);
         lab.tick(2);
+        if (c.paused) Lab::trigger(window.actions().pause);
         bool shown = false;
         when_modal<ui::ProgramEditor>([&](ui::ProgramEditor& editor) {
             shown = true;
@@ -120,14 +124,16 @@ TEST(Run, AFailingNoteProgramWaitsForItsEditorWhichStopsTheRunOrLetsItGoOn) {
             button->click();
         });
         QTest::mouseClick(window.canvas(), Qt::LeftButton, {}, QPoint(65, 48));
-        ASSERT_TRUE(shown) << c.button;
-        EXPECT_EQ(window.run_holds_snapshot(), c.running_after) << c.button;
-        EXPECT_EQ(window.run_driver().advancing(), c.running_after) << c.button;
-        EXPECT_EQ(window.run_driver().ticker().running(), c.running_after) << c.button;
+        ASSERT_TRUE(shown) << name;
+        const bool advancing_after = c.running_after && !c.paused;
+        EXPECT_EQ(window.run_holds_snapshot(), c.running_after) << name;
+        EXPECT_EQ(window.run_driver().advancing(), advancing_after) << name;
+        EXPECT_EQ(window.run_driver().ticker().running(), advancing_after) << name;
+        EXPECT_EQ(window.actions().pause->isChecked(), c.running_after && c.paused) << name;
         if (c.running_after) {
             const double t = lab.experiment().clock.sim_time;
             lab.tick(1);
-            EXPECT_GT(lab.experiment().clock.sim_time, t) << c.button;
+            EXPECT_EQ(lab.experiment().clock.sim_time > t, advancing_after) << name;
             Lab::trigger(window.actions().stop);
         } else {
             EXPECT_EQ(lab.experiment().clock.sim_time, 0.0);
@@ -136,33 +142,52 @@ TEST(Run, AFailingNoteProgramWaitsForItsEditorWhichStopsTheRunOrLetsItGoOn) {
     }
 }
 
-TEST(Run, AFailedClockProgramSkippedByTheFramesIsSaidInTheStatusBar) {
-    Lab lab;
-    Experiment e = throw_experiment();
-    e.programs[0].lines = {"b=(("};
-    write_experiment(e, lab.path(QStringLiteral("fails.exp")));
-    MainWindow& window = lab.start(lab.path(QStringLiteral("fails.exp")));
-    Lab::trigger(window.actions().run);
-    int shown = 0;
-    when_modal<ui::ProgramEditor>([&](ui::ProgramEditor& editor) {
-        ++shown;
-        editor.reject();
-    });
-    lab.tick(1);
-    ASSERT_EQ(shown, 1);
-    EXPECT_TRUE(window.prompt_text().isEmpty());
-    ModalCloser closer; // a second editor would be a fault
-    lab.tick(2);        // skipped from now on
+TEST(Run, AProgramErrorOutsideTheTableShowsNoEditorAndHaltsNothing) {
+    ThrowLab lab;
+    MainWindow& window = lab.open_throw();
+    ModalCloser closer;
+    EXPECT_FALSE(window.show_program_error({false, 1, lab.experiment().programs.count(), 0}));
+    EXPECT_FALSE(window.show_program_error({false, 1, -1, 0}));
     EXPECT_EQ(closer.closed(), 0);
-    EXPECT_TRUE(window.run_driver().advancing());
+}
+
+TEST(Run, AFailedClockProgramSkippedByTheFramesIsSaidInTheStatusBarUntilItRunsOrTheRunEnds) {
     const QString notice = QStringLiteral("系统时钟事件的程序有错误，运行中不再执行，修改程序后恢复。");
-    EXPECT_EQ(window.prompt_text(), notice);
-    EXPECT_EQ(window.findChild<QLabel*>(QStringLiteral("hint_label"))->text(), notice);
-    lab.experiment().programs[0].lines = {"//改好了"}; // mended: it runs again, and the notice goes
-    lab.tick(1);
-    EXPECT_EQ(closer.closed(), 0);
-    EXPECT_TRUE(window.prompt_text().isEmpty());
-    Lab::trigger(window.actions().stop);
+    for (const bool mend : {true, false}) {
+        Lab lab;
+        Experiment e = throw_experiment();
+        e.programs[0].lines = {"b=(("};
+        write_experiment(e, lab.path(QStringLiteral("fails.exp")));
+        MainWindow& window = lab.start(lab.path(QStringLiteral("fails.exp")));
+        const QLabel* hint = window.findChild<QLabel*>(QStringLiteral("hint_label"));
+        Lab::trigger(window.actions().run);
+        int shown = 0;
+        when_modal<ui::ProgramEditor>([&](ui::ProgramEditor& editor) {
+            ++shown;
+            editor.reject();
+        });
+        lab.tick(1);
+        ASSERT_EQ(shown, 1);
+        EXPECT_TRUE(window.prompt_text().isEmpty());
+        ModalCloser closer; // a second editor would be a fault
+        lab.tick(2);        // skipped from now on
+        EXPECT_EQ(closer.closed(), 0);
+        EXPECT_TRUE(window.run_driver().advancing());
+        EXPECT_EQ(window.prompt_text(), notice);
+        EXPECT_EQ(hint->text(), notice);
+        if (mend) {
+            lab.experiment().programs[0].lines = {"//改好了"}; // it runs again, and the notice goes
+            lab.tick(1);
+            EXPECT_EQ(closer.closed(), 0);
+            EXPECT_TRUE(window.run_driver().advancing());
+        } else {
+            Lab::trigger(window.actions().stop); // back in edit mode nothing is skipped by frames
+            EXPECT_FALSE(window.run_holds_snapshot());
+        }
+        EXPECT_TRUE(window.prompt_text().isEmpty()) << mend;
+        EXPECT_TRUE(hint->text().isEmpty()) << mend;
+        if (mend) Lab::trigger(window.actions().stop);
+    }
 }
 
 TEST(Run, OnTheMachinesClockARunHoldsSixtyFourFramesASecond) {

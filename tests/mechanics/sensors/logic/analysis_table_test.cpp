@@ -77,8 +77,8 @@ TEST(AnalysisTable, CellNumberFollowsPrecision) {
     };
     for (const Case& c : std::vector<Case>{{3, 1234.5678, 1230},
                                            {3, 0.000123456, 0.000123},
-                                           {-2, 1234.5678, 1234.57},
-                                           {-1, -0.04, -0},
+                                           {-2, 1234.5678, 1200}, // |n| digits, as the recorded rows
+                                           {-1, -0.046, -0.05},
                                            {0, 1.23456789, 1.23456789},
                                            {20, 0.1, 0.1}}) {
         AnalysisTable table({"a"}, c.precision);

@@ -69,13 +69,5 @@ TEST(DataCurve, PointsInsideTheWindowOnly) {
     EXPECT_DOUBLE_EQ(quantity_value(6, {0, {0, 0}, {3, 4}, {0, 0}}), 5);
 }
 
-TEST(StrobeLines, SixLinesPerStamp) {
-    const auto lines = strobe_lines("小球1", {0.5, {1.5, 2.25}, {-1, 0}, {0, -9.8}}, 3);
-    EXPECT_EQ(lines, (std::vector<std::string>{" ", "小球1", "T = 0.5", "x = 1.5   y = 2.25", "vx = -1   vy = 0",
-                                               "ax = 0   ay = -9.8"}));
-    EXPECT_EQ(strobe_lines("b", {0.5, {1.25, 2.26}, {0, 0}, {0, 0}}, -2)[3],
-              "x = 1.3   y = 2.3"); // |n| digits, a 5 upwards
-}
-
 } // namespace
 } // namespace mechanics::sensors
