@@ -19,7 +19,8 @@ void CircuitScript::sample_curves(Experiment& e) {
 }
 
 bool CircuitScript::halted(const Experiment& e) const {
-    return failed_ && failed_->program >= 0 && failed_->program < e.programs.count() && e.programs[failed_->program].lines == failed_->lines;
+    return failed_ && failed_->program >= 0 && failed_->program < e.programs.count() &&
+           e.programs[failed_->program].lines == failed_->lines;
 }
 
 std::optional<ProgramError> CircuitScript::run_event_program(Experiment& e, bool retry) {

@@ -42,15 +42,14 @@ RunEvents live_solve(Experiment& experiment, RunState& state, double now_ms) {
     return events;
 }
 
-RunEvents recompute_on_tick(Experiment& experiment, RunState& state, RunHooks& hooks, double now_ms,
-                            bool every_tick) {
+RunEvents recompute_on_tick(Experiment& experiment, RunState& state, RunHooks& hooks, double now_ms, bool every_tick) {
     state.recompute_requested = false;
     RunEvents events = live_solve(experiment, state, now_ms);
     hooks.show_picture(experiment, events);
     if (!state.startup_done || state.program_editor == ProgramEditorState::open) return events;
     hooks.refresh_bound_variables(experiment);
-    const bool retry = std::exchange(state.program_editor, ProgramEditorState::closed) ==
-                       ProgramEditorState::just_closed;
+    const bool retry =
+        std::exchange(state.program_editor, ProgramEditorState::closed) == ProgramEditorState::just_closed;
     std::optional<ProgramError> error = hooks.run_event_program(experiment, retry);
     // Failing again, unchanged, where the circuit recomputes at every tick, the program stays
     // halted: the editor would open again at once.

@@ -18,8 +18,7 @@ RunEvents recompute(Experiment& experiment, RunState& state, RunHooks& hooks, do
 /// The recompute that the run loop makes when one was requested. Reports a refused circuit once.
 /// `every_tick`: the circuit recomputes at every tick, so a program that fails again unchanged
 /// stays halted instead of reopening the editor at once.
-RunEvents recompute_on_tick(Experiment& experiment, RunState& state, RunHooks& hooks, double now_ms,
-                            bool every_tick);
+RunEvents recompute_on_tick(Experiment& experiment, RunState& state, RunHooks& hooks, double now_ms, bool every_tick);
 
 /// The solve a drag makes at every mouse move (a rheostat's slider, a gauge's level): the circuit,
 /// its component states and the apparatus, without the event program and without taking the
