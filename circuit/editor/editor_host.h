@@ -34,6 +34,9 @@ public:
     virtual void live_solve() = 0;
     /// One step of the magnet drag `drag` to mouse y `y`, and its live solve; the magnifier stays.
     virtual void move_magnet(MagnetDrag& drag, int y) = 0;
+    /// The time variable and the curve objects' clocks catch up with the time the ticker slept,
+    /// so a clock set to 0 next (the 记录 button) counts from now.
+    virtual void catch_up_clocks() = 0;
     /// The picture changed without a solve: redraw at the next tick.
     virtual void request_redraw() = 0;
 

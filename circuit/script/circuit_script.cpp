@@ -1,5 +1,7 @@
 #include "circuit/script/circuit_script.h"
 
+#include <utility>
+
 namespace circuit {
 
 CircuitScript::CircuitScript(ScriptHooks& hooks)
@@ -16,23 +18,28 @@ void CircuitScript::sample_curves(Experiment& e) {
     for (const CurveSegment& segment : circuit::sample_curves(e)) hooks_.plot_curve_segment(e, segment);
 }
 
-bool CircuitScript::halted(const Experiment& e) { return halt_.holds(e.programs, e.variables); }
+bool CircuitScript::halted(const Experiment& e) const {
+    return failed_ && failed_->program >= 0 && failed_->program < e.programs.count() &&
+           e.programs[failed_->program].lines == failed_->lines;
+}
 
 std::optional<ProgramError> CircuitScript::run_event_program(Experiment& e, bool retry) {
     const bool unchanged = halted(e);
     if (unchanged && !retry) return std::nullopt;
     if (interpreter_.run_program(e.programs, 0, e.variables, trigger_) != script::RunStatus::failed) {
-        halt_.release();
+        failed_.reset();
         return std::nullopt;
     }
     const script::ProgramError& error = interpreter_.last_error();
-    halt_.halt(e.programs, error.program, e.variables);
+    Failed failed{error.program, {}};
+    if (error.program >= 0 && error.program < e.programs.count()) failed.lines = e.programs[error.program].lines;
+    failed_ = std::move(failed);
     return ProgramError{error.program, error.line, unchanged};
 }
 
 void CircuitScript::forget_experiment() {
     variables_.forget();
-    halt_.release();
+    failed_.reset();
 }
 
 } // namespace circuit

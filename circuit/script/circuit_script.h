@@ -1,17 +1,16 @@
 #pragma once
 // The variables and the event program of a circuit experiment at work in the run loop: the
 // refresh of every tick, the refresh between the solve and the program, and program 0 after
-// every recompute, held back after a failure until it or the variables are edited, or the lab
-// asks to run it again.
+// every recompute, held back after a failure until it is edited, or the lab asks to run it again.
 #include "circuit/model/run/run_state.h"
 #include "circuit/script/curves/curve_recording.h"
 #include "circuit/script/object_variables.h"
 #include "common/script/interpreter.h"
-#include "common/script/program_halt.h"
 
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace circuit {
 
@@ -72,9 +71,9 @@ public:
         script::RunTrigger previous_;
     };
 
-    /// Whether program 0 is held back after a failure.
-    bool halted(const Experiment& experiment);
-    void release_halt() { halt_.release(); }
+    /// Whether the program that failed last stands as it failed: it is held back unless the run
+    /// asks to retry it.
+    bool halted(const Experiment& experiment) const;
     /// A new or opened experiment: nothing resolved, nothing halted.
     void forget_experiment();
 
@@ -103,7 +102,11 @@ private:
     Host host_;
     script::Interpreter interpreter_;
     ObjectVariables variables_;
-    script::ProgramHalt halt_;
+    struct Failed {
+        int program = 0;
+        std::vector<std::string> lines;
+    };
+    std::optional<Failed> failed_;
     script::RunTrigger trigger_ = script::RunTrigger::tick;
 };
 

@@ -5,6 +5,7 @@
 #include "common/base/number_text.h"
 #include "common/ui/qt_conversions.h"
 
+#include <QComboBox>
 #include <QLabel>
 #include <QMouseEvent>
 #include <QVBoxLayout>
@@ -58,20 +59,57 @@ std::optional<int> axis_width_of(const std::string& text) {
     return width;
 }
 
-/// The scale and width edits hold a value at every moment: a text that is none turns back at once
-/// to the value they held last, in the general form ("field#value").
-ui::Verdict keep_value(ui::Draft& draft, const std::string& field, std::optional<std::string> value) {
-    if (value) {
-        draft.set_text(field + "#value", *value);
-    } else {
-        draft.set_text(field, draft.text(field + "#value"));
-    }
-    return ui::Verdict::pass();
+std::optional<double> scale_of(const std::string& text) { return base::parse_number(text); }
+
+/// A value, or a text on its way to one: the start of a number ("", "-", ".", "1e-") that a
+/// further digit makes a value. Only a text that is neither is turned back.
+template <class Parse>
+bool typed_or_begun(const std::string& text, Parse parse) {
+    return parse(text) || parse(text + "0");
 }
 
-ui::Verdict keep_scale(ui::Draft& draft, const std::string& field) {
-    const std::optional<double> scale = base::parse_number(draft.text(field));
-    return keep_value(draft, field, scale ? std::optional(base::format_number(*scale)) : std::nullopt);
+/// The scale and width edits keep their last value beside their text ("field#value"), which the
+/// preview shows while a number is still being typed; a key that makes the text no number, and
+/// no start of one, turns it back at once to that value, in the general form.
+template <class Parse, class Format>
+void keep_value(ui::Draft& draft, const std::string& field, Parse parse, Format format) {
+    const std::string text = draft.text(field);
+    if (const auto value = parse(text)) {
+        draft.set_text(field + "#value", format(*value));
+    } else if (!typed_or_begun(text, parse)) {
+        draft.set_text(field, draft.text(field + "#value"));
+    }
+}
+
+void keep_scale(ui::Draft& draft, const std::string& field) {
+    keep_value(draft, field, scale_of, [](double v) { return base::format_number(v); });
+}
+
+/// The value a scale or width field shows in the preview: its text's, or while that is only the
+/// start of a number, the value it held last.
+template <class Parse>
+auto shown_value(const ui::Draft& draft, const std::string& field, Parse parse) {
+    const auto value = parse(draft.text(field));
+    return value ? value : parse(draft.text(field + "#value"));
+}
+
+/// OK finds a number being typed that was never finished.
+ui::Check finished_number(const std::string& field, bool (*finished)(const std::string&), std::string message) {
+    return {field, {}, [field, finished, message](ui::Draft& draft) {
+                return finished(draft.text(field)) ? ui::Verdict::pass()
+                                                   : ui::Verdict::refuse(message, ui::Presentation::plain);
+            }};
+}
+
+/// The X and Y lists are 180 pixels wide, so a picked "t（时间变量）" shows the name. Made last in
+/// its column, this empty row widens the lists made before it there.
+QWidget* widen_variable_lists(ui::FormEditor&, QWidget* column) {
+    constexpr int variable_list_width = 180;
+    for (QComboBox* list : column->findChildren<QComboBox*>())
+        if (list->isEditable()) list->setMinimumWidth(variable_list_width);
+    auto* nothing = new QWidget(column);
+    nothing->setFixedSize(0, 0);
+    return nothing;
 }
 
 /// The preview: the coordinate system of the settings as they stand; a press sets the point a drag
@@ -117,14 +155,14 @@ CurveObject previewed_settings(const CurveObject& curve, const ui::Draft& draft)
     shown.draw_major = draft.flag("draw_major");
     shown.draw_minor = draft.flag("draw_minor");
     shown.draw_labels = draft.flag("draw_labels");
-    shown.x_scale = base::parse_number(draft.text("x_scale")).value_or(curve.x_scale);
-    shown.y_scale = base::parse_number(draft.text("y_scale")).value_or(curve.y_scale);
+    shown.x_scale = shown_value(draft, "x_scale", scale_of).value_or(curve.x_scale);
+    shown.y_scale = shown_value(draft, "y_scale", scale_of).value_or(curve.y_scale);
     shown.back_colour = draft.colour("back_colour");
     shown.axis_colour = draft.colour("axis_colour");
     shown.label_colour = draft.colour("label_colour");
     shown.major_style = draft.index("major_style") == 0 ? ruler : grid;
     shown.minor_style = draft.index("minor_style") == 0 ? ruler : grid;
-    shown.axis_width = axis_width_of(draft.text("axis_width")).value_or(curve.axis_width);
+    shown.axis_width = shown_value(draft, "axis_width", axis_width_of).value_or(curve.axis_width);
     shown.transparent = draft.flag("transparent") ? 1 : 0;
     return shown;
 }
@@ -173,6 +211,7 @@ ui::FormDescription describe_curve_object(DialogServices& services, int slot, Cu
             curves.add_editable_combo(key("x", n), "X：", items);
             curves.add_editable_combo(key("y", n), "Y：", items);
         }
+        curves.add_custom(key("widths", first), {widen_variable_lists, {}});
     }
 
     // "坐标设置" shows and hides the settings of the coordinate system, in three columns.
@@ -191,10 +230,12 @@ ui::FormDescription describe_curve_object(DialogServices& services, int slot, Cu
     flags.add_check("draw_labels", "绘制标尺文本").label_first();
     ui::Group& values = coordinate.add_group({});
     values.add_number("x_scale", "横坐标比例：").on_change([](ui::Draft& draft) {
-        return keep_scale(draft, "x_scale");
+        keep_scale(draft, "x_scale");
+        return ui::Verdict::pass();
     });
     values.add_number("y_scale", "纵坐标比例：").on_change([](ui::Draft& draft) {
-        return keep_scale(draft, "y_scale");
+        keep_scale(draft, "y_scale");
+        return ui::Verdict::pass();
     });
     values.add_colour("back_colour", "坐标背景色：");
     values.add_colour("axis_colour", "坐标轴颜色：");
@@ -203,8 +244,8 @@ ui::FormDescription describe_curve_object(DialogServices& services, int slot, Cu
     styles.add_combo("major_style", "大坐标绘制样式：", {ruler, grid});
     styles.add_combo("minor_style", "细坐标绘制样式：", {ruler, grid});
     styles.add_number("axis_width", "坐标宽度：").on_change([](ui::Draft& draft) {
-        const std::optional<int> width = axis_width_of(draft.text("axis_width"));
-        return keep_value(draft, "axis_width", width ? std::optional(base::format_integer(*width)) : std::nullopt);
+        keep_value(draft, "axis_width", axis_width_of, [](int v) { return base::format_integer(v); });
+        return ui::Verdict::pass();
     });
     styles.add_check("transparent", "坐标底色透明");
 
@@ -243,6 +284,13 @@ ui::FormDescription describe_curve_object(DialogServices& services, int slot, Cu
         return draft;
     };
 
+    // The settings come first, as OK writes them before the curves.
+    form.add_check(finished_number(
+        "x_scale", [](const std::string& text) { return scale_of(text).has_value(); }, "横坐标比例必须是实数。"));
+    form.add_check(finished_number(
+        "y_scale", [](const std::string& text) { return scale_of(text).has_value(); }, "纵坐标比例必须是实数。"));
+    form.add_check(finished_number(
+        "axis_width", [](const std::string& text) { return axis_width_of(text).has_value(); }, "坐标宽度必须是整数。"));
     for (int n = 1; n <= curve_count; ++n) {
         form.add_check({key("x", n), {}, [items, n](ui::Draft& draft) {
                             const int x = item_number(items, draft.text(key("x", n)));

@@ -18,9 +18,10 @@ QImage paint_curve_preview(const CurveObject& settings, double pixel_ratio);
 
 /// "曲线对象属性": the variables and colours of the five curves of the curve object in `slot`, and
 /// its coordinate system with a preview whose origin is dragged with the mouse. The scale and width
-/// edits never hold a text that is no value: it turns back at once to the last one. OK refuses a
-/// curve bound on one axis only, before it stores anything; it never changes the recording state or
-/// the points plotted last.
+/// edits hold a value or the start of one ("", "-", "."): a key that makes any other text turns it
+/// back at once to the last value, which the preview shows meanwhile. OK refuses a number left
+/// unfinished and a curve bound on one axis only, before it stores anything; it never changes the
+/// recording state or the points plotted last.
 ui::FormDescription describe_curve_object(DialogServices& services, int slot, CurvePreviewPainter painter);
 /// The same with the drawing's preview.
 ui::FormDescription describe_curve_object(DialogServices& services, int slot);

@@ -48,6 +48,7 @@ bool SelectTool::press_curve_objects(CircuitEditor& editor, Point point) {
         }
         // A button does not end the press: the objects after it and the tests below still run.
         if (const std::optional<CurveButton> button = curve_button_at(e.curves[slot], point)) {
+            editor.host().catch_up_clocks();
             if (press_curve_button(e, s, *button)) editor.host().renderer().curve_plots().repaint(s, e.curves[slot]);
             editor.modified();
             editor.redraw();

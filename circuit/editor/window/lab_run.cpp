@@ -50,9 +50,7 @@ void LabRun::forget_experiment(double now_ms) {
     script_.forget_experiment();
     // Its time variable starts from 0 now, however long the ticker has slept.
     state_.last_tick_seconds = now_ms * 0.001;
-    state_.programs_halted = false;
-    state_.retry_program = false;
-    state_.program_stalled = false;
+    state_.program_editor = ProgramEditorState::closed;
     state_.magnet_kick_unpainted = false;
     make_plots();
     circuit::request_recompute(state_);
@@ -68,14 +66,14 @@ void LabRun::make_plots() {
     }
 }
 
-bool LabRun::program_stalled() { return state_.program_stalled && script_.halted(experiment_); }
+bool LabRun::program_stalled() const {
+    return state_.program_editor == ProgramEditorState::closed && script_.halted(experiment_);
+}
 
-void LabRun::hold_programs(bool held) {
-    if (held) {
-        state_.programs_halted = true;
-    } else {
-        resume_programs(state_);
-    }
+void LabRun::hold_programs(bool held) { circuit::hold_programs(state_, held); }
+
+void LabRun::catch_up_clocks(double now_ms) {
+    script_.advance_clocks(experiment_, circuit::catch_up_clock(state_, now_ms));
 }
 
 } // namespace circuit

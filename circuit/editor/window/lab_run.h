@@ -56,8 +56,13 @@ public:
     /// The program editor is open on the program (true) or has closed (false): the program then
     /// runs again at the next recompute.
     void hold_programs(bool held);
-    /// The program failed again by itself after the editor had closed and waits to be edited.
-    bool program_stalled();
+    /// The program failed again, unchanged, where the circuit recomputes at every tick, and stays
+    /// halted until it is edited: the window says so.
+    bool program_stalled() const;
+
+    /// The time variable and the curve objects' clocks catch up to `now_ms` without a tick, so a
+    /// clock set to 0 now counts from now.
+    void catch_up_clocks(double now_ms);
 
     RunState& state() { return state_; }
     CircuitScript& script() { return script_; }

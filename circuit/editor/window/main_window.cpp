@@ -137,6 +137,8 @@ void MainWindow::move_magnet(MagnetDrag& drag, int y) {
     wake();
 }
 
+void MainWindow::catch_up_clocks() { run_.catch_up_clocks(now_ms()); }
+
 void MainWindow::request_redraw() {
     run_.prepare_picture(now_ms());
     canvas_->picture_changed();

@@ -61,6 +61,7 @@ public:
     void recompute_now() override;
     void live_solve() override;
     void move_magnet(MagnetDrag& drag, int y) override;
+    void catch_up_clocks() override;
     void request_redraw() override;
     const DialogServices& dialog_services() override { return services_; }
     ui::Prompts& prompts() override { return prompts_; }

@@ -25,8 +25,6 @@ RunEvents solve_for_picture(Experiment& experiment, RunState& state, double now_
     return events;
 }
 
-double last_tick_ms(const RunState& state) { return state.last_tick_seconds * 1000; }
-
 } // namespace
 
 double catch_up_clock(RunState& state, double now_ms) {
@@ -44,43 +42,29 @@ RunEvents live_solve(Experiment& experiment, RunState& state, double now_ms) {
     return events;
 }
 
-RunEvents live_solve(Experiment& experiment, RunState& state) {
-    return live_solve(experiment, state, last_tick_ms(state));
-}
-
-RunEvents recompute_on_tick(Experiment& experiment, RunState& state, RunHooks& hooks, double now_ms) {
+RunEvents recompute_on_tick(Experiment& experiment, RunState& state, RunHooks& hooks, double now_ms, bool every_tick) {
     state.recompute_requested = false;
-    const bool after_edit = std::exchange(state.recompute_after_edit, false);
     RunEvents events = live_solve(experiment, state, now_ms);
     hooks.show_picture(experiment, events);
-    if (!state.startup_done || state.programs_halted) return events;
+    if (!state.startup_done || state.program_editor == ProgramEditorState::open) return events;
     hooks.refresh_bound_variables(experiment);
-    std::optional<ProgramError> error = hooks.run_event_program(experiment, std::exchange(state.retry_program, false));
-    if (!error) return events;
-    if (error->again && !after_edit) {
-        state.program_stalled = true;
-    } else {
-        state.programs_halted = true;
-        events.program_error = error;
-    }
+    const bool retry =
+        std::exchange(state.program_editor, ProgramEditorState::closed) == ProgramEditorState::just_closed;
+    std::optional<ProgramError> error = hooks.run_event_program(experiment, retry);
+    // Failing again, unchanged, where the circuit recomputes at every tick, the program stays
+    // halted: the editor would open again at once.
+    if (!error || (error->again && every_tick)) return events;
+    state.program_editor = ProgramEditorState::open;
+    events.program_error = error;
     return events;
-}
-
-RunEvents recompute_on_tick(Experiment& experiment, RunState& state, RunHooks& hooks) {
-    return recompute_on_tick(experiment, state, hooks, last_tick_ms(state));
 }
 
 RunEvents recompute(Experiment& experiment, RunState& state, RunHooks& hooks, double now_ms) {
     state.short_circuit_reported = false;
     state.too_complex_reported = false;
-    state.recompute_after_edit = true;
     // The ticker may have slept since its last tick: the program must read the time it is now.
     hooks.advance_clocks(experiment, catch_up_clock(state, now_ms));
-    return recompute_on_tick(experiment, state, hooks, now_ms);
-}
-
-RunEvents recompute(Experiment& experiment, RunState& state, RunHooks& hooks) {
-    return recompute(experiment, state, hooks, last_tick_ms(state));
+    return recompute_on_tick(experiment, state, hooks, now_ms, false);
 }
 
 RunEvents move_magnet(Experiment& experiment, RunState& state, MagnetDrag& drag, int y, double now_ms) {
@@ -90,10 +74,6 @@ RunEvents move_magnet(Experiment& experiment, RunState& state, MagnetDrag& drag,
     step_magnet(coil, drag, y);
     state.magnet_kick_unpainted = true;
     return solve_for_picture(experiment, state, now_ms);
-}
-
-RunEvents move_magnet(Experiment& experiment, RunState& state, MagnetDrag& drag, int y) {
-    return move_magnet(experiment, state, drag, y, last_tick_ms(state));
 }
 
 } // namespace circuit

@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 namespace circuit {
 namespace {
@@ -30,6 +31,7 @@ bool clear_coil_kicks(Experiment& e) {
 
 RunEvents tick(Experiment& e, RunState& state, RunHooks& hooks, const EditorActivity& activity, double now_ms) {
     RunEvents events;
+    const bool recomputed_before = std::exchange(state.recomputed_last_tick, false);
     if (waits_for_mouse(activity)) return events;
 
     // A rod slides whenever the circuit is drawn and a rotor turns with each solve: while one
@@ -50,7 +52,8 @@ RunEvents tick(Experiment& e, RunState& state, RunHooks& hooks, const EditorActi
 
     // A recompute moves the apparatus for its own picture.
     const bool recomputed = state.recompute_requested;
-    if (recomputed) events.merge(recompute_on_tick(e, state, hooks, now_ms));
+    if (recomputed) events.merge(recompute_on_tick(e, state, hooks, now_ms, recomputed_before));
+    state.recomputed_last_tick = recomputed;
 
     // Checked after every recompute too, so a circuit that keeps recomputing still warns; once
     // for each short, and again after an edit.

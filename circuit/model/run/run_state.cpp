@@ -18,7 +18,6 @@ void RunEvents::merge(const RunEvents& later) {
 
 void request_recompute(RunState& state) {
     state.recompute_requested = true;
-    state.recompute_after_edit = true;
     state.short_circuit_reported = false;
     state.too_complex_reported = false;
 }

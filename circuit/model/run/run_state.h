@@ -12,6 +12,12 @@
 
 namespace circuit {
 
+enum class ProgramEditorState {
+    closed,
+    open,
+    just_closed, // closed since the program last ran
+};
+
 /// The run state of the electricity lab. Not saved with the experiment; a new or opened
 /// experiment keeps it (the apparatus clocks run on with the process).
 struct RunState {
@@ -20,16 +26,12 @@ struct RunState {
     bool recompute_requested = false;
     /// The main window has been activated once; no event program runs before.
     bool startup_done = false;
-    /// Set when the event program stopped on an error, until the program editor is closed.
-    bool programs_halted = false;
-    /// The program editor has closed: the next recompute runs the program again, even unchanged.
-    bool retry_program = false;
-    /// The program failed again, unchanged, on a recompute the circuit made by itself: opening the
-    /// editor at every tick would lock the lab, so it stays halted until it is edited, and the
-    /// window says so.
-    bool program_stalled = false;
-    /// The pending recompute follows an edit, not the circuit's own motion.
-    bool recompute_after_edit = false;
+    /// Where the program editor stands for the event program: while it is open no program runs;
+    /// once it has closed the next recompute runs the program, even unchanged.
+    ProgramEditorState program_editor = ProgramEditorState::closed;
+    /// The previous tick recomputed too: a circuit that recomputes at every tick would reopen the
+    /// editor at once after a failure.
+    bool recomputed_last_tick = false;
     /// Process clock in seconds at the previous variable refresh.
     double last_tick_seconds = 0;
     ApparatusClocks apparatus;
@@ -46,7 +48,7 @@ struct RunState {
 struct ProgramError {
     int program = 0;
     int line = 0; // 0-based
-    /// The program had failed before and nothing has been edited since.
+    /// The program had failed before and has not been edited since.
     bool again = false;
     /// Appended to the program editor's caption: "(程序中第" + line + 1 + "行有误)".
     std::string caption_suffix() const;
@@ -94,18 +96,16 @@ public:
     /// to report so far. A window that draws here needs no further picture for this recompute.
     virtual void show_picture(const Experiment&, const RunEvents& /*events*/) {}
     /// Runs event program 0; the failing program and line when it stops on an error. A program
-    /// that failed is held back until it or the variables are edited, unless `retry`.
+    /// that failed is held back until it is edited, unless `retry`.
     virtual std::optional<ProgramError> run_event_program(Experiment&, bool /*retry*/) { return std::nullopt; }
 };
 
 /// The circuit was edited: recompute at the next tick, and let the warnings speak again.
 void request_recompute(RunState& state);
 
-/// Lets the event program run again at the next recompute, the program editor having closed.
-inline void resume_programs(RunState& state) {
-    state.programs_halted = false;
-    state.retry_program = true;
-    state.program_stalled = false;
+/// The program editor has opened (true) or closed (false) on the event program.
+inline void hold_programs(RunState& state, bool held) {
+    state.program_editor = held ? ProgramEditorState::open : ProgramEditorState::just_closed;
 }
 
 } // namespace circuit

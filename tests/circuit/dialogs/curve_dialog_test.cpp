@@ -40,6 +40,7 @@ TEST_F(CurveDialog, OpensOnTheRecordWithEveryVariableInEachList) {
     EXPECT_EQ(x1->itemText(0), "无变量");
     EXPECT_EQ(x1->itemText(1), "t（时间变量）");
     EXPECT_EQ(x1->currentText(), "t（时间变量）");
+    EXPECT_GE(x1->width(), 180); // wide enough to show the name before "（时间变量）"
     EXPECT_EQ(text_of(*dialog, "y1"), "R1.i（R1 电流）");
     EXPECT_EQ(text_of(*dialog, "x2"), "无变量");
     EXPECT_EQ(text_of(*dialog, "x_scale"), "1");
@@ -48,7 +49,8 @@ TEST_F(CurveDialog, OpensOnTheRecordWithEveryVariableInEachList) {
 }
 
 // The scale and width edits never hold a text that is no value: each key that makes one turns the
-// edit back at once to the value it held last, in the general form, and the preview stays.
+// edit back at once to the value it held last, in the general form, and the preview stays. The start
+// of a number is left as it is typed, so a negative value or an exponent can be typed in full.
 TEST_F(CurveDialog, AScaleOrWidthThatIsNoValueTurnsBackAtOnce) {
     struct Case {
         const char* field;
@@ -57,8 +59,9 @@ TEST_F(CurveDialog, AScaleOrWidthThatIsNoValueTurnsBackAtOnce) {
     };
     const Case cases[] = {
         {"x_scale", "abc", "1"},     {"x_scale", "2.5", "2.5"},     {"x_scale", "x", "2.5"},
-        {"y_scale", "0.50", "0.50"}, {"y_scale", "-", "0.5"},       {"y_scale", "0", "0"},
-        {"axis_width", "x", "2"},    {"axis_width", "5000", "500"}, {"axis_width", "-", "500"},
+        {"y_scale", "-0.5", "-0.5"}, {"y_scale", ".5e-3", ".5e-3"}, {"y_scale", "0", "0"},
+        {"axis_width", "x", "2"},    {"axis_width", "5000", "500"}, {"axis_width", "-5", "500"},
+        {"axis_width", "+7", "+7"},
     };
     auto dialog = open_curve();
     for (const Case& c : cases) {
@@ -70,7 +73,39 @@ TEST_F(CurveDialog, AScaleOrWidthThatIsNoValueTurnsBackAtOnce) {
     EXPECT_TRUE(take_messages().isEmpty());
     EXPECT_EQ(record().x_scale, 2.5);
     EXPECT_EQ(record().y_scale, 0); // nothing checks ranges; a zero scale plots nothing
-    EXPECT_EQ(record().axis_width, 500);
+    EXPECT_EQ(record().axis_width, 7);
+}
+
+// A number left unfinished ("", "-", ".") stays while it is typed, the preview keeping the last
+// value, and OK refuses it with the focus on its edit before anything is stored.
+TEST_F(CurveDialog, ANumberLeftUnfinishedIsRefusedAtOk) {
+    struct Case {
+        const char* field;
+        const char* typed;
+        const char* message;
+    };
+    const Case cases[] = {
+        {"x_scale", "-", "横坐标比例必须是实数。"},
+        {"y_scale", "", "纵坐标比例必须是实数。"},
+        {"y_scale", "-.", "纵坐标比例必须是实数。"},
+        {"axis_width", "+", "坐标宽度必须是整数。"},
+    };
+    const Experiment before = experiment;
+    for (const Case& c : cases) {
+        auto dialog = open_curve();
+        type_over(*dialog, "x_scale", "4");
+        retype(*dialog, c.field, QString::fromUtf8(c.typed));
+        EXPECT_EQ(text_of(*dialog, c.field), QString::fromUtf8(c.typed));
+        const CurveObject shown = previewed_settings(record(), dialog->draft());
+        EXPECT_EQ(shown.x_scale, 4); // the last value typed
+        EXPECT_EQ(shown.y_scale, 1);
+        EXPECT_EQ(shown.axis_width, 2);
+        press_ok(*dialog);
+        EXPECT_EQ(take_messages(), QStringList{QString::fromUtf8(c.message)}) << c.field << " " << c.typed;
+        EXPECT_TRUE(has_focus(*dialog, c.field));
+        EXPECT_TRUE(experiment == before);
+        press_cancel(*dialog);
+    }
 }
 
 TEST_F(CurveDialog, DraggingThePreviewMovesTheOriginAndOnlyOkKeepsIt) {

@@ -97,7 +97,7 @@ DialogTest::DialogTest() : run_state(std::make_unique<RunState>()), services{exp
     services.live_recompute = [this] {
         ++recomputes;
         RunHooks hooks;
-        recompute(experiment, *run_state, hooks);
+        recompute(experiment, *run_state, hooks, 0); // the clock stands still: no apparatus moves
     };
 }
 

@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -118,7 +119,7 @@ TEST_F(RunLoop, TooComplexIsSaidOnceUntilTheCircuitChanges) {
     e.notes.back().live_values = true;
     EXPECT_EQ(tick(e).message, too_complex_message);
     EXPECT_EQ(tick(e).message, "");
-    EXPECT_EQ(recompute(e, state, hooks).message, too_complex_message); // after an edit
+    EXPECT_EQ(recompute(e, state, hooks, now).message, too_complex_message); // after an edit
     e.components.pop_back();
     EXPECT_EQ(tick(e).message, "");
     e.components.push_back(e.components.back());
@@ -257,15 +258,47 @@ TEST_F(RunLoop, EventProgramRunsAfterTheSolveUntilItFails) {
     const RunEvents failed = tick(loop.e);
     ASSERT_TRUE(failed.program_error);
     EXPECT_EQ(failed.program_error->caption_suffix(), "(程序中第3行有误)");
-    EXPECT_TRUE(state.programs_halted);
+    EXPECT_EQ(state.program_editor, ProgramEditorState::open);
 
     hooks.calls.clear();
     request_recompute(state);
     EXPECT_FALSE(tick(loop.e).program_error);
     EXPECT_EQ(hooks.calls, (std::vector<std::string>{"update", "picture"}));
-    resume_programs(state);
+    hold_programs(state, false);
     request_recompute(state);
     EXPECT_TRUE(tick(loop.e).program_error);
+}
+
+// A program that fails again, unchanged, once its editor has closed reopens the editor, also on a
+// recompute the circuit asks for once by itself (here a magnet's kick cleared); only where the
+// circuit recomputes at every tick does it stay halted.
+TEST_F(RunLoop, AProgramFailingAgainReopensTheEditorUnlessTheCircuitRecomputesAtEveryTick) {
+    Experiment e;
+    const int coil = fixture::place(e, Kind::coil_and_magnet);
+    const int meter = fixture::place(e, Kind::galvanometer);
+    fixture::wire(e, fixture::terminal(e, coil, 1), fixture::terminal(e, meter, 0));
+    fixture::wire(e, fixture::terminal(e, meter, 1), fixture::terminal(e, coil, 0));
+    state.startup_done = true;
+    hooks.fail_with = ProgramError{0, 0, true};
+    hold_programs(state, false);
+    MagnetDrag drag{coil, 100};
+    move_magnet(e, state, drag, 110, now);
+    const EditorActivity dragging{.mouse_held = true, .magnet_drag = true};
+    tick(e, dragging); // shows the kick
+    tick(e, dragging); // clears it and asks for a recompute
+    const RunEvents cleared = tick(e, dragging);
+    EXPECT_TRUE(cleared.recomputed);
+    EXPECT_TRUE(cleared.program_error);
+    EXPECT_EQ(state.program_editor, ProgramEditorState::open);
+
+    e.curves.emplace_back();
+    e.curves.back().state = CurveObject::State::recording;
+    for (int i = 0; i < 3; ++i) EXPECT_FALSE(tick(e).program_error); // the editor is open
+    hold_programs(state, false);
+    hooks.calls.clear();
+    for (int i = 0; i < 3; ++i) EXPECT_FALSE(tick(e).program_error);
+    EXPECT_EQ(std::count(hooks.calls.begin(), hooks.calls.end(), "program"), 3);
+    EXPECT_EQ(state.program_editor, ProgramEditorState::closed);
 }
 
 TEST_F(RunLoop, VariablesCurvesAndNotesKeepTheCircuitLive) {
@@ -291,7 +324,7 @@ TEST_F(RunLoop, MagnetKickIsShownThenCleared) {
     fixture::wire(e, fixture::terminal(e, coil, 1), fixture::terminal(e, meter, 0));
     fixture::wire(e, fixture::terminal(e, meter, 1), fixture::terminal(e, coil, 0));
     MagnetDrag drag{coil, 100};
-    const RunEvents moved = move_magnet(e, state, drag, 110); // 10 px down: 1.8 V into 1 + 95 ohm
+    const RunEvents moved = move_magnet(e, state, drag, 110, now); // 10 px down: 1.8 V into 1 + 95 ohm
     EXPECT_TRUE(moved.redraw);
     EXPECT_FALSE(state.recompute_requested);
     EXPECT_DOUBLE_EQ(e.components[static_cast<std::size_t>(meter)].current, 1.8 / 96);

@@ -53,6 +53,9 @@ TEST(CoordinateSystem, LabelsStandClearOfTheGridAndWhole) {
     fine.x_scale = 0.05;
     fine.origin_dx = -100;
     fine.origin_dy = 100;
+    // The fine system's last grid line is at x 230, 7 steps of 30 px from its origin at 20: its label
+    // would start 2 px right of it and be cut by the 240 px bitmap, so no label reaches that far.
+    const int cut_label_left = 120 - 100 + 7 * 30 + 2;
     for (const CurveObject& curve : {CurveObject{}, fine}) {
         const int ox = 120 + static_cast<int>(curve.origin_dx), oy = 120 + static_cast<int>(curve.origin_dy);
         const std::vector<QPoint> pixels = label_pixels(curve);
@@ -60,7 +63,7 @@ TEST(CoordinateSystem, LabelsStandClearOfTheGridAndWhole) {
         for (const QPoint p : pixels) {
             EXPECT_NE((p.x() - ox) % 30, 0) << p.x() << "," << p.y();
             EXPECT_NE((p.y() - oy) % 30, 0) << p.x() << "," << p.y();
-            EXPECT_LT(p.x(), 234) << "a label cut at the edge";
+            EXPECT_LT(p.x(), cut_label_left) << "a label cut at the edge";
         }
     }
     // The negative labels of the default system are there: −1 below the x axis on the y axis, −1

@@ -43,6 +43,13 @@ protected:
     }
     Experiment& e() { return net.experiment; }
     void program(std::vector<std::string> lines) { e().programs[0].lines = std::move(lines); }
+    /// The recompute an edit asks for at once, a tick later than the last.
+    RunEvents edited() { return recompute(e(), state, script, now += tick_ms); }
+    /// The recompute of a tick whose circuit recomputes at every tick.
+    RunEvents every_tick() { return recompute_on_tick(e(), state, script, now += tick_ms, true); }
+
+    static constexpr double tick_ms = 1000.0 / 64;
+    double now = 1000;
 
     fixture::Netlist net;
     RunState state;
@@ -54,48 +61,54 @@ TEST_F(CircuitScriptTest, ALoopSumsOneToAHundred) {
     add_variable(e(), "i");
     add_variable(e(), "sum");
     program({"循环1:当(i<100)成立", "i=i+1", "sum=sum+i", "结束循环1"});
-    EXPECT_FALSE(recompute(e(), state, script).program_error);
+    EXPECT_FALSE(edited().program_error);
     EXPECT_EQ(value_of(e(), "sum"), "5050");
 }
 
 TEST_F(CircuitScriptTest, TheProgramReadsTheSolveItRunsAfter) {
     add_variable(e(), "seen");
     program({"seen=abs(R1.i)"});
-    recompute(e(), state, script); // no tick has refreshed the variables before
+    edited(); // no tick has refreshed the variables before
     EXPECT_EQ(value_of(e(), "seen"), "0.15");
 }
 
 // After a failure the program waits while the editor is open, and runs again once it has closed.
-// Where it fails again, unchanged, on a recompute the circuit made by itself, it waits until it or
-// the variables are edited, and says so, instead of reopening the editor at every tick.
+// Where it fails again, unchanged, and the circuit recomputes at every tick, it waits until it is
+// edited instead of reopening the editor at once; a change of the variables does not count.
 TEST_F(CircuitScriptTest, AFailedProgramRunsAgainOnceTheEditorHasClosed) {
     add_variable(e(), "n");
     program({"n=n+1", "nothing=1"});
-    const RunEvents failed = recompute(e(), state, script);
+    const RunEvents failed = edited();
     ASSERT_TRUE(failed.program_error);
     EXPECT_EQ(failed.program_error->line, 1);
     EXPECT_EQ(failed.program_error->caption_suffix(), "(程序中第2行有误)");
     EXPECT_EQ(script.last_error_code(), 5);
-    EXPECT_TRUE(state.programs_halted);
-    EXPECT_FALSE(recompute(e(), state, script).program_error); // the editor is open
+    EXPECT_EQ(state.program_editor, ProgramEditorState::open);
+    EXPECT_FALSE(edited().program_error); // the editor is open
     EXPECT_EQ(value_of(e(), "n"), "1");
 
     // Closed, even unchanged: the next recompute, an edit's, runs it and opens the editor again.
-    resume_programs(state);
-    EXPECT_TRUE(recompute(e(), state, script).program_error);
+    hold_programs(state, false);
+    EXPECT_TRUE(edited().program_error);
     EXPECT_EQ(value_of(e(), "n"), "2");
 
     // Closed again, and the circuit recomputes at every tick: one more run, then it waits.
-    resume_programs(state);
-    for (int i = 0; i < 3; ++i) EXPECT_FALSE(recompute_on_tick(e(), state, script).program_error);
+    hold_programs(state, false);
+    for (int i = 0; i < 3; ++i) EXPECT_FALSE(every_tick().program_error);
     EXPECT_EQ(value_of(e(), "n"), "3");
-    EXPECT_TRUE(state.program_stalled);
-    EXPECT_FALSE(state.programs_halted);
+    EXPECT_EQ(state.program_editor, ProgramEditorState::closed);
+    EXPECT_TRUE(script.halted(e()));
 
     add_variable(e(), "nothing");
-    EXPECT_FALSE(recompute_on_tick(e(), state, script).program_error);
-    EXPECT_EQ(value_of(e(), "n"), "4");
+    EXPECT_FALSE(every_tick().program_error);
+    EXPECT_FALSE(edited().program_error);
+    EXPECT_EQ(value_of(e(), "n"), "3");
+    EXPECT_TRUE(script.halted(e()));
+
+    program({"n=n+1", "nothing=2"});
     EXPECT_FALSE(script.halted(e()));
+    EXPECT_FALSE(every_tick().program_error);
+    EXPECT_EQ(value_of(e(), "n"), "4");
 }
 
 TEST_F(CircuitScriptTest, AutomaticRunsOpenNothingAndSoundsComeFromTheProgramFolder) {
@@ -103,14 +116,14 @@ TEST_F(CircuitScriptTest, AutomaticRunsOpenNothingAndSoundsComeFromTheProgramFol
     {
         CircuitScript::AutomaticScope automatic(script);
         program({"打开(http://example.org/a)", "退出"});
-        EXPECT_FALSE(recompute(e(), state, script).program_error);
+        EXPECT_FALSE(edited().program_error);
         EXPECT_TRUE(hooks.calls.empty());
     }
-    recompute(e(), state, script);
+    edited();
     EXPECT_EQ(hooks.calls, (std::vector<std::string>{"address http://example.org/a", "exit"}));
     hooks.calls.clear();
     program({"停止", "暂停", "重新运行", "闪照(x)"});
-    const RunEvents run = recompute(e(), state, script);
+    const RunEvents run = edited();
     ASSERT_TRUE(run.program_error); // 闪照 is no statement here
     EXPECT_EQ(run.program_error->line, 3);
 }

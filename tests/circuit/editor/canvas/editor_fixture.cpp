@@ -43,6 +43,8 @@ void FakeHost::move_magnet(MagnetDrag& drag, int y) {
     canvas_->update();
 }
 
+void FakeHost::catch_up_clocks() { script_.advance_clocks(experiment_, catch_up_clock(state_, now_ms_)); }
+
 void FakeHost::tick(int count) {
     for (int i = 0; i < count; ++i) {
         now_ms_ += 1000.0 / 64;

@@ -195,6 +195,28 @@ TEST_F(JourneyTest, MagnetDraggedIntoTheCoilKicksTheGalvanometer) {
     EXPECT_NEAR(e().components[1].current, 0, 1e-12);
 }
 
+// The ticker sleeps over a still circuit; 记录 pressed after a long pause starts the trace against the
+// object's own clock at the origin, not as far along as the pause was long.
+TEST_F(JourneyTest, RecordAfterAPauseStartsTheTraceAtTheOrigin) {
+    e().curves.push_back(new_curve_object({600, 400}));
+    window->renderer().curve_plots().create(0, e().curves[0]);
+    CurveObject& curve = e().curves[0];
+    curve.curves[0].x_var = "t";
+    curve.curves[0].y_var = "t";
+    window->request_recompute();
+    tick(3);
+    ASSERT_FALSE(window->ticker().running());
+
+    clock.advance(std::chrono::seconds(4));
+    const Point record_button{curve.centre.x - curve.bitmap_width / 2 + curve.bitmap_width - 86,
+                              curve.centre.y - curve.bitmap_height / 2 + 9};
+    click(record_button);
+    ASSERT_EQ(curve.state, CurveObject::State::recording);
+    tick();
+    EXPECT_LT(curve.curves[0].cur_x, 0.05); // one tick of the own clock
+    EXPECT_LT(std::stod(e().variables[0].value), 0.05);
+}
+
 TEST_F(JourneyTest, DraggingAndTurningKeepTheWiresAttached) {
     const int resistor = place(Kind::resistor, {300, 300});
     place(Kind::dry_cell, {300, 500});

@@ -58,6 +58,9 @@ TEST_F(WindowTest, TimeIsTheTimeSinceTheStartAtEveryRecompute) {
     window->recompute_now(); // as Properties, Delete and Paste do
     EXPECT_NEAR(time_variable(e), 13.05, 0.01);
     EXPECT_NEAR(std::stod(e.variables[1].value), 13.05, 0.01);
+    // Catching up does not keep the ticker awake: the still circuit lets it sleep again.
+    tick(2);
+    EXPECT_FALSE(window->ticker().running());
 }
 
 TEST_F(WindowTest, AShortedCellIsReportedOnceWhileItStaysShorted) {
@@ -113,7 +116,7 @@ TEST_F(WindowTest, AFailedProgramOpensTheEditorOnItsLineAndWaits) {
     EXPECT_TRUE(editor->isVisible());
     EXPECT_TRUE(editor->windowTitle().endsWith(QStringLiteral("(程序中第2行有误)")));
     EXPECT_EQ(editor->program_text()->textCursor().blockNumber(), 1);
-    EXPECT_TRUE(window->run().state().programs_halted);
+    EXPECT_EQ(window->run().state().program_editor, ProgramEditorState::open);
 
     // While it is open the circuit goes on, and no second editor opens.
     window->request_recompute();
@@ -121,35 +124,54 @@ TEST_F(WindowTest, AFailedProgramOpensTheEditorOnItsLineAndWaits) {
     EXPECT_EQ(window->program_editor(), editor);
     editor->reject();
     EXPECT_EQ(window->program_editor(), nullptr);
-    EXPECT_FALSE(window->run().state().programs_halted);
+    EXPECT_EQ(window->run().state().program_editor, ProgramEditorState::just_closed);
 }
 
 // Closing the editor, even with 确定 and no change, lets the program run again. A turning generator
-// recomputes at every tick: there the unchanged program fails once more and then waits, without
-// reopening the editor, and the status bar says so until the program is edited.
+// recomputes at every tick: closed over one, the unchanged program fails once more and then waits, without
+// reopening the editor, and the status bar says so exactly while it waits. A new variable (a
+// measurable component placed) does not lift the halt; an edit of the program does, and when the
+// edited program fails too the editor opens on it without the note beneath.
 TEST_F(WindowTest, AProgramRunsAgainAfterTheEditorAndWaitsVisiblyWhereItWouldFailAtEveryTick) {
     Experiment& e = window->experiment();
+    const QLabel& note = window->program_halted_note();
     e.programs[0].lines = {"nothing=1"};
     window->request_recompute();
-    tick();
+    tick(2); // the still circuit goes on beneath the editor
     ASSERT_NE(window->program_editor(), nullptr);
     window->program_editor()->findChild<QPushButton*>(QStringLiteral("ok"))->click();
     EXPECT_EQ(window->program_editor(), nullptr);
     window->request_recompute();
     tick();
     ASSERT_NE(window->program_editor(), nullptr);
-    window->program_editor()->reject();
-
     place(e, Kind::ac_generator, {300, 300}).rotation_rate() = 5;
+    tick(2); // turning beneath the editor
+    window->program_editor()->reject();
     tick(5);
     EXPECT_EQ(window->program_editor(), nullptr);
-    EXPECT_TRUE(window->run().state().program_stalled);
-    EXPECT_FALSE(window->program_halted_note().isHidden());
-    EXPECT_EQ(window->program_halted_note().text(), QStringLiteral("事件程序有误，已停止运行；修改程序后将重新运行"));
+    EXPECT_TRUE(window->run().program_stalled());
+    EXPECT_FALSE(note.isHidden());
+    EXPECT_EQ(note.text(), QStringLiteral("事件程序有误，已停止运行；修改程序后将重新运行"));
+
+    const std::size_t variables = e.variables.records().size();
+    place(e, Kind::resistor, {500, 300});
+    ASSERT_GT(e.variables.records().size(), variables);
+    tick(3);
+    EXPECT_EQ(window->program_editor(), nullptr);
+    EXPECT_FALSE(note.isHidden());
+
+    e.programs[0].lines = {"nothing=2"};
+    tick();
+    ASSERT_NE(window->program_editor(), nullptr);
+    EXPECT_TRUE(note.isHidden());
+    window->program_editor()->reject();
+    tick(2);
+    EXPECT_EQ(window->program_editor(), nullptr);
+    EXPECT_FALSE(note.isHidden());
 
     e.programs[0].lines = {"t=t"};
     tick();
-    EXPECT_TRUE(window->program_halted_note().isHidden());
+    EXPECT_TRUE(note.isHidden());
     EXPECT_EQ(window->program_editor(), nullptr);
 }
 

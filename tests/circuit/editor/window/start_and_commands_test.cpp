@@ -416,10 +416,10 @@ TEST_F(WindowTest, AboutAndTheEditorsOpenWithoutBlocking) {
     ASSERT_NE(window->program_editor(), nullptr);
     EXPECT_TRUE(window->program_editor()->isVisible());
     EXPECT_EQ(window->experiment().programs.count(), 1);
-    EXPECT_TRUE(window->run().state().programs_halted);
+    EXPECT_EQ(window->run().state().program_editor, ProgramEditorState::open);
     window->program_editor()->reject();
     EXPECT_EQ(window->program_editor(), nullptr);
-    EXPECT_FALSE(window->run().state().programs_halted);
+    EXPECT_EQ(window->run().state().program_editor, ProgramEditorState::just_closed);
 }
 
 } // namespace
