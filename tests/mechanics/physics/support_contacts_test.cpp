@@ -1,6 +1,7 @@
 // Sliders on planks and inclines.
 
 #include "lab.h"
+#include "mechanics/physics/slider_support.h"
 
 #include <gtest/gtest.h>
 
@@ -364,6 +365,84 @@ TEST(InclineContact, ABlockLeavesAnInclinePulledAwayFasterThanItCanFall) {
         lab.run_until(0.2);
         EXPECT_EQ(lab.body(block).support_state, SupportState::off);
         EXPECT_NEAR(lab.body(block).vx, vx, 1e-12);
+    }
+}
+
+/// A 1 kg block on a held 30° incline (side 0, slope rising to the right), tied over one pulley to a
+/// 1 kg ball hanging below it. The pulley is 1 m up the slope from the block, lifted `lift` metres
+/// off the slope's line.
+struct PulleyOnInclineScene {
+    Lab lab;
+    int incline = 0;
+    int block = 0;
+    int ball = 0;
+    double theta = 30 * pi / 180;
+
+    PulleyOnInclineScene(double mu, double lift) {
+        incline = lab.block(BodyKind::incline, 0, 0, 4, 4 * std::tan(theta), 10);
+        Body& in = lab.body(incline);
+        in.left_angle = in.right_angle = 30;
+        in.slider_friction = mu;
+        in.ground_friction = 10;
+        block = lab.block(BodyKind::slider, 0.3, 0, 0.2, 0.1, 1);
+        lab.body(block).support_slot = incline;
+        lab.body(block).left_angle = lab.body(block).right_angle = 30;
+        // Placed on the slope now, so that the pulley can be set against where it will stand.
+        place_slider_on_support(lab.e, block, -1, SlopeClamp::within_margin);
+        const Body& b = lab.body(block);
+        const double c = std::cos(theta), s = std::sin(theta);
+        const double px = b.x0 + c - s * lift, py = b.y0 + s + c * lift;
+        lab.e.pulleys.push_back({1, px, py, 0, "滑轮1", ""});
+        ball = lab.ball(px, py - 1, 0, 0, 1, 0.05);
+        ConnectingString string{.body_a = static_cast<double>(block), .body_b = static_cast<double>(ball), .in_use = 1};
+        string.route.pulleys = {0};
+        string.route.pulley_count = 1;
+        lab.add(lab.e.fields.connecting_strings, KindCode::connecting_string, string);
+    }
+
+    double path() {
+        const Pulley& p = lab.e.pulleys[0];
+        const Body& a = lab.body(block);
+        const Body& b = lab.body(ball);
+        return std::hypot(p.x - a.x, p.y - a.y) + std::hypot(p.x - b.x, p.y - b.y);
+    }
+};
+
+TEST(InclineContact, ABlockPulledUpItsSlopeOverAPulleyStaysOnItAndTakesTheStringsPull) {
+    // Along the slope: a = (m2 g − m1 g (sin θ + μ cos θ)) / (m1 + m2). With the pulley lifted off the
+    // slope's line the string pulls the block partly away from the slope: it must stay on it all the
+    // same, and the string must hold its length to the position rule's tolerance. (The block is stepped
+    // first and moves toward the pulley, so the ball's step can find the string a hair slack; the two
+    // ends then run up to one step's weight, g dt, apart.)
+    const double dt = 0.0005;
+    for (const double mu : {0.0, 0.2}) {
+        for (const double lift : {0.0, 0.3}) {
+            PulleyOnInclineScene scene(mu, lift);
+            Lab& lab = scene.lab;
+            lab.start();
+            const double length = lab.e.fields.connecting_strings[0].length;
+            const Body& block = lab.body(scene.block);
+            const Body& ball = lab.body(scene.ball);
+            double stretch = 0;
+            bool always_on = true;
+            lab.run_while(
+                [&] {
+                    stretch = std::max(stretch, std::fabs(scene.path() - length));
+                    always_on = always_on && block.support_state != SupportState::off;
+                    return true;
+                },
+                0.5);
+            EXPECT_TRUE(always_on) << mu << " " << lift;
+            EXPECT_LT(stretch, 1e-3 * length) << mu << " " << lift;
+            const double block_speed = std::hypot(block.vx, block.vy), ball_speed = -ball.vy;
+            EXPECT_LE(ball_speed - block_speed, g * dt + 1e-9) << mu << " " << lift;
+            if (lift == 0) {
+                const double s = std::sin(scene.theta), c = std::cos(scene.theta);
+                const double a = (g - g * (s + mu * c)) / 2;
+                EXPECT_NEAR(std::hypot(block.ax, block.ay), a, 1e-9) << mu;
+                EXPECT_NEAR(-ball.ay, a, 1e-9) << mu;
+            }
+        }
     }
 }
 
