@@ -85,8 +85,9 @@ double keep_slider_velocity_on_support(Step& step, int i, SlopeCheck check) {
     // The slope stops the slider's motion across it with an impulse along the normal. A sliding slider
     // shares it with a free incline, so that the two keep their momentum along the ground; a held
     // slider's mass already moves with the incline, and an incline that the ground holds at rest or
-    // that is put back every step passes it on to the ground.
-    const bool shared = b.support_state == SupportState::sliding && support->enable != 0 &&
+    // that is put back every step passes it on to the ground. A disabled slider is put back every step
+    // too, and gives its motion to nobody.
+    const bool shared = b.support_state == SupportState::sliding && b.enable != 0 && support->enable != 0 &&
                         !(support->ground_friction > 0 && support->step_vx == 0 && support->vx == 0);
     const double m = b.working_mass;
     const double nx = g.outward.x;

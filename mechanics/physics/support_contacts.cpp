@@ -267,13 +267,14 @@ bool friction_holds(Step& step, int i, int s) {
 /// momentum of that difference along the ground: slider, support and everything on it go on at the
 /// common speed that keeps their momentum. A support that the ground's friction holds at rest passes
 /// the catch on to the ground, as it did the sliding friction before it; so does one that is put back
-/// to its initial state every step. The share is an impulse, not part of the support's acceleration:
+/// to its initial state every step, and a disabled slider, put back itself, hands over nothing. The
+/// share is an impulse, not part of the support's acceleration:
 /// the support counts as having begun the step with it, so that the acceleration stored for the step,
 /// which the caught slider copies and the next step's contacts read, does not jump by it.
 double caught_momentum_share(Step& step, int i, int s) {
     const Body& b = step.body(i);
     const Body& support = step.body(s);
-    if (support.enable == 0) return 0;
+    if (support.enable == 0 || b.enable == 0) return 0;
     if (support.ground_friction > 0 && support.step_vx == 0 && support.vx == 0) return 0;
     return b.working_mass * (b.step_vx - support.step_vx) / support.working_mass;
 }

@@ -446,6 +446,48 @@ TEST(InclineContact, ABlockPulledUpItsSlopeOverAPulleyStaysOnItAndTakesTheString
     }
 }
 
+TEST(InclineContact, ADisabledBlockHandsItsSupportNoMomentum) {
+    // A disabled block is put back every step. On a free smooth incline it still presses on the slope,
+    // but the velocity it is put back with, here 1 m/s into the slope, must not reach the incline as a
+    // stopping impulse every step. On a free plank that its friction drags up to its 3 m/s, the catch
+    // must not add a share of a momentum the block never had to give.
+    const double theta = 30 * pi / 180;
+    std::vector<double> incline_v;
+    for (const double into : {0.0, 1.0}) {
+        Lab lab;
+        const int incline = lab.block(BodyKind::incline, 0, 0, 4, 4 * std::tan(theta), 2);
+        lab.body(incline).left_angle = lab.body(incline).right_angle = 30;
+        const int block = lab.block(BodyKind::slider, 0.3, 0, 0.2, 0.1, 1);
+        Body& b = lab.body(block);
+        b.support_slot = incline;
+        b.left_angle = b.right_angle = 30;
+        b.enable = 0;
+        b.vx0 = into * std::sin(theta); // side 0: the slope's outward normal is (−sin θ, cos θ)
+        b.vy0 = -into * std::cos(theta);
+        lab.start();
+        lab.run_until(0.004); // while the slope, moving off, is still where the block is put back
+        incline_v.push_back(lab.body(incline).vx);
+    }
+    EXPECT_GT(incline_v[0], 0);
+    EXPECT_NEAR(incline_v[1], incline_v[0], 1e-12);
+
+    PlankScene scene;
+    Lab& lab = scene.lab;
+    lab.body(scene.block).vx0 = 3;
+    lab.body(scene.block).enable = 0;
+    lab.start();
+    double last = 0, largest = 0;
+    lab.run_while(
+        [&] {
+            largest = std::max(largest, lab.body(scene.plank).vx - last);
+            last = lab.body(scene.plank).vx;
+            return true;
+        },
+        3);
+    EXPECT_EQ(lab.body(scene.block).support_state, SupportState::held);
+    EXPECT_NEAR(largest, 0.3 * 1 * g / 2 * 0.0005, 1e-12); // the kinetic friction's, never more
+}
+
 TEST(InclineContact, ABlockTiedByARodIsNeverHeld) {
     Lab lab;
     const int incline = lab.block(BodyKind::incline, 0, 0, 4, 4 * std::tan(0.5236), 10);
