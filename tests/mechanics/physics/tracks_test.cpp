@@ -1,6 +1,8 @@
 // Balls on straight tracks and arcs: threaded runs, friction, bounces.
 
 #include "lab.h"
+#include "mechanics/physics/integrator.h"
+#include "mechanics/physics/step.h"
 
 #include <gtest/gtest.h>
 
@@ -308,6 +310,41 @@ TEST(ArcTrack, BouncingOffASecondArcKeepsTheSpeedAlongIt) {
     scene.lab.run_until(0.2);
     const double speed = std::hypot(scene.lab.body(scene.ball).vx, scene.lab.body(scene.ball).vy);
     EXPECT_NEAR(speed / 0.2, g / 2, 0.01);
+}
+
+TEST(ArcTrack, ABallPutBackOnItsArcTurnsItsVelocityExceptAtTheExactTopBottomOrSide) {
+    // A ball inside a circle of radius 1 about the origin keeps 0.95 from the centre. Moved 0.01 rad
+    // along it in the step, its velocity turns with it; landing exactly at the bottom or at the side,
+    // where the velocity rule has already made it level or upright, it keeps that velocity as it is.
+    struct Case {
+        double from, to; // heading angles of the start and end positions
+        Vec2 v, expected;
+    };
+    const double turn = 0.01;
+    const Vec2 tangent{std::cos(1.2 + pi / 2), std::sin(1.2 + pi / 2)};
+    const Vec2 turned{std::cos(1.2 + turn + pi / 2), std::sin(1.2 + turn + pi / 2)};
+    for (const Case c : {Case{1.5 * pi - turn, 1.5 * pi, {1, 0}, {1, 0}}, Case{-turn, 0, {0, 1}, {0, 1}},
+                         Case{1.2, 1.2 + turn, tangent, turned}}) {
+        Lab lab;
+        lab.add(lab.e.fields.arc_tracks, KindCode::arc_track, {.start_angle = 0, .end_angle = 2 * pi, .radius = 1});
+        const int ball = lab.ball(0, 0);
+        Integrator integrator;
+        integrator.prepare(lab.e);
+        StepScratch scratch;
+        scratch.arc_contact = true;
+        scratch.arc_contact_index = 0;
+        scratch.arc_contact_distance = 0.95;
+        Body& b = lab.body(ball);
+        b.step_x = 0.95 * std::cos(c.from);
+        b.step_y = 0.95 * std::sin(c.from);
+        b.x = c.to == 1.5 * pi ? 0 : 0.95 * std::cos(c.to);
+        b.y = c.to == 0 ? 0 : 0.95 * std::sin(c.to);
+        set_velocity(b, c.v);
+        Step step{lab.e, integrator.scene(), scratch, 0.0005, true};
+        arc_track_position(step, ball);
+        EXPECT_NEAR(b.vx, c.expected.x, 1e-12) << c.to;
+        EXPECT_NEAR(b.vy, c.expected.y, 1e-12) << c.to;
+    }
 }
 
 } // namespace
