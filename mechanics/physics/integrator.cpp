@@ -10,6 +10,20 @@
 
 namespace mechanics {
 
+void set_screen_position(Step& step, Body& b) {
+    // A position that no pixel can hold (not a number, or beyond 64-bit integers) shows at 0, 0.
+    const CanvasMapping& canvas = step.experiment.settings.canvas;
+    const double px = canvas.canvas_x(b.x) + 0.5;
+    const double py = canvas.canvas_y(b.y) + 0.5;
+    if (!(std::fabs(px) < 9.2e18) || !(std::fabs(py) < 9.2e18)) {
+        b.screen_x = 0;
+        b.screen_y = 0;
+        return;
+    }
+    b.screen_x = base::truncate_to_pixel(px);
+    b.screen_y = base::truncate_to_pixel(py);
+}
+
 namespace {
 
 bool is_mover(const Body& b) { return b.kind == BodyKind::ball || b.kind == BodyKind::slider; }
@@ -184,20 +198,6 @@ void corrector_position_rules(Step& step, int i) {
             arc_track_position(step, i);
         }
     }
-}
-
-void set_screen_position(Step& step, Body& b) {
-    // A position that no pixel can hold (not a number, or beyond 64-bit integers) shows at 0, 0.
-    const CanvasMapping& canvas = step.experiment.settings.canvas;
-    const double px = canvas.canvas_x(b.x) + 0.5;
-    const double py = canvas.canvas_y(b.y) + 0.5;
-    if (!(std::fabs(px) < 9.2e18) || !(std::fabs(py) < 9.2e18)) {
-        b.screen_x = 0;
-        b.screen_y = 0;
-        return;
-    }
-    b.screen_x = base::truncate_to_pixel(px);
-    b.screen_y = base::truncate_to_pixel(py);
 }
 
 void step_body(Step& step, int i) {

@@ -103,6 +103,7 @@ double keep_slider_velocity_on_support(Step& step, int i, SlopeCheck check) {
     const double dv = shared ? impulse * nx / support->working_mass : 0;
     support->vx += dv;
     support->x += dv * step.dt / 2;
+    if (step.running) set_screen_position(step, *support);
     set_velocity(b, Vec2{support->vx, 0} + g.along * dot(Vec2{b.vx - support->vx, b.vy}, g.along));
     return dv;
 }

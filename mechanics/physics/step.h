@@ -72,6 +72,10 @@ inline std::size_t grid_bucket(std::int64_t cx, std::int64_t cy) {
            255u;
 }
 
+/// The pixel body b is drawn at, from where it stands; every rule that moves a body after its own step
+/// sets it again (integrator.cpp).
+void set_screen_position(Step& step, Body& b);
+
 /// Records where body `slot` stands after a rule moved it: every rule that moves a body other than the
 /// one in hand calls it, and so does the step after each body.
 inline void note_moved(Step& step, int slot) {

@@ -36,12 +36,6 @@ void take_support_motion(Body& slider, const Body& support, double dt) {
     slider.y = slider.step_y + (slider.step_vy + slider.vy) * dt / 2;
 }
 
-void set_screen_position(Step& step, Body& b) {
-    const PixelPoint p = step.experiment.settings.canvas.to_pixel(position(b));
-    b.screen_x = p.x;
-    b.screen_y = p.y;
-}
-
 void slider_on_plank(Step& step, int i, int s) {
     Body& b = step.body(i);
     const Body& plank = step.body(s);
@@ -411,6 +405,7 @@ void settle_held_sliders(Step& step) {
         plank.x += (vx - plank.vx) * step.dt / 2;
         plank.vx = vx;
         plank.ax = (plank.vx - plank.step_vx) / step.dt;
+        set_screen_position(step, plank);
     }
     // Every slider caught on a support in this step is measured against the same start, so the
     // shares are given after all are known.
@@ -421,6 +416,7 @@ void settle_held_sliders(Step& step) {
         support.vx += kick;
         support.step_vx += kick;
         support.x += kick * step.dt;
+        set_screen_position(step, support);
     }
     for (int i = 0; i < n; ++i) {
         Body& b = step.body(i);

@@ -1,12 +1,14 @@
 // Sliders on planks and inclines.
 
 #include "lab.h"
+#include "mechanics/physics/integrator.h"
 #include "mechanics/physics/slider_support.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <numbers>
 #include <string>
 #include <vector>
@@ -247,6 +249,44 @@ TEST(PlankContact, ABlockFixedOnItsPlankKeepsItsOffset) {
     scene.lab.run_until(1);
     EXPECT_NEAR(scene.lab.body(scene.block).x - scene.lab.body(scene.plank).x, 0.7, 1e-12);
     EXPECT_NEAR(scene.lab.body(scene.plank).vx, 6.0 / 3, 1e-6); // one body of 3 kg
+}
+
+TEST(PlankContact, APlankIsDrawnWhereItStandsAfterItIsMovedAgain) {
+    // A plank is moved again after its own step: by a slip recomputed, by a catch. Its screen position, where its trail
+    // is drawn to, must follow. A fine canvas (0.1 µm a pixel) makes every such move show.
+    for (const bool caught : {true, false}) {
+        PlankScene plank_scene;
+        Lab& lab = plank_scene.lab;
+        if (caught) {
+            lab.body(plank_scene.block).vx0 = 3;
+        } else {
+            lab.body(plank_scene.plank).applied_fx = 12; // the block slips at once
+        }
+        lab.e.settings.canvas.metres_per_pixel = 1e-7;
+        lab.start();
+        // The steps as a frame of many sub-steps takes them, each drawing a trail to where it left
+        // every body.
+        Integrator integrator;
+        const CanvasMapping& c = lab.e.settings.canvas;
+        int stale = 0;
+        for (double t = 0; t < (caught ? 1 : 0.1); t += 0.0005) {
+            integrator.prepare(lab.e);
+            integrator.integrate_step(lab.e, true);
+            for (Body& b : lab.e.bodies) {
+                if (b.screen_x != static_cast<std::int64_t>(c.canvas_x(b.x) + 0.5) ||
+                    b.screen_y != static_cast<std::int64_t>(c.canvas_y(b.y) + 0.5)) {
+                    ++stale;
+                }
+                b.step_ax = (b.vx - b.step_vx) / 0.0005;
+                b.step_ay = (b.vy - b.step_vy) / 0.0005;
+                b.step_x = b.x;
+                b.step_y = b.y;
+                b.step_vx = b.vx;
+                b.step_vy = b.vy;
+            }
+        }
+        EXPECT_EQ(stale, 0) << caught;
+    }
 }
 
 TEST(InclineContact, BlocksSlowedOnAFreeInclineAreCaughtAtTheSpeedThatKeepsTheMomentum) {
