@@ -542,8 +542,15 @@ TEST(InclineContact, ABlockTiedByARodIsNeverHeld) {
     lab.add(lab.e.fields.connecting_rods, KindCode::connecting_rod,
             {.body_a = static_cast<double>(block), .body_b = static_cast<double>(partner), .in_use = 1});
     lab.start();
-    lab.run_until(0.05);
-    EXPECT_NE(lab.body(block).support_state, SupportState::held);
+    bool ever_held = false;
+    lab.run_while(
+        [&] {
+            ever_held = ever_held || lab.body(block).support_state == SupportState::held;
+            return true;
+        },
+        0.05);
+    EXPECT_NEAR(lab.t(), 0.05, 1e-9);
+    EXPECT_FALSE(ever_held || lab.body(block).support_state == SupportState::held);
 }
 
 } // namespace

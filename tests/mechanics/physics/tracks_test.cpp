@@ -100,8 +100,9 @@ struct SpringAlongSurface {
         case Runway::sloped_track: lab.track(-2 * along.x, -2 * along.y, 2 * along.x, 2 * along.y); break;
         case Runway::plank: lab.block(BodyKind::plank, 0, -0.05, 4, 0.1, 5); break;
         case Runway::incline: {
-            // A 30° slope through the origin: the base from −3 to 1 at y = −1/√3.
-            const int s = lab.block(BodyKind::incline, -2.0 / 3, -std::tan(slope) * 5 / 3, 4, 4 * std::tan(slope), 5);
+            // A 30° slope through the origin: the base from −3 to 1 at y = −√3, the centroid a third of the
+            // way in from the upright side and a third of the height up.
+            const int s = lab.block(BodyKind::incline, -1.0 / 3, -std::tan(slope) * 5 / 3, 4, 4 * std::tan(slope), 5);
             lab.body(s).left_angle = lab.body(s).right_angle = 30;
             break;
         }
@@ -136,14 +137,15 @@ struct SpringAlongSurface {
 TEST(SmoothSurfaces, ABallOscillatingAlongOneKeepsItsEnergyAsInFreeSpace) {
     // A surface that bore the ball with an end-of-step position update (x += v·dt) took a tenth of the
     // energy in 10 s (0.2000 J to 0.1809 J). Free space keeps it to 1e-6 J over the run, and so do the
-    // straight surfaces; the free incline that the ball pushes and the curved runway, whose turning
-    // points cost a step's worth of speed each, keep it to a few 1e-5 J.
+    // straight surfaces: the tracks, the plank's top and the incline's slope, which runs as the sloped
+    // track does; the curved runway, whose turning points cost a step's worth of speed each, keeps it to
+    // a few 1e-5 J.
     struct Case {
         Runway surface;
         double tolerance; // J, over the whole run
     };
     for (const Case c : {Case{Runway::none, 1e-6}, Case{Runway::level_track, 1e-6}, Case{Runway::sloped_track, 1e-6},
-                         Case{Runway::plank, 1e-6}, Case{Runway::incline, 1e-4}, Case{Runway::wide_arc, 2e-4}}) {
+                         Case{Runway::plank, 1e-6}, Case{Runway::incline, 1e-6}, Case{Runway::wide_arc, 2e-4}}) {
         SpringAlongSurface scene(c.surface);
         scene.lab.start();
         const double start = scene.energy();
