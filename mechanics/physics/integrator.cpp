@@ -312,18 +312,7 @@ void Integrator::integrate_step(Experiment& experiment, bool running) {
     // Sliders are stepped before the planks and inclines they rest on.
     for (const int i : scene_.visiting_order) step_body(step, i);
 
-    // Each slider's share of its incline's push changes the velocity that the others on the same
-    // incline are held to; the pass is repeated until the incline's velocity has settled, so that none
-    // of them is left moving across its slope.
-    for (int sweep = 0; sweep < 8; ++sweep) {
-        double change = 0;
-        for (int i = 0; i < n; ++i) {
-            const Body& b = step.body(i);
-            if (b.kind != BodyKind::slider || b.support_state == SupportState::off) continue;
-            change = std::max(change, std::fabs(keep_slider_velocity_on_support(step, i, SlopeCheck::after_supports)));
-        }
-        if (change <= 1e-15) break;
-    }
+    keep_sliders_on_slopes(step);
     for (int i = 0; i < n; ++i) {
         Body& b = step.body(i);
         if (b.kind != BodyKind::slider || b.support_state == SupportState::off) continue;

@@ -369,6 +369,45 @@ TEST(InclineContact, TwoBlocksOnAFreeFrictionlessWedgePushItAsOneOfTheirSummedMa
     }
 }
 
+TEST(InclineContact, HeavyBlocksOnALightFreeWedgeStayOnItsSlope) {
+    // Two 1 kg blocks on a smooth 30° wedge of 0.1 kg or 0.01 kg, on a smooth floor. Each block's push
+    // changes the velocity the other is held to; if those were not settled together, a block would be
+    // left moving off the slope and be let go the next step, again and again.
+    const double theta = 30 * pi / 180;
+    for (const double wedge_mass : {0.1, 0.01}) {
+        Lab lab;
+        const int wedge = lab.block(BodyKind::incline, 0, 0, 4, 4 * std::tan(theta), wedge_mass);
+        lab.body(wedge).left_angle = lab.body(wedge).right_angle = 30;
+        std::vector<int> blocks;
+        for (const double x : {0.8, 0.4}) {
+            blocks.push_back(lab.block(BodyKind::slider, x, 0, 0.2, 0.1, 1));
+            Body& b = lab.body(blocks.back());
+            b.support_slot = wedge;
+            b.left_angle = b.right_angle = 30;
+        }
+        lab.start();
+        const Vec2 outward{-std::sin(theta), std::cos(theta)};
+        bool always_on = true;
+        double across = 0;
+        lab.run_while(
+            [&] {
+                for (const int k : blocks) {
+                    const Body& b = lab.body(k);
+                    always_on = always_on && b.support_state != SupportState::off;
+                    const double off = std::fabs((b.vx - lab.body(wedge).vx) * outward.x + b.vy * outward.y);
+                    across = std::max(across, off);
+                }
+                return true;
+            },
+            0.2);
+        EXPECT_TRUE(always_on) << wedge_mass;
+        EXPECT_LT(across, 1e-12) << wedge_mass;
+        double p = wedge_mass * lab.body(wedge).vx;
+        for (const int k : blocks) p += lab.body(k).vx;
+        EXPECT_NEAR(p, 0, 1e-9) << wedge_mass;
+    }
+}
+
 TEST(InclineContact, ABlockLeavesAnInclinePulledAwayFasterThanItCanFall) {
     // A 1 kg block at rest on a frictionless 30° slope of a free 4 kg incline that a force pulls away
     // from it. With 20 N the slope recedes slower than the block falls after it (a sin θ < g cos θ)
