@@ -203,16 +203,20 @@ void arc_track_position(Step& step, int i) {
     const double phi = heading_angle(d.x, d.y);
     const double c = std::cos(phi);
     const double s = std::sin(phi);
+    // At the exact top or bottom, or the exact side, the velocity rule has made the velocity level or
+    // upright, along the tangent there; it stays as it is.
     if (std::fabs(c) < 1e-12) {
         b.y = arc.centre_y + keep * s;
-    } else if (std::fabs(s) < 1e-12) {
-        b.x = arc.centre_x + keep * c;
-    } else {
-        b.x = arc.centre_x + keep * c;
-        b.y = arc.centre_y + keep * s;
+        return;
     }
-    // Its velocity turns with it about the centre, so that a ball running along the arc keeps its speed
-    // into the next pass rather than losing the part across the new tangent.
+    if (std::fabs(s) < 1e-12) {
+        b.x = arc.centre_x + keep * c;
+        return;
+    }
+    b.x = arc.centre_x + keep * c;
+    b.y = arc.centre_y + keep * s;
+    // Elsewhere its velocity turns with it about the centre, so that a ball running along the arc keeps
+    // its speed into the next pass rather than losing the part across the new tangent.
     const Vec2 from = heading_unit(Vec2{b.step_x - arc.centre_x, b.step_y - arc.centre_y});
     const Vec2 to = heading_unit(Vec2{b.x - arc.centre_x, b.y - arc.centre_y});
     const double cos_turn = dot(from, to);

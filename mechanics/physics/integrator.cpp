@@ -10,6 +10,20 @@
 
 namespace mechanics {
 
+void set_screen_position(Step& step, Body& b) {
+    // A position that no pixel can hold (not a number, or beyond 64-bit integers) shows at 0, 0.
+    const CanvasMapping& canvas = step.experiment.settings.canvas;
+    const double px = canvas.canvas_x(b.x) + 0.5;
+    const double py = canvas.canvas_y(b.y) + 0.5;
+    if (!(std::fabs(px) < 9.2e18) || !(std::fabs(py) < 9.2e18)) {
+        b.screen_x = 0;
+        b.screen_y = 0;
+        return;
+    }
+    b.screen_x = base::truncate_to_pixel(px);
+    b.screen_y = base::truncate_to_pixel(py);
+}
+
 namespace {
 
 bool is_mover(const Body& b) { return b.kind == BodyKind::ball || b.kind == BodyKind::slider; }
@@ -186,20 +200,6 @@ void corrector_position_rules(Step& step, int i) {
     }
 }
 
-void set_screen_position(Step& step, Body& b) {
-    // A position that no pixel can hold (not a number, or beyond 64-bit integers) shows at 0, 0.
-    const CanvasMapping& canvas = step.experiment.settings.canvas;
-    const double px = canvas.canvas_x(b.x) + 0.5;
-    const double py = canvas.canvas_y(b.y) + 0.5;
-    if (!(std::fabs(px) < 9.2e18) || !(std::fabs(py) < 9.2e18)) {
-        b.screen_x = 0;
-        b.screen_y = 0;
-        return;
-    }
-    b.screen_x = base::truncate_to_pixel(px);
-    b.screen_y = base::truncate_to_pixel(py);
-}
-
 void step_body(Step& step, int i) {
     Body& b = step.body(i);
     step.scratch.stopped_by_drag = false;
@@ -312,18 +312,7 @@ void Integrator::integrate_step(Experiment& experiment, bool running) {
     // Sliders are stepped before the planks and inclines they rest on.
     for (const int i : scene_.visiting_order) step_body(step, i);
 
-    // Each slider's share of its incline's push changes the velocity that the others on the same
-    // incline are held to; the pass is repeated until the incline's velocity has settled, so that none
-    // of them is left moving across its slope.
-    for (int sweep = 0; sweep < 8; ++sweep) {
-        double change = 0;
-        for (int i = 0; i < n; ++i) {
-            const Body& b = step.body(i);
-            if (b.kind != BodyKind::slider || b.support_state == SupportState::off) continue;
-            change = std::max(change, std::fabs(keep_slider_velocity_on_support(step, i, SlopeCheck::after_supports)));
-        }
-        if (change <= 1e-15) break;
-    }
+    keep_sliders_on_slopes(step);
     for (int i = 0; i < n; ++i) {
         Body& b = step.body(i);
         if (b.kind != BodyKind::slider || b.support_state == SupportState::off) continue;

@@ -8,6 +8,7 @@
 #include "mechanics/physics/vector_math.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 
 namespace mechanics {
@@ -59,14 +60,14 @@ void keep_on_slope(Body& slider, const Body& incline) {
 
 } // namespace
 
-double keep_slider_velocity_on_support(Step& step, int i, SlopeCheck check) {
+void keep_slider_velocity_on_support(Step& step, int i, SlopeCheck check) {
     Body* support = support_of(step.experiment, step.scene.body_count, i);
-    if (support == nullptr) return 0;
+    if (support == nullptr) return;
     Body& b = step.body(i);
-    if (b.support_state == SupportState::off) return 0;
+    if (b.support_state == SupportState::off) return;
     if (support->kind == BodyKind::plank) {
         if (b.vy < 0) b.vy = 0;
-        return 0;
+        return;
     }
     // Before the incline's own step its velocity is that of the step's start, while the normal force
     // has given the slider the incline's acceleration already. Judged against it, a slider on a slope
@@ -74,36 +75,82 @@ double keep_slider_velocity_on_support(Step& step, int i, SlopeCheck check) {
     // from the slider the motion across the slope that the incline is about to make, with nothing to
     // hand it to. So the predictor's velocity is only reduced to the slope as it stands (for the second
     // force pass), and the corrector's waits for the incline's step.
+    if (check == SlopeCheck::corrector) return;
     const InclineGeometry g = incline_geometry(*support);
-    if (check == SlopeCheck::corrector) return 0;
-    if (check == SlopeCheck::predictor) {
-        set_velocity(b, Vec2{support->vx, 0} + g.along * dot(Vec2{b.vx - support->vx, b.vy}, g.along));
-        return 0;
-    }
-    const Vec2 relative{b.vx - support->vx, b.vy};
-    const double away = leaving_speed(g, relative);
-    // The slope stops the slider's motion across it with an impulse along the normal. A sliding slider
-    // shares it with a free incline, so that the two keep their momentum along the ground; a held
-    // slider's mass already moves with the incline, and an incline that the ground holds at rest or
-    // that is put back every step passes it on to the ground.
-    const bool shared = b.support_state == SupportState::sliding && support->enable != 0 &&
-                        !(support->ground_friction > 0 && support->step_vx == 0 && support->vx == 0);
-    const double m = b.working_mass;
-    const double nx = g.outward.x;
-    const double impulse = away / (1 / m + (shared ? nx * nx / support->working_mass : 0));
-    // The slope can only push. The normal force of this step, found with the incline's acceleration of
-    // the step before, may have pushed a little too hard or too softly; the slider leaves only when
-    // holding it would take more pull than that push gave.
-    const double push = std::max(step.scratch.slope_normal_force[static_cast<std::size_t>(i)], 0.0) * step.dt;
-    if (away > 1e-12 && impulse > push) {
-        b.support_state = SupportState::off;
-        return 0;
-    }
-    const double dv = shared ? impulse * nx / support->working_mass : 0;
-    support->vx += dv;
-    support->x += dv * step.dt / 2;
     set_velocity(b, Vec2{support->vx, 0} + g.along * dot(Vec2{b.vx - support->vx, b.vy}, g.along));
-    return dv;
+}
+
+void keep_sliders_on_slopes(Step& step) {
+    const int n = step.scene.body_count;
+    for (int s = 0; s < n; ++s) {
+        Body& incline = step.body(s);
+        if (incline.kind == BodyKind::plank) {
+            for (const int i : step.scene.sliders_on[static_cast<std::size_t>(s)]) {
+                Body& b = step.body(i);
+                if (b.support_state != SupportState::off && b.vy < 0) b.vy = 0;
+            }
+            continue;
+        }
+        if (incline.kind != BodyKind::incline) continue;
+        const InclineGeometry g = incline_geometry(incline);
+        const double nx = g.outward.x;
+        // The slope stops each slider's motion across it with an impulse along the normal. A sliding
+        // slider shares it with a free incline, so that they keep their momentum along the ground; a
+        // held slider's mass already moves with the incline, and an incline that the ground holds at
+        // rest or that is put back every step passes it on to the ground. A disabled slider is put back
+        // every step too, and gives its motion to nobody.
+        const bool free =
+            incline.enable != 0 && !(incline.ground_friction > 0 && incline.step_vx == 0 && incline.vx == 0);
+        // Every slider's share changes the velocity the others are held to, so the shares are found
+        // together: with the speeds u_j across the slope relative to the incline and the incline's
+        // change dV, slider j takes J_j = m_j (u_j − nx dV) and dV = nx ΣJ_j / M over the sharing ones,
+        // which gives ΣJ_j = Σ m_j u_j / (1 + nx² Σ m_j / M).
+        std::array<bool, body_capacity> on{};
+        for (const int i : step.scene.sliders_on[static_cast<std::size_t>(s)]) {
+            on[static_cast<std::size_t>(i)] = step.body(i).support_state != SupportState::off;
+        }
+        double dv = 0;
+        for (bool settled = false; !settled;) {
+            double pushed = 0, mass = 0;
+            for (const int i : step.scene.sliders_on[static_cast<std::size_t>(s)]) {
+                const Body& b = step.body(i);
+                if (!on[static_cast<std::size_t>(i)] || !free || b.support_state != SupportState::sliding ||
+                    b.enable == 0) {
+                    continue;
+                }
+                pushed += b.working_mass * leaving_speed(g, Vec2{b.vx - incline.vx, b.vy});
+                mass += b.working_mass;
+            }
+            dv = mass > 0 ? nx * pushed / (1 + nx * nx * mass / incline.working_mass) / incline.working_mass : 0;
+            // The slope can only push. The normal force of this step, found with the incline's
+            // acceleration of the step before, may have pushed a little too hard or too softly; a slider
+            // leaves only when holding it would take more pull than that push gave. Without it the
+            // others' shares are found again.
+            settled = true;
+            for (const int i : step.scene.sliders_on[static_cast<std::size_t>(s)]) {
+                Body& b = step.body(i);
+                if (!on[static_cast<std::size_t>(i)]) continue;
+                const double away = leaving_speed(g, Vec2{b.vx - incline.vx, b.vy}) - nx * dv;
+                const double push =
+                    std::max(step.scratch.slope_normal_force[static_cast<std::size_t>(i)], 0.0) * step.dt;
+                if (away > 1e-12 && b.working_mass * away > push) {
+                    b.support_state = SupportState::off;
+                    on[static_cast<std::size_t>(i)] = false;
+                    settled = false;
+                }
+            }
+        }
+        if (dv != 0) {
+            incline.vx += dv;
+            incline.x += dv * step.dt / 2;
+            if (step.running) set_screen_position(step, incline);
+        }
+        for (const int i : step.scene.sliders_on[static_cast<std::size_t>(s)]) {
+            if (!on[static_cast<std::size_t>(i)]) continue;
+            Body& b = step.body(i);
+            set_velocity(b, Vec2{incline.vx, 0} + g.along * dot(Vec2{b.vx - incline.vx, b.vy}, g.along));
+        }
+    }
 }
 
 void keep_slider_on_support(Step& step, int i) {

@@ -72,6 +72,10 @@ inline std::size_t grid_bucket(std::int64_t cx, std::int64_t cy) {
            255u;
 }
 
+/// The pixel body b is drawn at, from where it stands; every rule that moves a body after its own step
+/// sets it again (integrator.cpp).
+void set_screen_position(Step& step, Body& b);
+
 /// Records where body `slot` stands after a rule moved it: every rule that moves a body other than the
 /// one in hand calls it, and so does the step after each body.
 inline void note_moved(Step& step, int slot) {
@@ -134,9 +138,12 @@ void plank_slider_collision(Step& step, int i);
 /// its incline has not moved yet: the predictor's velocity is only reduced to the slope as it stands,
 /// for the second force pass, and the corrector's is left as the forces made it; it is judged against
 /// the incline's velocity, and may leave it, once the incline has taken its step.
-enum class SlopeCheck { predictor, corrector, after_supports };
-/// Returns the change of the incline's velocity that the slider's share of the slope's push made.
-double keep_slider_velocity_on_support(Step& step, int i, SlopeCheck check);
+enum class SlopeCheck { predictor, corrector };
+void keep_slider_velocity_on_support(Step& step, int i, SlopeCheck check);
+/// After every body's step: holds each slider that is on its support to its surface, the sliders on
+/// one incline together with the incline's share of their stopping impulses; a slider that holding
+/// would pull leaves it.
+void keep_sliders_on_slopes(Step& step);
 void keep_slider_on_support(Step& step, int i);
 void settle_held_sliders(Step& step);
 

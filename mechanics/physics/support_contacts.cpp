@@ -36,12 +36,6 @@ void take_support_motion(Body& slider, const Body& support, double dt) {
     slider.y = slider.step_y + (slider.step_vy + slider.vy) * dt / 2;
 }
 
-void set_screen_position(Step& step, Body& b) {
-    const PixelPoint p = step.experiment.settings.canvas.to_pixel(position(b));
-    b.screen_x = p.x;
-    b.screen_y = p.y;
-}
-
 void slider_on_plank(Step& step, int i, int s) {
     Body& b = step.body(i);
     const Body& plank = step.body(s);
@@ -267,13 +261,14 @@ bool friction_holds(Step& step, int i, int s) {
 /// momentum of that difference along the ground: slider, support and everything on it go on at the
 /// common speed that keeps their momentum. A support that the ground's friction holds at rest passes
 /// the catch on to the ground, as it did the sliding friction before it; so does one that is put back
-/// to its initial state every step. The share is an impulse, not part of the support's acceleration:
+/// to its initial state every step, and a disabled slider, put back itself, hands over nothing. The
+/// share is an impulse, not part of the support's acceleration:
 /// the support counts as having begun the step with it, so that the acceleration stored for the step,
 /// which the caught slider copies and the next step's contacts read, does not jump by it.
 double caught_momentum_share(Step& step, int i, int s) {
     const Body& b = step.body(i);
     const Body& support = step.body(s);
-    if (support.enable == 0) return 0;
+    if (support.enable == 0 || b.enable == 0) return 0;
     if (support.ground_friction > 0 && support.step_vx == 0 && support.vx == 0) return 0;
     return b.working_mass * (b.step_vx - support.step_vx) / support.working_mass;
 }
@@ -410,6 +405,7 @@ void settle_held_sliders(Step& step) {
         plank.x += (vx - plank.vx) * step.dt / 2;
         plank.vx = vx;
         plank.ax = (plank.vx - plank.step_vx) / step.dt;
+        set_screen_position(step, plank);
     }
     // Every slider caught on a support in this step is measured against the same start, so the
     // shares are given after all are known.
@@ -420,6 +416,7 @@ void settle_held_sliders(Step& step) {
         support.vx += kick;
         support.step_vx += kick;
         support.x += kick * step.dt;
+        set_screen_position(step, support);
     }
     for (int i = 0; i < n; ++i) {
         Body& b = step.body(i);

@@ -1,11 +1,14 @@
 // Sliders on planks and inclines.
 
 #include "lab.h"
+#include "mechanics/physics/integrator.h"
+#include "mechanics/physics/slider_support.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <numbers>
 #include <string>
 #include <vector>
@@ -248,6 +251,44 @@ TEST(PlankContact, ABlockFixedOnItsPlankKeepsItsOffset) {
     EXPECT_NEAR(scene.lab.body(scene.plank).vx, 6.0 / 3, 1e-6); // one body of 3 kg
 }
 
+TEST(PlankContact, APlankIsDrawnWhereItStandsAfterItIsMovedAgain) {
+    // A plank is moved again after its own step: by a slip recomputed, by a catch. Its screen position, where its trail
+    // is drawn to, must follow. A fine canvas (0.1 µm a pixel) makes every such move show.
+    for (const bool caught : {true, false}) {
+        PlankScene plank_scene;
+        Lab& lab = plank_scene.lab;
+        if (caught) {
+            lab.body(plank_scene.block).vx0 = 3;
+        } else {
+            lab.body(plank_scene.plank).applied_fx = 12; // the block slips at once
+        }
+        lab.e.settings.canvas.metres_per_pixel = 1e-7;
+        lab.start();
+        // The steps as a frame of many sub-steps takes them, each drawing a trail to where it left
+        // every body.
+        Integrator integrator;
+        const CanvasMapping& c = lab.e.settings.canvas;
+        int stale = 0;
+        for (double t = 0; t < (caught ? 1 : 0.1); t += 0.0005) {
+            integrator.prepare(lab.e);
+            integrator.integrate_step(lab.e, true);
+            for (Body& b : lab.e.bodies) {
+                if (b.screen_x != static_cast<std::int64_t>(c.canvas_x(b.x) + 0.5) ||
+                    b.screen_y != static_cast<std::int64_t>(c.canvas_y(b.y) + 0.5)) {
+                    ++stale;
+                }
+                b.step_ax = (b.vx - b.step_vx) / 0.0005;
+                b.step_ay = (b.vy - b.step_vy) / 0.0005;
+                b.step_x = b.x;
+                b.step_y = b.y;
+                b.step_vx = b.vx;
+                b.step_vy = b.vy;
+            }
+        }
+        EXPECT_EQ(stale, 0) << caught;
+    }
+}
+
 TEST(InclineContact, BlocksSlowedOnAFreeInclineAreCaughtAtTheSpeedThatKeepsTheMomentum) {
     // 1 kg sliding down a free 2 kg 30° incline on a smooth floor at 1 m/s, with μ above tan 30°: the
     // friction slows it, and the two go on together at the horizontal momentum over 3 kg; with a
@@ -328,6 +369,45 @@ TEST(InclineContact, TwoBlocksOnAFreeFrictionlessWedgePushItAsOneOfTheirSummedMa
     }
 }
 
+TEST(InclineContact, HeavyBlocksOnALightFreeWedgeStayOnItsSlope) {
+    // Two 1 kg blocks on a smooth 30° wedge of 0.1 kg or 0.01 kg, on a smooth floor. Each block's push
+    // changes the velocity the other is held to; if those were not settled together, a block would be
+    // left moving off the slope and be let go the next step, again and again.
+    const double theta = 30 * pi / 180;
+    for (const double wedge_mass : {0.1, 0.01}) {
+        Lab lab;
+        const int wedge = lab.block(BodyKind::incline, 0, 0, 4, 4 * std::tan(theta), wedge_mass);
+        lab.body(wedge).left_angle = lab.body(wedge).right_angle = 30;
+        std::vector<int> blocks;
+        for (const double x : {0.8, 0.4}) {
+            blocks.push_back(lab.block(BodyKind::slider, x, 0, 0.2, 0.1, 1));
+            Body& b = lab.body(blocks.back());
+            b.support_slot = wedge;
+            b.left_angle = b.right_angle = 30;
+        }
+        lab.start();
+        const Vec2 outward{-std::sin(theta), std::cos(theta)};
+        bool always_on = true;
+        double across = 0;
+        lab.run_while(
+            [&] {
+                for (const int k : blocks) {
+                    const Body& b = lab.body(k);
+                    always_on = always_on && b.support_state != SupportState::off;
+                    const double off = std::fabs((b.vx - lab.body(wedge).vx) * outward.x + b.vy * outward.y);
+                    across = std::max(across, off);
+                }
+                return true;
+            },
+            0.2);
+        EXPECT_TRUE(always_on) << wedge_mass;
+        EXPECT_LT(across, 1e-12) << wedge_mass;
+        double p = wedge_mass * lab.body(wedge).vx;
+        for (const int k : blocks) p += lab.body(k).vx;
+        EXPECT_NEAR(p, 0, 1e-9) << wedge_mass;
+    }
+}
+
 TEST(InclineContact, ABlockLeavesAnInclinePulledAwayFasterThanItCanFall) {
     // A 1 kg block at rest on a frictionless 30° slope of a free 4 kg incline that a force pulls away
     // from it. With 20 N the slope recedes slower than the block falls after it (a sin θ < g cos θ)
@@ -367,6 +447,126 @@ TEST(InclineContact, ABlockLeavesAnInclinePulledAwayFasterThanItCanFall) {
     }
 }
 
+/// A 1 kg block on a held 30° incline (side 0, slope rising to the right), tied over one pulley to a
+/// 1 kg ball hanging below it. The pulley is 1 m up the slope from the block, lifted `lift` metres
+/// off the slope's line.
+struct PulleyOnInclineScene {
+    Lab lab;
+    int incline = 0;
+    int block = 0;
+    int ball = 0;
+    double theta = 30 * pi / 180;
+
+    PulleyOnInclineScene(double mu, double lift) {
+        incline = lab.block(BodyKind::incline, 0, 0, 4, 4 * std::tan(theta), 10);
+        Body& in = lab.body(incline);
+        in.left_angle = in.right_angle = 30;
+        in.slider_friction = mu;
+        in.ground_friction = 10;
+        block = lab.block(BodyKind::slider, 0.3, 0, 0.2, 0.1, 1);
+        lab.body(block).support_slot = incline;
+        lab.body(block).left_angle = lab.body(block).right_angle = 30;
+        // Placed on the slope now, so that the pulley can be set against where it will stand.
+        place_slider_on_support(lab.e, block, -1, SlopeClamp::within_margin);
+        const Body& b = lab.body(block);
+        const double c = std::cos(theta), s = std::sin(theta);
+        const double px = b.x0 + c - s * lift, py = b.y0 + s + c * lift;
+        lab.e.pulleys.push_back({1, px, py, 0, "滑轮1", ""});
+        ball = lab.ball(px, py - 1, 0, 0, 1, 0.05);
+        ConnectingString string{.body_a = static_cast<double>(block), .body_b = static_cast<double>(ball), .in_use = 1};
+        string.route.pulleys = {0};
+        string.route.pulley_count = 1;
+        lab.add(lab.e.fields.connecting_strings, KindCode::connecting_string, string);
+    }
+
+    double path() {
+        const Pulley& p = lab.e.pulleys[0];
+        const Body& a = lab.body(block);
+        const Body& b = lab.body(ball);
+        return std::hypot(p.x - a.x, p.y - a.y) + std::hypot(p.x - b.x, p.y - b.y);
+    }
+};
+
+TEST(InclineContact, ABlockPulledUpItsSlopeOverAPulleyStaysOnItAndTakesTheStringsPull) {
+    // Along the slope: a = (m2 g − m1 g (sin θ + μ cos θ)) / (m1 + m2). With the pulley lifted off the
+    // slope's line the string pulls the block partly away from the slope: it must stay on it all the
+    // same, and the string must hold its length to the position rule's tolerance. (The block is stepped
+    // first and moves toward the pulley, so the ball's step can find the string a hair slack; the two
+    // ends then run up to one step's weight, g dt, apart.)
+    const double dt = 0.0005;
+    for (const double mu : {0.0, 0.2}) {
+        for (const double lift : {0.0, 0.3}) {
+            PulleyOnInclineScene scene(mu, lift);
+            Lab& lab = scene.lab;
+            lab.start();
+            const double length = lab.e.fields.connecting_strings[0].length;
+            const Body& block = lab.body(scene.block);
+            const Body& ball = lab.body(scene.ball);
+            double stretch = 0;
+            bool always_on = true;
+            lab.run_while(
+                [&] {
+                    stretch = std::max(stretch, std::fabs(scene.path() - length));
+                    always_on = always_on && block.support_state != SupportState::off;
+                    return true;
+                },
+                0.5);
+            EXPECT_TRUE(always_on) << mu << " " << lift;
+            EXPECT_LT(stretch, 1e-3 * length) << mu << " " << lift;
+            const double block_speed = std::hypot(block.vx, block.vy), ball_speed = -ball.vy;
+            EXPECT_LE(ball_speed - block_speed, g * dt + 1e-9) << mu << " " << lift;
+            if (lift == 0) {
+                const double s = std::sin(scene.theta), c = std::cos(scene.theta);
+                const double a = (g - g * (s + mu * c)) / 2;
+                EXPECT_NEAR(std::hypot(block.ax, block.ay), a, 1e-9) << mu;
+                EXPECT_NEAR(-ball.ay, a, 1e-9) << mu;
+            }
+        }
+    }
+}
+
+TEST(InclineContact, ADisabledBlockHandsItsSupportNoMomentum) {
+    // A disabled block is put back every step. On a free smooth incline it still presses on the slope,
+    // but the velocity it is put back with, here 1 m/s into the slope, must not reach the incline as a
+    // stopping impulse every step. On a free plank that its friction drags up to its 3 m/s, the catch
+    // must not add a share of a momentum the block never had to give.
+    const double theta = 30 * pi / 180;
+    std::vector<double> incline_v;
+    for (const double into : {0.0, 1.0}) {
+        Lab lab;
+        const int incline = lab.block(BodyKind::incline, 0, 0, 4, 4 * std::tan(theta), 2);
+        lab.body(incline).left_angle = lab.body(incline).right_angle = 30;
+        const int block = lab.block(BodyKind::slider, 0.3, 0, 0.2, 0.1, 1);
+        Body& b = lab.body(block);
+        b.support_slot = incline;
+        b.left_angle = b.right_angle = 30;
+        b.enable = 0;
+        b.vx0 = into * std::sin(theta); // side 0: the slope's outward normal is (−sin θ, cos θ)
+        b.vy0 = -into * std::cos(theta);
+        lab.start();
+        lab.run_until(0.004); // while the slope, moving off, is still where the block is put back
+        incline_v.push_back(lab.body(incline).vx);
+    }
+    EXPECT_GT(incline_v[0], 0);
+    EXPECT_NEAR(incline_v[1], incline_v[0], 1e-12);
+
+    PlankScene scene;
+    Lab& lab = scene.lab;
+    lab.body(scene.block).vx0 = 3;
+    lab.body(scene.block).enable = 0;
+    lab.start();
+    double last = 0, largest = 0;
+    lab.run_while(
+        [&] {
+            largest = std::max(largest, lab.body(scene.plank).vx - last);
+            last = lab.body(scene.plank).vx;
+            return true;
+        },
+        3);
+    EXPECT_EQ(lab.body(scene.block).support_state, SupportState::held);
+    EXPECT_NEAR(largest, 0.3 * 1 * g / 2 * 0.0005, 1e-12); // the kinetic friction's, never more
+}
+
 TEST(InclineContact, ABlockTiedByARodIsNeverHeld) {
     Lab lab;
     const int incline = lab.block(BodyKind::incline, 0, 0, 4, 4 * std::tan(0.5236), 10);
@@ -381,8 +581,15 @@ TEST(InclineContact, ABlockTiedByARodIsNeverHeld) {
     lab.add(lab.e.fields.connecting_rods, KindCode::connecting_rod,
             {.body_a = static_cast<double>(block), .body_b = static_cast<double>(partner), .in_use = 1});
     lab.start();
-    lab.run_until(0.05);
-    EXPECT_NE(lab.body(block).support_state, SupportState::held);
+    bool ever_held = false;
+    lab.run_while(
+        [&] {
+            ever_held = ever_held || lab.body(block).support_state == SupportState::held;
+            return true;
+        },
+        0.05);
+    EXPECT_NEAR(lab.t(), 0.05, 1e-9);
+    EXPECT_FALSE(ever_held || lab.body(block).support_state == SupportState::held);
 }
 
 } // namespace

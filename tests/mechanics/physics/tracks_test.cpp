@@ -1,6 +1,8 @@
 // Balls on straight tracks and arcs: threaded runs, friction, bounces.
 
 #include "lab.h"
+#include "mechanics/physics/integrator.h"
+#include "mechanics/physics/step.h"
 
 #include <gtest/gtest.h>
 
@@ -98,8 +100,9 @@ struct SpringAlongSurface {
         case Runway::sloped_track: lab.track(-2 * along.x, -2 * along.y, 2 * along.x, 2 * along.y); break;
         case Runway::plank: lab.block(BodyKind::plank, 0, -0.05, 4, 0.1, 5); break;
         case Runway::incline: {
-            // A 30° slope through the origin: the base from −3 to 1 at y = −1/√3.
-            const int s = lab.block(BodyKind::incline, -2.0 / 3, -std::tan(slope) * 5 / 3, 4, 4 * std::tan(slope), 5);
+            // A 30° slope through the origin: the base from −3 to 1 at y = −√3, the centroid a third of the
+            // way in from the upright side and a third of the height up.
+            const int s = lab.block(BodyKind::incline, -1.0 / 3, -std::tan(slope) * 5 / 3, 4, 4 * std::tan(slope), 5);
             lab.body(s).left_angle = lab.body(s).right_angle = 30;
             break;
         }
@@ -134,14 +137,15 @@ struct SpringAlongSurface {
 TEST(SmoothSurfaces, ABallOscillatingAlongOneKeepsItsEnergyAsInFreeSpace) {
     // A surface that bore the ball with an end-of-step position update (x += v·dt) took a tenth of the
     // energy in 10 s (0.2000 J to 0.1809 J). Free space keeps it to 1e-6 J over the run, and so do the
-    // straight surfaces; the free incline that the ball pushes and the curved runway, whose turning
-    // points cost a step's worth of speed each, keep it to a few 1e-5 J.
+    // straight surfaces: the tracks, the plank's top and the incline's slope, which runs as the sloped
+    // track does; the curved runway, whose turning points cost a step's worth of speed each, keeps it to
+    // a few 1e-5 J.
     struct Case {
         Runway surface;
         double tolerance; // J, over the whole run
     };
     for (const Case c : {Case{Runway::none, 1e-6}, Case{Runway::level_track, 1e-6}, Case{Runway::sloped_track, 1e-6},
-                         Case{Runway::plank, 1e-6}, Case{Runway::incline, 1e-4}, Case{Runway::wide_arc, 2e-4}}) {
+                         Case{Runway::plank, 1e-6}, Case{Runway::incline, 1e-6}, Case{Runway::wide_arc, 2e-4}}) {
         SpringAlongSurface scene(c.surface);
         scene.lab.start();
         const double start = scene.energy();
@@ -308,6 +312,41 @@ TEST(ArcTrack, BouncingOffASecondArcKeepsTheSpeedAlongIt) {
     scene.lab.run_until(0.2);
     const double speed = std::hypot(scene.lab.body(scene.ball).vx, scene.lab.body(scene.ball).vy);
     EXPECT_NEAR(speed / 0.2, g / 2, 0.01);
+}
+
+TEST(ArcTrack, ABallPutBackOnItsArcTurnsItsVelocityExceptAtTheExactTopBottomOrSide) {
+    // A ball inside a circle of radius 1 about the origin keeps 0.95 from the centre. Moved 0.01 rad
+    // along it in the step, its velocity turns with it; landing exactly at the bottom or at the side,
+    // where the velocity rule has already made it level or upright, it keeps that velocity as it is.
+    struct Case {
+        double from, to; // heading angles of the start and end positions
+        Vec2 v, expected;
+    };
+    const double turn = 0.01;
+    const Vec2 tangent{std::cos(1.2 + pi / 2), std::sin(1.2 + pi / 2)};
+    const Vec2 turned{std::cos(1.2 + turn + pi / 2), std::sin(1.2 + turn + pi / 2)};
+    for (const Case c : {Case{1.5 * pi - turn, 1.5 * pi, {1, 0}, {1, 0}}, Case{-turn, 0, {0, 1}, {0, 1}},
+                         Case{1.2, 1.2 + turn, tangent, turned}}) {
+        Lab lab;
+        lab.add(lab.e.fields.arc_tracks, KindCode::arc_track, {.start_angle = 0, .end_angle = 2 * pi, .radius = 1});
+        const int ball = lab.ball(0, 0);
+        Integrator integrator;
+        integrator.prepare(lab.e);
+        StepScratch scratch;
+        scratch.arc_contact = true;
+        scratch.arc_contact_index = 0;
+        scratch.arc_contact_distance = 0.95;
+        Body& b = lab.body(ball);
+        b.step_x = 0.95 * std::cos(c.from);
+        b.step_y = 0.95 * std::sin(c.from);
+        b.x = c.to == 1.5 * pi ? 0 : 0.95 * std::cos(c.to);
+        b.y = c.to == 0 ? 0 : 0.95 * std::sin(c.to);
+        set_velocity(b, c.v);
+        Step step{lab.e, integrator.scene(), scratch, 0.0005, true};
+        arc_track_position(step, ball);
+        EXPECT_NEAR(b.vx, c.expected.x, 1e-12) << c.to;
+        EXPECT_NEAR(b.vy, c.expected.y, 1e-12) << c.to;
+    }
 }
 
 } // namespace
