@@ -1,5 +1,6 @@
 // A magnet above a coil joined to a galvanometer: pushing the magnet into the coil or pulling it
-// out kicks the needle one way or the other; a magnet at rest gives no current.
+// out kicks the needle one way or the other while the magnet moves; once it stops, the needle is
+// back on 0, for a magnet at rest gives no current.
 
 #include "examples/circuit/board.h"
 #include "examples/circuit/catalogue.h"
@@ -31,10 +32,10 @@ Experiment induction() {
     board.variable("保持到", "感应电流显示到此时刻（秒）");
     board.set_program({"判断1:如果(abs(灵敏电流计1.i)>0.00001)则执行", "感应电流=灵敏电流计1.i*1000", "保持到=t+1",
                        "结束判断1", "判断2:如果(t>保持到)则执行", "感应电流=0", "结束判断2"});
-    board.note({500, 120},
-               {"电磁感应：用鼠标上下拖动磁铁。", "磁铁插入或拔出线圈时，灵敏电流计的指针向相反方向偏转；",
-                "磁铁不动时没有感应电流。拖得越快，电流越大。",
-                "电流计的灵敏度为×0.01，表盘上的1、2、3表示10mA、20mA、30mA。", "最近一次的感应电流：I={感应电流}mA"});
+    board.note({500, 120}, {"电磁感应：用鼠标上下拖动磁铁。", "磁铁插入或拔出线圈时，灵敏电流计的指针向相反方向偏转；",
+                            "磁铁一停下，指针就回到0：磁铁不动时没有感应电流。拖得越快，电流越大。",
+                            "电流计的灵敏度为×0.01，表盘上的1、2、3表示10mA、20mA、30mA。",
+                            "下面是指针最近一次偏转时的感应电流，保持1秒后回到0：", "I={感应电流}mA"});
     return board.finish();
 }
 

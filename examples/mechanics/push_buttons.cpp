@@ -18,6 +18,8 @@ Experiment push_buttons() {
     scene.field(tracks, KindCode::straight_track, StraightTrack{.x1 = -2.4, .y1 = 0, .x2 = -2.4, .y2 = 0.4});
     scene.field(tracks, KindCode::straight_track, StraightTrack{.x1 = 2.4, .y1 = 0, .x2 = 2.4, .y2 = 0.4});
     scene.body(ball(0, 0.1, 1, 0.1), {.colour = {255, 140, 60}, .trail = false, .vectors = {vector_v}});
+    // 1 m/s is 50 px, reaching 30 px out of the ball's 20 px radius; 3 m/s is 150 px.
+    scene.experiment().kept_settings.vectors.velocity_scale = 1;
 
     scene.note_column(
         60, 30,

@@ -232,10 +232,19 @@ TEST(CircuitExamples, DiodeConductsOneWayOnly) {
     EXPECT_EQ(lab.component(1).open, 0);
     EXPECT_NEAR(lab.component(5).current, 0, 1e-9);
     EXPECT_EQ(lab.component(4).open, 1);
+    // Both bulbs are rated for the pack; the left one glows brightly, the right one is dark.
+    for (const int bulb : {2, 5}) {
+        const circuit::Component& b = lab.component(bulb);
+        EXPECT_NEAR(std::sqrt(b.rated_power() * b.rated_resistance()), lab.component(0).emf,
+                    0.1 * lab.component(0).emf);
+    }
+    EXPECT_GE(circuit::bulb_level(lab.component(2)), 8);
+    EXPECT_EQ(circuit::bulb_level(lab.component(5)), 1);
 }
 
 // A brisk push of the magnet (10 px a step) kicks the needle within its dial, the other way when
-// pulled; the note shows the kick in milliampere, the dial's unit, for a second.
+// pulled; once the magnet stops the needle is back on 0, and the note shows the last kick in
+// milliampere, the dial's unit, for a second and then 0.
 TEST(CircuitExamples, MovingTheMagnetKicksTheGalvanometerBothWaysOnItsDial) {
     CircuitRun lab("电磁感应.ele");
     ASSERT_TRUE(ran(lab));
@@ -255,8 +264,11 @@ TEST(CircuitExamples, MovingTheMagnetKicksTheGalvanometerBothWaysOnItsDial) {
     EXPECT_GT(std::abs(circuit::galvanometer_angle(lab.component(1)) - 90), 10); // a kick one can see
     ASSERT_TRUE(lab.ticks(3));
     EXPECT_NEAR(lab.component(1).current, 0, 1e-12); // a magnet at rest drives nothing
+    EXPECT_NEAR(circuit::galvanometer_angle(lab.component(1)), 90, 1e-9);
     EXPECT_NEAR(reading(lab, "感应电流"), in * 1000, 1e-9);
-    ASSERT_TRUE(lab.ticks(64));
+    ASSERT_TRUE(lab.ticks(56)); // 0.92 s after the kick: still held
+    EXPECT_NEAR(reading(lab, "感应电流"), in * 1000, 1e-9);
+    ASSERT_TRUE(lab.ticks(8)); // 1.05 s after it: back to 0
     EXPECT_EQ(reading(lab, "感应电流"), 0);
     const double out = kick(-10);
     EXPECT_NEAR(out, -in, 1e-9 + 1e-6 * std::abs(in));

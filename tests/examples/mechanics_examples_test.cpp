@@ -5,6 +5,7 @@
 
 #include "common/script/live_text.h"
 #include "mechanics/render/field_pictures.h"
+#include "mechanics/render/primitives.h"
 #include "mechanics/render/scene_renderer.h"
 
 #include <gtest/gtest.h>
@@ -22,6 +23,27 @@ constexpr double g = 9.8;
 constexpr double pi = std::numbers::pi;
 
 double speed(const mechanics::Body& b) { return std::hypot(b.vx, b.vy); }
+
+// The canvas of a window of 1366 × 768 shows 1166 × 650 px.
+constexpr int canvas_width = 1166, canvas_height = 650;
+
+/// Whether body `slot` lies wholly on the canvas a window of 1366 × 768 shows.
+::testing::AssertionResult on_screen(MechanicsRun& lab, int slot) {
+    const mechanics::Body& b = lab.body(slot);
+    const mechanics::CanvasMapping& view = lab.experiment().settings.canvas;
+    const bool round = b.kind == mechanics::BodyKind::ball;
+    const double half_width = round ? b.radius : b.length / 2, half_height = round ? b.radius : b.height / 2;
+    const double left = view.canvas_x(b.x - half_width), right = view.canvas_x(b.x + half_width);
+    const double top = view.canvas_y(b.y + half_height), bottom = view.canvas_y(b.y - half_height);
+    if (left >= 0 && right <= canvas_width && top >= 0 && bottom <= canvas_height) return ::testing::AssertionSuccess();
+    return ::testing::AssertionFailure() << b.name << " spans x " << left << ".." << right << " px, y " << top << ".."
+                                         << bottom << " px at t = " << lab.time() << " s";
+}
+
+/// Runs until the example's program pauses the run; whether it did within `limit` frames.
+bool run_until_paused(MechanicsRun& lab, int limit) {
+    return lab.run_until([](MechanicsRun& run) { return run.paused(); }, limit);
+}
 
 /// Whether the example opened and its run started.
 ::testing::AssertionResult started(MechanicsRun& lab) {
@@ -75,9 +97,8 @@ TEST(MechanicsExamples, EveryFileIsSavedAgainByteForByte) {
 }
 
 TEST(MechanicsExamples, NotesFitTheCanvasOfA1366By768WindowAndReadWithoutExponents) {
-    // The canvas of a window of 1366 × 768 shows 1166 × 650 px. Over the first 10 s of each run (or
-    // until it pauses) every note stays inside it, and no live value turns into "2.8e+06".
-    constexpr int canvas_width = 1166, canvas_height = 650;
+    // Over the first 10 s of each run (or until it pauses) every note stays inside the canvas, and no
+    // live value turns into "2.8e+06".
     std::set<std::string> faults;
     for (const char* file : every_example) {
         MechanicsRun lab(file);
@@ -257,13 +278,28 @@ TEST(MechanicsExamples, BlockAndPlankReachTheirCommonVelocityWithMomentumKept) {
     EXPECT_NEAR(lab.body(1).vx, common, 0.001);
     EXPECT_NEAR(lab.body(0).vx, common, 0.001);
     EXPECT_NEAR(m * lab.body(1).vx + big_m * lab.body(0).vx, m * v0, 0.001 * m * v0);
+
+    // "木板快到画面右端时实验暂停": the two still move together, both on the screen.
+    ASSERT_TRUE(run_until_paused(lab, 200));
+    EXPECT_GT(lab.time(), together + 1);
+    EXPECT_NEAR(lab.body(1).vx, common, 0.001);
+    EXPECT_NEAR(lab.body(0).vx, common, 0.001);
+    EXPECT_TRUE(on_screen(lab, 0));
+    EXPECT_TRUE(on_screen(lab, 1));
+    const mechanics::CanvasMapping& view = lab.experiment().settings.canvas;
+    EXPECT_GT(view.canvas_x(lab.body(0).x + lab.body(0).length / 2), canvas_width - 60); // near the edge
 }
 
 TEST(MechanicsExamples, ElasticCollisionKeepsMomentumAndEnergy) {
     MechanicsRun lab("两球的弹性碰撞.exp");
     ASSERT_TRUE(started(lab));
     const double m1 = lab.body(0).mass, m2 = lab.body(1).mass, v = lab.body(0).vx;
-    ASSERT_TRUE(lab.run_until([](MechanicsRun& run) { return run.time() >= 0.8; }, 100));
+    // The run pauses by itself as the faster ball nears the right edge, both balls on the screen.
+    ASSERT_TRUE(run_until_paused(lab, 200));
+    EXPECT_GT(lab.time(), 1.2);
+    EXPECT_TRUE(on_screen(lab, 0));
+    EXPECT_TRUE(on_screen(lab, 1));
+    EXPECT_GT(lab.experiment().settings.canvas.canvas_x(lab.body(1).x + lab.body(1).radius), canvas_width - 60);
     EXPECT_NEAR(lab.body(0).vx, (m1 - m2) * v / (m1 + m2), 0.01 * v);
     EXPECT_NEAR(lab.body(1).vx, 2 * m1 * v / (m1 + m2), 0.01 * v);
     EXPECT_NEAR(m1 * lab.body(0).vx + m2 * lab.body(1).vx, m1 * v, 1e-6 * m1 * v);
@@ -276,6 +312,10 @@ TEST(MechanicsExamples, ElasticCollisionKeepsMomentumAndEnergy) {
         EXPECT_GT(std::abs(b.vx) * b.strobe.interval, 2 * b.radius) << i;
     }
     EXPECT_GT(v * lab.body(0).strobe.interval, 2 * lab.body(0).radius);
+
+    // It pauses once: pressed on, it runs.
+    lab.press_pause();
+    EXPECT_FALSE(run_until_paused(lab, 10));
 }
 
 TEST(MechanicsExamples, BallPassesTheTopOfTheLoopWithItsEnergy) {
@@ -331,11 +371,16 @@ TEST(MechanicsExamples, VelocitySelectorLetsOnlyEOverBThroughStraight) {
     const double fast_lane = lab.body(0).y, middle_lane = lab.body(1).y, slow_lane = lab.body(2).y;
     const auto& f = lab.experiment().fields;
     EXPECT_DOUBLE_EQ(lab.body(1).vx, f.e_fields.at(0).strength / f.b_fields.at(0).strength);
-    ASSERT_TRUE(lab.run_until([](MechanicsRun& run) { return run.body(1).x > 4.1; }, 200));
+    // The run pauses as the fastest charge nears the right edge: all three are still on the screen and
+    // the one at E/B has gone straight through the fields.
+    ASSERT_TRUE(run_until_paused(lab, 400));
+    for (int i = 0; i < 3; ++i) EXPECT_TRUE(on_screen(lab, i)) << i;
+    EXPECT_GT(lab.experiment().settings.canvas.canvas_x(lab.body(0).x), canvas_width - 60);
+    EXPECT_GT(lab.body(1).x, f.e_fields.at(0).right + 0.5);
     EXPECT_NEAR(lab.body(1).y, middle_lane, 1e-3);
     EXPECT_NEAR(lab.body(1).vy, 0, 1e-3);
-    EXPECT_LT(lab.body(0).y, fast_lane - 0.05); // the magnetic force wins
-    EXPECT_GT(lab.body(2).y, slow_lane + 0.1);  // the electric force wins
+    EXPECT_LT(lab.body(0).y, fast_lane - 0.1); // the magnetic force wins
+    EXPECT_GT(lab.body(2).y, slow_lane + 0.1); // the electric force wins
 }
 
 TEST(MechanicsExamples, TestChargeStartsWithTheDipoleFieldsPull) {
@@ -402,6 +447,12 @@ TEST(MechanicsExamples, NoteButtonsRunTheirPrograms) {
     ASSERT_TRUE(started(lab));
     ASSERT_TRUE(lab.frame());
     ASSERT_TRUE(lab.click_note(2)); // "向右推"
+    // "看速度矢量随按钮改变": 1 m/s is an arrow reaching well out of the ball.
+    EXPECT_DOUBLE_EQ(lab.body(0).vx, 1);
+    const double ball_radius_px = lab.body(0).radius / lab.experiment().settings.canvas.metres_per_pixel;
+    const double arrow_px = mechanics::arrow_length(
+        lab.body(0).vx, lab.experiment().kept_settings.vectors.velocity_scale, mechanics::live_arrow.cap);
+    EXPECT_GT(arrow_px, ball_radius_px + 2 * 14); // its head of 14 px and as much shaft outside the ball
     ASSERT_TRUE(lab.click_note(2));
     EXPECT_DOUBLE_EQ(lab.body(0).vx, 2);
     const double x = lab.body(0).x, t = lab.time();
