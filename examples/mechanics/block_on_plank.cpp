@@ -25,8 +25,7 @@ Experiment block_on_plank() {
     scene.experiment().kept_settings.vectors.force_scale = 2.5;
     // With its centre at x = 3.6 m the plank's right end is 1140 px from the canvas's left edge, inside
     // the 1166 px a window of 1366×768 shows: there, at about 2.4 s, the run pauses once.
-    scene.user_variable("已暂停", "0", "木板到达画面右端时已暂停过");
-    scene.set_frame_program({"判断1:如果(平板1.x>3.6和已暂停=0)则执行", "已暂停=1", "暂停", "结束判断1"});
+    scene.pause_once_when("平板1.x>3.6", "木板到达画面右端时已暂停过");
 
     // Right of the vertical axis and its marks.
     scene.note_column(170, 60,

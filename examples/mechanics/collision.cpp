@@ -24,8 +24,7 @@ Experiment collision() {
     // At x = 3.9 m the 1 kg ball's right side is 1122 px from the canvas's left edge, inside the 1166 px
     // a window of 1366×768 shows; the 2 kg ball is then near x = 0.8 m. The run pauses there once, and
     // runs on when Pause is pressed again.
-    scene.user_variable("已暂停", "0", "到达画面右端时已暂停过");
-    scene.set_frame_program({"判断1:如果(运动对象2.x>3.9和已暂停=0)则执行", "已暂停=1", "暂停", "结束判断1"});
+    scene.pause_once_when("运动对象2.x>3.9", "到达画面右端时已暂停过");
 
     // Right of the vertical axis's marks, between its -0.5 and -1 marks.
     scene.note_column(380, 366,

@@ -163,6 +163,11 @@ void Scene::user_variable(std::string name, std::string value, std::string descr
     e_.variables.append(std::move(variable));
 }
 
+void Scene::pause_once_when(const std::string& condition, std::string description) {
+    user_variable("已暂停", "0", std::move(description));
+    set_frame_program({"判断1:如果(" + condition + "和已暂停=0)则执行", "已暂停=1", "暂停", "结束判断1"});
+}
+
 void Scene::record_variables(const std::vector<std::pair<std::string, std::string>>& columns, double period) {
     for (const auto& [name, variable] : columns) {
         const DataSource source{.kind = std::string(sensors::variable_source), .name = name, .association = variable};

@@ -73,6 +73,9 @@ public:
     void set_frame_program(std::vector<std::string> lines);
     /// A variable of the user's own.
     void user_variable(std::string name, std::string value, std::string description = {});
+    /// Program 0 pauses the run the first time `condition` holds (a user variable "已暂停" remembers
+    /// it), so that pressing Pause again lets the run go on; Stop starts the count afresh.
+    void pause_once_when(const std::string& condition, std::string description);
     /// Data sources of the recording table, one column per (name, variable) pair, as the data-source
     /// dialog adds them; rows are taken automatically every `period` seconds of simulated time.
     void record_variables(const std::vector<std::pair<std::string, std::string>>& columns, double period);

@@ -35,8 +35,7 @@ Experiment velocity_selector() {
     // At x = 4.85 m the fastest charge is 1142 px from the canvas's left edge, inside the 1166 px a window
     // of 1366×768 shows; the one at 10 m/s is then near x = 3.9 m, past the fields, and the slowest
     // leaving them. The run pauses there once.
-    scene.user_variable("已暂停", "0", "到达画面右端时已暂停过");
-    scene.set_frame_program({"判断1:如果(运动对象1.x>4.85和已暂停=0)则执行", "已暂停=1", "暂停", "结束判断1"});
+    scene.pause_once_when("运动对象1.x>4.85", "到达画面右端时已暂停过");
 
     // Right of the vertical axis, between its -0.5 and -1 marks.
     scene.note_column(200, 426,
