@@ -1,5 +1,6 @@
 // Sliders on planks and inclines.
 
+#include "common/base/pixels.h"
 #include "lab.h"
 #include "mechanics/physics/integrator.h"
 #include "mechanics/physics/slider_support.h"
@@ -8,7 +9,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <cstdint>
 #include <numbers>
 #include <string>
 #include <vector>
@@ -269,12 +269,13 @@ TEST(PlankContact, APlankIsDrawnWhereItStandsAfterItIsMovedAgain) {
         Integrator integrator;
         const CanvasMapping& c = lab.e.settings.canvas;
         int stale = 0;
-        for (double t = 0; t < (caught ? 1 : 0.1); t += 0.0005) {
+        const int steps = caught ? 2000 : 200; // 1 s or 0.1 s of 0.5 ms steps
+        for (int step = 0; step < steps; ++step) {
             integrator.prepare(lab.e);
             integrator.integrate_step(lab.e, true);
             for (Body& b : lab.e.bodies) {
-                if (b.screen_x != static_cast<std::int64_t>(c.canvas_x(b.x) + 0.5) ||
-                    b.screen_y != static_cast<std::int64_t>(c.canvas_y(b.y) + 0.5)) {
+                if (b.screen_x != base::round_to_pixel(c.canvas_x(b.x)) ||
+                    b.screen_y != base::round_to_pixel(c.canvas_y(b.y))) {
                     ++stale;
                 }
                 b.step_ax = (b.vx - b.step_vx) / 0.0005;
