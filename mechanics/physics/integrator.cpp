@@ -292,8 +292,9 @@ void Integrator::integrate_step(Experiment& experiment, bool running) {
     scratch_.bucket_balls = {};
     for (int i = 0; i < n; ++i) {
         scratch_.slope_normal_force[static_cast<std::size_t>(i)] = 0;
-        scratch_.slope_friction_reaction[static_cast<std::size_t>(i)] = 0;
         scratch_.slider_slope_force[static_cast<std::size_t>(i)] = 0;
+        scratch_.slope_force_sum[static_cast<std::size_t>(i)] = {};
+        scratch_.slope_passes[static_cast<std::size_t>(i)] = 0;
         clear_forces(step, i);
         const Body& b = step.body(i);
         scratch_.held_at_start[static_cast<std::size_t>(i)] =
@@ -313,12 +314,6 @@ void Integrator::integrate_step(Experiment& experiment, bool running) {
     for (const int i : scene_.visiting_order) step_body(step, i);
 
     keep_sliders_on_slopes(step);
-    for (int i = 0; i < n; ++i) {
-        Body& b = step.body(i);
-        if (b.kind != BodyKind::slider || b.support_state == SupportState::off) continue;
-        keep_slider_on_support(step, i);
-        if (running) set_screen_position(step, b);
-    }
     for (int i = 0; i < n; ++i) {
         Body& b = step.body(i);
         b.ax = (b.vx - b.step_vx) / step.dt;

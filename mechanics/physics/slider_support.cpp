@@ -80,75 +80,110 @@ void keep_slider_velocity_on_support(Step& step, int i, SlopeCheck check) {
     set_velocity(b, Vec2{support->vx, 0} + g.along * dot(Vec2{b.vx - support->vx, b.vy}, g.along));
 }
 
-void keep_sliders_on_slopes(Step& step) {
-    const int n = step.scene.body_count;
-    for (int s = 0; s < n; ++s) {
-        Body& incline = step.body(s);
-        if (incline.kind == BodyKind::plank) {
-            for (const int i : step.scene.sliders_on[static_cast<std::size_t>(s)]) {
-                Body& b = step.body(i);
-                if (b.support_state != SupportState::off && b.vy < 0) b.vy = 0;
+void keep_sliders_on_slope(Step& step, int s) {
+    Body& incline = step.body(s);
+    const BodyList& sliders = step.scene.sliders_on[static_cast<std::size_t>(s)];
+    const InclineGeometry g = incline_geometry(incline);
+    const double nx = g.outward.x;
+    // The slope stops each slider's motion across it with an impulse along the normal. A sliding
+    // slider shares it with a free incline, so that they keep their momentum along the ground; a
+    // held slider's mass already moves with the incline, and an incline that the ground holds at
+    // rest or that is put back every step passes it on to the ground. A disabled slider is put back
+    // every step too, and gives its motion to nobody.
+    const bool free = incline.enable != 0 && !(incline.ground_friction > 0 && incline.step_vx == 0 && incline.vx == 0);
+    // Every slider's share changes the velocity the others are held to, so the shares are found
+    // together: with the speeds u_j across the slope relative to the incline and the incline's
+    // change dV, slider j takes J_j = m_j (u_j − nx dV) and dV = nx ΣJ_j / M over the sharing ones,
+    // which gives dV = nx Σ m_j u_j / (M + nx² Σ m_j).
+    const auto incline_change = [&](double pushed, double mass) {
+        const double d = incline.working_mass + nx * nx * mass;
+        return free && mass > 0 && d > 0 ? nx * pushed / d : 0.0;
+    };
+    std::array<bool, body_capacity> on{};
+    for (const int i : sliders) on[static_cast<std::size_t>(i)] = step.body(i).support_state != SupportState::off;
+    const auto stopped = [&](const Body& b, int i) {
+        return on[static_cast<std::size_t>(i)] && b.support_state == SupportState::sliding && b.enable != 0;
+    };
+    double dv = 0;
+    for (bool settled = false; !settled;) {
+        double pushed = 0, mass = 0;
+        for (const int i : sliders) {
+            const Body& b = step.body(i);
+            if (!stopped(b, i)) continue;
+            pushed += b.working_mass * leaving_speed(g, Vec2{b.vx - incline.vx, b.vy});
+            mass += b.working_mass;
+        }
+        dv = incline_change(pushed, mass);
+        // The slope can only push. The normal force of this step, found with the incline's
+        // acceleration of the step before, may have pushed a little too hard or too softly; a slider
+        // leaves only when holding it would take more pull than that push gave. Without it the
+        // others' shares are found again.
+        settled = true;
+        for (const int i : sliders) {
+            Body& b = step.body(i);
+            if (!on[static_cast<std::size_t>(i)]) continue;
+            const double away = leaving_speed(g, Vec2{b.vx - incline.vx, b.vy}) - nx * dv;
+            const double push = std::max(step.scratch.slope_normal_force[static_cast<std::size_t>(i)], 0.0) * step.dt;
+            if (away > 1e-12 && b.working_mass * away > push) {
+                b.support_state = SupportState::off;
+                on[static_cast<std::size_t>(i)] = false;
+                settled = false;
             }
+        }
+    }
+    // Of that, what stops the motion into the slope that a slider already had as the step began (it
+    // landed) is an impulse at the step's start: the slider and the incline count as having begun
+    // the step with the velocities it leaves them. Only the rest, what stops the motion this step's
+    // forces gave, is part of the step's normal force, and so of the accelerations the step stores,
+    // which the next step's contacts read as the incline's.
+    const double incline_start_vx = incline.step_vx;
+    const auto landing = [&](const Body& b) {
+        return std::min(leaving_speed(g, Vec2{b.step_vx - incline_start_vx, b.step_vy}), 0.0);
+    };
+    double landed = 0, landed_mass = 0;
+    for (const int i : sliders) {
+        const Body& b = step.body(i);
+        if (!stopped(b, i)) continue;
+        landed += b.working_mass * landing(b);
+        landed_mass += b.working_mass;
+    }
+    const double dv0 = incline_change(landed, landed_mass);
+    if (dv != 0 || dv0 != 0) {
+        incline.vx += dv;
+        incline.step_vx += dv0;
+        incline.x += (dv0 + dv) * step.dt / 2;
+        if (step.running) set_screen_position(step, incline);
+    }
+    for (const int i : sliders) {
+        if (!on[static_cast<std::size_t>(i)]) continue;
+        Body& b = step.body(i);
+        const Vec2 end = velocity(b);
+        set_velocity(b, Vec2{incline.vx, 0} + g.along * dot(Vec2{b.vx - incline.vx, b.vy}, g.along));
+        if (stopped(b, i)) {
+            const Vec2 start_change = g.outward * (nx * dv0 - landing(b));
+            b.step_vx += start_change.x;
+            b.step_vy += start_change.y;
+            set_position(b, position(b) + (start_change + velocity(b) - end) * (step.dt / 2));
+        }
+        keep_on_slope(b, incline);
+        if (step.running) set_screen_position(step, b);
+    }
+}
+
+void keep_sliders_on_slopes(Step& step) {
+    for (int s = 0; s < step.scene.body_count; ++s) {
+        const BodyKind kind = step.body(s).kind;
+        if (kind == BodyKind::incline) {
+            keep_sliders_on_slope(step, s);
             continue;
         }
-        if (incline.kind != BodyKind::incline) continue;
-        const InclineGeometry g = incline_geometry(incline);
-        const double nx = g.outward.x;
-        // The slope stops each slider's motion across it with an impulse along the normal. A sliding
-        // slider shares it with a free incline, so that they keep their momentum along the ground; a
-        // held slider's mass already moves with the incline, and an incline that the ground holds at
-        // rest or that is put back every step passes it on to the ground. A disabled slider is put back
-        // every step too, and gives its motion to nobody.
-        const bool free =
-            incline.enable != 0 && !(incline.ground_friction > 0 && incline.step_vx == 0 && incline.vx == 0);
-        // Every slider's share changes the velocity the others are held to, so the shares are found
-        // together: with the speeds u_j across the slope relative to the incline and the incline's
-        // change dV, slider j takes J_j = m_j (u_j − nx dV) and dV = nx ΣJ_j / M over the sharing ones,
-        // which gives ΣJ_j = Σ m_j u_j / (1 + nx² Σ m_j / M).
-        std::array<bool, body_capacity> on{};
+        if (kind != BodyKind::plank) continue;
         for (const int i : step.scene.sliders_on[static_cast<std::size_t>(s)]) {
-            on[static_cast<std::size_t>(i)] = step.body(i).support_state != SupportState::off;
-        }
-        double dv = 0;
-        for (bool settled = false; !settled;) {
-            double pushed = 0, mass = 0;
-            for (const int i : step.scene.sliders_on[static_cast<std::size_t>(s)]) {
-                const Body& b = step.body(i);
-                if (!on[static_cast<std::size_t>(i)] || !free || b.support_state != SupportState::sliding ||
-                    b.enable == 0) {
-                    continue;
-                }
-                pushed += b.working_mass * leaving_speed(g, Vec2{b.vx - incline.vx, b.vy});
-                mass += b.working_mass;
-            }
-            dv = mass > 0 ? nx * pushed / (1 + nx * nx * mass / incline.working_mass) / incline.working_mass : 0;
-            // The slope can only push. The normal force of this step, found with the incline's
-            // acceleration of the step before, may have pushed a little too hard or too softly; a slider
-            // leaves only when holding it would take more pull than that push gave. Without it the
-            // others' shares are found again.
-            settled = true;
-            for (const int i : step.scene.sliders_on[static_cast<std::size_t>(s)]) {
-                Body& b = step.body(i);
-                if (!on[static_cast<std::size_t>(i)]) continue;
-                const double away = leaving_speed(g, Vec2{b.vx - incline.vx, b.vy}) - nx * dv;
-                const double push =
-                    std::max(step.scratch.slope_normal_force[static_cast<std::size_t>(i)], 0.0) * step.dt;
-                if (away > 1e-12 && b.working_mass * away > push) {
-                    b.support_state = SupportState::off;
-                    on[static_cast<std::size_t>(i)] = false;
-                    settled = false;
-                }
-            }
-        }
-        if (dv != 0) {
-            incline.vx += dv;
-            incline.x += dv * step.dt / 2;
-            if (step.running) set_screen_position(step, incline);
-        }
-        for (const int i : step.scene.sliders_on[static_cast<std::size_t>(s)]) {
-            if (!on[static_cast<std::size_t>(i)]) continue;
             Body& b = step.body(i);
-            set_velocity(b, Vec2{incline.vx, 0} + g.along * dot(Vec2{b.vx - incline.vx, b.vy}, g.along));
+            if (b.support_state == SupportState::off) continue;
+            if (b.vy < 0) b.vy = 0;
+            keep_slider_on_support(step, i);
+            if (step.running) set_screen_position(step, b);
         }
     }
 }

@@ -20,12 +20,14 @@ enum class ContactSurface : int { none = 0, track = 1, plank = 3, incline = 4 };
 /// of sliders on inclines. The contact flags stay as the last ball's tests left them; only a ball's
 /// own rules read them, after its own tests.
 struct StepScratch {
-    // By slider slot, for a slider on an incline: how hard it presses into the slope, minus the kinetic
-    // friction on it, and its vertical force once the slope's normal force is added. Each slider on an
-    // incline keeps its own, and the incline feels them all.
-    std::array<double, body_capacity> slope_normal_force{};      // N
-    std::array<double, body_capacity> slope_friction_reaction{}; // N
-    std::array<double, body_capacity> slider_slope_force{};      // N
+    // By slider slot, for a slider on an incline: how hard it presses into the slope and its vertical
+    // force once the slope's normal force is added, in the last force pass; and the sum over its passes
+    // of what the slope did to it (normal force and kinetic friction), with the number of passes. Each
+    // slider on an incline keeps its own, and the incline feels them all.
+    std::array<double, body_capacity> slope_normal_force{}; // N
+    std::array<double, body_capacity> slider_slope_force{}; // N
+    std::array<Vec2, body_capacity> slope_force_sum{};      // N
+    std::array<int, body_capacity> slope_passes{};
     std::array<bool, body_capacity> held_at_start{}; // by slider slot: held on its support as the step began
     bool stopped_by_drag = false;                    // a drag or friction rule stops the body within this step
     bool string_velocity_applied = false;
@@ -142,8 +144,9 @@ enum class SlopeCheck { predictor, corrector };
 void keep_slider_velocity_on_support(Step& step, int i, SlopeCheck check);
 /// After every body's step: holds each slider that is on its support to its surface, the sliders on
 /// one incline together with the incline's share of their stopping impulses; a slider that holding
-/// would pull leaves it.
+/// would pull leaves it. The same for the sliders of incline `s` alone, after a catch has moved it.
 void keep_sliders_on_slopes(Step& step);
+void keep_sliders_on_slope(Step& step, int s);
 void keep_slider_on_support(Step& step, int i);
 void settle_held_sliders(Step& step);
 

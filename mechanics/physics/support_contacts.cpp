@@ -131,6 +131,17 @@ void slider_on_incline(Step& step, int i, int s) {
     const bool in_band = g.base_left <= foot && foot <= g.base_right &&
                          std::fabs(b.y - (g.slope_y(b.x) + b.height / (2 * cos_t))) <= 0.05 * b.height;
     step.scratch.slope_normal_force[static_cast<std::size_t>(i)] = 0;
+    // What the slope does to the slider in this pass, for the incline's reaction. A disabled slider
+    // is put back every step and moves by none of it: the incline feels the push of its last pass.
+    if (b.enable == 0) {
+        step.scratch.slope_force_sum[static_cast<std::size_t>(i)] = {};
+        step.scratch.slope_passes[static_cast<std::size_t>(i)] = 0;
+    }
+    ++step.scratch.slope_passes[static_cast<std::size_t>(i)];
+    const auto feel = [&](Vec2 force) {
+        add_force(b, force);
+        step.scratch.slope_force_sum[static_cast<std::size_t>(i)] += force;
+    };
     if (!in_band) {
         b.support_state = SupportState::off;
         return;
@@ -156,7 +167,7 @@ void slider_on_incline(Step& step, int i, int s) {
     }
     if (normal > 0 && b.support_state == SupportState::off && !fixed(b)) b.support_state = SupportState::sliding;
     step.scratch.slope_normal_force[static_cast<std::size_t>(i)] = normal;
-    add_force(b, g.outward * normal);
+    feel(g.outward * normal);
     step.scratch.slider_slope_force[static_cast<std::size_t>(i)] = b.total_fy;
     // Vertical components stand for those along the slope: |F along| ≤ μN times sin θ on both sides.
     const double limit = std::fabs(normal * incline.slider_friction);
@@ -174,9 +185,8 @@ void slider_on_incline(Step& step, int i, int s) {
         return;
     }
     const double friction = b.vy < 0 ? limit : b.vy > 0 ? -limit : 0;
-    step.scratch.slope_friction_reaction[static_cast<std::size_t>(i)] = -friction;
     const Vec2 slope = g.up_slope * friction;
-    add_force(b, slope);
+    feel(slope);
     forces.friction = slope;
     forces.friction_angle = g.theta;
     forces.friction_state = FrictionState::resolved;
@@ -214,28 +224,21 @@ void plank_reactions(Step& step, int i) {
     plank.total_fx += friction;
 }
 
-/// What the sliders on incline i do to it: the normal force and kinetic friction of those sliding,
-/// the mass and force of those held.
+/// What the sliders on incline i do to it: the mass and force of those held; of the others, the
+/// reverse of what the slope did to them over their step, the mean of their force passes, which is
+/// what their velocities took (in the pass it is caught, or leaves the slope, a slider feels a
+/// different push than in the other).
 void incline_reaction(Step& step, int i) {
     Body& incline = step.body(i);
-    const InclineGeometry g = incline_geometry(incline);
-    const double s = std::sin(g.theta);
-    const double c = std::cos(g.theta);
     for (const int p : step.scene.sliders_on[static_cast<std::size_t>(i)]) {
         const Body& slider = step.body(p);
-        if (slider.support_state == SupportState::sliding) {
-            const double n = step.scratch.slope_normal_force[static_cast<std::size_t>(p)];
-            const double r = step.scratch.slope_friction_reaction[static_cast<std::size_t>(p)];
-            if (g.side == 0) {
-                incline.total_fx += s * n + c * r;
-            } else {
-                incline.total_fx += -s * n - c * r;
-            }
-            incline.total_fy += -c * n + s * r;
-        } else if (slider.support_state == SupportState::held) {
+        if (slider.support_state == SupportState::held) {
             incline.working_mass += slider.working_mass;
             add_force(incline, total_force(slider));
+            continue;
         }
+        const int passes = step.scratch.slope_passes[static_cast<std::size_t>(p)];
+        if (passes > 0) add_force(incline, step.scratch.slope_force_sum[static_cast<std::size_t>(p)] * (-1.0 / passes));
     }
 }
 
@@ -380,10 +383,13 @@ void settle_held_sliders(Step& step) {
         if (s < 0) continue;
         const bool holding = friction_holds(step, i, s);
         holds[static_cast<std::size_t>(i)] = holding;
-        if (holding && !fixed(b) && !step.scratch.held_at_start[static_cast<std::size_t>(i)]) {
+        const Body& support = step.body(s);
+        // A slider that slips off a plank keeps its own velocity; one on an incline takes the
+        // incline's motion whether friction holds it or not, so it hands over its difference either way.
+        const bool takes_support_motion = holding || support.kind == BodyKind::incline;
+        if (takes_support_motion && !fixed(b) && !step.scratch.held_at_start[static_cast<std::size_t>(i)]) {
             kicks[static_cast<std::size_t>(s)] += caught_momentum_share(step, i, s);
         }
-        const Body& support = step.body(s);
         if (!holding && support.kind == BodyKind::plank) {
             const double fmax = std::fabs(b.total_fy * support.slider_friction);
             const double friction = support.ax * b.working_mass > b.total_fx ? fmax : -fmax;
@@ -408,7 +414,8 @@ void settle_held_sliders(Step& step) {
         set_screen_position(step, plank);
     }
     // Every slider caught on a support in this step is measured against the same start, so the
-    // shares are given after all are known.
+    // shares are given after all are known. An incline that moves by its share moves under the
+    // sliders still sliding on it, which its slope holds to it again.
     for (int s = 0; s < n; ++s) {
         const double kick = kicks[static_cast<std::size_t>(s)];
         if (kick == 0) continue;
@@ -417,6 +424,7 @@ void settle_held_sliders(Step& step) {
         support.step_vx += kick;
         support.x += kick * step.dt;
         set_screen_position(step, support);
+        if (support.kind == BodyKind::incline) keep_sliders_on_slope(step, s);
     }
     for (int i = 0; i < n; ++i) {
         Body& b = step.body(i);

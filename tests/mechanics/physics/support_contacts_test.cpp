@@ -409,6 +409,114 @@ TEST(InclineContact, HeavyBlocksOnALightFreeWedgeStayOnItsSlope) {
     }
 }
 
+TEST(InclineContact, ABlockThrownOffAFreeWedgeLandsOnItsSlopeAndStaysThere) {
+    // A 1 kg block thrown straight up off the smooth 30° slope of a free wedge on a smooth floor falls
+    // back onto it and slides down. The slope's push that stops its fall is an impulse: the wedge must
+    // not read it as an acceleration of the next step, which would take the slope away under the block
+    // (and, on a wedge lighter than m sin²θ, every other step). From the landing on, the wedge moves
+    // off at m g sinθ cosθ / (M + m sin²θ), the slope presses with M m g cosθ / (M + m sin²θ), and the
+    // two keep their momentum along the floor.
+    const double theta = 30 * pi / 180;
+    const double s = std::sin(theta), c = std::cos(theta);
+    for (const double wedge_mass : {4.0, 0.1}) {
+        Lab lab;
+        const int wedge = lab.block(BodyKind::incline, 0, 0, 4, 4 * std::tan(theta), wedge_mass);
+        lab.body(wedge).left_angle = lab.body(wedge).right_angle = 30;
+        const int block = lab.block(BodyKind::slider, 0.5, 0, 0.2, 0.1, 1);
+        Body& b = lab.body(block);
+        b.support_slot = wedge;
+        b.left_angle = b.right_angle = 30;
+        b.vy0 = 1;
+        lab.start();
+        lab.run_while([&] { return lab.t() < 0.01 || lab.body(block).support_state == SupportState::off; }, 1);
+        ASSERT_NE(lab.body(block).support_state, SupportState::off) << wedge_mass;
+        // It lands within the contact band, 5 % of its height above the slope: 5 ms early at 1 m/s.
+        EXPECT_GT(lab.t(), 2 / g - 0.0051 - 0.0005) << wedge_mass;
+        EXPECT_LT(lab.t(), 2 / g + 0.0005) << wedge_mass;
+        const double recoil = 1 * g * s * c / (wedge_mass + s * s);
+        const double press = wedge_mass * 1 * g * c / (wedge_mass + s * s);
+        // The push shown for the landing step is found, as every step's, with the wedge's acceleration
+        // of the step before: from the next step on it is the sliding block's.
+        int off = 0;
+        double worst_recoil = std::fabs(lab.body(wedge).step_ax - recoil), worst_press = 0, worst_momentum = 0;
+        lab.run_until(lab.t() + 0.0005);
+        lab.run_while(
+            [&] {
+                off += lab.body(block).support_state == SupportState::off ? 1 : 0;
+                worst_recoil = std::max(worst_recoil, std::fabs(lab.body(wedge).step_ax - recoil));
+                const Vec2 n =
+                    lab.e.force_breakdown[static_cast<std::size_t>(block)].inclines[static_cast<std::size_t>(wedge)];
+                worst_press = std::max(worst_press, std::fabs(std::hypot(n.x, n.y) - press));
+                const double p = wedge_mass * lab.body(wedge).vx + lab.body(block).vx;
+                worst_momentum = std::max(worst_momentum, std::fabs(p));
+                return true;
+            },
+            lab.t() + 0.05);
+        EXPECT_EQ(off, 0) << wedge_mass;
+        EXPECT_LT(worst_recoil, 1e-6 * recoil) << wedge_mass;
+        EXPECT_LT(worst_press, 1e-6 * press) << wedge_mass;
+        EXPECT_LT(worst_momentum, 1e-9) << wedge_mass;
+    }
+}
+
+TEST(InclineContact, ABlockCaughtOnAFreeInclineLeavesTheOtherSlidingOnItsSlope) {
+    // On a free 2 kg 30° incline with μ 0.6, block A thrown up the slope stops within a tenth of a
+    // second while block B, sent down it, slides on for seconds. A hands the incline its share of
+    // momentum as it is caught; B must stay on the slope as the incline moves under it. From then on A
+    // is held, and B slides on a 3 kg incline: the slope presses with N = g c / (1 + s (s − μ c) / M),
+    // the incline accelerates at N (s − μ c) / M, and B's speed up the slope relative to it changes at
+    // μ N − c A − g s. The three keep their momentum along the floor.
+    const double theta = 30 * pi / 180;
+    const double s = std::sin(theta), c = std::cos(theta), mu = 0.6;
+    Lab lab;
+    const int incline = lab.block(BodyKind::incline, 0, 0, 4, 4 * std::tan(theta), 2);
+    lab.body(incline).left_angle = lab.body(incline).right_angle = 30;
+    lab.body(incline).slider_friction = mu;
+    std::vector<int> blocks;
+    for (const auto& [x, speed] : {std::pair{0.5, 1.0}, std::pair{-0.5, -2.0}}) {
+        blocks.push_back(lab.block(BodyKind::slider, x, 0, 0.2, 0.1, 1));
+        Body& b = lab.body(blocks.back());
+        b.support_slot = incline;
+        b.left_angle = b.right_angle = 30;
+        b.vx0 = speed * c;
+        b.vy0 = speed * s;
+    }
+    const auto up_the_slope = [&](int k) {
+        const Body& b = lab.body(k);
+        return (b.vx - lab.body(incline).vx) * c + b.vy * s;
+    };
+    lab.start();
+    // A stops in one step and is caught the same step or the next: against the incline's acceleration
+    // of the step before, which A's sliding friction still drove, friction may not hold it yet.
+    int off = 0, slipped = 0;
+    double stopped_at = -1, held_at = -1;
+    double last_b = up_the_slope(blocks[1]), b_rate = 0; // B's, 5 ms after A stopped
+    lab.run_while(
+        [&] {
+            for (const int k : blocks) off += lab.body(k).support_state == SupportState::off ? 1 : 0;
+            const bool held = lab.body(blocks[0]).support_state == SupportState::held;
+            if (stopped_at < 0 && std::fabs(up_the_slope(blocks[0])) < 1e-12) stopped_at = lab.t();
+            if (held_at < 0 && held) held_at = lab.t();
+            if (held_at >= 0 && !held) ++slipped;
+            const double b_now = up_the_slope(blocks[1]);
+            if (stopped_at >= 0 && std::fabs(lab.t() - stopped_at - 0.005) < 1e-9) b_rate = (b_now - last_b) / 0.0005;
+            last_b = b_now;
+            return lab.t() < 0.2;
+        },
+        1);
+    EXPECT_EQ(off, 0);
+    ASSERT_GT(stopped_at, 0.08);
+    EXPECT_LT(held_at - stopped_at, 0.0005 + 1e-9);
+    EXPECT_EQ(slipped, 0);
+    EXPECT_EQ(lab.body(blocks[1]).support_state, SupportState::sliding);
+    const double M = 3;
+    const double N = g * c / (1 + s * (s - mu * c) / M);
+    const double A = N * (s - mu * c) / M;
+    EXPECT_NEAR(b_rate, mu * N - c * A - g * s, 1e-6);
+    const double p = 2 * lab.body(incline).vx + lab.body(blocks[0]).vx + lab.body(blocks[1]).vx;
+    EXPECT_NEAR(p, -c, 1e-9);
+}
+
 TEST(InclineContact, ABlockLeavesAnInclinePulledAwayFasterThanItCanFall) {
     // A 1 kg block at rest on a frictionless 30° slope of a free 4 kg incline that a force pulls away
     // from it. With 20 N the slope recedes slower than the block falls after it (a sin θ < g cos θ)
