@@ -1,5 +1,6 @@
-// The integration step: 49 elastic balls in a box against Box2D on the same scene, and a scene with
-// every table full. Each case runs frames of 100 sub-steps and reports the time of one sub-step.
+// The integration step: 49 elastic balls in a box against Box2D on the same scene, a scene with
+// every table full, and blocks on planks and inclines. Each case runs frames of 100 sub-steps and reports the time of
+// one sub-step.
 
 #if defined(PELLINOR_HAVE_MECHANICS_PHYSICS)
 
@@ -11,6 +12,7 @@
 #include <benchmark/benchmark.h>
 
 #include <cmath>
+#include <numbers>
 #include <string>
 
 #if defined(PELLINOR_HAVE_BOX2D)
@@ -128,6 +130,47 @@ Experiment full_scene(int rows) {
     return e;
 }
 
+Body make_block(BodyKind kind, double x, double y, double length, double height, double mass) {
+    Body b = make_ball({x, y}, {0, 0});
+    b.kind = kind;
+    b.mass = mass;
+    b.radius = 0;
+    b.length = length;
+    b.height = height;
+    return b;
+}
+
+/// Eight free inclines and eight free planks, three blocks on each, under gravity: blocks slide down
+/// slopes rough and smooth, are caught on them, and slide over planks until friction carries them along.
+Experiment blocks_on_supports() {
+    Experiment e;
+    e.settings.canvas.metres_per_pixel = 0.05;
+    e.settings.kernel_switches[switch_gravity] = 1;
+    e.settings.kernel_switches[switch_collisions] = 1;
+    const double theta = 30 * std::numbers::pi / 180;
+    for (int k = 0; k < 8; ++k) {
+        const int support = static_cast<int>(e.bodies.size());
+        const bool slope = k % 2 == 0;
+        const double x = 20.0 * k;
+        Body s = slope ? make_block(BodyKind::incline, x, 0, 12, 12 * std::tan(theta), 2)
+                       : make_block(BodyKind::plank, x, 0, 12, 0.1, 2);
+        s.left_angle = s.right_angle = 30;
+        s.slider_friction = slope ? (k % 4 == 0 ? 0.2 : 0.7) : 0.3;
+        e.bodies.push_back(s);
+        for (int j = 0; j < 3; ++j) {
+            // Near the top of a slope (its foot is 8 m to the left), or near a plank's left end.
+            Body b = make_block(BodyKind::slider, slope ? x + 2 + 0.6 * j : x - 5 + 0.6 * j, 0, 0.2, 0.1, 1);
+            b.support_slot = support;
+            b.left_angle = b.right_angle = 30;
+            const double speed = 0.5 + 0.5 * j;
+            b.vx0 = slope ? -speed * std::cos(theta) : speed;
+            b.vy0 = slope ? -speed * std::sin(theta) : 0;
+            e.bodies.push_back(b);
+        }
+    }
+    return e;
+}
+
 /// Frames of 100 sub-steps on `scene`, started afresh every 200 frames (10 s of simulated time).
 void run_frames(benchmark::State& state, const Experiment& scene) {
     Experiment e = scene;
@@ -155,6 +198,9 @@ BENCHMARK(step_balls49)->Name("step/balls49")->Unit(benchmark::kMicrosecond);
 
 void step_full(benchmark::State& state) { run_frames(state, full_scene(static_cast<int>(state.range(0)))); }
 BENCHMARK(step_full)->Name("step/full")->Arg(5)->Arg(10)->Arg(20)->Unit(benchmark::kMicrosecond);
+
+void step_supports(benchmark::State& state) { run_frames(state, blocks_on_supports()); }
+BENCHMARK(step_supports)->Name("step/supports")->Unit(benchmark::kMicrosecond);
 
 #if defined(PELLINOR_HAVE_BOX2D)
 /// The same 49 balls in Box2D: elastic, frictionless, the same time step, 8 velocity and 3 position iterations.
