@@ -174,16 +174,20 @@ void bounce_off_arcs(Step& step, int i) {
         const ArcTrack& arc = arc_row(step, row);
         if (!touches_arc(arc, b)) continue;
         const ArcFrame frame = arc_frame(arc, b);
+        // The ball goes back across the arc as far as the step moved it, by the mean of its start and
+        // end velocities: by the end velocity alone, a ball slowing on its way in would be left a
+        // little nearer than it began, touching, and be threaded on the arc.
+        const Vec2 moved = (velocity(b) + Vec2{b.step_vx, b.step_vy}) * (step.dt / 2);
         if (level_tangent(frame.tau)) {
-            b.y -= b.vy * step.dt;
+            b.y -= moved.y;
             b.vy = -b.step_vy * e;
         } else if (upright_tangent(frame.tau)) {
-            b.x -= b.vx * step.dt;
+            b.x -= moved.x;
             b.vx = -b.step_vx * e;
         } else {
             const Vec2 v = velocity(b);
             const Vec2 n = frame.inward;
-            set_position(b, position(b) - n * (dot(v, n) * step.dt));
+            set_position(b, position(b) - n * dot(moved, n));
             // Reversed normal speed of the sub-step's start, current tangential part (as on straight surfaces).
             const Vec2 start_v{b.step_vx, b.step_vy};
             set_velocity(b, frame.tangent * dot(v, frame.tangent) - n * (e * dot(start_v, n)));

@@ -293,8 +293,8 @@ void Integrator::integrate_step(Experiment& experiment, bool running) {
     for (int i = 0; i < n; ++i) {
         scratch_.slope_normal_force[static_cast<std::size_t>(i)] = 0;
         scratch_.slider_slope_force[static_cast<std::size_t>(i)] = 0;
-        scratch_.slope_force_sum[static_cast<std::size_t>(i)] = {};
-        scratch_.slope_passes[static_cast<std::size_t>(i)] = 0;
+        scratch_.surface_force_sum[static_cast<std::size_t>(i)] = {};
+        scratch_.surface_passes[static_cast<std::size_t>(i)] = 0;
         clear_forces(step, i);
         const Body& b = step.body(i);
         scratch_.held_at_start[static_cast<std::size_t>(i)] =

@@ -21,13 +21,15 @@ enum class ContactSurface : int { none = 0, track = 1, plank = 3, incline = 4 };
 /// own rules read them, after its own tests.
 struct StepScratch {
     // By slider slot, for a slider on an incline: how hard it presses into the slope and its vertical
-    // force once the slope's normal force is added, in the last force pass; and the sum over its passes
-    // of what the slope did to it (normal force and kinetic friction), with the number of passes. Each
-    // slider on an incline keeps its own, and the incline feels them all.
+    // force once the slope's normal force is added, in the last force pass. Each slider on an incline
+    // keeps its own, and the incline feels them all.
     std::array<double, body_capacity> slope_normal_force{}; // N
     std::array<double, body_capacity> slider_slope_force{}; // N
-    std::array<Vec2, body_capacity> slope_force_sum{};      // N
-    std::array<int, body_capacity> slope_passes{};
+    // By slider slot: the sum over its force passes of what its support's surface did to it (on an
+    // incline the normal force and kinetic friction, on a plank the friction, as the plank's load is
+    // found from the sliders' own vertical forces), and the number of its passes.
+    std::array<Vec2, body_capacity> surface_force_sum{}; // N
+    std::array<int, body_capacity> surface_passes{};
     std::array<bool, body_capacity> held_at_start{}; // by slider slot: held on its support as the step began
     bool stopped_by_drag = false;                    // a drag or friction rule stops the body within this step
     bool string_velocity_applied = false;

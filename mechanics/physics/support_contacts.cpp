@@ -36,6 +36,30 @@ void take_support_motion(Body& slider, const Body& support, double dt) {
     slider.y = slider.step_y + (slider.step_vy + slider.vy) * dt / 2;
 }
 
+/// Starts the count of what its support's surface does to slider i in this force pass. A disabled
+/// slider is put back every step and moves by none of it: its support feels its last pass alone.
+void begin_surface_pass(Step& step, int i) {
+    const auto k = static_cast<std::size_t>(i);
+    if (step.body(i).enable == 0) {
+        step.scratch.surface_force_sum[k] = {};
+        step.scratch.surface_passes[k] = 0;
+    }
+    ++step.scratch.surface_passes[k];
+}
+
+void record_surface_force(Step& step, int i, Vec2 force) {
+    step.scratch.surface_force_sum[static_cast<std::size_t>(i)] += force;
+}
+
+/// The reverse of what its surface did to slider i over its step: the mean of its force passes, which
+/// is what its velocity took. In the pass it is caught, turns or leaves the surface, a slider feels a
+/// different force than in the other.
+Vec2 surface_reaction(Step& step, int i) {
+    const int passes = step.scratch.surface_passes[static_cast<std::size_t>(i)];
+    if (passes == 0) return {};
+    return step.scratch.surface_force_sum[static_cast<std::size_t>(i)] * (-1.0 / passes);
+}
+
 void slider_on_plank(Step& step, int i, int s) {
     Body& b = step.body(i);
     const Body& plank = step.body(s);
@@ -131,16 +155,9 @@ void slider_on_incline(Step& step, int i, int s) {
     const bool in_band = g.base_left <= foot && foot <= g.base_right &&
                          std::fabs(b.y - (g.slope_y(b.x) + b.height / (2 * cos_t))) <= 0.05 * b.height;
     step.scratch.slope_normal_force[static_cast<std::size_t>(i)] = 0;
-    // What the slope does to the slider in this pass, for the incline's reaction. A disabled slider
-    // is put back every step and moves by none of it: the incline feels the push of its last pass.
-    if (b.enable == 0) {
-        step.scratch.slope_force_sum[static_cast<std::size_t>(i)] = {};
-        step.scratch.slope_passes[static_cast<std::size_t>(i)] = 0;
-    }
-    ++step.scratch.slope_passes[static_cast<std::size_t>(i)];
     const auto feel = [&](Vec2 force) {
         add_force(b, force);
-        step.scratch.slope_force_sum[static_cast<std::size_t>(i)] += force;
+        record_surface_force(step, i, force);
     };
     if (!in_band) {
         b.support_state = SupportState::off;
@@ -195,39 +212,35 @@ void slider_on_incline(Step& step, int i, int s) {
         set_total_force(b, f0);
         b.support_state = SupportState::held;
         forces.friction_state = FrictionState::held;
-    } else if (b.vy != 0) {
+    } else {
+        // Also at rest on the slope, where static friction could not hold it: it starts to slide. Held
+        // until now, it would otherwise stay held with the slope's push in its force, which the
+        // incline would then take as its own.
         b.support_state = SupportState::sliding;
     }
 }
 
-/// What the sliders on plank i do to it: the kinetic friction of those sliding, the mass and force of
-/// those held.
+/// What the sliders on plank i do to it: the mass and force of those held, the reverse of the friction
+/// on the others.
 void plank_reactions(Step& step, int i) {
     Body& plank = step.body(i);
-    double friction = 0;
     for (const int p : step.scene.sliders_on[static_cast<std::size_t>(i)]) {
         const Body& slider = step.body(p);
-        if (slider.support_state == SupportState::sliding) {
-            const double relative = slider.vx - plank.vx;
-            const double f = std::fabs(slider.total_fy * plank.slider_friction);
-            if (relative > 1e-10) friction += f;
-            if (relative < -1e-10) friction -= f;
-        } else if (slider.support_state == SupportState::held) {
-            plank.working_mass += slider.working_mass;
-            if (fixed(slider)) {
-                plank.total_fx += slider.total_fx;
-            } else {
-                plank.total_fx -= step.forces(p).friction.x;
-            }
+        if (slider.support_state != SupportState::held) {
+            plank.total_fx += surface_reaction(step, p).x;
+            continue;
+        }
+        plank.working_mass += slider.working_mass;
+        if (fixed(slider)) {
+            plank.total_fx += slider.total_fx;
+        } else {
+            plank.total_fx -= step.forces(p).friction.x;
         }
     }
-    plank.total_fx += friction;
 }
 
-/// What the sliders on incline i do to it: the mass and force of those held; of the others, the
-/// reverse of what the slope did to them over their step, the mean of their force passes, which is
-/// what their velocities took (in the pass it is caught, or leaves the slope, a slider feels a
-/// different push than in the other).
+/// What the sliders on incline i do to it: the mass and force of those held, the reverse of the slope's
+/// normal force and friction on the others.
 void incline_reaction(Step& step, int i) {
     Body& incline = step.body(i);
     for (const int p : step.scene.sliders_on[static_cast<std::size_t>(i)]) {
@@ -235,10 +248,9 @@ void incline_reaction(Step& step, int i) {
         if (slider.support_state == SupportState::held) {
             incline.working_mass += slider.working_mass;
             add_force(incline, total_force(slider));
-            continue;
+        } else {
+            add_force(incline, surface_reaction(step, p));
         }
-        const int passes = step.scratch.slope_passes[static_cast<std::size_t>(p)];
-        if (passes > 0) add_force(incline, step.scratch.slope_force_sum[static_cast<std::size_t>(p)] * (-1.0 / passes));
     }
 }
 
@@ -293,8 +305,12 @@ void support_contact(Step& step, int i) {
     case BodyKind::slider: {
         const int s = support_slot_of(step, i);
         if (s < 0) return;
+        begin_surface_pass(step, i);
         if (step.body(s).kind == BodyKind::plank) {
+            // Along the plank, only friction changes the slider's force.
+            const double before = step.body(i).total_fx;
             slider_on_plank(step, i, s);
+            record_surface_force(step, i, {step.body(i).total_fx - before, 0});
         } else {
             slider_on_incline(step, i, s);
         }

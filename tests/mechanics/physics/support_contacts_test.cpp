@@ -222,6 +222,24 @@ TEST(PlankContact, ACaughtBlockAndItsPlankGoOnAtTheSpeedThatKeepsTheirMomentum) 
     }
 }
 
+TEST(PlankContact, ABlockPushedBackOverItsPlankKeepsTheMomentumThePushGives) {
+    // The 1 kg block moves 1 mm/s ahead of the 2 kg plank when 100 N push it back: its motion relative
+    // to the plank turns within the first step, where it feels no friction in one force pass. The
+    // plank must feel the block's friction as the block felt it, so that the two gain exactly the
+    // push's impulse; as it slides back, the plank is dragged back at μ m g / M.
+    PlankScene scene;
+    Lab& lab = scene.lab;
+    lab.body(scene.block).vx0 = 0.001;
+    lab.body(scene.block).applied_fx = -100;
+    lab.start();
+    lab.run_until(0.05);
+    const double plank_v = lab.body(scene.plank).vx;
+    lab.run_until(0.1);
+    EXPECT_EQ(lab.body(scene.block).support_state, SupportState::sliding);
+    EXPECT_NEAR(2 * lab.body(scene.plank).vx + lab.body(scene.block).vx, 0.001 - 100 * lab.t(), 1e-9);
+    EXPECT_NEAR((lab.body(scene.plank).vx - plank_v) / 0.05, -0.3 * g / 2, 1e-9);
+}
+
 TEST(PlankContact, ABlockThrownUpLeavesThePlankAndLandsAgain) {
     PlankScene scene;
     Lab& lab = scene.lab;
@@ -515,6 +533,39 @@ TEST(InclineContact, ABlockCaughtOnAFreeInclineLeavesTheOtherSlidingOnItsSlope) 
     EXPECT_NEAR(b_rate, mu * N - c * A - g * s, 1e-6);
     const double p = 2 * lab.body(incline).vx + lab.body(blocks[0]).vx + lab.body(blocks[1]).vx;
     EXPECT_NEAR(p, -c, 1e-9);
+}
+
+TEST(InclineContact, ABlockOnAPushedInclineSlipsOnceFrictionCannotCarryIt) {
+    // A 1 kg block at rest on the 30° slope (μ 0.7) of a free 2 kg incline on a smooth floor; a force
+    // pushes the incline away under it. Friction can carry the block along up to an acceleration of
+    // g (μ cos θ − sin θ) / (cos θ + μ sin θ) = 0.855 m/s², a push of 2.57 N on the 3 kg: below it the
+    // block rides along held, above it it slips down the slope. Either way the momentum along the
+    // floor is the push's impulse.
+    const double theta = 30 * pi / 180;
+    const double s = std::sin(theta), c = std::cos(theta), mu = 0.7;
+    const double carried = g * (mu * c - s) / (c + mu * s) * 3;
+    for (const double push : {2.0, 3.0, 5.0, 7.0}) {
+        Lab lab;
+        const int incline = lab.block(BodyKind::incline, 0, 0, 4, 4 * std::tan(theta), 2);
+        lab.body(incline).left_angle = lab.body(incline).right_angle = 30;
+        lab.body(incline).slider_friction = mu;
+        lab.body(incline).applied_fx = push; // side 0: the slope faces up to the left
+        const int block = lab.block(BodyKind::slider, 0.5, 0, 0.2, 0.1, 1);
+        lab.body(block).support_slot = incline;
+        lab.body(block).left_angle = lab.body(block).right_angle = 30;
+        lab.start();
+        lab.run_until(0.3);
+        const Body& b = lab.body(block);
+        const double down_the_slope = -((b.vx - lab.body(incline).vx) * c + b.vy * s);
+        if (push < carried) {
+            EXPECT_EQ(b.support_state, SupportState::held) << push;
+            EXPECT_NEAR(down_the_slope, 0, 1e-12) << push;
+        } else {
+            EXPECT_EQ(b.support_state, SupportState::sliding) << push;
+            EXPECT_GT(down_the_slope, 0.01) << push;
+        }
+        EXPECT_NEAR(2 * lab.body(incline).vx + b.vx, push * lab.t(), 1e-9) << push;
+    }
 }
 
 TEST(InclineContact, ABlockLeavesAnInclinePulledAwayFasterThanItCanFall) {

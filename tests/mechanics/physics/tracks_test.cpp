@@ -304,6 +304,25 @@ TEST(ArcTrack, ABallSetExactlyOnAnArcIsOnItWhereverItLies) {
     }
 }
 
+TEST(ArcTrack, ABallThrownUpIntoAnOverheadArcBouncesBack) {
+    // Under an arc over the top of a circle of 1 m, a ball of 5 cm thrown straight up reaches it at
+    // 0.3 m/s, slowing, and bounces back down with all of it. Wherever in its step it meets the arc,
+    // the bounce must take the ball back as far as the step moved it in: left touching, it would be
+    // threaded on the arc at its top and sit there.
+    int stuck = 0;
+    for (int k = 0; k < 400; ++k) {
+        const double start = 0.5 + 0.005 * k / 400;
+        Lab lab;
+        lab.add(lab.e.fields.arc_tracks, KindCode::arc_track,
+                {.start_angle = pi / 4, .end_angle = 3 * pi / 4, .radius = 1});
+        lab.ball(0, start, 0, std::sqrt(0.3 * 0.3 + 2 * g * (0.95 - start)), 1, 0.05);
+        lab.start();
+        lab.run_until(0.5); // it meets the arc after 0.27 s and falls for the rest
+        if (!(lab.body(0).vy < -2 && lab.body(0).y < 0.7)) ++stuck;
+    }
+    EXPECT_EQ(stuck, 0);
+}
+
 TEST(ArcTrack, BouncingOffASecondArcKeepsTheSpeedAlongIt) {
     // Threaded on the first of two coincident arcs, the ball bounces off the second every step: the
     // bounce must keep the tangential speed gained in the step, so the ball runs down at g sin α.
