@@ -109,7 +109,7 @@ void predictor_velocity_rules(Step& step, int i) {
         if (step.on(switch_hanging_rods)) hanging_rod_velocity(step, i);
         if (b.kind == BodyKind::ball) {
             if (step.on(switch_arc_tracks)) arc_track_velocity(step, i);
-            contact_surface_velocity(step, i);
+            contact_surface_velocity(step, i, SlopeCheck::predictor);
         }
     } else {
         b.vy = 0; // planks and inclines move only horizontally
@@ -168,7 +168,7 @@ void corrector_velocity_rules(Step& step, int i) {
         }
     }
     if (step.on(switch_arc_tracks)) arc_track_velocity(step, i);
-    contact_surface_velocity(step, i);
+    contact_surface_velocity(step, i, SlopeCheck::corrector);
 }
 
 void corrector_position_rules(Step& step, int i) {
@@ -295,6 +295,7 @@ void Integrator::integrate_step(Experiment& experiment, bool running) {
         scratch_.slider_slope_force[static_cast<std::size_t>(i)] = 0;
         scratch_.surface_force_sum[static_cast<std::size_t>(i)] = {};
         scratch_.surface_passes[static_cast<std::size_t>(i)] = 0;
+        scratch_.incline_face_of[static_cast<std::size_t>(i)] = -1;
         clear_forces(step, i);
         const Body& b = step.body(i);
         scratch_.held_at_start[static_cast<std::size_t>(i)] =

@@ -1,5 +1,6 @@
 // A slider on a plank stays on its top; a slider on an incline stays on its slope, moving along it
-// relative to the incline, until it moves away from the surface.
+// relative to the incline, until it moves away from the surface. A ball running on an incline's slope
+// is held to it as the incline moves.
 
 #include "mechanics/physics/slider_support.h"
 
@@ -45,6 +46,9 @@ double slider_angle_degrees(const Body& slider) {
 /// Speed at which the relative velocity `u` leaves the slope (positive: away from it).
 double leaving_speed(const InclineGeometry& g, Vec2 u) { return dot(u, g.outward); }
 
+/// How far point `p` lies out of the slope's line.
+double slope_distance(const InclineGeometry& g, Vec2 p) { return dot(p - Vec2{g.toe_x, g.base_y}, g.outward); }
+
 /// Puts the slider's centre on the line h / (2 cos θ) above the slope of the incline as it stands.
 void keep_on_slope(Body& slider, const Body& incline) {
     const InclineGeometry g = slider_view(slider, incline.x, incline.y, incline);
@@ -82,46 +86,54 @@ void keep_slider_velocity_on_support(Step& step, int i, SlopeCheck check) {
 
 void keep_sliders_on_slope(Step& step, int s) {
     Body& incline = step.body(s);
-    const BodyList& sliders = step.scene.sliders_on[static_cast<std::size_t>(s)];
+    // The sliders on the incline and the balls running on its slope, which a slope holds alike.
+    BodyList riders = step.scene.sliders_on[static_cast<std::size_t>(s)];
+    for (const int i : step.scene.balls) {
+        if (step.scratch.incline_face_of[static_cast<std::size_t>(i)] == s) riders.add(i);
+    }
+    if (riders.empty()) return;
     const InclineGeometry g = incline_geometry(incline);
     const double nx = g.outward.x;
-    // The slope stops each slider's motion across it with an impulse along the normal. A sliding
-    // slider shares it with a free incline, so that they keep their momentum along the ground; a
-    // held slider's mass already moves with the incline, and an incline that the ground holds at
-    // rest or that is put back every step passes it on to the ground. A disabled slider is put back
-    // every step too, and gives its motion to nobody.
+    // The slope stops each rider's motion across it with an impulse along the normal. A sliding slider
+    // or a ball shares it with a free incline, so that they keep their momentum along the ground; a
+    // held slider's mass already moves with the incline, and an incline that the ground holds at rest
+    // or that is put back every step passes it on to the ground. A disabled rider is put back every
+    // step too, and gives its motion to nobody.
     const bool free = incline.enable != 0 && !(incline.ground_friction > 0 && incline.step_vx == 0 && incline.vx == 0);
-    // Every slider's share changes the velocity the others are held to, so the shares are found
+    // Every rider's share changes the velocity the others are held to, so the shares are found
     // together: with the speeds u_j across the slope relative to the incline and the incline's
-    // change dV, slider j takes J_j = m_j (u_j − nx dV) and dV = nx ΣJ_j / M over the sharing ones,
+    // change dV, rider j takes J_j = m_j (u_j − nx dV) and dV = nx ΣJ_j / M over the sharing ones,
     // which gives dV = nx Σ m_j u_j / (M + nx² Σ m_j).
     const auto incline_change = [&](double pushed, double mass) {
         const double d = incline.working_mass + nx * nx * mass;
         return free && mass > 0 && d > 0 ? nx * pushed / d : 0.0;
     };
+    const auto is_ball = [&](const Body& b) { return b.kind == BodyKind::ball; };
     std::array<bool, body_capacity> on{};
-    for (const int i : sliders) on[static_cast<std::size_t>(i)] = step.body(i).support_state != SupportState::off;
+    for (const int i : riders)
+        on[static_cast<std::size_t>(i)] = is_ball(step.body(i)) || step.body(i).support_state != SupportState::off;
     const auto stopped = [&](const Body& b, int i) {
-        return on[static_cast<std::size_t>(i)] && b.support_state == SupportState::sliding && b.enable != 0;
+        return on[static_cast<std::size_t>(i)] && (is_ball(b) || b.support_state == SupportState::sliding) &&
+               b.enable != 0;
     };
     double dv = 0;
     for (bool settled = false; !settled;) {
         double pushed = 0, mass = 0;
-        for (const int i : sliders) {
+        for (const int i : riders) {
             const Body& b = step.body(i);
             if (!stopped(b, i)) continue;
             pushed += b.working_mass * leaving_speed(g, Vec2{b.vx - incline.vx, b.vy});
             mass += b.working_mass;
         }
         dv = incline_change(pushed, mass);
-        // The slope can only push. The normal force of this step, found with the incline's
-        // acceleration of the step before, may have pushed a little too hard or too softly; a slider
-        // leaves only when holding it would take more pull than that push gave. Without it the
-        // others' shares are found again.
+        // The slope can only push a slider (a ball runs on it as on a wire, held on either side). The
+        // normal force of this step, found with the incline's acceleration of the step before, may
+        // have pushed a little too hard or too softly; a slider leaves only when holding it would take
+        // more pull than that push gave. Without it the others' shares are found again.
         settled = true;
-        for (const int i : sliders) {
+        for (const int i : riders) {
             Body& b = step.body(i);
-            if (!on[static_cast<std::size_t>(i)]) continue;
+            if (!on[static_cast<std::size_t>(i)] || is_ball(b)) continue;
             const double away = leaving_speed(g, Vec2{b.vx - incline.vx, b.vy}) - nx * dv;
             const double push = std::max(step.scratch.slope_normal_force[static_cast<std::size_t>(i)], 0.0) * step.dt;
             if (away > 1e-12 && b.working_mass * away > push) {
@@ -131,30 +143,34 @@ void keep_sliders_on_slope(Step& step, int s) {
             }
         }
     }
-    // Of that, what stops the motion into the slope that a slider already had as the step began (it
-    // landed) is an impulse at the step's start: the slider and the incline count as having begun
-    // the step with the velocities it leaves them. Only the rest, what stops the motion this step's
-    // forces gave, is part of the step's normal force, and so of the accelerations the step stores,
-    // which the next step's contacts read as the incline's.
+    // Of that, what stops the motion into the slope that a rider already had as the step began (it
+    // landed) is an impulse at the step's start: the rider and the incline count as having begun the
+    // step with the velocities it leaves them. Only the rest, what stops the motion this step's forces
+    // gave, is part of the step's normal force, and so of the accelerations the step stores, which the
+    // next step's contacts read as the incline's.
     const double incline_start_vx = incline.step_vx;
     const auto landing = [&](const Body& b) {
         return std::min(leaving_speed(g, Vec2{b.step_vx - incline_start_vx, b.step_vy}), 0.0);
     };
     double landed = 0, landed_mass = 0;
-    for (const int i : sliders) {
+    for (const int i : riders) {
         const Body& b = step.body(i);
         if (!stopped(b, i)) continue;
         landed += b.working_mass * landing(b);
         landed_mass += b.working_mass;
     }
     const double dv0 = incline_change(landed, landed_mass);
+    // A ball keeps the distance from the slope it had at the start of the sub-step, as the slope stood.
+    const InclineGeometry at_start =
+        incline_geometry(incline.step_x, incline.y, incline.length, incline.height, incline.incline_side,
+                         slope_angle(incline.incline_side, incline.left_angle, incline.right_angle));
     if (dv != 0 || dv0 != 0) {
         incline.vx += dv;
         incline.step_vx += dv0;
         incline.x += (dv0 + dv) * step.dt / 2;
         if (step.running) set_screen_position(step, incline);
     }
-    for (const int i : sliders) {
+    for (const int i : riders) {
         if (!on[static_cast<std::size_t>(i)]) continue;
         Body& b = step.body(i);
         const Vec2 end = velocity(b);
@@ -165,7 +181,13 @@ void keep_sliders_on_slope(Step& step, int s) {
             b.step_vy += start_change.y;
             set_position(b, position(b) + (start_change + velocity(b) - end) * (step.dt / 2));
         }
-        keep_on_slope(b, incline);
+        if (is_ball(b)) {
+            const double kept = slope_distance(at_start, {b.step_x, b.step_y});
+            const double now = slope_distance(incline_geometry(incline), position(b));
+            set_position(b, position(b) + g.outward * (kept - now));
+        } else {
+            keep_on_slope(b, incline);
+        }
         if (step.running) set_screen_position(step, b);
     }
 }

@@ -30,8 +30,9 @@ struct StepScratch {
     // found from the sliders' own vertical forces), and the number of its passes.
     std::array<Vec2, body_capacity> surface_force_sum{}; // N
     std::array<int, body_capacity> surface_passes{};
-    std::array<bool, body_capacity> held_at_start{}; // by slider slot: held on its support as the step began
-    bool stopped_by_drag = false;                    // a drag or friction rule stops the body within this step
+    std::array<bool, body_capacity> held_at_start{};  // by slider slot: held on its support as the step began
+    std::array<int, body_capacity> incline_face_of{}; // by ball slot: the incline it runs on in its last pass, or −1
+    bool stopped_by_drag = false;                     // a drag or friction rule stops the body within this step
     bool string_velocity_applied = false;
     ContactSurface contact_surface = ContactSurface::none;
     int contact_index = 0; // track row, or plank or incline slot
@@ -173,7 +174,9 @@ void release_from_support(Body& body);
 bool on_straight_track(Step& step, int i);
 void find_contact_surface(Step& step, int i);
 void straight_track_forces(Step& step, int i);
-void contact_surface_velocity(Step& step, int i);
+/// On the slope of an incline, as for a slider: the predictor's velocity runs along the slope as it
+/// stands; the corrector's waits for the incline's step (keep_sliders_on_slopes).
+void contact_surface_velocity(Step& step, int i, SlopeCheck check);
 void bounce_off_surfaces(Step& step, int i);
 void push_off_surfaces(Step& step, int i);
 void contact_surface_position(Step& step, int i);

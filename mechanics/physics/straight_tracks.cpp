@@ -22,6 +22,12 @@ bool leaving_vertical(const Surface& s, const Body& b) {
     return (b.x - 0.99 * b.radius > s.x1 && b.vx > 0) || (b.x + 0.99 * b.radius < s.x1 && b.vx < 0);
 }
 
+/// The velocity of the contact surface: a plank or an incline moves along the ground; a track stands.
+Vec2 contact_surface_velocity_of(Step& step) {
+    if (step.scratch.contact_surface == ContactSurface::track) return {};
+    return {step.body(step.scratch.contact_index).vx, 0};
+}
+
 Surface contact_surface_of(Step& step) {
     const int index = step.scratch.contact_index;
     if (step.scratch.contact_surface == ContactSurface::track)
@@ -197,6 +203,7 @@ void find_contact_surface(Step& step, int i) {
     StepScratch& scratch = step.scratch;
     scratch.contact_surface = ContactSurface::none;
     scratch.contact_index = 0;
+    scratch.incline_face_of[static_cast<std::size_t>(i)] = -1;
     const Body& b = step.body(i);
     const Vec2 p = position(b);
     const double r = b.radius;
@@ -212,6 +219,7 @@ void find_contact_surface(Step& step, int i) {
         if (!touches(support_face(support), p, r)) continue;
         scratch.contact_surface = support.kind == BodyKind::plank ? ContactSurface::plank : ContactSurface::incline;
         scratch.contact_index = slot;
+        if (support.kind == BodyKind::incline) scratch.incline_face_of[static_cast<std::size_t>(i)] = slot;
         return;
     }
 }
@@ -234,8 +242,9 @@ void straight_track_forces(Step& step, int i) {
     }
 }
 
-void contact_surface_velocity(Step& step, int i) {
+void contact_surface_velocity(Step& step, int i, SlopeCheck check) {
     if (step.scratch.contact_surface == ContactSurface::none) return;
+    if (check == SlopeCheck::corrector && step.scratch.contact_surface == ContactSurface::incline) return;
     const Surface s = contact_surface_of(step);
     Body& b = step.body(i);
     switch (s.shape) {
@@ -245,7 +254,12 @@ void contact_surface_velocity(Step& step, int i) {
     case SurfaceShape::vertical:
         if (!leaving_vertical(s, b)) b.vx = 0;
         break;
-    case SurfaceShape::sloped: set_velocity(b, s.tangent * dot(velocity(b), s.tangent)); break;
+    case SurfaceShape::sloped: {
+        // On the slope of an incline that moves, the ball runs along it as it moves.
+        const Vec2 face_v = contact_surface_velocity_of(step);
+        set_velocity(b, face_v + s.tangent * dot(velocity(b) - face_v, s.tangent));
+        break;
+    }
     }
 }
 
@@ -259,6 +273,8 @@ void push_off_surfaces(Step& step, int i) {
 
 void contact_surface_position(Step& step, int i) {
     if (step.scratch.contact_surface == ContactSurface::none) return;
+    // On an incline's slope the ball is held to it once the incline has taken its step.
+    if (step.scratch.contact_surface == ContactSurface::incline) return;
     const Surface s = contact_surface_of(step);
     Body& b = step.body(i);
     switch (s.shape) {

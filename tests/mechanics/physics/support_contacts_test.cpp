@@ -2,6 +2,7 @@
 
 #include "common/base/pixels.h"
 #include "lab.h"
+#include "mechanics/physics/incline_geometry.h"
 #include "mechanics/physics/integrator.h"
 #include "mechanics/physics/slider_support.h"
 
@@ -725,6 +726,42 @@ TEST(InclineContact, ADisabledBlockHandsItsSupportNoMomentum) {
         3);
     EXPECT_EQ(lab.body(scene.block).support_state, SupportState::held);
     EXPECT_NEAR(largest, 0.3 * 1 * g / 2 * 0.0005, 1e-12); // the kinetic friction's, never more
+}
+
+TEST(InclineContact, ABallOnTheSlopeOfAFreeWedgeRunsOnItAndPushesItAway) {
+    // A 1 kg ball set on the smooth 30° slope of a free 2 kg wedge on a smooth floor runs down it as
+    // it stands: it keeps its distance from the slope, the wedge moves off at
+    // m g sinθ cosθ / (M + m sin²θ), and the two keep their momentum along the floor. The same when
+    // the two already move together along the floor, either way.
+    const double theta = 30 * pi / 180;
+    const double s = std::sin(theta), c = std::cos(theta);
+    for (const double wedge_v : {0.0, 1.0, -1.0}) {
+        Lab lab;
+        const int wedge = lab.block(BodyKind::incline, 0, 0, 4, 4 * std::tan(theta), 2);
+        lab.body(wedge).left_angle = lab.body(wedge).right_angle = 30;
+        lab.body(wedge).vx0 = wedge_v;
+        const double r = 0.05, gap = 0.99 * r;
+        const InclineGeometry at_start = incline_geometry(lab.body(wedge));
+        const Vec2 foot{0.5, at_start.slope_y(0.5)};
+        const int ball =
+            lab.ball(foot.x + gap * at_start.outward.x, foot.y + gap * at_start.outward.y, wedge_v, 0, 1, r);
+        const auto distance = [&] {
+            const InclineGeometry now = incline_geometry(lab.body(wedge));
+            const Body& b = lab.body(ball);
+            return (b.y - now.slope_y(b.x)) * c;
+        };
+        lab.start();
+        double worst = 0;
+        lab.run_while(
+            [&] {
+                worst = std::max(worst, std::fabs(distance() - gap));
+                return true;
+            },
+            0.3);
+        EXPECT_LT(worst, 1e-9) << wedge_v;
+        EXPECT_NEAR(2 * lab.body(wedge).vx + lab.body(ball).vx, 3 * wedge_v, 1e-9) << wedge_v;
+        EXPECT_NEAR(lab.body(wedge).vx - wedge_v, g * s * c / (2 + s * s) * lab.t(), 1e-6) << wedge_v;
+    }
 }
 
 TEST(InclineContact, ABlockTiedByARodIsNeverHeld) {

@@ -102,8 +102,10 @@ struct SpringAlongSurface {
         case Runway::incline: {
             // A 30° slope through the origin: the base from −3 to 1 at y = −√3, the centroid a third of the
             // way in from the upright side and a third of the height up.
+            // The floor holds it (the ball's push along the floor is 4.2 N, the floor's grip 49 N).
             const int s = lab.block(BodyKind::incline, -1.0 / 3, -std::tan(slope) * 5 / 3, 4, 4 * std::tan(slope), 5);
             lab.body(s).left_angle = lab.body(s).right_angle = 30;
+            lab.body(s).ground_friction = 1;
             break;
         }
         case Runway::wide_arc:
