@@ -122,7 +122,7 @@ void predictor_position_rules(Step& step, int i) {
     if (step.on(switch_hanging_strings)) hanging_string_position(step, i);
     if (step.on(switch_hanging_rods)) hanging_rod_position(step, i);
     if (b.kind == BodyKind::ball) {
-        bounce_off_surfaces(step, i);
+        bounce_off_surfaces(step, i, SlopeCheck::predictor);
         push_off_surfaces(step, i);
         if (step.on(switch_arc_tracks)) {
             bounce_off_arcs(step, i);
@@ -190,7 +190,7 @@ void corrector_position_rules(Step& step, int i) {
     }
     if (step.on(switch_connecting_rods)) connecting_rod_position(step, i);
     if (b.kind == BodyKind::ball) {
-        bounce_off_surfaces(step, i);
+        bounce_off_surfaces(step, i, SlopeCheck::corrector);
         push_off_surfaces(step, i);
         contact_surface_position(step, i);
         if (step.on(switch_arc_tracks)) {

@@ -46,6 +46,32 @@ double slider_angle_degrees(const Body& slider) {
 /// Speed at which the relative velocity `u` leaves the slope (positive: away from it).
 double leaving_speed(const InclineGeometry& g, Vec2 u) { return dot(u, g.outward); }
 
+/// The change of an incline's velocity along the ground by the slope's share of the impulses that
+/// stop its riders' motion across it, `pushed` = Σ m_j u_j over riders of mass `mass` = Σ m_j moving
+/// across it at u_j (positive away from it). Rider j takes P_j = −m_j (u_j − nx dV) along the outward
+/// normal n; the incline takes −nx ΣP_j, and the floor's friction, when the incline has any, opposes
+/// its motion with μ times the load it bears, its own and the riders' ny ΣP_j. At rest the floor holds
+/// it while its grip matches the riders' push; the grip its own forces used in its step is not taken
+/// off. Moving, it has felt the friction of its own load in its step, and the floor stops it at most.
+double shared_change(const Body& incline, const InclineGeometry& g, double pushed, double mass, double dt) {
+    const double nx = g.outward.x, ny = g.outward.y, mu = incline.ground_friction;
+    const double M = incline.working_mass;
+    if (mu <= 0) {
+        const double d = M + nx * nx * mass;
+        return d > 0 ? nx * pushed / d : 0;
+    }
+    const bool at_rest = incline.step_vx == 0 && incline.vx == 0;
+    const double own_load = at_rest ? std::max(-incline.total_fy, 0.0) * dt : 0.0; // N·s
+    if (at_rest && std::fabs(nx * pushed) <= mu * (own_load + ny * std::max(-pushed, 0.0))) return 0;
+    const double sense = at_rest ? (nx * pushed > 0 ? 1.0 : -1.0) : (incline.vx > 0 ? 1.0 : -1.0);
+    const double k = nx + sense * mu * ny;
+    const double d = M + k * nx * mass;
+    if (d <= 0) return at_rest ? 0 : -incline.vx;
+    const double dv = (k * pushed - sense * mu * own_load) / d;
+    if (at_rest) return dv * sense > 0 ? dv : 0;
+    return (incline.vx + dv) * incline.vx < 0 ? -incline.vx : dv;
+}
+
 /// How far point `p` lies out of the slope's line.
 double slope_distance(const InclineGeometry& g, Vec2 p) { return dot(p - Vec2{g.toe_x, g.base_y}, g.outward); }
 
@@ -95,18 +121,11 @@ void keep_sliders_on_slope(Step& step, int s) {
     const InclineGeometry g = incline_geometry(incline);
     const double nx = g.outward.x;
     // The slope stops each rider's motion across it with an impulse along the normal. A sliding slider
-    // or a ball shares it with a free incline, so that they keep their momentum along the ground; a
-    // held slider's mass already moves with the incline, and an incline that the ground holds at rest
-    // or that is put back every step passes it on to the ground. A disabled rider is put back every
-    // step too, and gives its motion to nobody.
-    const bool free = incline.enable != 0 && !(incline.ground_friction > 0 && incline.step_vx == 0 && incline.vx == 0);
-    // Every rider's share changes the velocity the others are held to, so the shares are found
-    // together: with the speeds u_j across the slope relative to the incline and the incline's
-    // change dV, rider j takes J_j = m_j (u_j − nx dV) and dV = nx ΣJ_j / M over the sharing ones,
-    // which gives dV = nx Σ m_j u_j / (M + nx² Σ m_j).
+    // or a ball shares it with the incline, so that they keep their momentum along the ground; a held
+    // slider's mass already moves with the incline. A disabled rider is put back every step, and gives
+    // its motion to nobody; a disabled incline passes it on to the ground.
     const auto incline_change = [&](double pushed, double mass) {
-        const double d = incline.working_mass + nx * nx * mass;
-        return free && mass > 0 && d > 0 ? nx * pushed / d : 0.0;
+        return incline.enable != 0 && mass > 0 ? shared_change(incline, g, pushed, mass, step.dt) : 0.0;
     };
     const auto is_ball = [&](const Body& b) { return b.kind == BodyKind::ball; };
     std::array<bool, body_capacity> on{};
@@ -116,9 +135,10 @@ void keep_sliders_on_slope(Step& step, int s) {
         return on[static_cast<std::size_t>(i)] && (is_ball(b) || b.support_state == SupportState::sliding) &&
                b.enable != 0;
     };
-    double dv = 0;
+    double dv = 0, pushed = 0;
     for (bool settled = false; !settled;) {
-        double pushed = 0, mass = 0;
+        double mass = 0;
+        pushed = 0;
         for (const int i : riders) {
             const Body& b = step.body(i);
             if (!stopped(b, i)) continue;
@@ -159,7 +179,10 @@ void keep_sliders_on_slope(Step& step, int s) {
         landed += b.working_mass * landing(b);
         landed_mass += b.working_mass;
     }
-    const double dv0 = incline_change(landed, landed_mass);
+    // On an incline that the floor's friction holds at rest, the part of a push that overcomes the
+    // floor's grip is no sum of the riders' parts: the landings take their share of the change.
+    const bool gripped = incline.ground_friction > 0 && incline.step_vx == 0 && incline.vx == 0;
+    const double dv0 = !gripped ? incline_change(landed, landed_mass) : pushed != 0 ? dv * landed / pushed : 0.0;
     // A ball keeps the distance from the slope it had at the start of the sub-step, as the slope stood.
     const InclineGeometry at_start =
         incline_geometry(incline.step_x, incline.y, incline.length, incline.height, incline.incline_side,

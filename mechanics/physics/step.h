@@ -177,7 +177,9 @@ void straight_track_forces(Step& step, int i);
 /// On the slope of an incline, as for a slider: the predictor's velocity runs along the slope as it
 /// stands; the corrector's waits for the incline's step (keep_sliders_on_slopes).
 void contact_surface_velocity(Step& step, int i, SlopeCheck check);
-void bounce_off_surfaces(Step& step, int i);
+/// Off a free incline's slope the ball bounces as off a body that moves, which takes its share in
+/// the corrector.
+void bounce_off_surfaces(Step& step, int i, SlopeCheck check);
 void push_off_surfaces(Step& step, int i);
 void contact_surface_position(Step& step, int i);
 

@@ -42,9 +42,10 @@ bool is_contact(const Step& step, ContactSurface kind, int index) {
            step.scratch.contact_index == index;
 }
 
-/// Calls `act` with every surface the ball touches other than its contact surface: enabled tracks in
-/// row order, then the faces of planks and inclines (enabled or not) in slot order. Each surface is
-/// tested where the ball stands after the surfaces before it acted on it.
+/// Calls `act` with every surface the ball touches other than its contact surface, and the slot of the
+/// plank or incline it is the face of (−1 for a track): enabled tracks in row order, then the faces of
+/// planks and inclines (enabled or not) in slot order. Each surface is tested where the ball stands
+/// after the surfaces before it acted on it.
 template <class Act>
 void for_each_other_surface(Step& step, int i, Act act) {
     const Body& b = step.body(i);
@@ -53,14 +54,14 @@ void for_each_other_surface(Step& step, int i, Act act) {
     const Surface* tracks = step.scene.tracks.data();
     for (const int row : step.scene.straight_tracks.active) {
         if (is_contact(step, ContactSurface::track, row) || !touches(tracks[row], p, r)) continue;
-        act(tracks[row]);
+        act(tracks[row], -1);
         p = position(b);
     }
     for (const int slot : step.scene.supports) {
         if (is_contact(step, ContactSurface::plank, slot)) continue;
         const Surface s = support_face(step.body(slot));
         if (!touches(s, p, r)) continue;
-        act(s);
+        act(s, slot);
         p = position(b);
     }
 }
@@ -174,6 +175,33 @@ void bounce(Body& b, const Surface& s, double dt) {
     }
 }
 
+/// Off the slope of an incline the ball bounces as two bodies meet along the slope's normal: their
+/// speed apart across it is the elasticity times the ball's speed towards it at the sub-step's start,
+/// and the incline, free to move along the ground, takes its share of the impulse unless the floor's
+/// friction holds it at rest or it is disabled. The share is given once, in the corrector, as an
+/// impulse at the step's start (the incline takes its own step after the ball). The tangential part
+/// is the current one, as on other sloped surfaces.
+void bounce_off_incline(Body& b, Body& incline, const Surface& s, double dt, bool share) {
+    const double e = restitution(b);
+    const Vec2 n = s.normal; // out of the incline
+    const Vec2 v = velocity(b);
+    const Vec2 start_v{b.step_vx, b.step_vy};
+    set_position(b, position(b) - n * (dot(v, n) * dt));
+    const bool free = incline.enable != 0 && !(incline.ground_friction > 0 && incline.vx == 0);
+    const double incline_share = free ? n.x * n.x / incline.working_mass : 0; // 1/kg
+    const double towards = dot(start_v - Vec2{incline.vx, 0}, n);
+    const double impulse = -(1 + e) * towards / (1 / b.working_mass + incline_share); // N·s, along n
+    set_velocity(b, s.tangent * dot(v, s.tangent) + n * (dot(start_v, n) + impulse / b.working_mass));
+    if (share && free) {
+        // What the ball's momentum changed by, with what the step's forces gave it across the slope,
+        // which the reflection from the start velocity drops.
+        const double taken = b.working_mass * dot(velocity(b) - v, n);
+        const double dv = -taken * n.x / incline.working_mass;
+        incline.vx += dv;
+        incline.step_vx += dv;
+    }
+}
+
 void push_off(Body& b, const Surface& s, double dt) {
     switch (s.shape) {
     case SurfaceShape::horizontal: b.y += b.vy * dt; break;
@@ -263,12 +291,18 @@ void contact_surface_velocity(Step& step, int i, SlopeCheck check) {
     }
 }
 
-void bounce_off_surfaces(Step& step, int i) {
-    for_each_other_surface(step, i, [&](const Surface& s) { bounce(step.body(i), s, step.dt); });
+void bounce_off_surfaces(Step& step, int i, SlopeCheck check) {
+    for_each_other_surface(step, i, [&](const Surface& s, int slot) {
+        if (slot >= 0 && step.body(slot).kind == BodyKind::incline && s.shape == SurfaceShape::sloped) {
+            bounce_off_incline(step.body(i), step.body(slot), s, step.dt, check == SlopeCheck::corrector);
+        } else {
+            bounce(step.body(i), s, step.dt);
+        }
+    });
 }
 
 void push_off_surfaces(Step& step, int i) {
-    for_each_other_surface(step, i, [&](const Surface& s) { push_off(step.body(i), s, step.dt); });
+    for_each_other_surface(step, i, [&](const Surface& s, int) { push_off(step.body(i), s, step.dt); });
 }
 
 void contact_surface_position(Step& step, int i) {

@@ -764,6 +764,67 @@ TEST(InclineContact, ABallOnTheSlopeOfAFreeWedgeRunsOnItAndPushesItAway) {
     }
 }
 
+TEST(InclineContact, ABallBouncingOffAFreeWedgeSetsItMoving) {
+    // A 1 kg ball dropped onto the smooth 30° slope of a free 2 kg wedge on a smooth floor. At the
+    // bounce the two part across the slope at the elasticity times the speed they met with, and the
+    // wedge takes its share: the momentum along the floor stays 0, and a fully elastic bounce keeps
+    // the energy.
+    const double theta = 30 * pi / 180;
+    for (const double e : {1.0, 0.5}) {
+        Lab lab;
+        const int wedge = lab.block(BodyKind::incline, 0, 0, 4, 4 * std::tan(theta), 2);
+        lab.body(wedge).left_angle = lab.body(wedge).right_angle = 30;
+        const InclineGeometry at_start = incline_geometry(lab.body(wedge));
+        const int ball = lab.ball(0.5, at_start.slope_y(0.5) + 0.4, 0, 0, 1, 0.05);
+        lab.body(ball).inelasticity = 1 - e;
+        const auto energy = [&] {
+            const Body& b = lab.body(ball);
+            const double v = lab.body(wedge).vx;
+            return 0.5 * (b.vx * b.vx + b.vy * b.vy) + g * b.y + 0.5 * 2 * v * v;
+        };
+        lab.start();
+        const double before = energy();
+        lab.run_while([&] { return lab.body(wedge).vx == 0; }, 1);
+        ASSERT_GT(lab.body(wedge).vx, 0) << e;
+        const Body& b = lab.body(ball);
+        const Vec2 relative{b.vx - lab.body(wedge).vx, b.vy};
+        const Vec2 n = at_start.outward;
+        const double met = std::sqrt(2 * g * (0.4 - 0.05 / std::cos(theta))) * n.y; // speed towards the slope
+        EXPECT_NEAR(relative.x * n.x + relative.y * n.y, e * met, 0.01) << e;
+        EXPECT_NEAR(2 * lab.body(wedge).vx + b.vx, 0, 1e-12) << e;
+        if (e == 1) {
+            EXPECT_NEAR(energy(), before, 1e-3 * before) << e; // a step's worth, as off a fixed surface
+        }
+    }
+}
+
+TEST(InclineContact, AWedgeOnARoughFloorHoldsOrGivesWayToTheBallOnItsSlope) {
+    // The same ball and 2 kg wedge on a floor of friction μ: the ball pushes the wedge along the floor
+    // with N sinθ and presses it down with N cosθ. The floor holds it while μ ≥ m sinθ cosθ / (M + m cos²θ)
+    // = 0.157; on a floor of μ 0.05 the wedge moves off at
+    // A = (m g cosθ (sinθ − μ cosθ) − μ M g) / (M + m sinθ (sinθ − μ cosθ)).
+    const double theta = 30 * pi / 180;
+    const double s = std::sin(theta), c = std::cos(theta);
+    for (const double mu : {0.2, 0.05}) {
+        Lab lab;
+        const int wedge = lab.block(BodyKind::incline, 0, 0, 4, 4 * std::tan(theta), 2);
+        lab.body(wedge).left_angle = lab.body(wedge).right_angle = 30;
+        lab.body(wedge).ground_friction = mu;
+        const InclineGeometry at_start = incline_geometry(lab.body(wedge));
+        const double r = 0.05;
+        lab.ball(0.5 + r * at_start.outward.x, at_start.slope_y(0.5) + r * at_start.outward.y, 0, 0, 1, r);
+        lab.start();
+        lab.run_until(0.1);
+        const double v = lab.body(wedge).vx;
+        lab.run_until(0.3);
+        const double expected = mu > 0.157 ? 0 : (g * c * (s - mu * c) - mu * 2 * g) / (2 + s * (s - mu * c));
+        EXPECT_NEAR((lab.body(wedge).vx - v) / 0.2, expected, 1e-6) << mu;
+        if (expected == 0) {
+            EXPECT_EQ(lab.body(wedge).x, 0) << mu;
+        }
+    }
+}
+
 TEST(InclineContact, ABlockTiedByARodIsNeverHeld) {
     Lab lab;
     const int incline = lab.block(BodyKind::incline, 0, 0, 4, 4 * std::tan(0.5236), 10);
