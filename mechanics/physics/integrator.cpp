@@ -82,7 +82,7 @@ Vec2 force_pass(Step& step, int i, bool first_pass) {
                 find_arc_contact(step, i);
                 arc_track_forces(step, i);
             }
-            find_contact_surface(step, i);
+            find_contact_surface(step, i, first_pass);
             straight_track_forces(step, i);
         }
         if (step.on(switch_relativity)) relativistic_mass(step, i);

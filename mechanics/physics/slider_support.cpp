@@ -50,9 +50,10 @@ double leaving_speed(const InclineGeometry& g, Vec2 u) { return dot(u, g.outward
 /// stop its riders' motion across it, `pushed` = Σ m_j u_j over riders of mass `mass` = Σ m_j moving
 /// across it at u_j (positive away from it). Rider j takes P_j = −m_j (u_j − nx dV) along the outward
 /// normal n; the incline takes −nx ΣP_j, and the floor's friction, when the incline has any, opposes
-/// its motion with μ times the load it bears, its own and the riders' ny ΣP_j. At rest the floor holds
-/// it while its grip matches the riders' push; the grip its own forces used in its step is not taken
-/// off. Moving, it has felt the friction of its own load in its step, and the floor stops it at most.
+/// its motion with μ times the load it bears, its own and the riders' ny ΣP_j. At rest (also when the
+/// floor stopped it in its own step) the floor holds it while its grip matches the riders' push; the
+/// grip its own forces used in its step is not taken off. Moving, it has felt the friction of its own
+/// load in its step, and the floor stops it at most.
 double shared_change(const Body& incline, const InclineGeometry& g, double pushed, double mass, double dt) {
     const double nx = g.outward.x, ny = g.outward.y, mu = incline.ground_friction;
     const double M = incline.working_mass;
@@ -60,11 +61,11 @@ double shared_change(const Body& incline, const InclineGeometry& g, double pushe
         const double d = M + nx * nx * mass;
         return d > 0 ? nx * pushed / d : 0;
     }
-    const bool at_rest = incline.step_vx == 0 && incline.vx == 0;
+    const bool at_rest = incline.vx == 0;
     const double own_load = at_rest ? std::max(-incline.total_fy, 0.0) * dt : 0.0; // N·s
     if (at_rest && std::fabs(nx * pushed) <= mu * (own_load + ny * std::max(-pushed, 0.0))) return 0;
     const double sense = at_rest ? (nx * pushed > 0 ? 1.0 : -1.0) : (incline.vx > 0 ? 1.0 : -1.0);
-    const double k = nx + sense * mu * ny;
+    const double k = slope_share_factor(incline, g.outward, sense);
     const double d = M + k * nx * mass;
     if (d <= 0) return at_rest ? 0 : -incline.vx;
     const double dv = (k * pushed - sense * mu * own_load) / d;
@@ -89,6 +90,10 @@ void keep_on_slope(Body& slider, const Body& incline) {
 }
 
 } // namespace
+
+double slope_share_factor(const Body& incline, Vec2 outward, double sense) {
+    return outward.x + sense * incline.ground_friction * outward.y;
+}
 
 void keep_slider_velocity_on_support(Step& step, int i, SlopeCheck check) {
     Body* support = support_of(step.experiment, step.scene.body_count, i);
@@ -118,7 +123,15 @@ void keep_sliders_on_slope(Step& step, int s) {
         if (step.scratch.incline_face_of[static_cast<std::size_t>(i)] == s) riders.add(i);
     }
     if (riders.empty()) return;
-    const InclineGeometry g = incline_geometry(incline);
+    // A disabled incline is put back where it began at the end of the step: its riders are held to
+    // it there, at rest.
+    const bool frozen = incline.enable == 0;
+    const double face_vx = frozen ? 0.0 : incline.vx;
+    const auto geometry_at = [&](double x) {
+        return incline_geometry(x, incline.y, incline.length, incline.height, incline.incline_side,
+                                slope_angle(incline.incline_side, incline.left_angle, incline.right_angle));
+    };
+    const InclineGeometry g = frozen ? geometry_at(incline.x0) : incline_geometry(incline);
     const double nx = g.outward.x;
     // The slope stops each rider's motion across it with an impulse along the normal. A sliding slider
     // or a ball shares it with the incline, so that they keep their momentum along the ground; a held
@@ -142,7 +155,7 @@ void keep_sliders_on_slope(Step& step, int s) {
         for (const int i : riders) {
             const Body& b = step.body(i);
             if (!stopped(b, i)) continue;
-            pushed += b.working_mass * leaving_speed(g, Vec2{b.vx - incline.vx, b.vy});
+            pushed += b.working_mass * leaving_speed(g, Vec2{b.vx - face_vx, b.vy});
             mass += b.working_mass;
         }
         dv = incline_change(pushed, mass);
@@ -154,7 +167,7 @@ void keep_sliders_on_slope(Step& step, int s) {
         for (const int i : riders) {
             Body& b = step.body(i);
             if (!on[static_cast<std::size_t>(i)] || is_ball(b)) continue;
-            const double away = leaving_speed(g, Vec2{b.vx - incline.vx, b.vy}) - nx * dv;
+            const double away = leaving_speed(g, Vec2{b.vx - face_vx, b.vy}) - nx * dv;
             const double push = std::max(step.scratch.slope_normal_force[static_cast<std::size_t>(i)], 0.0) * step.dt;
             if (away > 1e-12 && b.working_mass * away > push) {
                 b.support_state = SupportState::off;
@@ -168,7 +181,7 @@ void keep_sliders_on_slope(Step& step, int s) {
     // step with the velocities it leaves them. Only the rest, what stops the motion this step's forces
     // gave, is part of the step's normal force, and so of the accelerations the step stores, which the
     // next step's contacts read as the incline's.
-    const double incline_start_vx = incline.step_vx;
+    const double incline_start_vx = frozen ? 0.0 : incline.step_vx;
     const auto landing = [&](const Body& b) {
         return std::min(leaving_speed(g, Vec2{b.step_vx - incline_start_vx, b.step_vy}), 0.0);
     };
@@ -181,12 +194,10 @@ void keep_sliders_on_slope(Step& step, int s) {
     }
     // On an incline that the floor's friction holds at rest, the part of a push that overcomes the
     // floor's grip is no sum of the riders' parts: the landings take their share of the change.
-    const bool gripped = incline.ground_friction > 0 && incline.step_vx == 0 && incline.vx == 0;
+    const bool gripped = incline.ground_friction > 0 && incline.vx == 0;
     const double dv0 = !gripped ? incline_change(landed, landed_mass) : pushed != 0 ? dv * landed / pushed : 0.0;
     // A ball keeps the distance from the slope it had at the start of the sub-step, as the slope stood.
-    const InclineGeometry at_start =
-        incline_geometry(incline.step_x, incline.y, incline.length, incline.height, incline.incline_side,
-                         slope_angle(incline.incline_side, incline.left_angle, incline.right_angle));
+    const InclineGeometry at_start = frozen ? g : geometry_at(incline.step_x);
     if (dv != 0 || dv0 != 0) {
         incline.vx += dv;
         incline.step_vx += dv0;
@@ -197,7 +208,8 @@ void keep_sliders_on_slope(Step& step, int s) {
         if (!on[static_cast<std::size_t>(i)]) continue;
         Body& b = step.body(i);
         const Vec2 end = velocity(b);
-        set_velocity(b, Vec2{incline.vx, 0} + g.along * dot(Vec2{b.vx - incline.vx, b.vy}, g.along));
+        const double vx = frozen ? face_vx : incline.vx;
+        set_velocity(b, Vec2{vx, 0} + g.along * dot(Vec2{b.vx - vx, b.vy}, g.along));
         if (stopped(b, i)) {
             const Vec2 start_change = g.outward * (nx * dv0 - landing(b));
             b.step_vx += start_change.x;
@@ -206,7 +218,7 @@ void keep_sliders_on_slope(Step& step, int s) {
         }
         if (is_ball(b)) {
             const double kept = slope_distance(at_start, {b.step_x, b.step_y});
-            const double now = slope_distance(incline_geometry(incline), position(b));
+            const double now = slope_distance(frozen ? g : incline_geometry(incline), position(b));
             set_position(b, position(b) + g.outward * (kept - now));
         } else {
             keep_on_slope(b, incline);

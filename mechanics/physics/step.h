@@ -149,6 +149,10 @@ void keep_slider_velocity_on_support(Step& step, int i, SlopeCheck check);
 /// one incline together with the incline's share of their stopping impulses; a slider that holding
 /// would pull leaves it. The same for the sliders of incline `s` alone, after a catch has moved it.
 void keep_sliders_on_slopes(Step& step);
+/// The share of an impulse along the slope's outward normal that reaches an incline along the
+/// ground, per unit: the normal's x part, and the floor's friction on the load the impulse adds when
+/// the incline moves (or is set moving) in direction `sense`.
+double slope_share_factor(const Body& incline, Vec2 outward, double sense);
 void keep_sliders_on_slope(Step& step, int s);
 void keep_slider_on_support(Step& step, int i);
 void settle_held_sliders(Step& step);
@@ -172,7 +176,9 @@ void release_from_support(Body& body);
 
 // Straight tracks and the faces of planks and inclines (straight_tracks.cpp).
 bool on_straight_track(Step& step, int i);
-void find_contact_surface(Step& step, int i);
+/// In the second force pass a ball that ran on a moving incline's slope in the first is sought on it
+/// where the slope will stand.
+void find_contact_surface(Step& step, int i, bool first_pass);
 void straight_track_forces(Step& step, int i);
 /// On the slope of an incline, as for a slider: the predictor's velocity runs along the slope as it
 /// stands; the corrector's waits for the incline's step (keep_sliders_on_slopes).

@@ -25,7 +25,8 @@ bool leaving_vertical(const Surface& s, const Body& b) {
 /// The velocity of the contact surface: a plank or an incline moves along the ground; a track stands.
 Vec2 contact_surface_velocity_of(Step& step) {
     if (step.scratch.contact_surface == ContactSurface::track) return {};
-    return {step.body(step.scratch.contact_index).vx, 0};
+    const Body& support = step.body(step.scratch.contact_index);
+    return {support.enable != 0 ? support.vx : 0, 0}; // a disabled one is put back where it began
 }
 
 Surface contact_surface_of(Step& step) {
@@ -44,8 +45,8 @@ bool is_contact(const Step& step, ContactSurface kind, int index) {
 
 /// Calls `act` with every surface the ball touches other than its contact surface, and the slot of the
 /// plank or incline it is the face of (−1 for a track): enabled tracks in row order, then the faces of
-/// planks and inclines (enabled or not) in slot order. Each surface is tested where the ball stands
-/// after the surfaces before it acted on it.
+/// planks and inclines (enabled or not) in slot order, each where it will stand at the step's end.
+/// Each surface is tested where the ball stands after the surfaces before it acted on it.
 template <class Act>
 void for_each_other_surface(Step& step, int i, Act act) {
     const Body& b = step.body(i);
@@ -59,7 +60,10 @@ void for_each_other_surface(Step& step, int i, Act act) {
     }
     for (const int slot : step.scene.supports) {
         if (is_contact(step, ContactSurface::plank, slot)) continue;
-        const Surface s = support_face(step.body(slot));
+        // Where the face will stand once its plank or incline has taken its step, after the ball's: a
+        // face coming at the ball would otherwise reach it unseen, and thread it instead of bouncing it.
+        const Body& support = step.body(slot);
+        const Surface s = support_face(support, support.enable != 0 ? support.vx * step.dt : 0);
         if (!touches(s, p, r)) continue;
         act(s, slot);
         p = position(b);
@@ -188,15 +192,18 @@ void bounce_off_incline(Body& b, Body& incline, const Surface& s, double dt, boo
     const Vec2 start_v{b.step_vx, b.step_vy};
     set_position(b, position(b) - n * (dot(v, n) * dt));
     const bool free = incline.enable != 0 && !(incline.ground_friction > 0 && incline.vx == 0);
-    const double incline_share = free ? n.x * n.x / incline.working_mass : 0; // 1/kg
-    const double towards = dot(start_v - Vec2{incline.vx, 0}, n);
+    // Along the ground the incline takes k per unit of the impulse, the floor's friction included.
+    const double k = free ? slope_share_factor(incline, n, incline.vx > 0 ? 1.0 : -1.0) : 0;
+    const double incline_share = n.x * k / incline.working_mass; // 1/kg
+    const double towards = dot(start_v - Vec2{free ? incline.vx : 0, 0}, n);
     const double impulse = -(1 + e) * towards / (1 / b.working_mass + incline_share); // N·s, along n
     set_velocity(b, s.tangent * dot(v, s.tangent) + n * (dot(start_v, n) + impulse / b.working_mass));
-    if (share && free) {
+    if (share && free && b.enable != 0) {
         // What the ball's momentum changed by, with what the step's forces gave it across the slope,
-        // which the reflection from the start velocity drops.
+        // which the reflection from the start velocity drops. The floor stops the incline at most.
         const double taken = b.working_mass * dot(velocity(b) - v, n);
-        const double dv = -taken * n.x / incline.working_mass;
+        double dv = -taken * k / incline.working_mass;
+        if (incline.ground_friction > 0 && (incline.vx + dv) * incline.vx < 0) dv = -incline.vx;
         incline.vx += dv;
         incline.step_vx += dv;
     }
@@ -212,8 +219,8 @@ void push_off(Body& b, const Surface& s, double dt) {
 
 } // namespace
 
-Surface support_face(const Body& support) {
-    const double x = support.x, y = support.y, w = support.length, h = support.height;
+Surface support_face(const Body& support, double shift) {
+    const double x = support.x + shift, y = support.y, w = support.length, h = support.height;
     if (support.kind == BodyKind::plank) return make_surface(x - w / 2, y + h / 2, x + w / 2, y + h / 2);
     if (support.incline_side == 0) return make_surface(x - 2 * w / 3, y - h / 3, x + w / 3, y + 2 * h / 3);
     return make_surface(x - w / 3, y + 2 * h / 3, x + 2 * w / 3, y - h / 3);
@@ -227,10 +234,11 @@ bool on_straight_track(Step& step, int i) {
     return false;
 }
 
-void find_contact_surface(Step& step, int i) {
+void find_contact_surface(Step& step, int i, bool first_pass) {
     StepScratch& scratch = step.scratch;
     scratch.contact_surface = ContactSurface::none;
     scratch.contact_index = 0;
+    const int was_on = scratch.incline_face_of[static_cast<std::size_t>(i)];
     scratch.incline_face_of[static_cast<std::size_t>(i)] = -1;
     const Body& b = step.body(i);
     const Vec2 p = position(b);
@@ -244,7 +252,10 @@ void find_contact_surface(Step& step, int i) {
     }
     for (const int slot : step.scene.supports) {
         const Body& support = step.body(slot);
-        if (!touches(support_face(support), p, r)) continue;
+        // The second pass runs after the ball has moved a step on, the incline not yet: a ball that ran
+        // on its slope in the first pass is sought where the slope will stand.
+        const double ahead = !first_pass && slot == was_on && support.enable != 0 ? support.vx * step.dt : 0;
+        if (!touches(support_face(support, ahead), p, r)) continue;
         scratch.contact_surface = support.kind == BodyKind::plank ? ContactSurface::plank : ContactSurface::incline;
         scratch.contact_index = slot;
         if (support.kind == BodyKind::incline) scratch.incline_face_of[static_cast<std::size_t>(i)] = slot;

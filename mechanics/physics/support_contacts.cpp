@@ -284,7 +284,7 @@ double caught_momentum_share(Step& step, int i, int s) {
     const Body& b = step.body(i);
     const Body& support = step.body(s);
     if (support.enable == 0 || b.enable == 0) return 0;
-    if (support.ground_friction > 0 && support.step_vx == 0 && support.vx == 0) return 0;
+    if (support.ground_friction > 0 && support.vx == 0) return 0;
     return b.working_mass * (b.step_vx - support.step_vx) / support.working_mass;
 }
 
@@ -336,7 +336,9 @@ void ground_friction(Step& step, int i) {
     if (std::fabs(b.vx) >= 1e-20) {
         if (b.vx > 0) b.total_fx -= friction;
         if (b.vx < 0) b.total_fx += friction;
-        if ((b.vx + b.total_fx / b.working_mass * step.dt) * b.vx < -1e-100) {
+        // Friction stops a support whose motion it would reverse; on a smooth floor the motion simply
+        // turns.
+        if (friction > 0 && (b.vx + b.total_fx / b.working_mass * step.dt) * b.vx < -1e-100) {
             b.total_fx = 0;
             b.vx = 0;
             step.scratch.stopped_by_drag = true;

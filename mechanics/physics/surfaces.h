@@ -26,6 +26,6 @@ inline bool touches(const Surface& s, Vec2 p, double r) {
 }
 
 /// The face of a plank (its top) or incline (its slope) that balls run on and bounce off.
-Surface support_face(const Body& support);
+Surface support_face(const Body& support, double shift = 0);
 
 } // namespace mechanics

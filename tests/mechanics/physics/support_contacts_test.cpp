@@ -241,6 +241,21 @@ TEST(PlankContact, ABlockPushedBackOverItsPlankKeepsTheMomentumThePushGives) {
     EXPECT_NEAR((lab.body(scene.plank).vx - plank_v) / 0.05, -0.3 * g / 2, 1e-9);
 }
 
+TEST(PlankContact, APlankOrInclineOnASmoothFloorTurnsUnderAForceWithoutStopping) {
+    // 2 kg at 1.2 mm/s under −10 N: the force turns it within the first step. Without friction on the
+    // floor nothing stops it there; it is at 0.0012 − 5 t m/s.
+    for (const BodyKind kind : {BodyKind::plank, BodyKind::incline}) {
+        Lab lab;
+        const int support = lab.block(kind, 0, 0, 4, kind == BodyKind::plank ? 0.1 : 2, 2);
+        lab.body(support).left_angle = lab.body(support).right_angle = 30;
+        lab.body(support).vx0 = 0.0012;
+        lab.body(support).applied_fx = -10;
+        lab.start();
+        lab.run_until(0.1);
+        EXPECT_NEAR(lab.body(support).vx, 0.0012 - 5 * lab.t(), 1e-12) << static_cast<int>(kind);
+    }
+}
+
 TEST(PlankContact, ABlockThrownUpLeavesThePlankAndLandsAgain) {
     PlankScene scene;
     Lab& lab = scene.lab;
@@ -729,22 +744,34 @@ TEST(InclineContact, ADisabledBlockHandsItsSupportNoMomentum) {
 }
 
 TEST(InclineContact, ABallOnTheSlopeOfAFreeWedgeRunsOnItAndPushesItAway) {
-    // A 1 kg ball set on the smooth 30° slope of a free 2 kg wedge on a smooth floor runs down it as
-    // it stands: it keeps its distance from the slope, the wedge moves off at
-    // m g sinθ cosθ / (M + m sin²θ), and the two keep their momentum along the floor. The same when
-    // the two already move together along the floor, either way.
+    // A 1 kg ball set touching the smooth 30° slope of a free 2 kg wedge on a smooth floor runs down it
+    // as it stands: it keeps its distance from the slope, the wedge moves off at
+    // (F + m g sinθ cosθ) / (M + m sin²θ) under a pull F along the floor, and the two gain the pull's
+    // impulse. The same when the two already move together along the floor, either way, and when the
+    // pull draws the slope out against the ball. A disabled wedge, put back every step, is a fixed
+    // slope for the ball, whatever velocity it is put back with.
     const double theta = 30 * pi / 180;
     const double s = std::sin(theta), c = std::cos(theta);
-    for (const double wedge_v : {0.0, 1.0, -1.0}) {
+    struct Case {
+        double wedge_v, pull;
+        bool disabled;
+    };
+    for (const Case k :
+         {Case{0, 0, false}, Case{1, 0, false}, Case{-1, 0, false}, Case{0, -10, false}, Case{1, 0, true}}) {
+        const std::string label =
+            std::to_string(k.wedge_v) + " " + std::to_string(k.pull) + " " + std::to_string(k.disabled);
         Lab lab;
         const int wedge = lab.block(BodyKind::incline, 0, 0, 4, 4 * std::tan(theta), 2);
-        lab.body(wedge).left_angle = lab.body(wedge).right_angle = 30;
-        lab.body(wedge).vx0 = wedge_v;
-        const double r = 0.05, gap = 0.99 * r;
+        Body& w = lab.body(wedge);
+        w.left_angle = w.right_angle = 30;
+        w.vx0 = k.wedge_v;
+        w.applied_fx = k.pull;
+        w.enable = k.disabled ? 0 : 1;
+        const double r = 0.05;
         const InclineGeometry at_start = incline_geometry(lab.body(wedge));
         const Vec2 foot{0.5, at_start.slope_y(0.5)};
-        const int ball =
-            lab.ball(foot.x + gap * at_start.outward.x, foot.y + gap * at_start.outward.y, wedge_v, 0, 1, r);
+        const int ball = lab.ball(foot.x + r * at_start.outward.x, foot.y + r * at_start.outward.y,
+                                  k.disabled ? 0 : k.wedge_v, 0, 1, r);
         const auto distance = [&] {
             const InclineGeometry now = incline_geometry(lab.body(wedge));
             const Body& b = lab.body(ball);
@@ -754,13 +781,18 @@ TEST(InclineContact, ABallOnTheSlopeOfAFreeWedgeRunsOnItAndPushesItAway) {
         double worst = 0;
         lab.run_while(
             [&] {
-                worst = std::max(worst, std::fabs(distance() - gap));
+                worst = std::max(worst, std::fabs(distance() - r));
                 return true;
             },
             0.3);
-        EXPECT_LT(worst, 1e-9) << wedge_v;
-        EXPECT_NEAR(2 * lab.body(wedge).vx + lab.body(ball).vx, 3 * wedge_v, 1e-9) << wedge_v;
-        EXPECT_NEAR(lab.body(wedge).vx - wedge_v, g * s * c / (2 + s * s) * lab.t(), 1e-6) << wedge_v;
+        EXPECT_LT(worst, 1e-9) << label;
+        const Body& b = lab.body(ball);
+        if (k.disabled) {
+            EXPECT_NEAR(std::hypot(b.vx, b.vy), g * s * lab.t(), 1e-9) << label;
+            continue;
+        }
+        EXPECT_NEAR(2 * lab.body(wedge).vx + b.vx, 3 * k.wedge_v + k.pull * lab.t(), 1e-9) << label;
+        EXPECT_NEAR(lab.body(wedge).vx - k.wedge_v, (k.pull + g * s * c) / (2 + s * s) * lab.t(), 1e-6) << label;
     }
 }
 
@@ -802,18 +834,32 @@ TEST(InclineContact, AWedgeOnARoughFloorHoldsOrGivesWayToTheBallOnItsSlope) {
     // The same ball and 2 kg wedge on a floor of friction μ: the ball pushes the wedge along the floor
     // with N sinθ and presses it down with N cosθ. The floor holds it while μ ≥ m sinθ cosθ / (M + m cos²θ)
     // = 0.157; on a floor of μ 0.05 the wedge moves off at
-    // A = (m g cosθ (sinθ − μ cosθ) − μ M g) / (M + m sinθ (sinθ − μ cosθ)).
+    // A = (m g cosθ (sinθ − μ cosθ) − μ M g) / (M + m sinθ (sinθ − μ cosθ)). Sent off at 5 cm/s on the
+    // floor of μ 0.2, the wedge stops and stays. Its own step feels the friction of its own load only
+    // and stops it once that alone would turn it within the step: up to 2 μ g dt early, 3.7 ms here.
     const double theta = 30 * pi / 180;
     const double s = std::sin(theta), c = std::cos(theta);
-    for (const double mu : {0.2, 0.05}) {
+    for (const auto& [mu, start_v] : {std::pair{0.2, 0.0}, std::pair{0.05, 0.0}, std::pair{0.2, 0.05}}) {
         Lab lab;
         const int wedge = lab.block(BodyKind::incline, 0, 0, 4, 4 * std::tan(theta), 2);
         lab.body(wedge).left_angle = lab.body(wedge).right_angle = 30;
         lab.body(wedge).ground_friction = mu;
+        lab.body(wedge).vx0 = start_v;
         const InclineGeometry at_start = incline_geometry(lab.body(wedge));
         const double r = 0.05;
-        lab.ball(0.5 + r * at_start.outward.x, at_start.slope_y(0.5) + r * at_start.outward.y, 0, 0, 1, r);
+        lab.ball(0.5 + r * at_start.outward.x, at_start.slope_y(0.5) + r * at_start.outward.y, start_v, 0, 1, r);
         lab.start();
+        if (start_v > 0) {
+            // Slowed by μ (M g + N cosθ) − N sinθ with N = m g cosθ + m A sinθ, as it decelerates at A.
+            const double slowing = (mu * (2 * g + g * c * c) - g * c * s) / (2 + s * s - mu * s * c);
+            lab.run_while([&] { return lab.body(wedge).vx > 0; }, 1);
+            EXPECT_NEAR(lab.t(), start_v / slowing, 2 * mu * g * 0.0005 / slowing + 0.0005) << mu;
+            const double x = lab.body(wedge).x;
+            lab.run_until(lab.t() + 0.3);
+            EXPECT_EQ(lab.body(wedge).vx, 0) << mu;
+            EXPECT_EQ(lab.body(wedge).x, x) << mu;
+            continue;
+        }
         lab.run_until(0.1);
         const double v = lab.body(wedge).vx;
         lab.run_until(0.3);
@@ -823,6 +869,60 @@ TEST(InclineContact, AWedgeOnARoughFloorHoldsOrGivesWayToTheBallOnItsSlope) {
             EXPECT_EQ(lab.body(wedge).x, 0) << mu;
         }
     }
+}
+
+TEST(InclineContact, ABallBouncingOffAWedgeSlidingOnARoughFloorFeelsTheFloorsFriction) {
+    // A ball dropped onto the slope of a 2 kg wedge sliding at −3 m/s on a floor of μ 0.2 bounces off
+    // it (the slope, coming at the ball, must not thread it instead). In the step of the bounce the
+    // floor bears the wedge's weight and the bounce's push down on it, and its friction takes μ times
+    // both from the momentum along the floor, against the wedge's motion.
+    const double theta = 30 * pi / 180;
+    Lab lab;
+    const int wedge = lab.block(BodyKind::incline, 0, 0, 4, 4 * std::tan(theta), 2);
+    lab.body(wedge).left_angle = lab.body(wedge).right_angle = 30;
+    lab.body(wedge).ground_friction = 0.2;
+    lab.body(wedge).vx0 = -3;
+    const InclineGeometry at_start = incline_geometry(lab.body(wedge));
+    const int ball = lab.ball(1.0, at_start.slope_y(1.0) + 0.15, -3, 0, 1, 0.05);
+    lab.start();
+    double p = 0, vy = 0;
+    bool bounced = false;
+    lab.run_while(
+        [&] {
+            const Body& b = lab.body(ball);
+            const double now = 2 * lab.body(wedge).vx + b.vx;
+            if (b.vy > vy + 0.1) {
+                bounced = true;
+                const double down = 1 * (b.vy - vy + g * 0.0005); // the bounce's push, N·s, up on the ball
+                EXPECT_NEAR(now - p, 0.2 * (2 * g * 0.0005 + down), 1e-9);
+                const Vec2 n = at_start.outward;
+                EXPECT_GT((b.vx - lab.body(wedge).vx) * n.x + b.vy * n.y, 1); // away from the slope
+                return false;
+            }
+            p = now;
+            vy = b.vy;
+            return true;
+        },
+        1);
+    EXPECT_TRUE(bounced);
+    EXPECT_LT(lab.body(wedge).vx, -2); // still sliding: the floor has not stopped it
+}
+
+TEST(InclineContact, ADisabledBallBouncingOffAFreeWedgeLeavesItAtRest) {
+    // Put back every step 0.2 mm off the slope and moving at it at 1 m/s, it bounces every step.
+    const double theta = 30 * pi / 180;
+    Lab lab;
+    const int wedge = lab.block(BodyKind::incline, 0, 0, 4, 4 * std::tan(theta), 2);
+    lab.body(wedge).left_angle = lab.body(wedge).right_angle = 30;
+    const InclineGeometry g0 = incline_geometry(lab.body(wedge));
+    const double gap = 0.05 + 0.0002;
+    const int ball =
+        lab.ball(0.5 + gap * g0.outward.x, g0.slope_y(0.5) + gap * g0.outward.y, -g0.outward.x, -g0.outward.y, 1, 0.05);
+    lab.body(ball).enable = 0;
+    lab.start();
+    lab.run_until(0.05);
+    EXPECT_EQ(lab.body(wedge).vx, 0);
+    EXPECT_EQ(lab.body(wedge).x, 0);
 }
 
 TEST(InclineContact, ABlockTiedByARodIsNeverHeld) {
