@@ -311,8 +311,22 @@ void Integrator::integrate_step(Experiment& experiment, bool running) {
     for (int j = 0; j < scene_.hanging_strings.count; ++j) wind_string_on_nails(step, j);
     for (int j = 0; j < scene_.hanging_strings.count; ++j) update_string_nail_angles(step, j, true);
 
+    // A disabled plank or incline is put back where it began every step: for the bodies on it, it
+    // stands there at rest all through the step, whatever velocity it is put back with.
+    for (const int i : scene_.supports) {
+        Body& b = step.body(i);
+        if (b.enable != 0) continue;
+        b.vx = b.step_vx = b.step_ax = 0;
+    }
     // Sliders are stepped before the planks and inclines they rest on.
-    for (const int i : scene_.visiting_order) step_body(step, i);
+    for (const int i : scene_.visiting_order) {
+        step_body(step, i);
+        Body& b = step.body(i);
+        if (is_support(b) && b.enable == 0) {
+            b.x = b.x0;
+            b.vx = 0;
+        }
+    }
 
     keep_sliders_on_slopes(step);
     for (int i = 0; i < n; ++i) {
@@ -330,6 +344,8 @@ void Integrator::integrate_step(Experiment& experiment, bool running) {
         if (b.enable != 0) continue;
         set_position(b, {b.x0, b.y0});
         set_velocity(b, {b.vx0, b.vy0});
+        b.step_vx = b.vx0; // what the step stores as its acceleration is none
+        b.step_vy = b.vy0;
         b.ax = 0;
         b.ay = 0;
     }

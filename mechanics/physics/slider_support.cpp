@@ -53,22 +53,27 @@ double leaving_speed(const InclineGeometry& g, Vec2 u) { return dot(u, g.outward
 /// its motion with μ times the load it bears, its own and the riders' ny ΣP_j. At rest (also when the
 /// floor stopped it in its own step) the floor holds it while its grip matches the riders' push; the
 /// grip its own forces used in its step is not taken off. Moving, it has felt the friction of its own
-/// load in its step, and the floor stops it at most.
+/// load in its step, and the floor stops it at most. Friction that outweighs the push along the
+/// ground (μ above the slope's tangent) brakes the incline but does not make its slope yield less
+/// than a fixed one; riders that pull on the slope lighten the load down to none, so that the floor's
+/// friction never drives the incline.
 double shared_change(const Body& incline, const InclineGeometry& g, double pushed, double mass, double dt) {
     const double nx = g.outward.x, ny = g.outward.y, mu = incline.ground_friction;
     const double M = incline.working_mass;
-    if (mu <= 0) {
-        const double d = M + nx * nx * mass;
-        return d > 0 ? nx * pushed / d : 0;
-    }
+    if (M <= 0) return 0;
+    const double unbraked = nx * pushed / (M + nx * nx * mass);
+    if (mu <= 0) return unbraked;
     const bool at_rest = incline.vx == 0;
-    const double own_load = at_rest ? std::max(-incline.total_fy, 0.0) * dt : 0.0; // N·s
+    const double own_load = std::max(-incline.total_fy, 0.0) * dt; // N·s
     if (at_rest && std::fabs(nx * pushed) <= mu * (own_load + ny * std::max(-pushed, 0.0))) return 0;
     const double sense = at_rest ? (nx * pushed > 0 ? 1.0 : -1.0) : (incline.vx > 0 ? 1.0 : -1.0);
     const double k = slope_share_factor(incline, g.outward, sense);
-    const double d = M + k * nx * mass;
-    if (d <= 0) return at_rest ? 0 : -incline.vx;
-    const double dv = (k * pushed - sense * mu * own_load) / d;
+    const double own = at_rest ? own_load : 0.0; // the part of its own load's friction still to come
+    double dv = (k * pushed - sense * mu * own) / (M + std::max(k * nx, 0.0) * mass);
+    if (own_load + ny * (nx * mass * dv - pushed) < 0) {
+        // Lifted off the floor: no friction at all, also none of what its own step took.
+        dv = at_rest ? unbraked : unbraked + sense * mu * own_load / (M + nx * nx * mass);
+    }
     if (at_rest) return dv * sense > 0 ? dv : 0;
     return (incline.vx + dv) * incline.vx < 0 ? -incline.vx : dv;
 }
@@ -123,15 +128,7 @@ void keep_sliders_on_slope(Step& step, int s) {
         if (step.scratch.incline_face_of[static_cast<std::size_t>(i)] == s) riders.add(i);
     }
     if (riders.empty()) return;
-    // A disabled incline is put back where it began at the end of the step: its riders are held to
-    // it there, at rest.
-    const bool frozen = incline.enable == 0;
-    const double face_vx = frozen ? 0.0 : incline.vx;
-    const auto geometry_at = [&](double x) {
-        return incline_geometry(x, incline.y, incline.length, incline.height, incline.incline_side,
-                                slope_angle(incline.incline_side, incline.left_angle, incline.right_angle));
-    };
-    const InclineGeometry g = frozen ? geometry_at(incline.x0) : incline_geometry(incline);
+    const InclineGeometry g = incline_geometry(incline);
     const double nx = g.outward.x;
     // The slope stops each rider's motion across it with an impulse along the normal. A sliding slider
     // or a ball shares it with the incline, so that they keep their momentum along the ground; a held
@@ -155,7 +152,7 @@ void keep_sliders_on_slope(Step& step, int s) {
         for (const int i : riders) {
             const Body& b = step.body(i);
             if (!stopped(b, i)) continue;
-            pushed += b.working_mass * leaving_speed(g, Vec2{b.vx - face_vx, b.vy});
+            pushed += b.working_mass * leaving_speed(g, Vec2{b.vx - incline.vx, b.vy});
             mass += b.working_mass;
         }
         dv = incline_change(pushed, mass);
@@ -167,7 +164,7 @@ void keep_sliders_on_slope(Step& step, int s) {
         for (const int i : riders) {
             Body& b = step.body(i);
             if (!on[static_cast<std::size_t>(i)] || is_ball(b)) continue;
-            const double away = leaving_speed(g, Vec2{b.vx - face_vx, b.vy}) - nx * dv;
+            const double away = leaving_speed(g, Vec2{b.vx - incline.vx, b.vy}) - nx * dv;
             const double push = std::max(step.scratch.slope_normal_force[static_cast<std::size_t>(i)], 0.0) * step.dt;
             if (away > 1e-12 && b.working_mass * away > push) {
                 b.support_state = SupportState::off;
@@ -181,7 +178,7 @@ void keep_sliders_on_slope(Step& step, int s) {
     // step with the velocities it leaves them. Only the rest, what stops the motion this step's forces
     // gave, is part of the step's normal force, and so of the accelerations the step stores, which the
     // next step's contacts read as the incline's.
-    const double incline_start_vx = frozen ? 0.0 : incline.step_vx;
+    const double incline_start_vx = incline.step_vx;
     const auto landing = [&](const Body& b) {
         return std::min(leaving_speed(g, Vec2{b.step_vx - incline_start_vx, b.step_vy}), 0.0);
     };
@@ -197,7 +194,9 @@ void keep_sliders_on_slope(Step& step, int s) {
     const bool gripped = incline.ground_friction > 0 && incline.vx == 0;
     const double dv0 = !gripped ? incline_change(landed, landed_mass) : pushed != 0 ? dv * landed / pushed : 0.0;
     // A ball keeps the distance from the slope it had at the start of the sub-step, as the slope stood.
-    const InclineGeometry at_start = frozen ? g : geometry_at(incline.step_x);
+    const InclineGeometry at_start =
+        incline_geometry(incline.step_x, incline.y, incline.length, incline.height, incline.incline_side,
+                         slope_angle(incline.incline_side, incline.left_angle, incline.right_angle));
     if (dv != 0 || dv0 != 0) {
         incline.vx += dv;
         incline.step_vx += dv0;
@@ -208,8 +207,7 @@ void keep_sliders_on_slope(Step& step, int s) {
         if (!on[static_cast<std::size_t>(i)]) continue;
         Body& b = step.body(i);
         const Vec2 end = velocity(b);
-        const double vx = frozen ? face_vx : incline.vx;
-        set_velocity(b, Vec2{vx, 0} + g.along * dot(Vec2{b.vx - vx, b.vy}, g.along));
+        set_velocity(b, Vec2{incline.vx, 0} + g.along * dot(Vec2{b.vx - incline.vx, b.vy}, g.along));
         if (stopped(b, i)) {
             const Vec2 start_change = g.outward * (nx * dv0 - landing(b));
             b.step_vx += start_change.x;
@@ -218,7 +216,7 @@ void keep_sliders_on_slope(Step& step, int s) {
         }
         if (is_ball(b)) {
             const double kept = slope_distance(at_start, {b.step_x, b.step_y});
-            const double now = slope_distance(frozen ? g : incline_geometry(incline), position(b));
+            const double now = slope_distance(incline_geometry(incline), position(b));
             set_position(b, position(b) + g.outward * (kept - now));
         } else {
             keep_on_slope(b, incline);

@@ -25,8 +25,7 @@ bool leaving_vertical(const Surface& s, const Body& b) {
 /// The velocity of the contact surface: a plank or an incline moves along the ground; a track stands.
 Vec2 contact_surface_velocity_of(Step& step) {
     if (step.scratch.contact_surface == ContactSurface::track) return {};
-    const Body& support = step.body(step.scratch.contact_index);
-    return {support.enable != 0 ? support.vx : 0, 0}; // a disabled one is put back where it began
+    return {step.body(step.scratch.contact_index).vx, 0};
 }
 
 Surface contact_surface_of(Step& step) {
@@ -63,7 +62,7 @@ void for_each_other_surface(Step& step, int i, Act act) {
         // Where the face will stand once its plank or incline has taken its step, after the ball's: a
         // face coming at the ball would otherwise reach it unseen, and thread it instead of bouncing it.
         const Body& support = step.body(slot);
-        const Surface s = support_face(support, support.enable != 0 ? support.vx * step.dt : 0);
+        const Surface s = support_face(support, support.vx * step.dt);
         if (!touches(s, p, r)) continue;
         act(s, slot);
         p = position(b);
@@ -194,7 +193,9 @@ void bounce_off_incline(Body& b, Body& incline, const Surface& s, double dt, boo
     const bool free = incline.enable != 0 && !(incline.ground_friction > 0 && incline.vx == 0);
     // Along the ground the incline takes k per unit of the impulse, the floor's friction included.
     const double k = free ? slope_share_factor(incline, n, incline.vx > 0 ? 1.0 : -1.0) : 0;
-    const double incline_share = n.x * k / incline.working_mass; // 1/kg
+    // Friction that outweighs the push along the ground brakes the incline, but its slope yields no
+    // less than a fixed one.
+    const double incline_share = std::max(n.x * k, 0.0) / incline.working_mass; // 1/kg
     const double towards = dot(start_v - Vec2{free ? incline.vx : 0, 0}, n);
     const double impulse = -(1 + e) * towards / (1 / b.working_mass + incline_share); // N·s, along n
     set_velocity(b, s.tangent * dot(v, s.tangent) + n * (dot(start_v, n) + impulse / b.working_mass));
@@ -253,8 +254,9 @@ void find_contact_surface(Step& step, int i, bool first_pass) {
     for (const int slot : step.scene.supports) {
         const Body& support = step.body(slot);
         // The second pass runs after the ball has moved a step on, the incline not yet: a ball that ran
-        // on its slope in the first pass is sought where the slope will stand.
-        const double ahead = !first_pass && slot == was_on && support.enable != 0 ? support.vx * step.dt : 0;
+        // on its slope in the first pass is sought where the slope will stand (in the still scene's
+        // step the ball is put back instead).
+        const double ahead = !first_pass && step.running && slot == was_on ? support.vx * step.dt : 0;
         if (!touches(support_face(support, ahead), p, r)) continue;
         scratch.contact_surface = support.kind == BodyKind::plank ? ContactSurface::plank : ContactSurface::incline;
         scratch.contact_index = slot;

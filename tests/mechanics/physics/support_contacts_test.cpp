@@ -12,6 +12,7 @@
 #include <cmath>
 #include <numbers>
 #include <string>
+#include <tuple>
 #include <vector>
 
 namespace mechanics::test {
@@ -908,6 +909,50 @@ TEST(InclineContact, ABallBouncingOffAWedgeSlidingOnARoughFloorFeelsTheFloorsFri
     EXPECT_LT(lab.body(wedge).vx, -2); // still sliding: the floor has not stopped it
 }
 
+TEST(InclineContact, TheFloorsFrictionNeverFeedsABallOrAWedge) {
+    // Friction above the slope's tangent outweighs the push along the floor. A fully elastic ball
+    // bouncing off a wedge that slides away from it at 1 m/s must not come away with more energy than
+    // the two had, whatever the wedge's mass and the floor's μ; a ball resting on a light wedge that a
+    // force drags away, pulling the ball along the slope, lightens the floor's load but never turns its
+    // friction into a push: the two gain at most the force's impulse.
+    const double theta = 30 * pi / 180;
+    for (const auto& [mass, mu] :
+         {std::pair{1.0, 1.0}, std::pair{2.0, 2.0}, std::pair{0.6, 2.0}, std::pair{0.3, 2.0}}) {
+        Lab lab;
+        const int wedge = lab.block(BodyKind::incline, 0, 0, 4, 4 * std::tan(theta), mass);
+        lab.body(wedge).left_angle = lab.body(wedge).right_angle = 30;
+        lab.body(wedge).ground_friction = mu;
+        lab.body(wedge).vx0 = 1;
+        const InclineGeometry at_start = incline_geometry(lab.body(wedge));
+        const int ball = lab.ball(0.5, at_start.slope_y(0.5) + 0.08, 1, -3, 1, 0.05);
+        const auto energy = [&] {
+            const Body& b = lab.body(ball);
+            const double v = lab.body(wedge).vx;
+            return 0.5 * (b.vx * b.vx + b.vy * b.vy) + g * b.y + 0.5 * mass * v * v;
+        };
+        lab.start();
+        const double before = energy();
+        lab.run_until(0.05);
+        EXPECT_LT(energy(), before + 1e-3) << mass << " " << mu;
+        EXPECT_LT(std::fabs(lab.body(wedge).vx), 1.5) << mass << " " << mu;
+    }
+    for (const auto& [mass, mu, pull] : {std::tuple{0.5, 0.8, 30.0}, std::tuple{0.7, 2.0, 40.0}}) {
+        Lab lab;
+        const int wedge = lab.block(BodyKind::incline, 0, 0, 4, 4 * std::tan(theta), mass);
+        lab.body(wedge).left_angle = lab.body(wedge).right_angle = 30;
+        lab.body(wedge).ground_friction = mu;
+        lab.body(wedge).applied_fx = pull; // side 0: away from a ball on the slope
+        const InclineGeometry at_start = incline_geometry(lab.body(wedge));
+        const double r = 0.05;
+        const int ball =
+            lab.ball(0.5 + r * at_start.outward.x, at_start.slope_y(0.5) + r * at_start.outward.y, 0, 0, 1, r);
+        lab.start();
+        lab.run_until(0.05);
+        const double p = mass * lab.body(wedge).vx + lab.body(ball).vx;
+        EXPECT_LT(p, pull * lab.t() + 1e-9) << mass << " " << mu;
+    }
+}
+
 TEST(InclineContact, ADisabledBallBouncingOffAFreeWedgeLeavesItAtRest) {
     // Put back every step 0.2 mm off the slope and moving at it at 1 m/s, it bounces every step.
     const double theta = 30 * pi / 180;
@@ -923,6 +968,54 @@ TEST(InclineContact, ADisabledBallBouncingOffAFreeWedgeLeavesItAtRest) {
     lab.run_until(0.05);
     EXPECT_EQ(lab.body(wedge).vx, 0);
     EXPECT_EQ(lab.body(wedge).x, 0);
+}
+
+TEST(InclineContact, ABlockOnADisabledSupportFindsItStandingWhereItBegan) {
+    // A disabled plank or incline is put back every step, with whatever velocity it was given: for a
+    // block on it, it stands at its initial place. On a smooth 30° slope put back at 1 m/s the block
+    // runs down at g sinθ and stays on it; held by μ 0.8 on a slope that a 10 N force pushes, and at
+    // rest on a plank put back at 1 m/s, it stays where it is.
+    const double theta = 30 * pi / 180;
+    struct Case {
+        BodyKind kind;
+        double vx0, pull, mu;
+    };
+    for (const Case k :
+         {Case{BodyKind::incline, 1, 0, 0}, Case{BodyKind::incline, 0, 10, 0.8}, Case{BodyKind::plank, 1, 0, 0.3}}) {
+        const std::string label = std::to_string(static_cast<int>(k.kind)) + " " + std::to_string(k.mu);
+        Lab lab;
+        const bool slope = k.kind == BodyKind::incline;
+        const int support = lab.block(k.kind, 0, 0, 4, slope ? 4 * std::tan(theta) : 0.1, 2);
+        Body& s = lab.body(support);
+        s.left_angle = s.right_angle = 30;
+        s.vx0 = k.vx0;
+        s.applied_fx = k.pull;
+        s.slider_friction = k.mu;
+        s.enable = 0;
+        const int block = lab.block(BodyKind::slider, 0.5, 0.1, 0.2, 0.1, 1);
+        lab.body(block).support_slot = support;
+        lab.body(block).left_angle = lab.body(block).right_angle = 30;
+        lab.start();
+        const Vec2 start{lab.body(block).x, lab.body(block).y};
+        int off = 0;
+        lab.run_while(
+            [&] {
+                off += lab.body(block).support_state == SupportState::off ? 1 : 0;
+                return true;
+            },
+            0.3);
+        const Body& b = lab.body(block);
+        EXPECT_EQ(off, 0) << label;
+        if (k.mu == 0) {
+            EXPECT_NEAR(std::hypot(b.vx, b.vy), g * std::sin(theta) * lab.t(), 1e-9) << label;
+            const InclineGeometry now = incline_geometry(lab.body(support));
+            EXPECT_NEAR(b.y, now.slope_y(b.x) + b.height / (2 * std::cos(theta)), 1e-9) << label;
+        } else {
+            EXPECT_EQ(b.support_state, SupportState::held) << label;
+            EXPECT_NEAR(b.x, start.x, 1e-12) << label;
+            EXPECT_NEAR(b.y, start.y, 1e-12) << label;
+        }
+    }
 }
 
 TEST(InclineContact, ABlockTiedByARodIsNeverHeld) {
