@@ -916,8 +916,9 @@ TEST(InclineContact, TheFloorsFrictionNeverFeedsABallOrAWedge) {
     // force drags away, pulling the ball along the slope, lightens the floor's load but never turns its
     // friction into a push: the two gain at most the force's impulse.
     const double theta = 30 * pi / 180;
-    for (const auto& [mass, mu] :
+    for (const auto& [wedge_mass, mu] :
          {std::pair{1.0, 1.0}, std::pair{2.0, 2.0}, std::pair{0.6, 2.0}, std::pair{0.3, 2.0}}) {
+        const double mass = wedge_mass; // a name the energy below can capture
         Lab lab;
         const int wedge = lab.block(BodyKind::incline, 0, 0, 4, 4 * std::tan(theta), mass);
         lab.body(wedge).left_angle = lab.body(wedge).right_angle = 30;
