@@ -72,7 +72,7 @@ double shared_change(const Body& incline, const InclineGeometry& g, double pushe
     double dv = (k * pushed - sense * mu * own) / (M + std::max(k * nx, 0.0) * mass);
     if (own_load + ny * (nx * mass * dv - pushed) < 0) {
         // Lifted off the floor: no friction at all, also none of what its own step took.
-        dv = at_rest ? unbraked : unbraked + sense * mu * own_load / (M + nx * nx * mass);
+        return at_rest ? unbraked : unbraked + sense * mu * own_load / (M + nx * nx * mass);
     }
     if (at_rest) return dv * sense > 0 ? dv : 0;
     return (incline.vx + dv) * incline.vx < 0 ? -incline.vx : dv;

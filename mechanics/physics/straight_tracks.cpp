@@ -180,10 +180,12 @@ void bounce(Body& b, const Surface& s, double dt) {
 
 /// Off the slope of an incline the ball bounces as two bodies meet along the slope's normal: their
 /// speed apart across it is the elasticity times the ball's speed towards it at the sub-step's start,
-/// and the incline, free to move along the ground, takes its share of the impulse unless the floor's
-/// friction holds it at rest or it is disabled. The share is given once, in the corrector, as an
-/// impulse at the step's start (the incline takes its own step after the ball). The tangential part
-/// is the current one, as on other sloped surfaces.
+/// and the incline, free to move along the ground, takes the impulse that makes it so (with what the
+/// step's forces gave the ball across the slope), unless the floor's friction holds it at rest or it
+/// is disabled. The share is given once, in the corrector, as an impulse at the step's start (the
+/// incline takes its own step after the ball); a disabled ball, put back every step, gives none. The
+/// tangential part is the current one, as on other sloped surfaces. Against a fixed slope this is the
+/// reflection of the start velocity's normal part.
 void bounce_off_incline(Body& b, Body& incline, const Surface& s, double dt, bool share) {
     const double e = restitution(b);
     const Vec2 n = s.normal; // out of the incline
@@ -192,19 +194,18 @@ void bounce_off_incline(Body& b, Body& incline, const Surface& s, double dt, boo
     set_position(b, position(b) - n * (dot(v, n) * dt));
     const bool free = incline.enable != 0 && !(incline.ground_friction > 0 && incline.vx == 0);
     // Along the ground the incline takes k per unit of the impulse, the floor's friction included.
-    const double k = free ? slope_share_factor(incline, n, incline.vx > 0 ? 1.0 : -1.0) : 0;
     // Friction that outweighs the push along the ground brakes the incline, but its slope yields no
     // less than a fixed one.
+    const double k = free ? slope_share_factor(incline, n, incline.vx > 0 ? 1.0 : -1.0) : 0;
     const double incline_share = std::max(n.x * k, 0.0) / incline.working_mass; // 1/kg
-    const double towards = dot(start_v - Vec2{free ? incline.vx : 0, 0}, n);
-    const double impulse = -(1 + e) * towards / (1 / b.working_mass + incline_share); // N·s, along n
-    set_velocity(b, s.tangent * dot(v, s.tangent) + n * (dot(start_v, n) + impulse / b.working_mass));
+    const Vec2 face_v{free ? incline.vx : 0, 0};
+    const double towards = dot(start_v - face_v, n);
+    const double across = dot(v - face_v, n); // as the step's forces have left it
+    const double impulse = (-e * towards - across) / (1 / b.working_mass + incline_share); // N·s, along n
+    set_velocity(b, s.tangent * dot(v, s.tangent) + n * (dot(v, n) + impulse / b.working_mass));
     if (share && free && b.enable != 0) {
-        // What the ball's momentum changed by, with what the step's forces gave it across the slope,
-        // which the reflection from the start velocity drops. The floor stops the incline at most.
-        const double taken = b.working_mass * dot(velocity(b) - v, n);
-        double dv = -taken * k / incline.working_mass;
-        if (incline.ground_friction > 0 && (incline.vx + dv) * incline.vx < 0) dv = -incline.vx;
+        double dv = -impulse * k / incline.working_mass;
+        if (incline.ground_friction > 0 && (incline.vx + dv) * incline.vx < 0) dv = -incline.vx; // the floor stops it
         incline.vx += dv;
         incline.step_vx += dv;
     }

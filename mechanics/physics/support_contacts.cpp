@@ -369,6 +369,12 @@ void plank_slider_collision(Step& step, int i) {
         b.support_state = SupportState::sliding;
         if (!fixed(other)) other.support_state = SupportState::sliding;
         const double e = std::fabs(restitution(b) * restitution(other));
+        if (fixed(other) && plank.enable == 0) {
+            // A disabled plank stands at its place: what is fixed on it is a wall.
+            b.vx = b.step_vx = other.vx + e * (other.vx - b.vx);
+            b.x = other.x - (dx >= 0 ? 1 : -1) * (other.length + b.length) / 2 + b.vx * step.dt;
+            return;
+        }
         const double vp = (mp * other.vx + mi * b.vx + e * mi * (b.vx - other.vx)) / (mi + mp);
         const double vi = vp + e * (other.vx - b.vx);
         b.vx = b.step_vx = vi;

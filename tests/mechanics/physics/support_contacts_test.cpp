@@ -257,6 +257,39 @@ TEST(PlankContact, APlankOrInclineOnASmoothFloorTurnsUnderAForceWithoutStopping)
     }
 }
 
+TEST(PlankContact, ABlockFixedOnADisabledPlankIsAWall) {
+    // A disabled 2 kg plank with a block fixed on it, a block resting held on it and a fully elastic
+    // block sliding into the fixed one: the plank stands at its place, so the sliding block comes back
+    // as off a wall with the speed it hit with, and the resting one stays held where it was.
+    PlankScene scene;
+    Lab& lab = scene.lab;
+    lab.e.settings.kernel_switches[switch_collisions] = 1;
+    lab.body(scene.plank).enable = 0;
+    lab.body(scene.block).vx0 = 3;
+    const int fixed_block = lab.block(BodyKind::slider, 1, 0.1, 0.2, 0.1, 1);
+    lab.body(fixed_block).support_slot = scene.plank;
+    lab.body(fixed_block).fixed_on_support = 1;
+    const int resting = lab.block(BodyKind::slider, -3, 0.1, 0.2, 0.1, 1);
+    lab.body(resting).support_slot = scene.plank;
+    lab.start();
+    double hit = 0;
+    int slipped = 0;
+    lab.run_while(
+        [&] {
+            slipped += lab.t() > 0 && lab.body(resting).support_state != SupportState::held ? 1 : 0;
+            if (lab.body(scene.block).vx < 0) return false;
+            hit = lab.body(scene.block).vx;
+            return true;
+        },
+        1);
+    EXPECT_GT(hit, 1);
+    EXPECT_NEAR(lab.body(scene.block).vx, -hit, 0.3 * g * 0.0005 * 2);
+    EXPECT_EQ(slipped, 0);
+    EXPECT_EQ(lab.body(resting).x, -3);
+    EXPECT_EQ(lab.body(scene.plank).x, 0);
+    EXPECT_EQ(lab.body(fixed_block).x, 1);
+}
+
 TEST(PlankContact, ABlockThrownUpLeavesThePlankAndLandsAgain) {
     PlankScene scene;
     Lab& lab = scene.lab;
@@ -798,35 +831,50 @@ TEST(InclineContact, ABallOnTheSlopeOfAFreeWedgeRunsOnItAndPushesItAway) {
 }
 
 TEST(InclineContact, ABallBouncingOffAFreeWedgeSetsItMoving) {
-    // A 1 kg ball dropped onto the smooth 30° slope of a free 2 kg wedge on a smooth floor. At the
-    // bounce the two part across the slope at the elasticity times the speed they met with, and the
-    // wedge takes its share: the momentum along the floor stays 0, and a fully elastic bounce keeps
-    // the energy.
+    // A 1 kg ball dropped onto the smooth 30° slope of a free wedge on a smooth floor, the wedge at
+    // rest or running away from the ball. At the bounce the two part across the slope at exactly the
+    // elasticity times the speed they met with, and the wedge takes its share: the momentum along the
+    // floor is kept exactly, and a fully elastic bounce keeps the energy to a step's worth: what the
+    // step's weight gave the ball across the slope is shared as the slope holds it (off a fixed slope
+    // the reflection drops it and keeps the energy closer).
     const double theta = 30 * pi / 180;
-    for (const double e : {1.0, 0.5}) {
-        Lab lab;
-        const int wedge = lab.block(BodyKind::incline, 0, 0, 4, 4 * std::tan(theta), 2);
-        lab.body(wedge).left_angle = lab.body(wedge).right_angle = 30;
-        const InclineGeometry at_start = incline_geometry(lab.body(wedge));
-        const int ball = lab.ball(0.5, at_start.slope_y(0.5) + 0.4, 0, 0, 1, 0.05);
-        lab.body(ball).inelasticity = 1 - e;
-        const auto energy = [&] {
-            const Body& b = lab.body(ball);
-            const double v = lab.body(wedge).vx;
-            return 0.5 * (b.vx * b.vx + b.vy * b.vy) + g * b.y + 0.5 * 2 * v * v;
-        };
-        lab.start();
-        const double before = energy();
-        lab.run_while([&] { return lab.body(wedge).vx == 0; }, 1);
-        ASSERT_GT(lab.body(wedge).vx, 0) << e;
-        const Body& b = lab.body(ball);
-        const Vec2 relative{b.vx - lab.body(wedge).vx, b.vy};
-        const Vec2 n = at_start.outward;
-        const double met = std::sqrt(2 * g * (0.4 - 0.05 / std::cos(theta))) * n.y; // speed towards the slope
-        EXPECT_NEAR(relative.x * n.x + relative.y * n.y, e * met, 0.01) << e;
-        EXPECT_NEAR(2 * lab.body(wedge).vx + b.vx, 0, 1e-12) << e;
-        if (e == 1) {
-            EXPECT_NEAR(energy(), before, 1e-3 * before) << e; // a step's worth, as off a fixed surface
+    for (const auto& [wedge_mass, wedge_v] : {std::pair{2.0, 0.0}, std::pair{0.2, 2.0}}) {
+        for (const double e : {1.0, 0.5}) {
+            const double mass = wedge_mass; // a name the lambdas below can capture
+            const std::string label = std::to_string(mass) + " " + std::to_string(e);
+            Lab lab;
+            const int wedge = lab.block(BodyKind::incline, 0, 0, 4, 4 * std::tan(theta), mass);
+            lab.body(wedge).left_angle = lab.body(wedge).right_angle = 30;
+            lab.body(wedge).vx0 = wedge_v;
+            const InclineGeometry at_start = incline_geometry(lab.body(wedge));
+            const int ball = lab.ball(0.5, at_start.slope_y(0.5) + 0.4, wedge_v, 0, 1, 0.05);
+            lab.body(ball).inelasticity = 1 - e;
+            const Vec2 n = at_start.outward;
+            const auto apart = [&] {
+                const Body& b = lab.body(ball);
+                return (b.vx - lab.body(wedge).vx) * n.x + b.vy * n.y;
+            };
+            const auto energy = [&] {
+                const Body& b = lab.body(ball);
+                const double v = lab.body(wedge).vx;
+                return 0.5 * (b.vx * b.vx + b.vy * b.vy) + g * b.y + 0.5 * mass * v * v;
+            };
+            lab.start();
+            const double before = energy();
+            double met = 0;
+            lab.run_while(
+                [&] {
+                    if (apart() > 0) return false;
+                    met = apart();
+                    return true;
+                },
+                1);
+            EXPECT_LT(met, -1) << label;
+            EXPECT_NEAR(apart(), -e * met, 1e-9) << label;
+            EXPECT_NEAR(mass * lab.body(wedge).vx + lab.body(ball).vx, (mass + 1) * wedge_v, 1e-12) << label;
+            if (e == 1) {
+                EXPECT_NEAR(energy(), before, 1e-3 * before) << label;
+            }
         }
     }
 }
