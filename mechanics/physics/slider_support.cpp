@@ -53,7 +53,8 @@ double leaving_speed(const InclineGeometry& g, Vec2 u) { return dot(u, g.outward
 /// its motion with μ times the load it bears, its own and the riders' ny ΣP_j. At rest (also when the
 /// floor stopped it in its own step) the floor holds it while its grip matches the riders' push; the
 /// grip its own forces used in its step is not taken off. Moving, it has felt the friction of its own
-/// load in its step, and the floor stops it at most. Friction that outweighs the push along the
+/// load in its step; the floor's friction stops it at most, and a push that turns it meets friction
+/// against its new way. Friction that outweighs the push along the
 /// ground (μ above the slope's tangent) brakes the incline but does not make its slope yield less
 /// than a fixed one; riders that pull on the slope lighten the load down to none, so that the floor's
 /// friction never drives the incline.
@@ -66,7 +67,10 @@ double shared_change(const Body& incline, const InclineGeometry& g, double pushe
     const bool at_rest = incline.vx == 0;
     const double own_load = std::max(-incline.total_fy, 0.0) * dt; // N·s
     if (at_rest && std::fabs(nx * pushed) <= mu * (own_load + ny * std::max(-pushed, 0.0))) return 0;
-    const double sense = at_rest ? (nx * pushed > 0 ? 1.0 : -1.0) : (incline.vx > 0 ? 1.0 : -1.0);
+    // Friction opposes the motion the incline ends up with: a push that turns a moving incline has
+    // friction against its new way.
+    const bool turned = !at_rest && (incline.vx + unbraked) * incline.vx < 0;
+    const double sense = at_rest || turned ? (unbraked > 0 ? 1.0 : -1.0) : (incline.vx > 0 ? 1.0 : -1.0);
     const double k = slope_share_factor(incline, g.outward, sense);
     const double own = at_rest ? own_load : 0.0; // the part of its own load's friction still to come
     double dv = (k * pushed - sense * mu * own) / (M + std::max(k * nx, 0.0) * mass);
@@ -74,8 +78,8 @@ double shared_change(const Body& incline, const InclineGeometry& g, double pushe
         // Lifted off the floor: no friction at all, also none of what its own step took.
         return at_rest ? unbraked : unbraked + sense * mu * own_load / (M + nx * nx * mass);
     }
-    if (at_rest) return dv * sense > 0 ? dv : 0;
-    return (incline.vx + dv) * incline.vx < 0 ? -incline.vx : dv;
+    if (at_rest || turned) return dv * sense > 0 ? dv : 0;
+    return (incline.vx + dv) * incline.vx < 0 ? -incline.vx : dv; // friction stops it at most
 }
 
 /// How far point `p` lies out of the slope's line.

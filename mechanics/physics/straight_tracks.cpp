@@ -196,16 +196,23 @@ void bounce_off_incline(Body& b, Body& incline, const Surface& s, double dt, boo
     // Along the ground the incline takes k per unit of the impulse, the floor's friction included.
     // Friction that outweighs the push along the ground brakes the incline, but its slope yields no
     // less than a fixed one.
-    const double k = free ? slope_share_factor(incline, n, incline.vx > 0 ? 1.0 : -1.0) : 0;
-    const double incline_share = std::max(n.x * k, 0.0) / incline.working_mass; // 1/kg
     const Vec2 face_v{free ? incline.vx : 0, 0};
     const double towards = dot(start_v - face_v, n);
     const double across = dot(v - face_v, n); // as the step's forces have left it
-    const double impulse = (-e * towards - across) / (1 / b.working_mass + incline_share); // N·s, along n
+    const double M = incline.working_mass;
+    const auto impulse_for = [&](double k) { // N·s, along n
+        return (-e * towards - across) / (1 / b.working_mass + std::max(n.x * k, 0.0) / M);
+    };
+    // Friction opposes the motion the incline ends up with: a bounce that turns it has friction
+    // against its new way, one that does not is stopped by the floor at most.
+    double k = free ? n.x : 0;
+    const bool turned = free && (incline.vx - impulse_for(k) * k / M) * incline.vx < 0;
+    if (free) k = slope_share_factor(incline, n, (incline.vx > 0) != turned ? 1.0 : -1.0);
+    const double impulse = impulse_for(k);
     set_velocity(b, s.tangent * dot(v, s.tangent) + n * (dot(v, n) + impulse / b.working_mass));
     if (share && free && b.enable != 0) {
-        double dv = -impulse * k / incline.working_mass;
-        if (incline.ground_friction > 0 && (incline.vx + dv) * incline.vx < 0) dv = -incline.vx; // the floor stops it
+        double dv = -impulse * k / M;
+        if (!turned && incline.ground_friction > 0 && (incline.vx + dv) * incline.vx < 0) dv = -incline.vx;
         incline.vx += dv;
         incline.step_vx += dv;
     }

@@ -369,14 +369,17 @@ void plank_slider_collision(Step& step, int i) {
         b.support_state = SupportState::sliding;
         if (!fixed(other)) other.support_state = SupportState::sliding;
         const double e = std::fabs(restitution(b) * restitution(other));
+        // What is fixed on the plank moves with it, whatever velocity it was put back with.
+        const double other_vx = fixed(other) ? plank.vx : other.vx;
         if (fixed(other) && plank.enable == 0) {
-            // A disabled plank stands at its place: what is fixed on it is a wall.
-            b.vx = b.step_vx = other.vx + e * (other.vx - b.vx);
-            b.x = other.x - (dx >= 0 ? 1 : -1) * (other.length + b.length) / 2 + b.vx * step.dt;
+            // A disabled plank stands at its place: what is fixed on it is a wall. The block is put
+            // against it; its step then moves it on.
+            b.vx = b.step_vx = other_vx + e * (other_vx - b.vx);
+            b.x = other.x - (dx >= 0 ? 1 : -1) * (other.length + b.length) / 2;
             return;
         }
-        const double vp = (mp * other.vx + mi * b.vx + e * mi * (b.vx - other.vx)) / (mi + mp);
-        const double vi = vp + e * (other.vx - b.vx);
+        const double vp = (mp * other_vx + mi * b.vx + e * mi * (b.vx - other_vx)) / (mi + mp);
+        const double vi = vp + e * (other_vx - b.vx);
         b.vx = b.step_vx = vi;
         other.vx = other.step_vx = vp;
         const double before = other.x;

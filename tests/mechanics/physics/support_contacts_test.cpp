@@ -258,9 +258,10 @@ TEST(PlankContact, APlankOrInclineOnASmoothFloorTurnsUnderAForceWithoutStopping)
 }
 
 TEST(PlankContact, ABlockFixedOnADisabledPlankIsAWall) {
-    // A disabled 2 kg plank with a block fixed on it, a block resting held on it and a fully elastic
-    // block sliding into the fixed one: the plank stands at its place, so the sliding block comes back
-    // as off a wall with the speed it hit with, and the resting one stays held where it was.
+    // A disabled 2 kg plank with a block fixed on it (itself disabled and given −2 m/s, which it never
+    // moves with), a block resting held on it and a fully elastic block sliding into the fixed one: the
+    // plank stands at its place, so the sliding block comes back as off a wall with the speed it hit
+    // with, from where it touched, and the resting one stays held where it was.
     PlankScene scene;
     Lab& lab = scene.lab;
     lab.e.settings.kernel_switches[switch_collisions] = 1;
@@ -269,6 +270,8 @@ TEST(PlankContact, ABlockFixedOnADisabledPlankIsAWall) {
     const int fixed_block = lab.block(BodyKind::slider, 1, 0.1, 0.2, 0.1, 1);
     lab.body(fixed_block).support_slot = scene.plank;
     lab.body(fixed_block).fixed_on_support = 1;
+    lab.body(fixed_block).enable = 0;
+    lab.body(fixed_block).vx0 = -2;
     const int resting = lab.block(BodyKind::slider, -3, 0.1, 0.2, 0.1, 1);
     lab.body(resting).support_slot = scene.plank;
     lab.start();
@@ -283,7 +286,10 @@ TEST(PlankContact, ABlockFixedOnADisabledPlankIsAWall) {
         },
         1);
     EXPECT_GT(hit, 1);
-    EXPECT_NEAR(lab.body(scene.block).vx, -hit, 0.3 * g * 0.0005 * 2);
+    const Body& back = lab.body(scene.block);
+    EXPECT_NEAR(back.vx, -hit, 0.3 * g * 0.0005 * 2);
+    const double gap = lab.body(fixed_block).x - back.x - (back.length + lab.body(fixed_block).length) / 2;
+    EXPECT_NEAR(gap, -back.vx * 0.0005, 1e-9);
     EXPECT_EQ(slipped, 0);
     EXPECT_EQ(lab.body(resting).x, -3);
     EXPECT_EQ(lab.body(scene.plank).x, 0);
@@ -884,11 +890,13 @@ TEST(InclineContact, AWedgeOnARoughFloorHoldsOrGivesWayToTheBallOnItsSlope) {
     // with N sinθ and presses it down with N cosθ. The floor holds it while μ ≥ m sinθ cosθ / (M + m cos²θ)
     // = 0.157; on a floor of μ 0.05 the wedge moves off at
     // A = (m g cosθ (sinθ − μ cosθ) − μ M g) / (M + m sinθ (sinθ − μ cosθ)). Sent off at 5 cm/s on the
-    // floor of μ 0.2, the wedge stops and stays. Its own step feels the friction of its own load only
+    // floor of μ 0.2, the wedge stops and stays; coming at the ball slowly on the floor of μ 0.05, it is
+    // turned and moves off as from rest. Its own step feels the friction of its own load only
     // and stops it once that alone would turn it within the step: up to 2 μ g dt early, 3.7 ms here.
     const double theta = 30 * pi / 180;
     const double s = std::sin(theta), c = std::cos(theta);
-    for (const auto& [mu, start_v] : {std::pair{0.2, 0.0}, std::pair{0.05, 0.0}, std::pair{0.2, 0.05}}) {
+    for (const auto& [mu, start_v] :
+         {std::pair{0.2, 0.0}, std::pair{0.05, 0.0}, std::pair{0.2, 0.05}, std::pair{0.05, -0.0005}}) {
         Lab lab;
         const int wedge = lab.block(BodyKind::incline, 0, 0, 4, 4 * std::tan(theta), 2);
         lab.body(wedge).left_angle = lab.body(wedge).right_angle = 30;
@@ -908,6 +916,11 @@ TEST(InclineContact, AWedgeOnARoughFloorHoldsOrGivesWayToTheBallOnItsSlope) {
             EXPECT_EQ(lab.body(wedge).vx, 0) << mu;
             EXPECT_EQ(lab.body(wedge).x, x) << mu;
             continue;
+        }
+        // Coming at the ball at 0.5 mm/s, the wedge is turned in the first step, not stopped there.
+        lab.run_until(0.0005);
+        if (start_v < 0) {
+            EXPECT_GT(lab.body(wedge).vx, 0) << mu;
         }
         lab.run_until(0.1);
         const double v = lab.body(wedge).vx;
@@ -1000,6 +1013,48 @@ TEST(InclineContact, TheFloorsFrictionNeverFeedsABallOrAWedge) {
         const double p = mass * lab.body(wedge).vx + lab.body(ball).vx;
         EXPECT_LT(p, pull * lab.t() + 1e-9) << mass << " " << mu;
     }
+}
+
+TEST(InclineContact, ABounceThatTurnsAWedgeOnARoughFloorIsNotCutOff) {
+    // A fully elastic 1 kg ball hits the slope of a 0.3 kg wedge coming at it at 0.3 m/s on a floor of
+    // μ 0.05; the bounce turns the wedge. The floor's friction then opposes its new way: the two part
+    // at nearly the speed they met with, the energy does not grow, and the floor takes no more of the
+    // momentum than its friction can (μ times the bounce's push down and the wedge's weight).
+    const double theta = 30 * pi / 180;
+    Lab lab;
+    const int wedge = lab.block(BodyKind::incline, 0, 0, 4, 4 * std::tan(theta), 0.3);
+    lab.body(wedge).left_angle = lab.body(wedge).right_angle = 30;
+    lab.body(wedge).ground_friction = 0.05;
+    lab.body(wedge).vx0 = -0.3;
+    const InclineGeometry at_start = incline_geometry(lab.body(wedge));
+    const int ball = lab.ball(0.5, at_start.slope_y(0.5) + 0.08, 2, -3, 1, 0.05);
+    const Vec2 n = at_start.outward;
+    const auto apart = [&] {
+        const Body& b = lab.body(ball);
+        return (b.vx - lab.body(wedge).vx) * n.x + b.vy * n.y;
+    };
+    const auto energy = [&] {
+        const Body& b = lab.body(ball);
+        const double v = lab.body(wedge).vx;
+        return 0.5 * (b.vx * b.vx + b.vy * b.vy) + g * b.y + 0.5 * 0.3 * v * v;
+    };
+    lab.start();
+    double met = 0, p = 0, e0 = 0;
+    lab.run_while(
+        [&] {
+            if (apart() > 0) return false;
+            met = apart();
+            p = 0.3 * lab.body(wedge).vx + lab.body(ball).vx;
+            e0 = energy();
+            return true;
+        },
+        1);
+    ASSERT_LT(met, -3);
+    EXPECT_GT(lab.body(wedge).vx, 0); // turned
+    EXPECT_GT(apart(), -0.95 * met);
+    EXPECT_LT(energy(), e0 + 1e-3);
+    const double push = 1 * (-met - met); // at most the ball's momentum change across the slope
+    EXPECT_LT(std::fabs(0.3 * lab.body(wedge).vx + lab.body(ball).vx - p), 0.05 * (push + 0.3 * g * 0.0005));
 }
 
 TEST(InclineContact, ADisabledBallBouncingOffAFreeWedgeLeavesItAtRest) {
