@@ -75,11 +75,14 @@ double shared_change(const Body& incline, const InclineGeometry& g, double pushe
     const double own = at_rest ? own_load : 0.0; // the part of its own load's friction still to come
     double dv = (k * pushed - sense * mu * own) / (M + std::max(k * nx, 0.0) * mass);
     if (own_load + ny * (nx * mass * dv - pushed) < 0) {
-        // Lifted off the floor: no friction at all, also none of what its own step took.
-        return at_rest ? unbraked : unbraked + sense * mu * own_load / (M + nx * nx * mass);
+        // Lifted off the floor: no friction at all, also none of what its own step took against the
+        // way it was moving.
+        const double moving = incline.vx > 0 ? 1.0 : -1.0;
+        return at_rest ? unbraked : unbraked + moving * mu * own_load / (M + nx * nx * mass);
     }
-    if (at_rest || turned) return dv * sense > 0 ? dv : 0;
-    return (incline.vx + dv) * incline.vx < 0 ? -incline.vx : dv; // friction stops it at most
+    if (at_rest) return dv * sense > 0 ? dv : 0;
+    // Friction stops it at most: it ends up moving the way its friction was counted against, or at rest.
+    return (incline.vx + dv) * sense > 0 ? dv : -incline.vx;
 }
 
 /// How far point `p` lies out of the slope's line.

@@ -196,23 +196,33 @@ void bounce_off_incline(Body& b, Body& incline, const Surface& s, double dt, boo
     // Along the ground the incline takes k per unit of the impulse, the floor's friction included.
     // Friction that outweighs the push along the ground brakes the incline, but its slope yields no
     // less than a fixed one.
-    const Vec2 face_v{free ? incline.vx : 0, 0};
-    const double towards = dot(start_v - face_v, n);
-    const double across = dot(v - face_v, n); // as the step's forces have left it
     const double M = incline.working_mass;
-    const auto impulse_for = [&](double k) { // N·s, along n
+    // The impulse (N·s, along n) that parts the two at e times their meeting speed, against a face
+    // moving at `face_vx` that takes k per unit of it along the ground.
+    const auto impulse_for = [&](double face_vx, double k) {
+        const double towards = dot(start_v - Vec2{face_vx, 0}, n);
+        const double across = dot(v - Vec2{face_vx, 0}, n); // as the step's forces have left it
         return (-e * towards - across) / (1 / b.working_mass + std::max(n.x * k, 0.0) / M);
     };
-    // Friction opposes the motion the incline ends up with: a bounce that turns it has friction
-    // against its new way, one that does not is stopped by the floor at most.
-    double k = free ? n.x : 0;
-    const bool turned = free && (incline.vx - impulse_for(k) * k / M) * incline.vx < 0;
-    if (free) k = slope_share_factor(incline, n, (incline.vx > 0) != turned ? 1.0 : -1.0);
-    const double impulse = impulse_for(k);
+    // Friction opposes the way the incline ends up moving, and at most stops it: a bounce that turns
+    // it has friction against its new way; one that friction would leave neither going on nor turned
+    // stops it, and the ball meets it at rest.
+    double impulse = impulse_for(0, 0);
+    double dv = 0;
+    if (free) {
+        const double vx = incline.vx;
+        const bool turned = (vx - impulse_for(vx, n.x) * n.x / M) * vx < 0;
+        const double sense = (vx > 0) != turned ? 1.0 : -1.0;
+        const double k = slope_share_factor(incline, n, sense);
+        impulse = impulse_for(vx, k);
+        dv = -impulse * k / M;
+        if (incline.ground_friction > 0 && (vx + dv) * sense <= 0) {
+            impulse = impulse_for(0, 0);
+            dv = -vx;
+        }
+    }
     set_velocity(b, s.tangent * dot(v, s.tangent) + n * (dot(v, n) + impulse / b.working_mass));
     if (share && free && b.enable != 0) {
-        double dv = -impulse * k / M;
-        if (!turned && incline.ground_friction > 0 && (incline.vx + dv) * incline.vx < 0) dv = -incline.vx;
         incline.vx += dv;
         incline.step_vx += dv;
     }

@@ -998,6 +998,42 @@ TEST(InclineContact, TheFloorsFrictionNeverFeedsABallOrAWedge) {
         EXPECT_LT(energy(), before + 1e-3) << mass << " " << mu;
         EXPECT_LT(std::fabs(lab.body(wedge).vx), 1.5) << mass << " " << mu;
     }
+    // Coming at the ball instead, at 0.3 m/s, a 0.3 kg wedge is turned by the bounce, or on a floor of
+    // μ above tan θ stopped by it; never sent faster the way it came.
+    for (const double mu : {0.8, 0.55, 0.5}) {
+        Lab lab;
+        const int wedge = lab.block(BodyKind::incline, 0, 0, 4, 4 * std::tan(theta), 0.3);
+        lab.body(wedge).left_angle = lab.body(wedge).right_angle = 30;
+        lab.body(wedge).ground_friction = mu;
+        lab.body(wedge).vx0 = -0.3;
+        const InclineGeometry at_start = incline_geometry(lab.body(wedge));
+        const int ball = lab.ball(0.5, at_start.slope_y(0.5) + 0.08, 2, -3, 1, 0.05);
+        const auto energy = [&] {
+            const Body& b = lab.body(ball);
+            const double v = lab.body(wedge).vx;
+            return 0.5 * (b.vx * b.vx + b.vy * b.vy) + g * b.y + 0.5 * 0.3 * v * v;
+        };
+        lab.start();
+        const double before = energy();
+        lab.run_until(0.05);
+        EXPECT_LT(energy(), before + 1e-3) << mu;
+        EXPECT_GE(lab.body(wedge).vx, 0) << mu;
+    }
+    // A ball pressed into the slope of that wedge coming at it on a floor of μ 0.8, which grips more
+    // than the push along the ground: the wedge stops in the first step.
+    {
+        Lab lab;
+        const int wedge = lab.block(BodyKind::incline, 0, 0, 4, 4 * std::tan(theta), 0.3);
+        lab.body(wedge).left_angle = lab.body(wedge).right_angle = 30;
+        lab.body(wedge).ground_friction = 0.8;
+        lab.body(wedge).vx0 = -0.3;
+        const InclineGeometry at_start = incline_geometry(lab.body(wedge));
+        const double r = 0.05;
+        lab.ball(0.5 + r * at_start.outward.x, at_start.slope_y(0.5) + r * at_start.outward.y, -0.3, -3, 1, r);
+        lab.start();
+        lab.run_until(0.0005);
+        EXPECT_EQ(lab.body(wedge).vx, 0);
+    }
     for (const auto& [mass, mu, pull] : {std::tuple{0.5, 0.8, 30.0}, std::tuple{0.7, 2.0, 40.0}}) {
         Lab lab;
         const int wedge = lab.block(BodyKind::incline, 0, 0, 4, 4 * std::tan(theta), mass);
