@@ -783,6 +783,19 @@ TEST(InclineContact, ADisabledBlockHandsItsSupportNoMomentum) {
     EXPECT_NEAR(largest, 0.3 * 1 * g / 2 * 0.0005, 1e-12); // the kinetic friction's, never more
 }
 
+/// A 30° wedge, 4 m along the floor, its slope facing up to the left (its outward normal is
+/// (−sin 30°, cos 30°)), of `mass` on the floor.
+int wedge_on_floor(Lab& lab, double mass) {
+    const int wedge = lab.block(BodyKind::incline, 0, 0, 4, 4 * std::tan(30 * pi / 180), mass);
+    lab.body(wedge).left_angle = lab.body(wedge).right_angle = 30;
+    return wedge;
+}
+
+/// The centre of a ball of radius r touching the slope above abscissa x.
+Vec2 touching(const InclineGeometry& slope, double x, double r) {
+    return Vec2{x, slope.slope_y(x)} + slope.outward * r;
+}
+
 TEST(InclineContact, ABallOnTheSlopeOfAFreeWedgeRunsOnItAndPushesItAway) {
     // A 1 kg ball set touching the smooth 30° slope of a free 2 kg wedge on a smooth floor runs down it
     // as it stands: it keeps its distance from the slope, the wedge moves off at
@@ -801,17 +814,15 @@ TEST(InclineContact, ABallOnTheSlopeOfAFreeWedgeRunsOnItAndPushesItAway) {
         const std::string label =
             std::to_string(k.wedge_v) + " " + std::to_string(k.pull) + " " + std::to_string(k.disabled);
         Lab lab;
-        const int wedge = lab.block(BodyKind::incline, 0, 0, 4, 4 * std::tan(theta), 2);
+        const int wedge = wedge_on_floor(lab, 2);
         Body& w = lab.body(wedge);
-        w.left_angle = w.right_angle = 30;
         w.vx0 = k.wedge_v;
         w.applied_fx = k.pull;
         w.enable = k.disabled ? 0 : 1;
         const double r = 0.05;
         const InclineGeometry at_start = incline_geometry(lab.body(wedge));
-        const Vec2 foot{0.5, at_start.slope_y(0.5)};
-        const int ball = lab.ball(foot.x + r * at_start.outward.x, foot.y + r * at_start.outward.y,
-                                  k.disabled ? 0 : k.wedge_v, 0, 1, r);
+        const Vec2 on = touching(at_start, 0.5, r);
+        const int ball = lab.ball(on.x, on.y, k.disabled ? 0 : k.wedge_v, 0, 1, r);
         const auto distance = [&] {
             const InclineGeometry now = incline_geometry(lab.body(wedge));
             const Body& b = lab.body(ball);
@@ -843,14 +854,12 @@ TEST(InclineContact, ABallBouncingOffAFreeWedgeSetsItMoving) {
     // floor is kept exactly, and a fully elastic bounce keeps the energy to a step's worth: what the
     // step's weight gave the ball across the slope is shared as the slope holds it (off a fixed slope
     // the reflection drops it and keeps the energy closer).
-    const double theta = 30 * pi / 180;
     for (const auto& [wedge_mass, wedge_v] : {std::pair{2.0, 0.0}, std::pair{0.2, 2.0}}) {
         for (const double e : {1.0, 0.5}) {
             const double mass = wedge_mass; // a name the lambdas below can capture
             const std::string label = std::to_string(mass) + " " + std::to_string(e);
             Lab lab;
-            const int wedge = lab.block(BodyKind::incline, 0, 0, 4, 4 * std::tan(theta), mass);
-            lab.body(wedge).left_angle = lab.body(wedge).right_angle = 30;
+            const int wedge = wedge_on_floor(lab, mass);
             lab.body(wedge).vx0 = wedge_v;
             const InclineGeometry at_start = incline_geometry(lab.body(wedge));
             const int ball = lab.ball(0.5, at_start.slope_y(0.5) + 0.4, wedge_v, 0, 1, 0.05);
@@ -898,13 +907,13 @@ TEST(InclineContact, AWedgeOnARoughFloorHoldsOrGivesWayToTheBallOnItsSlope) {
     for (const auto& [mu, start_v] :
          {std::pair{0.2, 0.0}, std::pair{0.05, 0.0}, std::pair{0.2, 0.05}, std::pair{0.05, -0.0005}}) {
         Lab lab;
-        const int wedge = lab.block(BodyKind::incline, 0, 0, 4, 4 * std::tan(theta), 2);
-        lab.body(wedge).left_angle = lab.body(wedge).right_angle = 30;
+        const int wedge = wedge_on_floor(lab, 2);
         lab.body(wedge).ground_friction = mu;
         lab.body(wedge).vx0 = start_v;
         const InclineGeometry at_start = incline_geometry(lab.body(wedge));
         const double r = 0.05;
-        lab.ball(0.5 + r * at_start.outward.x, at_start.slope_y(0.5) + r * at_start.outward.y, start_v, 0, 1, r);
+        const Vec2 on = touching(at_start, 0.5, r);
+        lab.ball(on.x, on.y, start_v, 0, 1, r);
         lab.start();
         if (start_v > 0) {
             // Slowed by μ (M g + N cosθ) − N sinθ with N = m g cosθ + m A sinθ, as it decelerates at A.
@@ -938,10 +947,8 @@ TEST(InclineContact, ABallBouncingOffAWedgeSlidingOnARoughFloorFeelsTheFloorsFri
     // it (the slope, coming at the ball, must not thread it instead). In the step of the bounce the
     // floor bears the wedge's weight and the bounce's push down on it, and its friction takes μ times
     // both from the momentum along the floor, against the wedge's motion.
-    const double theta = 30 * pi / 180;
     Lab lab;
-    const int wedge = lab.block(BodyKind::incline, 0, 0, 4, 4 * std::tan(theta), 2);
-    lab.body(wedge).left_angle = lab.body(wedge).right_angle = 30;
+    const int wedge = wedge_on_floor(lab, 2);
     lab.body(wedge).ground_friction = 0.2;
     lab.body(wedge).vx0 = -3;
     const InclineGeometry at_start = incline_geometry(lab.body(wedge));
@@ -976,13 +983,11 @@ TEST(InclineContact, TheFloorsFrictionNeverFeedsABallOrAWedge) {
     // the two had, whatever the wedge's mass and the floor's μ; a ball resting on a light wedge that a
     // force drags away, pulling the ball along the slope, lightens the floor's load but never turns its
     // friction into a push: the two gain at most the force's impulse.
-    const double theta = 30 * pi / 180;
     for (const auto& [wedge_mass, mu] :
          {std::pair{1.0, 1.0}, std::pair{2.0, 2.0}, std::pair{0.6, 2.0}, std::pair{0.3, 2.0}}) {
         const double mass = wedge_mass; // a name the energy below can capture
         Lab lab;
-        const int wedge = lab.block(BodyKind::incline, 0, 0, 4, 4 * std::tan(theta), mass);
-        lab.body(wedge).left_angle = lab.body(wedge).right_angle = 30;
+        const int wedge = wedge_on_floor(lab, mass);
         lab.body(wedge).ground_friction = mu;
         lab.body(wedge).vx0 = 1;
         const InclineGeometry at_start = incline_geometry(lab.body(wedge));
@@ -1002,8 +1007,7 @@ TEST(InclineContact, TheFloorsFrictionNeverFeedsABallOrAWedge) {
     // μ above tan θ stopped by it; never sent faster the way it came.
     for (const double mu : {0.8, 0.55, 0.5}) {
         Lab lab;
-        const int wedge = lab.block(BodyKind::incline, 0, 0, 4, 4 * std::tan(theta), 0.3);
-        lab.body(wedge).left_angle = lab.body(wedge).right_angle = 30;
+        const int wedge = wedge_on_floor(lab, 0.3);
         lab.body(wedge).ground_friction = mu;
         lab.body(wedge).vx0 = -0.3;
         const InclineGeometry at_start = incline_geometry(lab.body(wedge));
@@ -1023,27 +1027,26 @@ TEST(InclineContact, TheFloorsFrictionNeverFeedsABallOrAWedge) {
     // than the push along the ground: the wedge stops in the first step.
     {
         Lab lab;
-        const int wedge = lab.block(BodyKind::incline, 0, 0, 4, 4 * std::tan(theta), 0.3);
-        lab.body(wedge).left_angle = lab.body(wedge).right_angle = 30;
+        const int wedge = wedge_on_floor(lab, 0.3);
         lab.body(wedge).ground_friction = 0.8;
         lab.body(wedge).vx0 = -0.3;
         const InclineGeometry at_start = incline_geometry(lab.body(wedge));
         const double r = 0.05;
-        lab.ball(0.5 + r * at_start.outward.x, at_start.slope_y(0.5) + r * at_start.outward.y, -0.3, -3, 1, r);
+        const Vec2 on = touching(at_start, 0.5, r);
+        lab.ball(on.x, on.y, -0.3, -3, 1, r);
         lab.start();
         lab.run_until(0.0005);
         EXPECT_EQ(lab.body(wedge).vx, 0);
     }
     for (const auto& [mass, mu, pull] : {std::tuple{0.5, 0.8, 30.0}, std::tuple{0.7, 2.0, 40.0}}) {
         Lab lab;
-        const int wedge = lab.block(BodyKind::incline, 0, 0, 4, 4 * std::tan(theta), mass);
-        lab.body(wedge).left_angle = lab.body(wedge).right_angle = 30;
+        const int wedge = wedge_on_floor(lab, mass);
         lab.body(wedge).ground_friction = mu;
         lab.body(wedge).applied_fx = pull; // side 0: away from a ball on the slope
         const InclineGeometry at_start = incline_geometry(lab.body(wedge));
         const double r = 0.05;
-        const int ball =
-            lab.ball(0.5 + r * at_start.outward.x, at_start.slope_y(0.5) + r * at_start.outward.y, 0, 0, 1, r);
+        const Vec2 on = touching(at_start, 0.5, r);
+        const int ball = lab.ball(on.x, on.y, 0, 0, 1, r);
         lab.start();
         lab.run_until(0.05);
         const double p = mass * lab.body(wedge).vx + lab.body(ball).vx;
@@ -1056,10 +1059,8 @@ TEST(InclineContact, ABounceThatTurnsAWedgeOnARoughFloorIsNotCutOff) {
     // μ 0.05; the bounce turns the wedge. The floor's friction then opposes its new way: the two part
     // at nearly the speed they met with, the energy does not grow, and the floor takes no more of the
     // momentum than its friction can (μ times the bounce's push down and the wedge's weight).
-    const double theta = 30 * pi / 180;
     Lab lab;
-    const int wedge = lab.block(BodyKind::incline, 0, 0, 4, 4 * std::tan(theta), 0.3);
-    lab.body(wedge).left_angle = lab.body(wedge).right_angle = 30;
+    const int wedge = wedge_on_floor(lab, 0.3);
     lab.body(wedge).ground_friction = 0.05;
     lab.body(wedge).vx0 = -0.3;
     const InclineGeometry at_start = incline_geometry(lab.body(wedge));
@@ -1095,10 +1096,8 @@ TEST(InclineContact, ABounceThatTurnsAWedgeOnARoughFloorIsNotCutOff) {
 
 TEST(InclineContact, ADisabledBallBouncingOffAFreeWedgeLeavesItAtRest) {
     // Put back every step 0.2 mm off the slope and moving at it at 1 m/s, it bounces every step.
-    const double theta = 30 * pi / 180;
     Lab lab;
-    const int wedge = lab.block(BodyKind::incline, 0, 0, 4, 4 * std::tan(theta), 2);
-    lab.body(wedge).left_angle = lab.body(wedge).right_angle = 30;
+    const int wedge = wedge_on_floor(lab, 2);
     const InclineGeometry g0 = incline_geometry(lab.body(wedge));
     const double gap = 0.05 + 0.0002;
     const int ball =
