@@ -56,10 +56,13 @@ inline InclineGeometry incline_geometry(double x, double y, double width, double
     return g;
 }
 
-/// The geometry of an incline from its own orientation and angles, at its current position.
-inline InclineGeometry incline_geometry(const Body& incline) {
-    return incline_geometry(incline.x, incline.y, incline.length, incline.height, incline.incline_side,
+/// The geometry of an incline from its own orientation and angles, with its centroid at abscissa x.
+inline InclineGeometry incline_geometry(const Body& incline, double x) {
+    return incline_geometry(x, incline.y, incline.length, incline.height, incline.incline_side,
                             slope_angle(incline.incline_side, incline.left_angle, incline.right_angle));
 }
+
+/// The same at its current position.
+inline InclineGeometry incline_geometry(const Body& incline) { return incline_geometry(incline, incline.x); }
 
 } // namespace mechanics

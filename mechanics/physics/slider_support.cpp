@@ -69,8 +69,7 @@ double shared_change(const Body& incline, const InclineGeometry& g, double pushe
     if (at_rest && std::fabs(nx * pushed) <= mu * (own_load + ny * std::max(-pushed, 0.0))) return 0;
     // Friction opposes the motion the incline ends up with: a push that turns a moving incline has
     // friction against its new way.
-    const bool turned = !at_rest && (incline.vx + unbraked) * incline.vx < 0;
-    const double sense = at_rest || turned ? (unbraked > 0 ? 1.0 : -1.0) : (incline.vx > 0 ? 1.0 : -1.0);
+    const double sense = incline.vx + unbraked > 0 ? 1.0 : -1.0;
     const double k = slope_share_factor(incline, g.outward, sense);
     const double own = at_rest ? own_load : 0.0; // the part of its own load's friction still to come
     double dv = (k * pushed - sense * mu * own) / (M + std::max(k * nx, 0.0) * mass);
@@ -80,7 +79,6 @@ double shared_change(const Body& incline, const InclineGeometry& g, double pushe
         const double moving = incline.vx > 0 ? 1.0 : -1.0;
         return at_rest ? unbraked : unbraked + moving * mu * own_load / (M + nx * nx * mass);
     }
-    if (at_rest) return dv * sense > 0 ? dv : 0;
     // Friction stops it at most: it ends up moving the way its friction was counted against, or at rest.
     return (incline.vx + dv) * sense > 0 ? dv : -incline.vx;
 }
@@ -201,9 +199,7 @@ void keep_sliders_on_slope(Step& step, int s) {
     const bool gripped = incline.ground_friction > 0 && incline.vx == 0;
     const double dv0 = !gripped ? incline_change(landed, landed_mass) : pushed != 0 ? dv * landed / pushed : 0.0;
     // A ball keeps the distance from the slope it had at the start of the sub-step, as the slope stood.
-    const InclineGeometry at_start =
-        incline_geometry(incline.step_x, incline.y, incline.length, incline.height, incline.incline_side,
-                         slope_angle(incline.incline_side, incline.left_angle, incline.right_angle));
+    const InclineGeometry at_start = incline_geometry(incline, incline.step_x);
     if (dv != 0 || dv0 != 0) {
         incline.vx += dv;
         incline.step_vx += dv0;

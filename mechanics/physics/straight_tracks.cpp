@@ -211,8 +211,7 @@ void bounce_off_incline(Body& b, Body& incline, const Surface& s, double dt, boo
     double dv = 0;
     if (free) {
         const double vx = incline.vx;
-        const bool turned = (vx - impulse_for(vx, n.x) * n.x / M) * vx < 0;
-        const double sense = (vx > 0) != turned ? 1.0 : -1.0;
+        const double sense = vx - impulse_for(vx, n.x) * n.x / M > 0 ? 1.0 : -1.0;
         const double k = slope_share_factor(incline, n, sense);
         impulse = impulse_for(vx, k);
         dv = -impulse * k / M;

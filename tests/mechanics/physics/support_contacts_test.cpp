@@ -46,6 +46,45 @@ struct PlankScene {
     }
 };
 
+/// A 30° wedge, 4 m along the floor, its slope facing up to the left (its outward normal is
+/// (−sin 30°, cos 30°)), of `mass` on a floor of friction `floor_mu`, starting at `vx0`.
+int wedge_on_floor(Lab& lab, double mass, double floor_mu = 0, double vx0 = 0) {
+    const int wedge = lab.block(BodyKind::incline, 0, 0, 4, 4 * std::tan(30 * pi / 180), mass);
+    Body& w = lab.body(wedge);
+    w.left_angle = w.right_angle = 30;
+    w.ground_friction = floor_mu;
+    w.vx0 = vx0;
+    return wedge;
+}
+
+/// The ball's kinetic and height energy with the wedge's kinetic energy, J.
+double ball_and_wedge_energy(Lab& lab, int ball, int wedge) {
+    const Body& b = lab.body(ball);
+    const Body& w = lab.body(wedge);
+    return 0.5 * b.mass * (b.vx * b.vx + b.vy * b.vy) + b.mass * g * b.y + 0.5 * w.mass * w.vx * w.vx;
+}
+
+/// How fast the ball moves away from the wedge's slope, relative to the wedge.
+double speed_from_slope(Lab& lab, int ball, int wedge) {
+    const Body& b = lab.body(ball);
+    const Vec2 n = incline_geometry(lab.body(wedge)).outward;
+    return (b.vx - lab.body(wedge).vx) * n.x + b.vy * n.y;
+}
+
+/// The centre of a ball of radius r touching the slope above abscissa x.
+Vec2 touching(const InclineGeometry& slope, double x, double r) {
+    return Vec2{x, slope.slope_y(x)} + slope.outward * r;
+}
+
+/// A 1 kg block 0.2 m long and 0.1 m high on the slope of `wedge`, above abscissa x.
+int block_on_slope(Lab& lab, int wedge, double x, double mass = 1) {
+    const int block = lab.block(BodyKind::slider, x, 0, 0.2, 0.1, mass);
+    Body& b = lab.body(block);
+    b.support_slot = wedge;
+    b.left_angle = b.right_angle = 30;
+    return block;
+}
+
 // Also with the plank in slot 25: the support lists serve every slot.
 TEST(PlankContact, APulledPlankSlipsUnderItsBlock) {
     for (const int filler : {0, 25}) {
@@ -373,15 +412,12 @@ TEST(InclineContact, BlocksSlowedOnAFreeInclineAreCaughtAtTheSpeedThatKeepsTheMo
         for (const double mu : {0.7, 1.0}) {
             Lab lab;
             const double theta = 30 * pi / 180;
-            const int incline = lab.block(BodyKind::incline, 0, 0, 4, 4 * std::tan(theta), 2);
-            lab.body(incline).left_angle = lab.body(incline).right_angle = 30;
+            const int incline = wedge_on_floor(lab, 2);
             lab.body(incline).slider_friction = mu;
             std::vector<int> blocks;
             for (int k = 0; k < count; ++k) {
-                blocks.push_back(lab.block(BodyKind::slider, 0.3 * k, 0, 0.2, 0.1, 1));
+                blocks.push_back(block_on_slope(lab, incline, 0.3 * k));
                 Body& b = lab.body(blocks.back());
-                b.support_slot = incline;
-                b.left_angle = b.right_angle = 30;
                 b.vx0 = -std::cos(theta);
                 b.vy0 = -std::sin(theta);
             }
@@ -451,15 +487,9 @@ TEST(InclineContact, HeavyBlocksOnALightFreeWedgeStayOnItsSlope) {
     const double theta = 30 * pi / 180;
     for (const double wedge_mass : {0.1, 0.01}) {
         Lab lab;
-        const int wedge = lab.block(BodyKind::incline, 0, 0, 4, 4 * std::tan(theta), wedge_mass);
-        lab.body(wedge).left_angle = lab.body(wedge).right_angle = 30;
+        const int wedge = wedge_on_floor(lab, wedge_mass);
         std::vector<int> blocks;
-        for (const double x : {0.8, 0.4}) {
-            blocks.push_back(lab.block(BodyKind::slider, x, 0, 0.2, 0.1, 1));
-            Body& b = lab.body(blocks.back());
-            b.support_slot = wedge;
-            b.left_angle = b.right_angle = 30;
-        }
+        for (const double x : {0.8, 0.4}) blocks.push_back(block_on_slope(lab, wedge, x));
         lab.start();
         const Vec2 outward{-std::sin(theta), std::cos(theta)};
         bool always_on = true;
@@ -494,12 +524,9 @@ TEST(InclineContact, ABlockThrownOffAFreeWedgeLandsOnItsSlopeAndStaysThere) {
     const double s = std::sin(theta), c = std::cos(theta);
     for (const double wedge_mass : {4.0, 0.1}) {
         Lab lab;
-        const int wedge = lab.block(BodyKind::incline, 0, 0, 4, 4 * std::tan(theta), wedge_mass);
-        lab.body(wedge).left_angle = lab.body(wedge).right_angle = 30;
-        const int block = lab.block(BodyKind::slider, 0.5, 0, 0.2, 0.1, 1);
+        const int wedge = wedge_on_floor(lab, wedge_mass);
+        const int block = block_on_slope(lab, wedge, 0.5);
         Body& b = lab.body(block);
-        b.support_slot = wedge;
-        b.left_angle = b.right_angle = 30;
         b.vy0 = 1;
         lab.start();
         lab.run_while([&] { return lab.t() < 0.01 || lab.body(block).support_state == SupportState::off; }, 1);
@@ -543,15 +570,12 @@ TEST(InclineContact, ABlockCaughtOnAFreeInclineLeavesTheOtherSlidingOnItsSlope) 
     const double theta = 30 * pi / 180;
     const double s = std::sin(theta), c = std::cos(theta), mu = 0.6;
     Lab lab;
-    const int incline = lab.block(BodyKind::incline, 0, 0, 4, 4 * std::tan(theta), 2);
-    lab.body(incline).left_angle = lab.body(incline).right_angle = 30;
+    const int incline = wedge_on_floor(lab, 2);
     lab.body(incline).slider_friction = mu;
     std::vector<int> blocks;
     for (const auto& [x, speed] : {std::pair{0.5, 1.0}, std::pair{-0.5, -2.0}}) {
-        blocks.push_back(lab.block(BodyKind::slider, x, 0, 0.2, 0.1, 1));
+        blocks.push_back(block_on_slope(lab, incline, x));
         Body& b = lab.body(blocks.back());
-        b.support_slot = incline;
-        b.left_angle = b.right_angle = 30;
         b.vx0 = speed * c;
         b.vy0 = speed * s;
     }
@@ -602,13 +626,10 @@ TEST(InclineContact, ABlockOnAPushedInclineSlipsOnceFrictionCannotCarryIt) {
     const double carried = g * (mu * c - s) / (c + mu * s) * 3;
     for (const double push : {2.0, 3.0, 5.0, 7.0}) {
         Lab lab;
-        const int incline = lab.block(BodyKind::incline, 0, 0, 4, 4 * std::tan(theta), 2);
-        lab.body(incline).left_angle = lab.body(incline).right_angle = 30;
+        const int incline = wedge_on_floor(lab, 2);
         lab.body(incline).slider_friction = mu;
         lab.body(incline).applied_fx = push; // side 0: the slope faces up to the left
-        const int block = lab.block(BodyKind::slider, 0.5, 0, 0.2, 0.1, 1);
-        lab.body(block).support_slot = incline;
-        lab.body(block).left_angle = lab.body(block).right_angle = 30;
+        const int block = block_on_slope(lab, incline, 0.5);
         lab.start();
         lab.run_until(0.3);
         const Body& b = lab.body(block);
@@ -632,12 +653,9 @@ TEST(InclineContact, ABlockLeavesAnInclinePulledAwayFasterThanItCanFall) {
     for (const double pull : {20.0, 400.0}) {
         Lab lab;
         const double theta = 30 * pi / 180;
-        const int incline = lab.block(BodyKind::incline, 0, 0, 4, 4 * std::tan(theta), 4);
-        lab.body(incline).left_angle = lab.body(incline).right_angle = 30;
+        const int incline = wedge_on_floor(lab, 4);
         lab.body(incline).applied_fx = pull; // side 0: the slope faces up to the left
-        const int block = lab.block(BodyKind::slider, 0, 0, 0.2, 0.1, 1);
-        lab.body(block).support_slot = incline;
-        lab.body(block).left_angle = lab.body(block).right_angle = 30;
+        const int block = block_on_slope(lab, incline, 0);
         lab.start();
         bool ever_off = false;
         lab.run_while(
@@ -679,9 +697,7 @@ struct PulleyOnInclineScene {
         in.left_angle = in.right_angle = 30;
         in.slider_friction = mu;
         in.ground_friction = 10;
-        block = lab.block(BodyKind::slider, 0.3, 0, 0.2, 0.1, 1);
-        lab.body(block).support_slot = incline;
-        lab.body(block).left_angle = lab.body(block).right_angle = 30;
+        block = block_on_slope(lab, incline, 0.3);
         // Placed on the slope now, so that the pulley can be set against where it will stand.
         place_slider_on_support(lab.e, block, -1, SlopeClamp::within_margin);
         const Body& b = lab.body(block);
@@ -750,12 +766,9 @@ TEST(InclineContact, ADisabledBlockHandsItsSupportNoMomentum) {
     std::vector<double> incline_v;
     for (const double into : {0.0, 1.0}) {
         Lab lab;
-        const int incline = lab.block(BodyKind::incline, 0, 0, 4, 4 * std::tan(theta), 2);
-        lab.body(incline).left_angle = lab.body(incline).right_angle = 30;
-        const int block = lab.block(BodyKind::slider, 0.3, 0, 0.2, 0.1, 1);
+        const int incline = wedge_on_floor(lab, 2);
+        const int block = block_on_slope(lab, incline, 0.3);
         Body& b = lab.body(block);
-        b.support_slot = incline;
-        b.left_angle = b.right_angle = 30;
         b.enable = 0;
         b.vx0 = into * std::sin(theta); // side 0: the slope's outward normal is (−sin θ, cos θ)
         b.vy0 = -into * std::cos(theta);
@@ -781,19 +794,6 @@ TEST(InclineContact, ADisabledBlockHandsItsSupportNoMomentum) {
         3);
     EXPECT_EQ(lab.body(scene.block).support_state, SupportState::held);
     EXPECT_NEAR(largest, 0.3 * 1 * g / 2 * 0.0005, 1e-12); // the kinetic friction's, never more
-}
-
-/// A 30° wedge, 4 m along the floor, its slope facing up to the left (its outward normal is
-/// (−sin 30°, cos 30°)), of `mass` on the floor.
-int wedge_on_floor(Lab& lab, double mass) {
-    const int wedge = lab.block(BodyKind::incline, 0, 0, 4, 4 * std::tan(30 * pi / 180), mass);
-    lab.body(wedge).left_angle = lab.body(wedge).right_angle = 30;
-    return wedge;
-}
-
-/// The centre of a ball of radius r touching the slope above abscissa x.
-Vec2 touching(const InclineGeometry& slope, double x, double r) {
-    return Vec2{x, slope.slope_y(x)} + slope.outward * r;
 }
 
 TEST(InclineContact, ABallOnTheSlopeOfAFreeWedgeRunsOnItAndPushesItAway) {
@@ -859,21 +859,12 @@ TEST(InclineContact, ABallBouncingOffAFreeWedgeSetsItMoving) {
             const double mass = wedge_mass; // a name the lambdas below can capture
             const std::string label = std::to_string(mass) + " " + std::to_string(e);
             Lab lab;
-            const int wedge = wedge_on_floor(lab, mass);
-            lab.body(wedge).vx0 = wedge_v;
+            const int wedge = wedge_on_floor(lab, mass, 0, wedge_v);
             const InclineGeometry at_start = incline_geometry(lab.body(wedge));
             const int ball = lab.ball(0.5, at_start.slope_y(0.5) + 0.4, wedge_v, 0, 1, 0.05);
             lab.body(ball).inelasticity = 1 - e;
-            const Vec2 n = at_start.outward;
-            const auto apart = [&] {
-                const Body& b = lab.body(ball);
-                return (b.vx - lab.body(wedge).vx) * n.x + b.vy * n.y;
-            };
-            const auto energy = [&] {
-                const Body& b = lab.body(ball);
-                const double v = lab.body(wedge).vx;
-                return 0.5 * (b.vx * b.vx + b.vy * b.vy) + g * b.y + 0.5 * mass * v * v;
-            };
+            const auto apart = [&] { return speed_from_slope(lab, ball, wedge); };
+            const auto energy = [&] { return ball_and_wedge_energy(lab, ball, wedge); };
             lab.start();
             const double before = energy();
             double met = 0;
@@ -907,9 +898,7 @@ TEST(InclineContact, AWedgeOnARoughFloorHoldsOrGivesWayToTheBallOnItsSlope) {
     for (const auto& [mu, start_v] :
          {std::pair{0.2, 0.0}, std::pair{0.05, 0.0}, std::pair{0.2, 0.05}, std::pair{0.05, -0.0005}}) {
         Lab lab;
-        const int wedge = wedge_on_floor(lab, 2);
-        lab.body(wedge).ground_friction = mu;
-        lab.body(wedge).vx0 = start_v;
+        const int wedge = wedge_on_floor(lab, 2, mu, start_v);
         const InclineGeometry at_start = incline_geometry(lab.body(wedge));
         const double r = 0.05;
         const Vec2 on = touching(at_start, 0.5, r);
@@ -948,9 +937,7 @@ TEST(InclineContact, ABallBouncingOffAWedgeSlidingOnARoughFloorFeelsTheFloorsFri
     // floor bears the wedge's weight and the bounce's push down on it, and its friction takes μ times
     // both from the momentum along the floor, against the wedge's motion.
     Lab lab;
-    const int wedge = wedge_on_floor(lab, 2);
-    lab.body(wedge).ground_friction = 0.2;
-    lab.body(wedge).vx0 = -3;
+    const int wedge = wedge_on_floor(lab, 2, 0.2, -3);
     const InclineGeometry at_start = incline_geometry(lab.body(wedge));
     const int ball = lab.ball(1.0, at_start.slope_y(1.0) + 0.15, -3, 0, 1, 0.05);
     lab.start();
@@ -987,16 +974,10 @@ TEST(InclineContact, TheFloorsFrictionNeverFeedsABallOrAWedge) {
          {std::pair{1.0, 1.0}, std::pair{2.0, 2.0}, std::pair{0.6, 2.0}, std::pair{0.3, 2.0}}) {
         const double mass = wedge_mass; // a name the energy below can capture
         Lab lab;
-        const int wedge = wedge_on_floor(lab, mass);
-        lab.body(wedge).ground_friction = mu;
-        lab.body(wedge).vx0 = 1;
+        const int wedge = wedge_on_floor(lab, mass, mu, 1);
         const InclineGeometry at_start = incline_geometry(lab.body(wedge));
         const int ball = lab.ball(0.5, at_start.slope_y(0.5) + 0.08, 1, -3, 1, 0.05);
-        const auto energy = [&] {
-            const Body& b = lab.body(ball);
-            const double v = lab.body(wedge).vx;
-            return 0.5 * (b.vx * b.vx + b.vy * b.vy) + g * b.y + 0.5 * mass * v * v;
-        };
+        const auto energy = [&] { return ball_and_wedge_energy(lab, ball, wedge); };
         lab.start();
         const double before = energy();
         lab.run_until(0.05);
@@ -1007,16 +988,10 @@ TEST(InclineContact, TheFloorsFrictionNeverFeedsABallOrAWedge) {
     // μ above tan θ stopped by it; never sent faster the way it came.
     for (const double mu : {0.8, 0.55, 0.5}) {
         Lab lab;
-        const int wedge = wedge_on_floor(lab, 0.3);
-        lab.body(wedge).ground_friction = mu;
-        lab.body(wedge).vx0 = -0.3;
+        const int wedge = wedge_on_floor(lab, 0.3, mu, -0.3);
         const InclineGeometry at_start = incline_geometry(lab.body(wedge));
         const int ball = lab.ball(0.5, at_start.slope_y(0.5) + 0.08, 2, -3, 1, 0.05);
-        const auto energy = [&] {
-            const Body& b = lab.body(ball);
-            const double v = lab.body(wedge).vx;
-            return 0.5 * (b.vx * b.vx + b.vy * b.vy) + g * b.y + 0.5 * 0.3 * v * v;
-        };
+        const auto energy = [&] { return ball_and_wedge_energy(lab, ball, wedge); };
         lab.start();
         const double before = energy();
         lab.run_until(0.05);
@@ -1027,9 +1002,7 @@ TEST(InclineContact, TheFloorsFrictionNeverFeedsABallOrAWedge) {
     // than the push along the ground: the wedge stops in the first step.
     {
         Lab lab;
-        const int wedge = wedge_on_floor(lab, 0.3);
-        lab.body(wedge).ground_friction = 0.8;
-        lab.body(wedge).vx0 = -0.3;
+        const int wedge = wedge_on_floor(lab, 0.3, 0.8, -0.3);
         const InclineGeometry at_start = incline_geometry(lab.body(wedge));
         const double r = 0.05;
         const Vec2 on = touching(at_start, 0.5, r);
@@ -1040,8 +1013,7 @@ TEST(InclineContact, TheFloorsFrictionNeverFeedsABallOrAWedge) {
     }
     for (const auto& [mass, mu, pull] : {std::tuple{0.5, 0.8, 30.0}, std::tuple{0.7, 2.0, 40.0}}) {
         Lab lab;
-        const int wedge = wedge_on_floor(lab, mass);
-        lab.body(wedge).ground_friction = mu;
+        const int wedge = wedge_on_floor(lab, mass, mu);
         lab.body(wedge).applied_fx = pull; // side 0: away from a ball on the slope
         const InclineGeometry at_start = incline_geometry(lab.body(wedge));
         const double r = 0.05;
@@ -1060,21 +1032,11 @@ TEST(InclineContact, ABounceThatTurnsAWedgeOnARoughFloorIsNotCutOff) {
     // at nearly the speed they met with, the energy does not grow, and the floor takes no more of the
     // momentum than its friction can (μ times the bounce's push down and the wedge's weight).
     Lab lab;
-    const int wedge = wedge_on_floor(lab, 0.3);
-    lab.body(wedge).ground_friction = 0.05;
-    lab.body(wedge).vx0 = -0.3;
+    const int wedge = wedge_on_floor(lab, 0.3, 0.05, -0.3);
     const InclineGeometry at_start = incline_geometry(lab.body(wedge));
     const int ball = lab.ball(0.5, at_start.slope_y(0.5) + 0.08, 2, -3, 1, 0.05);
-    const Vec2 n = at_start.outward;
-    const auto apart = [&] {
-        const Body& b = lab.body(ball);
-        return (b.vx - lab.body(wedge).vx) * n.x + b.vy * n.y;
-    };
-    const auto energy = [&] {
-        const Body& b = lab.body(ball);
-        const double v = lab.body(wedge).vx;
-        return 0.5 * (b.vx * b.vx + b.vy * b.vy) + g * b.y + 0.5 * 0.3 * v * v;
-    };
+    const auto apart = [&] { return speed_from_slope(lab, ball, wedge); };
+    const auto energy = [&] { return ball_and_wedge_energy(lab, ball, wedge); };
     lab.start();
     double met = 0, p = 0, e0 = 0;
     lab.run_while(
@@ -1164,9 +1126,7 @@ TEST(InclineContact, ABlockTiedByARodIsNeverHeld) {
     in.left_angle = in.right_angle = 30;
     in.slider_friction = 0.9;
     in.ground_friction = 10;
-    const int block = lab.block(BodyKind::slider, 0.2, 0, 0.2, 0.1, 1);
-    lab.body(block).support_slot = incline;
-    lab.body(block).left_angle = lab.body(block).right_angle = 30;
+    const int block = block_on_slope(lab, incline, 0.2);
     const int partner = lab.ball(0.2, 3, 0, 0, 1, 0.05);
     lab.add(lab.e.fields.connecting_rods, KindCode::connecting_rod,
             {.body_a = static_cast<double>(block), .body_b = static_cast<double>(partner), .in_use = 1});
