@@ -5,6 +5,7 @@
 #include "circuit/model/geometry.h"
 #include "circuit/render/circuit_renderer.h"
 #include "circuit/render/component_sprites.h"
+#include "circuit/render/note_text.h"
 #include "circuit/render/readings.h"
 #include "circuit/script/curves/curve_recording.h"
 #include "tests/examples/circuit_lab.h"
@@ -205,6 +206,31 @@ TEST(CircuitExamples, BalancedBridgeLeavesTheGalvanometerAtZero) {
     lab.edited();
     ASSERT_TRUE(lab.ticks(2));
     EXPECT_GT(std::abs(lab.component(5).current), 1e-3);
+}
+
+// R1 changed as the note suggests, worked out by hand: the upper midpoint stands 6·R1/(R1+20) − 2 V
+// off the lower one, behind R1‖20 Ω + 15‖30 Ω and the meter's 95 Ω. The note shows the current in
+// μA and the needle moves 18.4° a division of 100 μA, up to the end of its dial at 3 divisions.
+TEST(CircuitExamples, AnUnbalancedBridgeShowsItsCurrentInMicroamperesOnTheNoteAndTheDial) {
+    CircuitRun lab("电桥平衡.ele");
+    ASSERT_TRUE(ran(lab));
+    lab.component(4).resistance = 30;
+    const struct Case {
+        double r1, microamperes;
+        const char* shown;
+    } cases[] = {{10, 0, "Ig=0μA"}, {10.1, 118.959, "Ig=-118.959μA"}, {11, 1151.079, "Ig=-1151.079μA"}};
+    for (const Case& c : cases) {
+        lab.component(1).resistance = c.r1;
+        lab.edited();
+        ASSERT_TRUE(lab.ticks(2));
+        const double by_hand = (6 * c.r1 / (c.r1 + 20) - 2) / (c.r1 * 20 / (c.r1 + 20) + 10 + 95) * 1e6;
+        EXPECT_NEAR(by_hand, c.microamperes, 0.001);
+        EXPECT_NEAR(std::abs(reading(lab, "检流计电流")), by_hand, 1e-6) << c.r1;
+        const std::string line = lab.experiment().notes.at(0).lines.back();
+        EXPECT_EQ(circuit::expand_note_line(line, lab.experiment().variables).text, c.shown) << c.r1;
+        const double divisions = std::abs(circuit::galvanometer_angle(lab.component(5)) - 90) / (110.328 / 6);
+        EXPECT_NEAR(divisions, by_hand / 100, 0.01) << c.r1; // beyond 3 the needle rests on its stop
+    }
 }
 
 TEST(CircuitExamples, RelayClosesTheBellCircuitWhenTheSwitchCloses) {
