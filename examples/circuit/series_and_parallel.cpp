@@ -1,6 +1,8 @@
 // Four equal "2.5V 0.3A" bulbs on two 2.5 V supplies, in series on the left and in parallel on the
 // right, with digital ammeters: the series bulbs share one current of 0.196 A and glow dimly, each
-// parallel bulb takes the whole 2.5 V and its rated 0.3 A, and the main line carries their sum.
+// parallel bulb takes the whole 2.5 V and 0.301 A (the laboratory's bulb is rated 8.3 Ω), and the
+// main line carries their sum. The 0.196 A is not the 0.15 A of R = U²/P: at half its voltage the
+// filament is cooler and of 6.4 Ω, and the note says so.
 
 #include "circuit/dialogs/components/lamp_pickers.h"
 #include "examples/circuit/board.h"
@@ -59,7 +61,9 @@ Experiment series_and_parallel() {
     board.wire_by_column(board.end(lower, 0), board.end(upper, 0), 600);
 
     board.note({40, 30}, {"串联电路：两盏“2.5V 0.3A”的小灯泡串联在2.5V电源上，", "每盏灯只分得一半电压，发光较暗。",
-                          "两只电流表示数相等：", "I1={数字电流表1.i}A，I2={数字电流表2.i}A。"});
+                          "两只电流表示数相等：", "I1={数字电流表1.i}A，I2={数字电流表2.i}A。",
+                          "电流不是按R=U²/P算出的0.15A：灯丝暗时温度低，",
+                          "电阻只有约6.4Ω（正常发光时8.3Ω），所以电流约0.196A。"});
     board.note({560, 30},
                {"并联电路：每盏灯两端的电压都等于电源电压2.5V，", "两灯正常发光，比串联时亮。",
                 "干路电流等于两支路电流之和：", "I={数字电流表3.i}A，I1={数字电流表4.i}A，I2={数字电流表5.i}A。"});

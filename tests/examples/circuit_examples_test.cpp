@@ -143,6 +143,18 @@ TEST(CircuitExamples, SeriesBulbsGlowDimmerThanParallelOnesAndTheAmmetersShowWhy
     EXPECT_NEAR(reading(lab, "数字电流表3.i"), upper + lower, 1e-9);
     EXPECT_LT(series, upper);
 
+    // The figures the note and the help give: 0.196 A through filaments of 6.4 Ω at half their
+    // voltage, where R = U²/P would give 0.15 A, and 0.301 A through the parallel ones of 8.3 Ω.
+    EXPECT_NEAR(series, 0.196, 0.0005);
+    EXPECT_NEAR(2.5 / (2 * 2.5 * 2.5 / 0.75), 0.15, 1e-12);
+    EXPECT_NEAR(lab.component(1).resistance, 6.4, 0.05);
+    EXPECT_NEAR(upper, 0.301, 0.0005);
+    EXPECT_NEAR(lab.component(6).resistance, 8.3, 0.05);
+    std::string series_note;
+    for (const std::string& line : lab.experiment().notes.at(0).lines) series_note += line;
+    for (const char* figure : {"0.15A", "6.4Ω", "8.3Ω", "0.196A"})
+        EXPECT_NE(series_note.find(figure), std::string::npos) << figure;
+
     // What the pupil sees: the series bulbs glow, the parallel ones more brightly.
     const int dim = circuit::bulb_level(lab.component(1)), bright = circuit::bulb_level(lab.component(6));
     EXPECT_GE(dim, 2);
@@ -324,6 +336,12 @@ TEST(CircuitExamples, GeneratorAlternatesAndTheMotorTurns) {
     EXPECT_EQ(lab.component(1).open, 0);
     EXPECT_NEAR(reading(lab, "数字电流表2.i"), 3, 1e-9);
     EXPECT_NE(lab.component(3).rotor_angle(), rotor);
+    // The lab's motor has no back electromotive force: turning, it draws the 3 A of a stalled one,
+    // and the note says what the lab leaves out.
+    EXPECT_EQ(lab.component(3).emf, 0);
+    std::string note;
+    for (const std::string& line : lab.experiment().notes.at(0).lines) note += line;
+    EXPECT_NE(note.find("不计线圈转动时产生的反电动势"), std::string::npos);
 }
 
 TEST(CircuitExamples, BlackBoxHidesAFiveOhmResistor) {
