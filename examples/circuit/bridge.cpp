@@ -23,16 +23,19 @@ Experiment bridge() {
     }
     const int meter = board.part(Kind::galvanometer, {450, 300});
 
+    // No wire lies over another, so that the current arrows along each show its own current: the
+    // supply's wires come up into the lower resistors' outer ends, and the meter's go from its foot
+    // up into R1's inner end and down into R4's, clear of the value texts.
     board.wire_by_column(board.end(r[0], 0), board.end(r[2], 0), 200);
     board.wire_by_column(board.end(r[1], 1), board.end(r[3], 1), 700);
     board.wire(board.end(r[0], 1), board.end(r[1], 0));
     board.wire(board.end(r[2], 1), board.end(r[3], 0));
-    board.wire_by_column(board.end(supply, 0), board.end(r[2], 0), 200);
-    board.wire_by_column(board.end(supply, 1), board.end(r[3], 1), 700);
-    // The meter's terminals lie at its foot: the upper middle node comes round its right-hand side.
-    const Terminal upper = board.end(meter, 0);
-    board.wire(upper, board.end(r[1], 0), {Point{upper.position.x, 370}, Point{520, 370}, Point{520, 200}});
-    board.wire(board.end(meter, 1), board.end(r[3], 0), false);
+    board.wire(board.end(supply, 0), board.end(r[2], 0));
+    board.wire(board.end(supply, 1), board.end(r[3], 1));
+    const Terminal left = board.end(meter, 1), right = board.end(meter, 0);
+    const Terminal r1_inner = board.end(r[0], 1), r4_inner = board.end(r[3], 0);
+    board.wire(left, r1_inner, {Point{left.position.x, 370}, Point{r1_inner.position.x, 370}});
+    board.wire(right, r4_inner, {Point{right.position.x, 370}, Point{r4_inner.position.x - 20, 370}});
 
     // The dial reads ±3 divisions of 100 μA at the meter's sensitivity ×1: R1 at 10.1 Ω drives 119 μA,
     // 1.2 divisions; at 11 Ω the 1151 μA pin the needle. The note shows the current in μA, so that

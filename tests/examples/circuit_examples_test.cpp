@@ -7,6 +7,7 @@
 #include "circuit/render/component_sprites.h"
 #include "circuit/render/note_text.h"
 #include "circuit/render/readings.h"
+#include "circuit/render/wire_drawing.h"
 #include "circuit/script/curves/curve_recording.h"
 #include "tests/examples/circuit_lab.h"
 #include "tests/examples/mechanics_lab.h"
@@ -16,6 +17,7 @@
 #include <cmath>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 namespace examples_test {
@@ -81,6 +83,53 @@ TEST(CircuitExamples, EveryExampleFitsTheCanvasOfAClassroomScreen) {
             EXPECT_TRUE(curve.centre.x - 120 >= 0 && curve.centre.x + 120 <= width && curve.centre.y - 120 >= 0 &&
                         curve.centre.y + 120 <= height)
                 << file;
+    }
+}
+
+// Two wires laid along one stretch of a line carry different currents there, so their current
+// arrows would point against each other; in no example does a wire lie over another, in either view.
+TEST(CircuitExamples, NoWireLiesAlongAnother) {
+    using Segment = std::pair<circuit::Point, circuit::Point>;
+    const auto cross = [](circuit::Point a, circuit::Point b, circuit::Point c) {
+        return double(b.x - a.x) * (c.y - a.y) - double(b.y - a.y) * (c.x - a.x);
+    };
+    const auto overlap = [&](const Segment& s, const Segment& t) {
+        const auto [a, b] = s;
+        if (a == b || cross(a, b, t.first) != 0 || cross(a, b, t.second) != 0) return false;
+        // Positions along s, in units of its length squared.
+        const auto along = [&](circuit::Point p) {
+            return double(p.x - a.x) * (b.x - a.x) + double(p.y - a.y) * (b.y - a.y);
+        };
+        const double length = along(b), from = std::min(along(t.first), along(t.second)),
+                     to = std::max(along(t.first), along(t.second));
+        return std::min(length, to) - std::max(0.0, from) > 0;
+    };
+    for (const char* file :
+         {"欧姆定律.ele", "串联和并联的灯泡.ele", "滑动变阻器分压.ele", "测电源的电动势和内阻.ele", "电桥平衡.ele",
+          "电磁继电器报警.ele", "二极管的单向导电性.ele", "电磁感应.ele", "发电机和电动机.ele", "黑箱.ele"}) {
+        CircuitRun lab(file);
+        ASSERT_TRUE(lab.opened()) << file;
+        const circuit::Experiment& e = lab.experiment();
+        for (const circuit::View view : {circuit::View::picture, circuit::View::symbol}) {
+            const circuit::TerminalPositions terminals(e, view);
+            std::vector<std::vector<Segment>> wires;
+            for (const circuit::Wire& wire : e.wires) {
+                std::vector<Segment>& segments = wires.emplace_back();
+                const auto first = terminals.find(wire.end_id[0]), second = terminals.find(wire.end_id[1]);
+                if (!wire.drawn() || !first || !second) continue;
+                circuit::Point from = *first;
+                for (const circuit::Point bend : wire.points) segments.emplace_back(std::exchange(from, bend), bend);
+                segments.emplace_back(from, *second);
+            }
+            for (std::size_t i = 0; i < wires.size(); ++i)
+                for (std::size_t j = i + 1; j < wires.size(); ++j)
+                    for (const Segment& s : wires[i])
+                        for (const Segment& t : wires[j])
+                            EXPECT_FALSE(overlap(s, t) || overlap(t, s))
+                                << file << (view == circuit::View::symbol ? " symbols" : " pictures") << ": wires " << i
+                                << " and " << j << " at (" << s.first.x << ", " << s.first.y << ")-(" << s.second.x
+                                << ", " << s.second.y << ")";
+        }
     }
 }
 
@@ -230,7 +279,7 @@ TEST(CircuitExamples, AnUnbalancedBridgeShowsItsCurrentInMicroamperesOnTheNoteAn
     const struct Case {
         double r1, microamperes;
         const char* shown;
-    } cases[] = {{10, 0, "Ig=0μA"}, {10.1, 118.959, "Ig=-118.959μA"}, {11, 1151.079, "Ig=-1151.079μA"}};
+    } cases[] = {{10, 0, "Ig=0μA"}, {10.1, 118.959, "Ig=118.959μA"}, {11, 1151.079, "Ig=1151.079μA"}};
     for (const Case& c : cases) {
         lab.component(1).resistance = c.r1;
         lab.edited();
