@@ -94,7 +94,7 @@ TEST(CircuitExamples, NoWireLiesAlongAnother) {
         return double(b.x - a.x) * (c.y - a.y) - double(b.y - a.y) * (c.x - a.x);
     };
     const auto overlap = [&](const Segment& s, const Segment& t) {
-        const auto [a, b] = s;
+        const circuit::Point a = s.first, b = s.second;
         if (a == b || cross(a, b, t.first) != 0 || cross(a, b, t.second) != 0) return false;
         // Positions along s, in units of its length squared.
         const auto along = [&](circuit::Point p) {
