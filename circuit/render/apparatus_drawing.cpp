@@ -157,7 +157,7 @@ void draw_rod_on_rails(DrawContext& context, const Component& apparatus, int slo
         draw_selection_frame(canvas, at.x - half.x, at.y - half.y, at.x + half.x, at.y + half.y);
 }
 
-void draw_rotating_machine(DrawContext& context, const Component& machine) {
+void draw_rotating_machine(DrawContext& context, const Component& machine, int slot) {
     paint::Canvas& canvas = context.canvas;
     const bool ac = machine.kind == Kind::ac_generator;
     const Point at = machine.position, half = half_size(machine);
@@ -225,6 +225,9 @@ void draw_rotating_machine(DrawContext& context, const Component& machine) {
     }
     canvas.draw_image(at.x + 18, at.y - half.y + 1,
                       context.sprites.picture("pole_s", {}, paint::Turn::none, context.ratio()));
+    // The frame is the area a press selects the machine in: the poles and the coil between them.
+    if (context.options.is_selected(machine.kind, slot))
+        draw_selection_frame(canvas, at.x - half.x, at.y - half.y, at.x + half.x, at.y + half.y);
 }
 
 } // namespace circuit

@@ -13,6 +13,6 @@ void draw_coil_and_magnet(DrawContext& context, const Component& apparatus, int 
 void draw_rod_on_rails(DrawContext& context, const Component& apparatus, int slot);
 /// The AC or DC generator or the DC motor: the coil turning between the poles with its slip
 /// rings or commutator, and for the generators the coil's electromotive force as arrows.
-void draw_rotating_machine(DrawContext& context, const Component& machine);
+void draw_rotating_machine(DrawContext& context, const Component& machine, int slot);
 
 } // namespace circuit

@@ -228,7 +228,8 @@ std::vector<FrameItem> frame_items(DrawContext& context, FrameResources& resourc
         const Component& c = experiment.components[static_cast<std::size_t>(slot)];
         if (c.kind != Kind::ac_generator && c.kind != Kind::dc_motor && c.kind != Kind::dc_generator) continue;
         Look look;
-        look << c.kind << c.position << c.kind_param << c.emf << c.show_values << options.view;
+        look << c.kind << c.position << c.kind_param << c.emf << c.show_values << options.is_selected(c.kind, slot)
+             << options.view;
         add(ItemType::rotating_machine, slot, Rect{-93, -60, 87, 113}.moved_by(c.position), look);
     }
 
@@ -283,7 +284,7 @@ void draw_item(DrawContext& context, FrameResources& resources, const FrameItem&
     case ItemType::rheostat: draw_rheostat(context, item.index); break;
     case ItemType::voltmeter: draw_pointer_meter(context, Kind::pointer_voltmeter, item.index); break;
     case ItemType::ammeter: draw_pointer_meter(context, Kind::pointer_ammeter, item.index); break;
-    case ItemType::rotating_machine: draw_rotating_machine(context, component()); break;
+    case ItemType::rotating_machine: draw_rotating_machine(context, component(), item.index); break;
     case ItemType::curve_object: draw_curve_object(context, resources.plots, item.index); break;
     case ItemType::note: {
         const NoteLayout layout = draw_note(context, item.index);

@@ -24,12 +24,32 @@ void draw_arrow_head(paint::Canvas& canvas, QPoint tip, double theta) {
     }
 }
 
+/// Whether the middle of segment `i` of the polyline lies on another of its segments that runs the
+/// opposite way along the same line. A bend placed beyond a terminal, as a wire laid in the picture
+/// view shows in the symbol view, makes the wire double back over itself: the short way back would
+/// carry a head pointing against the current beside the one of the way out. Of two segments that
+/// cover each other's middles the earlier keeps its head.
+bool doubles_back(std::span<const QPoint> points, std::size_t i) {
+    const auto middle_on = [&](std::size_t of, std::size_t on) {
+        const QPoint a = points[on], d = points[on + 1] - a, e = points[of + 1] - points[of];
+        if (qint64(d.x()) * e.y() != qint64(d.y()) * e.x() || QPoint::dotProduct(d, e) >= 0) return false;
+        // Twice the middle, so that the test stays in integers.
+        const QPoint m2 = points[of] + points[of + 1] - 2 * a;
+        if (qint64(m2.x()) * d.y() != qint64(m2.y()) * d.x()) return false;
+        const qint64 along = qint64(m2.x()) * d.x() + qint64(m2.y()) * d.y();
+        return along >= 0 && along <= 2 * (qint64(d.x()) * d.x() + qint64(d.y()) * d.y());
+    };
+    for (std::size_t j = 0; j + 1 < points.size(); ++j)
+        if (j != i && middle_on(i, j) && (j < i || !middle_on(j, i))) return true;
+    return false;
+}
+
 void draw_straight_wire(paint::Canvas& canvas, std::span<const QPoint> points, int sign) {
     for (std::size_t i = 0; i + 1 < points.size(); ++i) {
         const QPoint a = points[i], b = points[i + 1];
         const bool last = i + 2 == points.size();
         const auto arrow = [&] {
-            if (sign == 0) return;
+            if (sign == 0 || doubles_back(points, i)) return;
             const QPoint middle((a.x() + b.x()) / 2, (a.y() + b.y()) / 2);
             draw_arrow_head(canvas, middle, vector_angle(double(b.x() - a.x()) * sign, double(a.y() - b.y()) * sign));
         };

@@ -22,8 +22,12 @@ Experiment black_box() {
     board.wire_by_column(board.end(ammeter, 0), board.end(cell, 0), 160);
     board.wire(board.end(hidden, 0), board.end(ammeter, 1));
     board.wire_by_column(board.end(hidden, 1), board.end(cell, 1), 720);
-    board.wire_by_column(board.end(hidden, 0), board.end(voltmeter, 0), 450);
-    board.wire_by_column(board.end(hidden, 1), board.end(voltmeter, 1), 680);
+    // The voltmeter's wires leave the hidden ends downwards under the box, so that none lies along
+    // the main wires.
+    const Terminal h0 = board.end(hidden, 0), h1 = board.end(hidden, 1);
+    const Terminal v0 = board.end(voltmeter, 0), v1 = board.end(voltmeter, 1);
+    board.wire(h0, v0, {Point{h0.position.x, 340}, Point{450, 340}, Point{450, v0.position.y}});
+    board.wire(h1, v1, {Point{h1.position.x, 340}, Point{680, 340}, Point{680, v1.position.y}});
     board.experiment().black_boxes.push_back(BlackBox{
         .area = {470, 230, 650, 370}, .cover_colour = base::Colour::from_rgb(60, 60, 60), .password_digest = {}});
 

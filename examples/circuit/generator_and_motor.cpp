@@ -1,6 +1,7 @@
 // An AC generator lighting a "2.5V 0.3A" bulb through an ammeter: the bulb brightens and dims
 // twice a turn and the ammeter's sign changes with the current's direction. A DC motor on a 6 V
-// supply turns with its 3 A.
+// supply turns with its 3 A; the lab's motor is a plain 2 Ω with no back electromotive force, and
+// the note says so, lest a pupil take the 3 A for what a turning motor draws.
 
 #include "circuit/dialogs/components/lamp_pickers.h"
 #include "examples/circuit/board.h"
@@ -32,9 +33,12 @@ Experiment generator_and_motor() {
     board.wire(board.end(supply, 1), board.end(motor_meter, 1));
     board.wire_by_column(board.end(motor_meter, 0), board.end(motor, 1), 860);
 
-    board.note({60, 30}, {"左：交流发电机的线圈在磁场中转动，电灯随电流的大小忽亮忽暗，",
-                          "电流表的示数正负交替：电流的方向周期性地改变。  I={数字电流表1.i}A",
-                          "右：直流电动机接在6V学生电源上，通过约3A的电流而转动，电能转化为机械能。"});
+    board.note({60, 30},
+               {"左：交流发电机的线圈在磁场中转动，电灯随电流的大小忽亮忽暗，",
+                "电流表的示数正负交替：电流的方向周期性地改变。  I={数字电流表1.i}A",
+                "右：直流电动机接在6V学生电源上，通电线圈在磁场中受力而转动，电能转化为机械能。  I={数字电流表2.i}A",
+                "注意：实验室把电动机当作一个2Ω的电阻，不计线圈转动时产生的反电动势，所以电流总是6V÷2Ω=3A；",
+                "真实的电动机转起来以后，反电动势使电流比卡住不转时小得多。"});
     return board.finish();
 }
 

@@ -23,8 +23,11 @@ Experiment internal_resistance() {
     board.wire_by_column(board.end(ammeter, 0), board.end(cell, 0), 120);
     board.wire(board.rheostat_end(rheostat, Rheostat::c), board.end(ammeter, 1));
     board.wire_by_column(board.rheostat_end(rheostat, Rheostat::b), board.end(cell, 1), 640);
-    board.wire_by_column(board.end(cell, 0), board.end(voltmeter, 0), 120);
-    board.wire_by_column(board.end(cell, 1), board.end(voltmeter, 1), 380);
+    // The voltmeter's wires go straight down from the cell's ends, beside the meter, so that none lies
+    // along the main wires.
+    const Terminal c0 = board.end(cell, 0), c1 = board.end(cell, 1);
+    board.wire(c0, board.end(voltmeter, 0), false);
+    board.wire(c1, board.end(voltmeter, 1), false);
 
     // The slider runs the current from 0.07 A (20 Ω) to 1.5 A (0 Ω) and the voltage from 1.43 V
     // to 0: a grid step of 0.25 A and 0.25 V holds the whole line, and notes name the axes.

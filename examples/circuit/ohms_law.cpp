@@ -28,8 +28,11 @@ Experiment ohms_law() {
     board.wire_by_column(board.end(resistor, 1), board.end(ammeter, 1), 780);
     board.wire(board.end(ammeter, 0), board.end(closer, 1));
     board.wire_by_column(board.end(closer, 0), board.end(supply, 0), 120);
-    board.wire_by_column(board.end(resistor, 0), board.end(voltmeter, 1), 460);
-    board.wire_by_column(board.end(resistor, 1), board.end(voltmeter, 0), 580);
+    // The voltmeter's wires leave the resistor downwards, so that none lies along the main wires.
+    const Terminal r0 = board.end(resistor, 0), r1 = board.end(resistor, 1);
+    const Terminal v0 = board.end(voltmeter, 0), v1 = board.end(voltmeter, 1);
+    board.wire(r0, v1, {Point{r0.position.x, 400}, Point{460, 400}, Point{460, v1.position.y}});
+    board.wire(r1, v0, {Point{r1.position.x, 400}, Point{580, 400}, Point{580, v0.position.y}});
 
     board.note({130, 20},
                {"欧姆定律：电源电压3V，定值电阻10Ω。", "看电流表示数I=U/R=0.3A；双击开关把它断开，电流变为零。",

@@ -1,6 +1,8 @@
 // A 1 kg block slid at 3 m/s onto a 2 kg plank on a smooth floor, friction coefficient 0.3 between
 // them: friction slows the block and drives the plank until both move at mv0/(m + M) = 1 m/s, after
-// v0/(μg + μmg/M) = 0.68 s. The run pauses as the plank nears the right edge of the canvas.
+// v0/(μg + μmg/M) = 0.68 s. The run pauses as the plank nears the right edge of the canvas. Only
+// the block's friction is drawn, as a plank carries no force arrows; the note says so, and shows
+// the plank's speeding up by its velocity arrow.
 
 #include "examples/mechanics/catalogue.h"
 #include "examples/mechanics/scene.h"
@@ -31,10 +33,12 @@ Experiment block_on_plank() {
     scene.note_column(170, 60,
                       {
                           "光滑水平面上放一块2kg的木板，1kg的滑块以3m/s滑上木板，动摩擦因数0.3。",
-                          "看摩擦力使滑块减速、木板加速，0.68s后两者以共同速度1m/s运动，总动量不变。",
+                          "滑块上画的是木板对它的摩擦力（向左），使滑块减速；滑块对木板的摩擦力",
+                          "与它大小相等、方向向右，图中不画，它使木板加速：看木板的速度箭头变长。",
+                          "两者在0.68s后以共同速度1m/s运动，摩擦力消失，总动量不变。",
                           "木板快到画面右端时实验暂停。",
                       });
-    scene.line_note(170, 140, "t={t}s  滑块v={滑块2.vx}m/s  木板v={平板1.vx}m/s");
+    scene.line_note(170, 180, "t={t}s  滑块v={滑块2.vx}m/s  木板v={平板1.vx}m/s");
     return scene.finish();
 }
 

@@ -22,15 +22,18 @@ Experiment spring_oscillator() {
                     .anchor_x = -0.6, .anchor_y = r, .natural_length = 0.6, .stiffness = 40, .body_slot = double(bob)});
     // 260 px wide, so the label of the last grid line, 1.75 s, fits inside the pane.
     scene.function_graph(870, 300, "t", "运动对象1.x", 0.25, 0.05, {20, 120}, 260);
-    // The data window records x against t: 数据采集及分析 → 开始 takes a row every 0.05 s of the run.
-    scene.record_variables({{"t", "t"}, {"x", "运动对象1.x"}}, 0.05);
+    // The data window records the ball's x against t: 数据采集及分析 → 开始 takes a row every 0.05 s
+    // of the run. Its column is titled s, the displacement: in a formula x is the curve's abscissa,
+    // 0 in every row of a formula column, so a column titled x could not be calculated with.
+    scene.record_variables({{"t", "t"}, {"s", "运动对象1.x"}}, 0.05);
 
     scene.note_column(460, 470,
                       {
                           "弹簧振子：m=1kg，k=40N/m，把小球拉离平衡位置0.1m后释放，水平面光滑。",
                           "看右边的x-t图像是一条余弦曲线，周期T=2π√(m/k)≈0.99s，振幅保持0.1m。",
+                          "“数据采集与分析”记录t和s两列，s是小球的位移x（公式中x表示横坐标，不作列名）。",
                       });
-    scene.line_note(460, 530, "t={t}s  x={运动对象1.x}m  v={运动对象1.vx}m/s");
+    scene.line_note(460, 554, "t={t}s  x={运动对象1.x}m  v={运动对象1.vx}m/s");
     return scene.finish();
 }
 

@@ -5,7 +5,9 @@
 #include "circuit/model/geometry.h"
 #include "circuit/render/circuit_renderer.h"
 #include "circuit/render/component_sprites.h"
+#include "circuit/render/note_text.h"
 #include "circuit/render/readings.h"
+#include "circuit/render/wire_drawing.h"
 #include "circuit/script/curves/curve_recording.h"
 #include "tests/examples/circuit_lab.h"
 #include "tests/examples/mechanics_lab.h"
@@ -15,6 +17,7 @@
 #include <cmath>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 namespace examples_test {
@@ -83,6 +86,53 @@ TEST(CircuitExamples, EveryExampleFitsTheCanvasOfAClassroomScreen) {
     }
 }
 
+// Two wires laid along one stretch of a line carry different currents there, so their current
+// arrows would point against each other; in no example does a wire lie over another, in either view.
+TEST(CircuitExamples, NoWireLiesAlongAnother) {
+    using Segment = std::pair<circuit::Point, circuit::Point>;
+    const auto cross = [](circuit::Point a, circuit::Point b, circuit::Point c) {
+        return double(b.x - a.x) * (c.y - a.y) - double(b.y - a.y) * (c.x - a.x);
+    };
+    const auto overlap = [&](const Segment& s, const Segment& t) {
+        const circuit::Point a = s.first, b = s.second;
+        if (a == b || cross(a, b, t.first) != 0 || cross(a, b, t.second) != 0) return false;
+        // Positions along s, in units of its length squared.
+        const auto along = [&](circuit::Point p) {
+            return double(p.x - a.x) * (b.x - a.x) + double(p.y - a.y) * (b.y - a.y);
+        };
+        const double length = along(b), from = std::min(along(t.first), along(t.second)),
+                     to = std::max(along(t.first), along(t.second));
+        return std::min(length, to) - std::max(0.0, from) > 0;
+    };
+    for (const char* file :
+         {"欧姆定律.ele", "串联和并联的灯泡.ele", "滑动变阻器分压.ele", "测电源的电动势和内阻.ele", "电桥平衡.ele",
+          "电磁继电器报警.ele", "二极管的单向导电性.ele", "电磁感应.ele", "发电机和电动机.ele", "黑箱.ele"}) {
+        CircuitRun lab(file);
+        ASSERT_TRUE(lab.opened()) << file;
+        const circuit::Experiment& e = lab.experiment();
+        for (const circuit::View view : {circuit::View::picture, circuit::View::symbol}) {
+            const circuit::TerminalPositions terminals(e, view);
+            std::vector<std::vector<Segment>> wires;
+            for (const circuit::Wire& wire : e.wires) {
+                std::vector<Segment>& segments = wires.emplace_back();
+                const auto first = terminals.find(wire.end_id[0]), second = terminals.find(wire.end_id[1]);
+                if (!wire.drawn() || !first || !second) continue;
+                circuit::Point from = *first;
+                for (const circuit::Point bend : wire.points) segments.emplace_back(std::exchange(from, bend), bend);
+                segments.emplace_back(from, *second);
+            }
+            for (std::size_t i = 0; i < wires.size(); ++i)
+                for (std::size_t j = i + 1; j < wires.size(); ++j)
+                    for (const Segment& s : wires[i])
+                        for (const Segment& t : wires[j])
+                            EXPECT_FALSE(overlap(s, t) || overlap(t, s))
+                                << file << (view == circuit::View::symbol ? " symbols" : " pictures") << ": wires " << i
+                                << " and " << j << " at (" << s.first.x << ", " << s.first.y << ")-(" << s.second.x
+                                << ", " << s.second.y << ")";
+        }
+    }
+}
+
 TEST(CircuitExamples, DigitalMetersAreWiredPlusToPlus) {
     // A pupil reads a shipped example's meters without a minus sign.
     const struct {
@@ -141,6 +191,18 @@ TEST(CircuitExamples, SeriesBulbsGlowDimmerThanParallelOnesAndTheAmmetersShowWhy
     EXPECT_NEAR(lower, upper, 1e-9);
     EXPECT_NEAR(reading(lab, "数字电流表3.i"), upper + lower, 1e-9);
     EXPECT_LT(series, upper);
+
+    // The figures the note and the help give: 0.196 A through filaments of 6.4 Ω at half their
+    // voltage, where R = U²/P would give 0.15 A, and 0.301 A through the parallel ones of 8.3 Ω.
+    EXPECT_NEAR(series, 0.196, 0.0005);
+    EXPECT_NEAR(2.5 / (2 * 2.5 * 2.5 / 0.75), 0.15, 1e-12);
+    EXPECT_NEAR(lab.component(1).resistance, 6.4, 0.05);
+    EXPECT_NEAR(upper, 0.301, 0.0005);
+    EXPECT_NEAR(lab.component(6).resistance, 8.3, 0.05);
+    std::string series_note;
+    for (const std::string& line : lab.experiment().notes.at(0).lines) series_note += line;
+    for (const char* figure : {"0.15A", "6.4Ω", "8.3Ω", "0.196A"})
+        EXPECT_NE(series_note.find(figure), std::string::npos) << figure;
 
     // What the pupil sees: the series bulbs glow, the parallel ones more brightly.
     const int dim = circuit::bulb_level(lab.component(1)), bright = circuit::bulb_level(lab.component(6));
@@ -205,6 +267,31 @@ TEST(CircuitExamples, BalancedBridgeLeavesTheGalvanometerAtZero) {
     lab.edited();
     ASSERT_TRUE(lab.ticks(2));
     EXPECT_GT(std::abs(lab.component(5).current), 1e-3);
+}
+
+// R1 changed as the note suggests, worked out by hand: the upper midpoint stands 6·R1/(R1+20) − 2 V
+// off the lower one, behind R1‖20 Ω + 15‖30 Ω and the meter's 95 Ω. The note shows the current in
+// μA and the needle moves 18.4° a division of 100 μA, up to the end of its dial at 3 divisions.
+TEST(CircuitExamples, AnUnbalancedBridgeShowsItsCurrentInMicroamperesOnTheNoteAndTheDial) {
+    CircuitRun lab("电桥平衡.ele");
+    ASSERT_TRUE(ran(lab));
+    lab.component(4).resistance = 30;
+    const struct Case {
+        double r1, microamperes;
+        const char* shown;
+    } cases[] = {{10, 0, "Ig=0μA"}, {10.1, 118.959, "Ig=118.959μA"}, {11, 1151.079, "Ig=1151.079μA"}};
+    for (const Case& c : cases) {
+        lab.component(1).resistance = c.r1;
+        lab.edited();
+        ASSERT_TRUE(lab.ticks(2));
+        const double by_hand = (6 * c.r1 / (c.r1 + 20) - 2) / (c.r1 * 20 / (c.r1 + 20) + 10 + 95) * 1e6;
+        EXPECT_NEAR(by_hand, c.microamperes, 0.001);
+        EXPECT_NEAR(std::abs(reading(lab, "检流计电流")), by_hand, 1e-6) << c.r1;
+        const std::string line = lab.experiment().notes.at(0).lines.back();
+        EXPECT_EQ(circuit::expand_note_line(line, lab.experiment().variables).text, c.shown) << c.r1;
+        const double divisions = std::abs(circuit::galvanometer_angle(lab.component(5)) - 90) / (110.328 / 6);
+        EXPECT_NEAR(divisions, by_hand / 100, 0.01) << c.r1; // beyond 3 the needle rests on its stop
+    }
 }
 
 TEST(CircuitExamples, RelayClosesTheBellCircuitWhenTheSwitchCloses) {
@@ -298,6 +385,12 @@ TEST(CircuitExamples, GeneratorAlternatesAndTheMotorTurns) {
     EXPECT_EQ(lab.component(1).open, 0);
     EXPECT_NEAR(reading(lab, "数字电流表2.i"), 3, 1e-9);
     EXPECT_NE(lab.component(3).rotor_angle(), rotor);
+    // The lab's motor has no back electromotive force: turning, it draws the 3 A of a stalled one,
+    // and the note says what the lab leaves out.
+    EXPECT_EQ(lab.component(3).emf, 0);
+    std::string note;
+    for (const std::string& line : lab.experiment().notes.at(0).lines) note += line;
+    EXPECT_NE(note.find("不计线圈转动时产生的反电动势"), std::string::npos);
 }
 
 TEST(CircuitExamples, BlackBoxHidesAFiveOhmResistor) {

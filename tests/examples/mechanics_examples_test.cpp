@@ -7,6 +7,9 @@
 #include "mechanics/render/field_pictures.h"
 #include "mechanics/render/primitives.h"
 #include "mechanics/render/scene_renderer.h"
+#include "mechanics/sensors/logic/finish_table.h"
+#include "mechanics/sensors/logic/formula_column.h"
+#include "mechanics/sensors/logic/recording.h"
 
 #include <gtest/gtest.h>
 
@@ -194,7 +197,7 @@ TEST(MechanicsExamples, SpringOscillatorRecordsXAgainstT) {
     const mechanics::RecordingState& r = lab.experiment().recording;
     ASSERT_EQ(r.data_sources.size(), 2u);
     EXPECT_EQ(r.data_sources[0].name, "t");
-    EXPECT_EQ(r.data_sources[1].name, "x");
+    EXPECT_EQ(r.data_sources[1].name, "s");
     for (const mechanics::DataSource& source : r.data_sources) {
         EXPECT_EQ(source.kind, "变量");
         EXPECT_FALSE(std::isnan(lab.variable(source.association))) << source.association;
@@ -203,6 +206,35 @@ TEST(MechanicsExamples, SpringOscillatorRecordsXAgainstT) {
     EXPECT_EQ(r.acquisition_mode, 0);
     EXPECT_EQ(r.acquisition_time_base, 1);
     EXPECT_DOUBLE_EQ(r.acquisition_period, 0.05);
+}
+
+// The help's formula over the displacement column ("x*2" while it was titled x, where x is the
+// abscissa and 0 in every row) gives twice the column's numbers.
+TEST(MechanicsExamples, SpringOscillatorsDisplacementColumnTakesPartInFormulas) {
+    MechanicsRun lab("弹簧振子的x-t图像.exp");
+    ASSERT_TRUE(started(lab));
+    const std::vector<mechanics::DataSource>& sources = lab.experiment().recording.data_sources;
+    mechanics::sensors::RawTable raw;
+    raw.build_columns(sources);
+    const int precision = lab.experiment().settings.output_precision;
+    for (int row = 0; row < 8; ++row) {
+        for (int frame = 0; frame < 4; ++frame) ASSERT_TRUE(lab.frame());
+        ASSERT_TRUE(
+            raw.record_row(mechanics::sensors::form_row(sources, lab.experiment().variables, nullptr, {}, precision)));
+    }
+    mechanics::sensors::AnalysisTable table({sources[0].name, sources[1].name}, precision);
+    ASSERT_TRUE(mechanics::sensors::finish_table(raw, sources, table).prepared);
+    const std::string displacement = sources[1].name;
+    EXPECT_TRUE(mechanics::sensors::add_formula_column(table, displacement + "*2").empty());
+    ASSERT_EQ(table.column_count(), 3);
+    double largest = 0;
+    for (int row = 0; row < table.row_count(); ++row) {
+        const double s = table.column(1).values[static_cast<std::size_t>(row)];
+        // Rounded to the table's three significant digits.
+        EXPECT_NEAR(table.column(2).values[static_cast<std::size_t>(row)], 2 * s, 0.005 * std::abs(2 * s)) << row;
+        largest = std::max(largest, std::abs(s));
+    }
+    EXPECT_GT(largest, 0.05);
 }
 
 TEST(MechanicsExamples, PulleyAcceleratesTheBallsAtTheirMassDifferenceAndPausesBeforeTheLightOneArrives) {
@@ -270,7 +302,10 @@ TEST(MechanicsExamples, BlockAndPlankReachTheirCommonVelocityWithMomentumKept) {
     ASSERT_TRUE(started(lab));
     const double m = lab.body(1).mass, big_m = lab.body(0).mass, v0 = lab.body(1).vx;
     const auto slip = [](MechanicsRun& run) { return run.body(1).vx - run.body(0).vx; };
-    const double together = claimed(lab, "木板加速，", "s后");
+    ASSERT_TRUE(lab.frame());
+    // The arrow on the block: the board's friction on it, μmg to the left.
+    EXPECT_NEAR(lab.experiment().force_breakdown[1].friction.x, -0.3 * m * lab.experiment().settings.constants.g, 1e-9);
+    const double together = claimed(lab, "两者在", "s后");
     EXPECT_NEAR(time_of_crossing(lab, slip, 0.01, -1, 0, 100), together * (1 - 0.01 / v0), 0.01);
     ASSERT_TRUE(lab.run_until([](MechanicsRun& run) { return run.time() >= 1.0; }, 100));
     const double common = m * v0 / (m + big_m);
@@ -278,6 +313,8 @@ TEST(MechanicsExamples, BlockAndPlankReachTheirCommonVelocityWithMomentumKept) {
     EXPECT_NEAR(lab.body(1).vx, common, 0.001);
     EXPECT_NEAR(lab.body(0).vx, common, 0.001);
     EXPECT_NEAR(m * lab.body(1).vx + big_m * lab.body(0).vx, m * v0, 0.001 * m * v0);
+    // "摩擦力消失": moving together, the block's friction arrow is gone.
+    EXPECT_LE(mechanics::length(lab.experiment().force_breakdown[1].friction), 1e-20);
 
     // "木板快到画面右端时实验暂停": the two still move together, both on the screen.
     ASSERT_TRUE(run_until_paused(lab, 200));

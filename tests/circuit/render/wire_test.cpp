@@ -26,6 +26,7 @@ TEST(VectorAngle, CoversTheFourQuadrantsAndTheDegenerateVector) {
 TEST(WireCurrent, ArrowsOnlyBeyondTheThreshold) {
     EXPECT_EQ(current_sign(1e-8), 0);
     EXPECT_EQ(current_sign(-1e-8), 0);
+    EXPECT_EQ(current_sign(6e-14), 0); // what a blocking diode lets through
     EXPECT_EQ(current_sign(1.1e-8), 1);
     EXPECT_EQ(current_sign(-2), -1);
 }
@@ -71,6 +72,25 @@ TEST_F(WireDrawing, StraightWireRunsBetweenTheTerminalsWithOneArrowAtItsMiddle) 
     draw();
     EXPECT_TRUE(inked(canvas, 199 + 11, 100 - 3));
     EXPECT_FALSE(inked(canvas, 199 - 11, 100 - 3));
+}
+
+// A wire laid in the picture view can run past a terminal that the symbol view moves and come
+// back to it: the way back gets no head of its own, which would point against the current.
+TEST_F(WireDrawing, AWayBackOverTheWireCarriesNoHeadAgainstTheCurrent) {
+    Component& left = circuit.add(Kind::resistor, {100, 100});
+    Component& right = circuit.add(Kind::resistor, {300, 100});
+    Wire& wire = circuit.wire(left.terminal_id[1], right.terminal_id[0], {{200, 100}, {200, 20}, {200, 50}});
+    wire.current = 0.5;
+    options.show_current_direction = true;
+    draw();
+    const auto inked_left_of_the_line = [&](int top, int bottom) {
+        for (int y = top; y <= bottom; ++y)
+            for (int x = 195; x <= 197; ++x)
+                if (inked(canvas, x, y)) return true;
+        return false;
+    };
+    EXPECT_TRUE(inked_left_of_the_line(66, 70));  // the way up, from 100 to 20: its head at 60 points up
+    EXPECT_FALSE(inked_left_of_the_line(25, 31)); // the way back down to 50 would have its head at 35
 }
 
 TEST_F(WireDrawing, SelectedWireAndItsBendMarksAreRedOthersKeepTheirColours) {

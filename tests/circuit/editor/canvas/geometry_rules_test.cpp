@@ -64,6 +64,24 @@ TEST(HitForPress, PrecedenceOfTables) {
     EXPECT_EQ(hit_for_press(e, View::picture, {560, 500}).what, Hit::What::nothing);
 }
 
+// The machines are selected in the rectangle of their poles and coil, centred on the coil's axis;
+// the commutator and the leads below it are not part of it, and the leads' ends are terminals.
+TEST(HitForPress, RotatingMachinesAreSelectedOnTheirPolesAndCoil) {
+    for (const Kind kind : {Kind::ac_generator, Kind::dc_motor, Kind::dc_generator}) {
+        Experiment e;
+        e.components.push_back(component_at(e, kind, {400, 300}));
+        for (const Point at : {Point{320, 300}, Point{450, 250}, Point{400, 300}, Point{482, 356}}) {
+            const Hit hit = hit_for_press(e, View::picture, at);
+            EXPECT_EQ(hit.what, Hit::What::object) << code(kind) << " " << at.x << ", " << at.y;
+            EXPECT_EQ(hit.kind, code(kind));
+        }
+        EXPECT_EQ(hit_for_press(e, View::picture, {400, 357}).what, Hit::What::nothing);
+        EXPECT_EQ(hit_for_press(e, View::picture, {317, 300}).what, Hit::What::nothing);
+        const Terminal lead_end = terminals(e.components[0], View::picture)[1];
+        EXPECT_EQ(terminal_at(e, View::picture, lead_end.position)->id, lead_end.id);
+    }
+}
+
 TEST(HitForPress, DoubleThrowSwitchSides) {
     Experiment e;
     DoubleThrowSwitch sw;
