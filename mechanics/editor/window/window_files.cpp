@@ -156,7 +156,7 @@ bool MainWindow::take_opened(const OpenOutcome& outcome) {
 }
 
 void MainWindow::open_command() {
-    // Asked before the dialog, as browsing asks: a save that is refused leaves no file chosen in vain.
+    // Asked before the dialog, as browsing asks: Cancel opens no dialog at all.
     if (in_run_ || !settle_unsaved()) return;
     const std::optional<ui::FileChoice> choice =
         prompts_.open_file(this, experiment_request("打开实验", examples_folder()));
@@ -206,7 +206,11 @@ const RunSnapshot* MainWindow::run_snapshot() const {
     return run_->holds_snapshot() ? &run_->control().snapshot() : nullptr;
 }
 
-void MainWindow::mark_unchanged() { change_mark_.mark_unchanged(document_.experiment, run_snapshot()); }
+void MainWindow::mark_unchanged() {
+    change_mark_.mark_unchanged(document_.experiment, run_snapshot());
+    // Saved during a run: what the run leaves behind after its Stop is no change either.
+    if (run_->holds_snapshot()) run_began_unchanged_ = true;
+}
 
 void MainWindow::run_over() {
     if (!run_began_unchanged_) return;

@@ -8,6 +8,7 @@
 #include <QAction>
 #include <QDir>
 #include <QDirIterator>
+#include <QFile>
 #include <gtest/gtest.h>
 
 namespace mechanics::window_test {
@@ -189,6 +190,27 @@ TEST(SaveQuestion, AShippedExampleThatWasOnlyRunIsUnchanged) {
         ++seen;
     }
     EXPECT_GE(seen, 10);
+}
+
+/// A pendulum whose string winds round a nail: its run leaves the winding behind, which Stop does not
+/// put back. A change saved during the run is saved, and the Stop that follows changes nothing.
+TEST(SaveQuestion, AChangeSavedDuringARunStaysSavedAfterTheStop) {
+    Lab lab;
+    const QString path = lab.path(QStringLiteral("pendulum.exp"));
+    ASSERT_TRUE(QFile::copy(
+        find_examples_folder(QStringLiteral(PELLINOR_PROGRAM_FOLDER)) + QStringLiteral("/单摆与钉子.exp"), path));
+    lab.start(path);
+    ASSERT_FALSE(lab.experiment().bodies.empty());
+    lab.experiment().bodies[0].mass = 3;
+    Lab::trigger(lab.window->actions().run);
+    lab.tick(40);
+    Lab::trigger(lab.window->actions().save);
+    Lab::trigger(lab.window->actions().stop);
+    EXPECT_EQ(stored_mass(path), 3);
+    EXPECT_FALSE(lab.window->experiment_changed());
+    lab.window->close();
+    EXPECT_FALSE(lab.window->isVisible());
+    EXPECT_TRUE(lab.prompts.questions().empty());
 }
 
 } // namespace
