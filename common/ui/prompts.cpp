@@ -43,6 +43,15 @@ bool Prompts::ask_ok_cancel(QWidget* parent, const QString& text, const QString&
     return ask(parent, {text, title, QuestionButtons::ok_cancel, MessageIcon::none});
 }
 
+bool Prompts::offer_save(QWidget* parent, const QString& question, const std::function<bool()>& save) {
+    switch (ask_yes_no_cancel(parent, question)) {
+    case Answer::yes: return save();
+    case Answer::no: return true;
+    case Answer::cancel: return false;
+    }
+    return false;
+}
+
 namespace {
 
 QMessageBox::Icon box_icon(MessageIcon icon) {

@@ -5,6 +5,7 @@
 #include <QList>
 #include <QString>
 #include <QStringList>
+#include <functional>
 #include <optional>
 
 class QWidget;
@@ -101,6 +102,10 @@ public:
     Answer ask_yes_no_cancel(QWidget* parent, const QString& text);
     /// An OK/Cancel question captioned `title`.
     bool ask_ok_cancel(QWidget* parent, const QString& text, const QString& title = tip_title);
+    /// Before a command drops the work on show (New, Open, closing): asks `question` with Yes, No and
+    /// Cancel. True when the command may go on: Yes once `save` has succeeded, or No. Cancel, Esc, the
+    /// close box, and a save that failed or was cancelled keep everything as it was.
+    bool offer_save(QWidget* parent, const QString& question, const std::function<bool()>& save);
 };
 
 /// The real windows: Qt's message box, file, colour dialogs and the font-with-colour dialog, with the

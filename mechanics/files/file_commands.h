@@ -48,8 +48,8 @@ inline constexpr std::string_view startup_cannot_open_message = "Can not open th
 inline constexpr std::string_view startup_cannot_open_title = "warning";
 inline constexpr std::string_view unrecognised_file_message = "这是一个无效的实验文件，或版本不同。";
 inline constexpr std::string_view save_failed_message = "保存失败。请检查文件是否为只读属性。";
-/// Asked (Yes, No, Cancel; "提示") before browsing while an experiment is open. Yes saves, and
-/// browsing starts only when that save succeeded; Cancel does not browse.
+/// Asked (Yes, No, Cancel; "提示") before New, Open, browsing and closing while the experiment on show
+/// has changed. Yes saves, and the command goes on only when that save succeeded; Cancel stops it.
 inline constexpr std::string_view save_question = "您是否保存当前的实验？";
 inline constexpr std::string_view hint_title = "提示";
 

@@ -215,6 +215,17 @@ bool RandomPrompts::ask(QWidget*, const ui::Question& question) {
     return yes;
 }
 
+ui::Answer RandomPrompts::ask_with_cancel(QWidget*, const ui::Question& question) {
+    ui::Answer answer = random_->chance(40)   ? ui::Answer::yes
+                        : random_->chance(50) ? ui::Answer::no
+                                              : ui::Answer::cancel;
+    if (forced_answer_ >= 0) answer = forced_answer_ == 1 ? ui::Answer::yes : ui::Answer::no;
+    forced_answer_ = -1;
+    static const char* const words[] = {"yes", "no", "cancel"};
+    log_.add(QStringLiteral("    question \"%1\": %2").arg(question.text.left(80), words[static_cast<int>(answer)]));
+    return answer;
+}
+
 QString RandomPrompts::pick_file(const QStringList& patterns) {
     if (random_->chance(10)) return {};
     if (random_->chance(5)) return QDir(folder_).filePath(QStringLiteral("不在这里.exp"));

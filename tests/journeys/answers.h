@@ -39,7 +39,7 @@ private:
     int answered_ = 0;
 };
 
-/// The lab's prompts answered at random from the journey's folder: questions yes or no, open requests
+/// The lab's prompts answered at random from the journey's folder: questions yes, no or cancel, open requests
 /// with a file there of a fitting type, save requests with a fresh name there, colours and fonts.
 class RandomPrompts final : public ui::Prompts {
 public:
@@ -54,6 +54,8 @@ public:
 
     void show_message(QWidget* parent, const ui::Message& message) override;
     bool ask(QWidget* parent, const ui::Question& question) override;
+    /// Yes, No or Cancel at random, as Esc or the close box answer too.
+    ui::Answer ask_with_cancel(QWidget* parent, const ui::Question& question) override;
     std::optional<ui::FileChoice> open_file(QWidget* parent, const ui::FileRequest& request) override;
     std::optional<ui::FileChoice> save_file(QWidget* parent, const ui::FileRequest& request) override;
     std::optional<base::Colour> choose_colour(QWidget* parent, base::Colour initial) override;

@@ -230,8 +230,7 @@ void MainWindow::replace_experiment(Experiment experiment, std::string path) {
 
 bool MainWindow::settle_unsaved() {
     if (!modified_) return true;
-    if (!prompts_.ask_yes_no(this, ui::to_qstring(messages::save_question))) return true;
-    return save();
+    return prompts_.offer_save(this, ui::to_qstring(messages::save_question), [this] { return save(); });
 }
 
 void MainWindow::new_experiment() {

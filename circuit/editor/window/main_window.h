@@ -147,7 +147,8 @@ private:
     void page_changed();
 
     void replace_experiment(Experiment experiment, std::string path);
-    /// Asks whether to save unsaved changes; false when the command should not go on.
+    /// Offers to save unsaved changes (Yes, No, Cancel); false when the command must not go on: Cancel,
+    /// or a save that failed or was cancelled.
     bool settle_unsaved();
     void update_caption();
     ui::PicturePrinter& printer();

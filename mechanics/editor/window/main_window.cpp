@@ -58,7 +58,8 @@ MainWindow::MainWindow(MainWindowSetup setup, QWidget* parent)
                        .picture_shown =
                            [this] {
                                if (canvas_ != nullptr) canvas_->picture_changed();
-                           }});
+                           },
+                       .run_over = [this] { run_over(); }});
     make_sensor_windows(setup);
     dialog_services_.edit_program = [this](QWidget* parent_widget, int number) { edit_program(parent_widget, number); };
     dialog_services_.open_properties = [this](QWidget* parent_widget, KindCode kind, int slot) {
@@ -287,9 +288,12 @@ void MainWindow::canvas_resized() {
     if (canvas.width() != size.width() || canvas.height() != size.height())
         renderer_.resize(size.width(), size.height(), canvas_->devicePixelRatioF());
     if (origin_follows_canvas_ && document_.open && !run_->holds_snapshot()) {
+        // The origin that follows the canvas is no change of the user's.
+        const bool unchanged = !experiment_changed();
         CanvasMapping& mapping = document_.experiment.settings.canvas;
         mapping.origin_x = size.width() / 2;
         mapping.origin_y = size.height() / 2;
+        if (unchanged) mark_unchanged();
     }
     draw_current_picture();
 }
@@ -344,6 +348,10 @@ void MainWindow::update_commands() {
 }
 
 void MainWindow::closeEvent(QCloseEvent* event) {
+    if (!settle_unsaved()) {
+        event->ignore();
+        return;
+    }
     start_splash_.reset();
     run_->ticker().stop();
     if (origin_ != nullptr) origin_.reset();

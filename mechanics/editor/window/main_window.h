@@ -7,6 +7,7 @@
 #include "common/ui/prompts.h"
 #include "mechanics/editor/canvas/canvas_view.h"
 #include "mechanics/editor/editor_host.h"
+#include "mechanics/editor/window/change_mark.h"
 #include "mechanics/editor/window/lab_windows.h"
 #include "mechanics/editor/window/run_driver.h"
 #include "mechanics/editor/window/screen_fit.h"
@@ -112,6 +113,8 @@ public:
     bool open_startup_file(const QString& path);
     /// Shows what an open has to say and swaps in what it read; false when it read nothing.
     bool take_opened(const OpenOutcome& outcome);
+    /// Whether an experiment is open that has changed since it was opened, saved or made new.
+    bool experiment_changed() const;
 
     // EditorHost
     bool experiment_open() const override { return document_.open; }
@@ -193,6 +196,15 @@ private:
     void browse_command();
     bool save_command();
     bool save_as_command();
+    /// The snapshot that Save stores during a run; null while none is held.
+    const RunSnapshot* run_snapshot() const;
+    void mark_unchanged();
+    /// A run that began on an unchanged experiment leaves it unchanged: what the run made of the
+    /// variables, measurements and notes that Stop does not put back is no work of the user's.
+    void run_over();
+    /// Before New, Open, browsing and closing: offers to save a changed experiment. False when the
+    /// command must not go on.
+    bool settle_unsaved();
     void show_prompts(const std::vector<Prompt>& prompts);
     /// Swaps in an opened experiment. One read from an old version has its field objects confirmed by
     /// their dialogs before the post-load steps.
@@ -245,6 +257,8 @@ private:
     bool program_path_recorded_;
 
     Document document_{};
+    ChangeMark change_mark_{};
+    bool run_began_unchanged_ = false;
     SceneRenderer renderer_;
     DialogScreenFit dialog_fit_;
     std::unique_ptr<RunDriver> run_;

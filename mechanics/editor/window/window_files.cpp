@@ -65,7 +65,7 @@ void MainWindow::replace_experiment() {
 }
 
 void MainWindow::new_experiment() {
-    if (in_run_) return;
+    if (in_run_ || !settle_unsaved()) return;
     replace_experiment();
     document_ = Document{reset_experiment(document_.experiment), {}, false};
     update_caption();
@@ -100,6 +100,7 @@ void MainWindow::fix_origin_and_scale() {
     document_.open = true;
     enable_experiment_commands();
     after_load();
+    mark_unchanged();
 }
 
 void MainWindow::make_empty_experiment_ready() {
@@ -114,6 +115,7 @@ void MainWindow::make_empty_experiment_ready() {
     mapping.origin_y = canvas_->height() / 2;
     update_caption();
     after_load();
+    mark_unchanged();
 }
 
 void MainWindow::adopt(Document opened, FileFormat format) {
@@ -126,6 +128,7 @@ void MainWindow::adopt(Document opened, FileFormat format) {
     update_caption();
     if (format != FileFormat::version5) confirm_old_objects(document_.experiment, prompts_, dialog_services_);
     after_load();
+    mark_unchanged();
 }
 
 void MainWindow::after_load() {
@@ -153,7 +156,8 @@ bool MainWindow::take_opened(const OpenOutcome& outcome) {
 }
 
 void MainWindow::open_command() {
-    if (in_run_) return;
+    // Asked before the dialog, as browsing asks: Cancel opens no dialog at all.
+    if (in_run_ || !settle_unsaved()) return;
     const std::optional<ui::FileChoice> choice =
         prompts_.open_file(this, experiment_request("打开实验", examples_folder()));
     if (!choice) return;
@@ -161,14 +165,10 @@ void MainWindow::open_command() {
 }
 
 void MainWindow::browse_command() {
-    if (in_run_) return;
-    if (document_.open) {
-        // Cancel, or a save that failed or was cancelled, ends the browse with nothing lost.
-        const ui::Answer answer = prompts_.ask_yes_no_cancel(this, ui::to_qstring(save_question));
-        if (answer == ui::Answer::cancel) return;
-        if (answer == ui::Answer::yes && !save_command()) return;
-    }
+    if (in_run_ || !settle_unsaved()) return;
     BrowseSession session(document_);
+    const ChangeMark mark_before = change_mark_;
+    const bool changed_before = experiment_changed();
     palette_->hide();
     const auto preview = [this, &session](const QString& selection) {
         if (std::optional<Document> shown = session.preview(ui::to_utf8(selection), open_options())) {
@@ -198,13 +198,41 @@ void MainWindow::browse_command() {
         draw_current_picture();
         update_commands();
     }
+    // Changes kept from before browsing, and not saved, are still changes.
+    if (changed_before) change_mark_ = mark_before;
+}
+
+const RunSnapshot* MainWindow::run_snapshot() const {
+    return run_->holds_snapshot() ? &run_->control().snapshot() : nullptr;
+}
+
+void MainWindow::mark_unchanged() {
+    change_mark_.mark_unchanged(document_.experiment, run_snapshot());
+    // Saved during a run: what the run leaves behind after its Stop is no change either.
+    if (run_->holds_snapshot()) run_began_unchanged_ = true;
+}
+
+void MainWindow::run_over() {
+    if (!run_began_unchanged_) return;
+    run_began_unchanged_ = false;
+    mark_unchanged();
+}
+
+bool MainWindow::experiment_changed() const {
+    if (!document_.open || run_began_unchanged_) return false;
+    return change_mark_.changed(document_.experiment, run_snapshot());
+}
+
+bool MainWindow::settle_unsaved() {
+    if (!experiment_changed()) return true;
+    return prompts_.offer_save(this, ui::to_qstring(save_question), [this] { return save_command(); });
 }
 
 bool MainWindow::save_command() {
-    const RunSnapshot* run = run_->holds_snapshot() ? &run_->control().snapshot() : nullptr;
-    SaveOutcome outcome = save_experiment(document_, run);
+    SaveOutcome outcome = save_experiment(document_, run_snapshot());
     if (outcome.needs_name) return save_as_command();
     if (outcome.prompt) show_prompts({*outcome.prompt});
+    if (outcome.saved) mark_unchanged();
     update_caption();
     return outcome.saved;
 }
@@ -215,9 +243,9 @@ bool MainWindow::save_as_command() {
     request.file_name = QFileInfo(ui::to_qstring(document_.path)).fileName();
     const std::optional<ui::FileChoice> choice = prompts_.save_file(this, request);
     if (!choice) return false;
-    const RunSnapshot* run = run_->holds_snapshot() ? &run_->control().snapshot() : nullptr;
-    SaveOutcome outcome = save_experiment_as(document_, ui::to_utf8(choice->path), run);
+    SaveOutcome outcome = save_experiment_as(document_, ui::to_utf8(choice->path), run_snapshot());
     if (outcome.prompt) show_prompts({*outcome.prompt});
+    if (outcome.saved) mark_unchanged();
     update_caption();
     return outcome.saved;
 }

@@ -53,6 +53,32 @@ TEST(Prompts, AQuestionWithCancelIsAnsweredFromItsOwnQueue) {
     EXPECT_TRUE(prompts.all_answered());
 }
 
+TEST(Prompts, OfferingASaveGoesOnAfterNoOrASaveThatWorkedAndStopsOtherwise) {
+    const struct {
+        ui::Answer answer;
+        bool save_works;
+        bool goes_on;
+        int saves;
+    } cases[] = {{ui::Answer::yes, true, true, 1},
+                 {ui::Answer::yes, false, false, 1},
+                 {ui::Answer::no, true, true, 0},
+                 {ui::Answer::cancel, true, false, 0}};
+    for (const auto& c : cases) {
+        ui::testing::ScriptedPrompts prompts;
+        prompts.answer_with_cancel(c.answer);
+        int saves = 0;
+        const bool goes_on = prompts.offer_save(nullptr, QStringLiteral("您是否保存当前的实验？"), [&] {
+            ++saves;
+            return c.save_works;
+        });
+        EXPECT_EQ(goes_on, c.goes_on) << static_cast<int>(c.answer) << c.save_works;
+        EXPECT_EQ(saves, c.saves) << static_cast<int>(c.answer);
+        ASSERT_EQ(prompts.questions().size(), 1u);
+        EXPECT_EQ(prompts.questions()[0].buttons, ui::QuestionButtons::yes_no_cancel);
+        EXPECT_EQ(prompts.questions()[0].title, ui::tip_title);
+    }
+}
+
 /// The answer of the real box when `act` is done to it as soon as it shows.
 ui::Answer answer_of_box(const std::function<void(QMessageBox&)>& act) {
     QTimer::singleShot(0, [act] {

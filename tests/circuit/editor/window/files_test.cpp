@@ -153,21 +153,67 @@ TEST_F(WindowTest, AFailedSaveIsReportedAndKeepsTheOldFileAndName) {
     EXPECT_TRUE(window->path().empty());
 }
 
-TEST_F(WindowTest, UnsavedChangesAreOfferedForSavingBeforeTheyGo) {
-    series_circuit(window->experiment());
-    window->experiment_modified();
-    prompts.answer_question(true);
-    prompts.answer_save_file(std::nullopt); // the save is cancelled: the window stays
-    window->close();
-    EXPECT_TRUE(window->isVisible());
-    EXPECT_EQ(prompts.questions().back().text, QStringLiteral("您是否保存当前的实验？"));
-
-    prompts.answer_question(false);
-    window->actions().new_experiment->trigger();
-    EXPECT_TRUE(window->experiment().components.empty());
-    EXPECT_FALSE(window->modified());
+/// New, Open and closing with unsaved changes, for every answer to "您是否保存当前的实验？": Yes saves
+/// and goes on, No goes on, and Cancel (Esc and the close box too) or a save that fails or is
+/// cancelled leaves the circuit, its mark and the window as they were.
+TEST_F(WindowTest, UnsavedChangesAreOfferedForSavingBeforeNewOpenOrClosing) {
+    enum class Command { new_experiment, open, close };
+    enum class Save { none, written, cancelled, fails };
+    const struct {
+        ui::Answer answer;
+        Save save;
+        bool goes_on;
+    } answers[] = {{ui::Answer::yes, Save::written, true},
+                   {ui::Answer::yes, Save::cancelled, false},
+                   {ui::Answer::yes, Save::fails, false},
+                   {ui::Answer::no, Save::none, true},
+                   {ui::Answer::cancel, Save::none, false}};
+    for (const Command command : {Command::new_experiment, Command::open, Command::close}) {
+        for (const auto& a : answers) {
+            const std::string saved = path("saved.ele");
+            QFile::remove(QString::fromStdString(saved));
+            window = make_window();
+            series_circuit(window->experiment());
+            window->experiment_modified();
+            prompts.answer_with_cancel(a.answer);
+            if (a.save == Save::written) prompts.answer_save_file(choice(saved));
+            if (a.save == Save::cancelled) prompts.answer_save_file(std::nullopt);
+            if (a.save == Save::fails) prompts.answer_save_file(choice(path("no_folder/x.ele")));
+            const std::size_t requests = prompts.file_requests().size();
+            if (command == Command::open && a.goes_on) prompts.answer_open_file(std::nullopt);
+            switch (command) {
+            case Command::new_experiment: window->actions().new_experiment->trigger(); break;
+            case Command::open: window->actions().open->trigger(); break;
+            case Command::close: window->close(); break;
+            }
+            const std::string what = std::to_string(static_cast<int>(command)) + " answered " +
+                                     std::to_string(static_cast<int>(a.answer)) + " save " +
+                                     std::to_string(static_cast<int>(a.save));
+            ASSERT_FALSE(prompts.questions().empty()) << what;
+            EXPECT_EQ(prompts.questions().back().text, QStringLiteral("您是否保存当前的实验？")) << what;
+            EXPECT_EQ(prompts.questions().back().buttons, ui::QuestionButtons::yes_no_cancel) << what;
+            EXPECT_EQ(QFile::exists(QString::fromStdString(saved)), a.save == Save::written) << what;
+            const bool open_asked = prompts.file_requests().size() > requests + (a.save == Save::none ? 0 : 1);
+            EXPECT_EQ(open_asked, command == Command::open && a.goes_on) << what;
+            if (!a.goes_on) {
+                EXPECT_FALSE(window->experiment().components.empty()) << what;
+                EXPECT_TRUE(window->modified()) << what;
+                EXPECT_TRUE(window->isVisible()) << what;
+            } else if (command == Command::new_experiment) {
+                EXPECT_TRUE(window->experiment().components.empty()) << what;
+                EXPECT_FALSE(window->modified()) << what;
+            } else if (command == Command::close) {
+                EXPECT_FALSE(window->isVisible()) << what;
+            }
+            EXPECT_TRUE(prompts.all_answered()) << what;
+        }
+    }
+    // No question while nothing has changed.
+    window = make_window();
+    const std::size_t asked = prompts.questions().size();
     window->close();
     EXPECT_FALSE(window->isVisible());
+    EXPECT_EQ(prompts.questions().size(), asked);
 }
 
 TEST_F(WindowTest, AnOpenedFileSavesTheSameAfterEveryFurtherOpening) {

@@ -152,9 +152,7 @@ TEST(Files, OpenAndBrowseStartInTheExamplesEveryTimeSaveAsAndPicturesInTheCurren
     ASSERT_TRUE(lab.window->experiment_open());
     lab.prompts.answer_open_file(std::nullopt);
     Lab::trigger(lab.window->actions().tool_open);
-    lab.prompts.answer_with_cancel(ui::Answer::no); // "您是否保存当前的实验？" No
     Lab::trigger(lab.window->actions().browse);
-    lab.prompts.answer_with_cancel(ui::Answer::no);
     Lab::trigger(lab.window->actions().browse);
     lab.prompts.answer_save_file(std::nullopt);
     Lab::trigger(lab.window->actions().save_as);

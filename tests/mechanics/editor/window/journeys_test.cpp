@@ -361,6 +361,7 @@ TEST_F(Journey, TheStatusBarGivesTheWorldCoordinatesUnderThePointer) {
 }
 
 TEST_F(Journey, NewFixesTheOriginWhereTheCanvasIsClicked) {
+    lab.prompts.answer_with_cancel(ui::Answer::no); // "您是否保存当前的实验？": gravity was switched on
     Lab::trigger(window().actions().new_experiment);
     EXPECT_FALSE(window().experiment_open());
     editor_testing::move(canvas(), QPoint(300, 200));

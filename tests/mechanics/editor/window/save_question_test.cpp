@@ -1,0 +1,217 @@
+// "您是否保存当前的实验？" before New, Open, browsing and closing, and the mark it is asked on.
+#include "mechanics/editor/window/lab_pages.h"
+#include "mechanics/files/experiment_file.h"
+#include "tests/mechanics/editor/window/window_lab.h"
+
+#include "common/base/files.h"
+
+#include <QAction>
+#include <QDir>
+#include <QDirIterator>
+#include <QFile>
+#include <gtest/gtest.h>
+
+namespace mechanics::window_test {
+namespace {
+
+const QString save_question = QStringLiteral("您是否保存当前的实验？");
+
+enum class Command { new_from_menu, new_from_toolbar, open, browse, exit, close_box };
+enum class Save { none, written, fails, cancelled };
+
+const char* name_of(Command command) {
+    switch (command) {
+    case Command::new_from_menu: return "新建";
+    case Command::new_from_toolbar: return "新建实验";
+    case Command::open: return "打开";
+    case Command::browse: return "浏览打开";
+    case Command::exit: return "退出";
+    case Command::close_box: return "close box";
+    }
+    return "";
+}
+
+/// The mass of the first body in the experiment file at `path`; 0 when it does not read.
+double stored_mass(const QString& path) {
+    const base::FileRead file = base::read_file(path.toStdString(), max_experiment_file_bytes);
+    if (!file) return 0;
+    const ReadResult read = read_experiment(file.bytes, reset_experiment(Experiment{}));
+    return read.ok() && !read.experiment->bodies.empty() ? read.experiment->bodies[0].mass : 0;
+}
+
+/// Every command that drops the experiment on show, with every answer: Yes saves and goes on, No goes
+/// on, and Cancel (Esc and the question's close box are Cancel) or a save that fails or is cancelled
+/// leaves the experiment, its file and the window as they were.
+TEST(SaveQuestion, EveryCommandThatDropsAChangedExperimentAsksAndKeepsItUnlessTold) {
+    const struct {
+        ui::Answer answer;
+        Save save;
+        bool goes_on;
+    } answers[] = {{ui::Answer::yes, Save::written, true},
+                   {ui::Answer::yes, Save::fails, false},
+                   {ui::Answer::yes, Save::cancelled, false},
+                   {ui::Answer::no, Save::none, true},
+                   {ui::Answer::cancel, Save::none, false}};
+    for (const Command command : {Command::new_from_menu, Command::new_from_toolbar, Command::open, Command::browse,
+                                  Command::exit, Command::close_box}) {
+        for (const auto& a : answers) {
+            const std::string what = std::string(name_of(command)) + ", answer " +
+                                     std::to_string(static_cast<int>(a.answer)) + ", save " +
+                                     std::to_string(static_cast<int>(a.save));
+            Lab lab;
+            ASSERT_TRUE(QDir(lab.folder.path()).mkpath(QStringLiteral("lesson")));
+            const QString path = lab.path(QStringLiteral("lesson/throw.exp"));
+            write_experiment(throw_experiment(), path);
+            int browsed = 0;
+            MainWindowSetup extra{.prompts = lab.prompts, .shell = lab.shell};
+            extra.browse_file = [&](QWidget*, const ui::FileRequest&,
+                                    const std::function<void(const QString&)>&) -> std::optional<QString> {
+                ++browsed;
+                return std::nullopt;
+            };
+            // A save with no file asks for a name, and that dialog is cancelled.
+            lab.start(a.save == Save::cancelled ? QString() : path, &extra);
+            if (a.save == Save::cancelled) lab.experiment().bodies.push_back(ball_at(1, 1));
+            lab.experiment().bodies[0].mass = 9;
+            ASSERT_TRUE(lab.window->experiment_changed()) << what;
+            if (a.save == Save::fails) {
+                ASSERT_TRUE(QDir(lab.path(QStringLiteral("lesson"))).removeRecursively());
+            }
+            if (a.save == Save::cancelled) lab.prompts.answer_save_file(std::nullopt);
+            lab.prompts.answer_with_cancel(a.answer);
+            if (command == Command::open && a.goes_on) lab.prompts.answer_open_file(std::nullopt);
+
+            const WindowActions& actions = lab.window->actions();
+            switch (command) {
+            case Command::new_from_menu: Lab::trigger(actions.new_experiment); break;
+            case Command::new_from_toolbar: Lab::trigger(actions.tool_new); break;
+            case Command::open: Lab::trigger(actions.open); break;
+            case Command::browse: Lab::trigger(actions.browse); break;
+            case Command::exit: Lab::trigger(actions.exit); break;
+            case Command::close_box: lab.window->close(); break;
+            }
+
+            ASSERT_EQ(lab.prompts.questions().size(), 1u) << what;
+            EXPECT_EQ(lab.prompts.questions()[0],
+                      (ui::Question{save_question, ui::tip_title, ui::QuestionButtons::yes_no_cancel,
+                                    ui::MessageIcon::warning}))
+                << what;
+            EXPECT_EQ(stored_mass(path), a.save == Save::written ? 9 : a.save == Save::fails ? 0 : 1) << what;
+            if (a.save == Save::fails) {
+                EXPECT_EQ(lab.prompts.message_texts(),
+                          QStringList{QStringLiteral("保存失败。请检查文件是否为只读属性。")})
+                    << what;
+            }
+            const bool opened_dialog =
+                std::any_of(lab.prompts.file_requests().begin(), lab.prompts.file_requests().end(),
+                            [](const ui::FileRequest& request) { return request.title == QStringLiteral("打开实验"); });
+            EXPECT_EQ(opened_dialog, command == Command::open && a.goes_on) << what;
+            EXPECT_EQ(browsed, command == Command::browse && a.goes_on ? 1 : 0) << what;
+            const bool dropped = (command == Command::new_from_menu || command == Command::new_from_toolbar ||
+                                  command == Command::exit || command == Command::close_box) &&
+                                 a.goes_on;
+            EXPECT_EQ(lab.window->awaiting_origin_click(),
+                      a.goes_on && (command == Command::new_from_menu || command == Command::new_from_toolbar))
+                << what;
+            EXPECT_EQ(lab.window->isVisible(),
+                      !(a.goes_on && (command == Command::exit || command == Command::close_box)))
+                << what;
+            if (!dropped) {
+                ASSERT_FALSE(lab.experiment().bodies.empty()) << what;
+                EXPECT_EQ(lab.experiment().bodies[0].mass, 9) << what;
+                EXPECT_EQ(lab.window->experiment_changed(), a.save != Save::written) << what;
+            }
+            EXPECT_TRUE(lab.prompts.all_answered()) << what;
+            EXPECT_TRUE(lab.prompts.unexpected().isEmpty()) << what;
+        }
+    }
+}
+
+/// Nothing is asked of an experiment just opened, saved, made new or browsed back, nor of the empty
+/// lab of the start whose origin follows the maximised canvas; a change made after a save is asked.
+TEST(SaveQuestion, NothingIsAskedOfAnExperimentAsItWasOpenedSavedOrMadeNew) {
+    Lab lab;
+    lab.maximised = true;
+    const QString path = lab.path(QStringLiteral("throw.exp"));
+    write_experiment(throw_experiment(), path);
+    MainWindowSetup extra{.prompts = lab.prompts, .shell = lab.shell};
+    extra.browse_file = [&](QWidget*, const ui::FileRequest&,
+                            const std::function<void(const QString&)>& selected) -> std::optional<QString> {
+        selected(path);
+        return std::nullopt;
+    };
+    lab.start({}, &extra);
+    lab.window->resize(800, 600);
+    QApplication::processEvents();
+    EXPECT_FALSE(lab.window->experiment_changed());
+    lab.prompts.answer_open_file(ui::FileChoice{path});
+    Lab::trigger(lab.window->actions().open);
+    ASSERT_EQ(lab.experiment().bodies.size(), 1u);
+    EXPECT_FALSE(lab.window->experiment_changed());
+    Lab::trigger(lab.window->actions().browse); // a preview, then cancelled
+    EXPECT_FALSE(lab.window->experiment_changed());
+
+    // A run that began on a change leaves the change.
+    lab.experiment().bodies[0].mass = 3;
+    Lab::trigger(lab.window->actions().run);
+    lab.tick(5);
+    Lab::trigger(lab.window->actions().stop);
+    EXPECT_TRUE(lab.window->experiment_changed());
+    Lab::trigger(lab.window->actions().save);
+    EXPECT_FALSE(lab.window->experiment_changed());
+    EXPECT_EQ(stored_mass(path), 3);
+    Lab::trigger(lab.window->actions().new_experiment);
+    EXPECT_TRUE(lab.window->awaiting_origin_click());
+    EXPECT_FALSE(lab.window->experiment_changed());
+    lab.window->close();
+    EXPECT_FALSE(lab.window->isVisible());
+    EXPECT_TRUE(lab.prompts.questions().empty());
+}
+
+/// A run changes the scene, and Stop puts it back: every shipped example opened, run and stopped
+/// closes without a question; saving during the run stores it as it was at Run, so the mark holds too.
+TEST(SaveQuestion, AShippedExampleThatWasOnlyRunIsUnchanged) {
+    const QString examples = find_examples_folder(QStringLiteral(PELLINOR_PROGRAM_FOLDER));
+    QDirIterator files(examples, {QStringLiteral("*.exp")}, QDir::Files);
+    int seen = 0;
+    while (files.hasNext()) {
+        const QString path = files.next();
+        Lab lab;
+        lab.start(path);
+        ASSERT_TRUE(lab.window->experiment_open()) << path.toStdString();
+        EXPECT_FALSE(lab.window->experiment_changed()) << path.toStdString();
+        Lab::trigger(lab.window->actions().run);
+        lab.tick(40);
+        EXPECT_FALSE(lab.window->experiment_changed()) << "running " << path.toStdString();
+        Lab::trigger(lab.window->actions().stop);
+        EXPECT_FALSE(lab.window->experiment_changed()) << "stopped " << path.toStdString();
+        lab.window->close();
+        EXPECT_FALSE(lab.window->isVisible()) << path.toStdString();
+        ++seen;
+    }
+    EXPECT_GE(seen, 10);
+}
+
+/// A pendulum whose string winds round a nail: its run leaves the winding behind, which Stop does not
+/// put back. A change saved during the run is saved, and the Stop that follows changes nothing.
+TEST(SaveQuestion, AChangeSavedDuringARunStaysSavedAfterTheStop) {
+    Lab lab;
+    const QString path = lab.path(QStringLiteral("pendulum.exp"));
+    ASSERT_TRUE(QFile::copy(
+        find_examples_folder(QStringLiteral(PELLINOR_PROGRAM_FOLDER)) + QStringLiteral("/单摆与钉子.exp"), path));
+    lab.start(path);
+    ASSERT_FALSE(lab.experiment().bodies.empty());
+    lab.experiment().bodies[0].mass = 3;
+    Lab::trigger(lab.window->actions().run);
+    lab.tick(40);
+    Lab::trigger(lab.window->actions().save);
+    Lab::trigger(lab.window->actions().stop);
+    EXPECT_EQ(stored_mass(path), 3);
+    EXPECT_FALSE(lab.window->experiment_changed());
+    lab.window->close();
+    EXPECT_FALSE(lab.window->isVisible());
+    EXPECT_TRUE(lab.prompts.questions().empty());
+}
+
+} // namespace
+} // namespace mechanics::window_test
