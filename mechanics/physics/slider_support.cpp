@@ -11,6 +11,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <limits>
 
 namespace mechanics {
 
@@ -99,6 +100,53 @@ void keep_on_slope(Body& slider, const Body& incline) {
     }
 }
 
+/// Friction that turned a slider's motion along its slope within the step has stopped it there: the
+/// slider goes on with the incline, the two (and what the incline carries) at the speed along the
+/// ground that keeps their momentum, as in a catch. Friction can stop a relative motion, never turn it;
+/// a light incline under heavy sliders would otherwise be flung back and forth by the friction its
+/// sliders' motion feels. An incline the floor holds at rest, or a disabled one, keeps still and
+/// passes the catch to the ground. Returns whether a slider was caught, so that the others are held to
+/// the slope again as the incline then moves.
+bool catch_reversed_sliders(Step& step, int s, const BodyList& riders, const InclineGeometry& g) {
+    Body& incline = step.body(s);
+    if (incline.slider_friction <= 0) return false;
+    double mass = 0, momentum = 0;
+    BodyList caught;
+    for (const int i : riders) {
+        const Body& b = step.body(i);
+        if (b.kind != BodyKind::slider || b.support_state != SupportState::sliding || b.enable == 0) continue;
+        const double before = dot(Vec2{b.step_vx - incline.step_vx, b.step_vy}, g.along);
+        const double after = dot(Vec2{b.vx - incline.vx, b.vy}, g.along);
+        if (!((before > 0 && after < 0) || (before < 0 && after > 0)) || is_held_by_link(step, i)) continue;
+        caught.add(i);
+        mass += b.working_mass;
+        momentum += b.working_mass * b.vx;
+    }
+    if (caught.empty()) return false;
+    const bool still = incline.enable == 0 || (incline.ground_friction > 0 && incline.vx == 0);
+    const double common =
+        still ? incline.vx : (incline.working_mass * incline.vx + momentum) / (incline.working_mass + mass);
+    incline.x += (common - incline.vx) * step.dt / 2;
+    incline.vx = common;
+    incline.working_mass += mass;
+    if (step.running) set_screen_position(step, incline);
+    for (const int i : caught) {
+        Body& b = step.body(i);
+        const Vec2 change = Vec2{common, 0} - velocity(b);
+        set_velocity(b, {common, 0});
+        set_position(b, position(b) + change * (step.dt / 2));
+        b.support_state = SupportState::held;
+        // Its momentum is with the incline already; the catch of a held slider hands over none again.
+        // Whether static friction keeps it is for its next force pass to find, with the incline's
+        // acceleration as it then carries the slider: this step's slope force was that of a sliding one.
+        step.scratch.held_at_start[static_cast<std::size_t>(i)] = true;
+        step.scratch.slider_slope_force[static_cast<std::size_t>(i)] = 0;
+        keep_on_slope(b, incline);
+        if (step.running) set_screen_position(step, b);
+    }
+    return true;
+}
+
 } // namespace
 
 double slope_share_factor(const Body& incline, Vec2 outward, double sense) {
@@ -168,7 +216,8 @@ void keep_sliders_on_slope(Step& step, int s) {
         settled = true;
         for (const int i : riders) {
             Body& b = step.body(i);
-            if (!on[static_cast<std::size_t>(i)] || is_ball(b)) continue;
+            // A held slider moves with the incline, whose mass carries its own.
+            if (!on[static_cast<std::size_t>(i)] || is_ball(b) || b.support_state == SupportState::held) continue;
             const double away = leaving_speed(g, Vec2{b.vx - incline.vx, b.vy}) - nx * dv;
             const double push = std::max(step.scratch.slope_normal_force[static_cast<std::size_t>(i)], 0.0) * step.dt;
             if (away > 1e-12 && b.working_mass * away > push) {
@@ -225,6 +274,67 @@ void keep_sliders_on_slope(Step& step, int s) {
             keep_on_slope(b, incline);
         }
         if (step.running) set_screen_position(step, b);
+    }
+    if (catch_reversed_sliders(step, s, riders, g)) keep_sliders_on_slope(step, s);
+}
+
+void predict_incline_accelerations(Step& step) {
+    const double gravity = step.on(switch_gravity) ? step.experiment.settings.constants.g : 0.0;
+    for (const int s : step.scene.supports) {
+        const Body& incline = step.body(s);
+        double& predicted = step.scratch.incline_acceleration[static_cast<std::size_t>(s)];
+        predicted = incline.step_ax;
+        if (incline.kind != BodyKind::incline) continue;
+        if (incline.enable == 0) {
+            predicted = 0;
+            continue;
+        }
+        const InclineGeometry g = incline_geometry(incline);
+        const double sigma = g.side == 0 ? 1.0 : -1.0;
+        const double sin_t = std::sin(g.theta), cos_t = std::cos(g.theta);
+        // Along the ground: inertia · a = push, with the load on the floor (negative: pressed) = load +
+        // load_per_a · a. A sliding slider presses with N = N0 − σ m sin θ · a, and the incline feels
+        // the reverse of N along the outward normal and of its kinetic friction μN up or down the slope.
+        double inertia = incline.mass, push = incline.applied_fx;
+        double load = incline.applied_fy - incline.mass * gravity, load_per_a = 0;
+        for (const int p : step.scene.sliders_on[static_cast<std::size_t>(s)]) {
+            const Body& b = step.body(p);
+            if (b.support_state == SupportState::off) continue;
+            const Vec2 f0{b.applied_fx, b.applied_fy - b.mass * gravity};
+            if (b.support_state == SupportState::held) {
+                inertia += b.mass;
+                push += f0.x;
+                load += f0.y;
+                continue;
+            }
+            const double n0 = sigma * sin_t * f0.x - cos_t * f0.y;
+            const double n_per_a = -sigma * b.mass * sin_t;
+            const double sense = std::fabs(b.vy) < 1e-12 ? 0.0 : b.vy < 0 ? 1.0 : -1.0;
+            const Vec2 q = g.outward + g.up_slope * (sense * incline.slider_friction);
+            inertia += n_per_a * q.x;
+            push -= n0 * q.x;
+            load -= n0 * q.y;
+            load_per_a -= n_per_a * q.y;
+        }
+        const double mu = incline.ground_friction;
+        // The floor's kinetic friction against the way `way`, on the load the incline then bears.
+        const auto sliding = [&](double way) {
+            const double d = inertia - way * mu * load_per_a;
+            return d > 0 ? (push + way * mu * load) / d : std::numeric_limits<double>::quiet_NaN();
+        };
+        double a = 0;
+        if (mu <= 0) {
+            a = inertia > 0 ? push / inertia : std::numeric_limits<double>::quiet_NaN();
+        } else if (incline.vx != 0) {
+            const double way = incline.vx > 0 ? 1.0 : -1.0;
+            a = sliding(way);
+            if ((incline.vx + a * step.dt) * way < 0) a = -incline.vx / step.dt; // the floor stops it
+        } else if (std::fabs(push) > mu * std::max(-load, 0.0)) {
+            const double way = push > 0 ? 1.0 : -1.0;
+            a = sliding(way);
+            if (a * way < 0) a = 0;
+        }
+        if (std::isfinite(a)) predicted = a;
     }
 }
 

@@ -168,9 +168,9 @@ void slider_on_incline(Step& step, int i, int s) {
         return;
     }
     forces.friction_angle = g.side == 0 ? g.theta : std::numbers::pi - g.theta;
-    // The incline's acceleration over the last sub-step enters as a pseudo-force.
+    // The incline's acceleration enters as a pseudo-force.
     const double m = b.working_mass;
-    const double lean = m * std::tan(g.theta) * incline.step_ax;
+    const double lean = m * std::tan(g.theta) * step.scratch.incline_acceleration[static_cast<std::size_t>(s)];
     const double fy = g.side == 0 ? f0.y + lean : f0.y - lean;
     const double normal = (g.side == 0 ? sin_t : -sin_t) * f0.x - cos_t * fy; // > 0 presses into the slope
     Vec2& entry = forces.inclines[static_cast<std::size_t>(s)];

@@ -648,11 +648,11 @@ TEST(InclineContact, ABlockOnAPushedInclineSlipsOnceFrictionCannotCarryIt) {
 TEST(InclineContact, ABlockLeavesAnInclinePulledAwayFasterThanItCanFall) {
     // A 1 kg block at rest on a frictionless 30° slope of a free 4 kg incline that a force pulls away
     // from it. With 20 N the slope recedes slower than the block falls after it (a sin θ < g cos θ)
-    // and it stays on; with 400 N it is left behind in the first step, with the velocity that the
-    // slope's push of that step gave it, and falls freely.
+    // and it stays on; with 400 N it is left behind in the first step: the slope's normal force is
+    // found with the acceleration the pull gives the incline, so it gives the block no push, and the
+    // block falls freely from rest.
     for (const double pull : {20.0, 400.0}) {
         Lab lab;
-        const double theta = 30 * pi / 180;
         const int incline = wedge_on_floor(lab, 4);
         lab.body(incline).applied_fx = pull; // side 0: the slope faces up to the left
         const int block = block_on_slope(lab, incline, 0);
@@ -669,11 +669,10 @@ TEST(InclineContact, ABlockLeavesAnInclinePulledAwayFasterThanItCanFall) {
             continue;
         }
         EXPECT_NEAR(lab.t(), 0.0005, 1e-12) << "off in the first step";
-        const double push = 1 * g * std::cos(theta); // the normal force of the first step
         const double dt = 0.0005;
         const Body& b = lab.body(block);
-        EXPECT_NEAR(b.vx, -push * std::sin(theta) * dt, 1e-12);
-        EXPECT_NEAR(b.vy, (push * std::cos(theta) - g) * dt, 1e-12);
+        EXPECT_NEAR(b.vx, 0, 1e-12);
+        EXPECT_NEAR(b.vy, -g * dt, 1e-12);
         const double vx = b.vx;
         lab.run_until(0.2);
         EXPECT_EQ(lab.body(block).support_state, SupportState::off);
