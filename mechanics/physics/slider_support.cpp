@@ -100,51 +100,139 @@ void keep_on_slope(Body& slider, const Body& incline) {
     }
 }
 
-/// Friction that turned a slider's motion along its slope within the step has stopped it there: the
-/// slider goes on with the incline, the two (and what the incline carries) at the speed along the
-/// ground that keeps their momentum, as in a catch. Friction can stop a relative motion, never turn it;
-/// a light incline under heavy sliders would otherwise be flung back and forth by the friction its
-/// sliders' motion feels. An incline the floor holds at rest, or a disabled one, keeps still and
-/// passes the catch to the ground. Returns whether a slider was caught, so that the others are held to
-/// the slope again as the incline then moves.
-bool catch_reversed_sliders(Step& step, int s, const BodyList& riders, const InclineGeometry& g) {
+/// Sliders caught on incline s: each goes on with the incline, the two (and what the incline carries)
+/// at the speed along the ground that keeps their momentum. An incline the floor holds at rest, or a
+/// disabled one, keeps still and passes the catch to the ground. A catch at the step's start is an
+/// impulse before it: both count as having begun the step with the common speed.
+void catch_on_incline(Step& step, int s, const BodyList& caught, bool at_start) {
     Body& incline = step.body(s);
-    if (incline.slider_friction <= 0) return false;
+    double carried = incline.working_mass;
+    if (at_start) {
+        carried = incline.mass;
+        for (const int p : step.scene.sliders_on[static_cast<std::size_t>(s)]) {
+            if (step.body(p).support_state == SupportState::held) carried += step.body(p).mass;
+        }
+    }
     double mass = 0, momentum = 0;
+    for (const int i : caught) {
+        const Body& b = step.body(i);
+        const double m = at_start ? b.mass : b.working_mass;
+        mass += m;
+        momentum += m * b.vx;
+    }
+    const bool still = incline.enable == 0 || (incline.ground_friction > 0 && incline.vx == 0);
+    const double common = still ? incline.vx : (carried * incline.vx + momentum) / (carried + mass);
+    if (at_start) {
+        incline.step_vx = common;
+    } else {
+        incline.x += (common - incline.vx) * step.dt / 2;
+        incline.working_mass += mass;
+    }
+    incline.vx = common;
+    if (step.running) set_screen_position(step, incline);
+    for (const int i : caught) {
+        Body& b = step.body(i);
+        const Vec2 change = Vec2{common, 0} - velocity(b);
+        set_velocity(b, {common, 0});
+        b.support_state = SupportState::held;
+        // Its momentum is with the incline already; the catch of a held slider hands over none again.
+        step.scratch.held_at_start[static_cast<std::size_t>(i)] = true;
+        if (at_start) {
+            b.step_vx = common;
+            b.step_vy = 0;
+            continue;
+        }
+        // Whether static friction keeps it is for its next force pass to find, with the incline's
+        // acceleration as it then carries the slider: this step's slope force was that of a sliding one.
+        step.scratch.slider_slope_force[static_cast<std::size_t>(i)] = 0;
+        set_position(b, position(b) + change * (step.dt / 2));
+        keep_on_slope(b, incline);
+        if (step.running) set_screen_position(step, b);
+    }
+}
+
+/// Friction that turned a slider's motion along its slope within the step has stopped it there, and
+/// the slider is caught. Friction can stop a relative motion, never turn it; a light incline under
+/// heavy sliders would otherwise be flung back and forth by the friction its sliders' motion feels.
+/// Returns whether a slider was caught, so that the others are held to the slope again as the incline
+/// then moves.
+bool catch_reversed_sliders(Step& step, int s, const BodyList& riders, const InclineGeometry& g) {
+    const Body& incline = step.body(s);
+    if (incline.slider_friction <= 0) return false;
     BodyList caught;
     for (const int i : riders) {
         const Body& b = step.body(i);
         if (b.kind != BodyKind::slider || b.support_state != SupportState::sliding || b.enable == 0) continue;
         const double before = dot(Vec2{b.step_vx - incline.step_vx, b.step_vy}, g.along);
         const double after = dot(Vec2{b.vx - incline.vx, b.vy}, g.along);
-        if (!((before > 0 && after < 0) || (before < 0 && after > 0)) || is_held_by_link(step, i)) continue;
-        caught.add(i);
-        mass += b.working_mass;
-        momentum += b.working_mass * b.vx;
+        if (((before > 0 && after < 0) || (before < 0 && after > 0)) && !is_held_by_link(step, i)) caught.add(i);
     }
     if (caught.empty()) return false;
-    const bool still = incline.enable == 0 || (incline.ground_friction > 0 && incline.vx == 0);
-    const double common =
-        still ? incline.vx : (incline.working_mass * incline.vx + momentum) / (incline.working_mass + mass);
-    incline.x += (common - incline.vx) * step.dt / 2;
-    incline.vx = common;
-    incline.working_mass += mass;
-    if (step.running) set_screen_position(step, incline);
-    for (const int i : caught) {
-        Body& b = step.body(i);
-        const Vec2 change = Vec2{common, 0} - velocity(b);
-        set_velocity(b, {common, 0});
-        set_position(b, position(b) + change * (step.dt / 2));
-        b.support_state = SupportState::held;
-        // Its momentum is with the incline already; the catch of a held slider hands over none again.
-        // Whether static friction keeps it is for its next force pass to find, with the incline's
-        // acceleration as it then carries the slider: this step's slope force was that of a sliding one.
-        step.scratch.held_at_start[static_cast<std::size_t>(i)] = true;
-        step.scratch.slider_slope_force[static_cast<std::size_t>(i)] = 0;
-        keep_on_slope(b, incline);
-        if (step.running) set_screen_position(step, b);
-    }
+    catch_on_incline(step, s, caught, false);
     return true;
+}
+
+/// What predict_incline_accelerations finds for one incline: its acceleration along the ground (NaN
+/// when it has none to give), and the sliding sliders whose friction grows with the incline's
+/// acceleration faster than the incline's inertia: with them the incline has no inertia left, and
+/// friction cannot let them slide.
+struct InclinePrediction {
+    double acceleration = 0; // m/s²
+    BodyList locking;
+};
+
+InclinePrediction predict_incline(Step& step, int s) {
+    const Body& incline = step.body(s);
+    const double gravity = step.on(switch_gravity) ? step.experiment.settings.constants.g : 0.0;
+    const InclineGeometry g = incline_geometry(incline);
+    const double sigma = g.side == 0 ? 1.0 : -1.0;
+    const double sin_t = std::sin(g.theta), cos_t = std::cos(g.theta);
+    // Along the ground: inertia · a = push, with the load on the floor (negative: pressed) = load +
+    // load_per_a · a. A sliding slider presses with N = N0 − σ m sin θ · a, and the incline feels the
+    // reverse of N along the outward normal and of its kinetic friction μN up or down the slope.
+    InclinePrediction found;
+    double inertia = incline.mass, push = incline.applied_fx;
+    double load = incline.applied_fy - incline.mass * gravity, load_per_a = 0;
+    for (const int p : step.scene.sliders_on[static_cast<std::size_t>(s)]) {
+        const Body& b = step.body(p);
+        if (b.support_state == SupportState::off) continue;
+        const Vec2 f0{b.applied_fx, b.applied_fy - b.mass * gravity};
+        if (b.support_state == SupportState::held) {
+            inertia += b.mass;
+            push += f0.x;
+            load += f0.y;
+            continue;
+        }
+        const double n0 = sigma * sin_t * f0.x - cos_t * f0.y;
+        const double n_per_a = -sigma * b.mass * sin_t;
+        const double sense = std::fabs(b.vy) < 1e-12 ? 0.0 : b.vy < 0 ? 1.0 : -1.0;
+        const Vec2 q = g.outward + g.up_slope * (sense * incline.slider_friction);
+        if (n_per_a * q.x < 0 && b.enable != 0) found.locking.add(p);
+        inertia += n_per_a * q.x;
+        push -= n0 * q.x;
+        load -= n0 * q.y;
+        load_per_a -= n_per_a * q.y;
+    }
+    const double nan = std::numeric_limits<double>::quiet_NaN();
+    if (inertia > 0) found.locking = {};
+    const double mu = incline.ground_friction;
+    // The floor's kinetic friction against the way `way`, on the load the incline then bears.
+    const auto sliding = [&](double way) {
+        const double d = inertia - way * mu * load_per_a;
+        return d > 0 ? (push + way * mu * load) / d : nan;
+    };
+    if (mu <= 0) {
+        found.acceleration = inertia > 0 ? push / inertia : nan;
+    } else if (incline.vx != 0) {
+        const double way = incline.vx > 0 ? 1.0 : -1.0;
+        found.acceleration = sliding(way);
+        if ((incline.vx + found.acceleration * step.dt) * way < 0) found.acceleration = -incline.vx / step.dt;
+    } else if (std::fabs(push) > mu * std::max(-load, 0.0)) {
+        const double way = push > 0 ? 1.0 : -1.0;
+        found.acceleration = sliding(way);
+        if (found.acceleration * way < 0) found.acceleration = 0;
+    }
+    return found;
 }
 
 } // namespace
@@ -279,7 +367,6 @@ void keep_sliders_on_slope(Step& step, int s) {
 }
 
 void predict_incline_accelerations(Step& step) {
-    const double gravity = step.on(switch_gravity) ? step.experiment.settings.constants.g : 0.0;
     for (const int s : step.scene.supports) {
         const Body& incline = step.body(s);
         double& predicted = step.scratch.incline_acceleration[static_cast<std::size_t>(s)];
@@ -289,52 +376,16 @@ void predict_incline_accelerations(Step& step) {
             predicted = 0;
             continue;
         }
-        const InclineGeometry g = incline_geometry(incline);
-        const double sigma = g.side == 0 ? 1.0 : -1.0;
-        const double sin_t = std::sin(g.theta), cos_t = std::cos(g.theta);
-        // Along the ground: inertia · a = push, with the load on the floor (negative: pressed) = load +
-        // load_per_a · a. A sliding slider presses with N = N0 − σ m sin θ · a, and the incline feels
-        // the reverse of N along the outward normal and of its kinetic friction μN up or down the slope.
-        double inertia = incline.mass, push = incline.applied_fx;
-        double load = incline.applied_fy - incline.mass * gravity, load_per_a = 0;
-        for (const int p : step.scene.sliders_on[static_cast<std::size_t>(s)]) {
-            const Body& b = step.body(p);
-            if (b.support_state == SupportState::off) continue;
-            const Vec2 f0{b.applied_fx, b.applied_fy - b.mass * gravity};
-            if (b.support_state == SupportState::held) {
-                inertia += b.mass;
-                push += f0.x;
-                load += f0.y;
-                continue;
-            }
-            const double n0 = sigma * sin_t * f0.x - cos_t * f0.y;
-            const double n_per_a = -sigma * b.mass * sin_t;
-            const double sense = std::fabs(b.vy) < 1e-12 ? 0.0 : b.vy < 0 ? 1.0 : -1.0;
-            const Vec2 q = g.outward + g.up_slope * (sense * incline.slider_friction);
-            inertia += n_per_a * q.x;
-            push -= n0 * q.x;
-            load -= n0 * q.y;
-            load_per_a -= n_per_a * q.y;
+        InclinePrediction found = predict_incline(step, s);
+        BodyList locking;
+        for (const int i : found.locking) {
+            if (!is_held_by_link(step, i)) locking.add(i);
         }
-        const double mu = incline.ground_friction;
-        // The floor's kinetic friction against the way `way`, on the load the incline then bears.
-        const auto sliding = [&](double way) {
-            const double d = inertia - way * mu * load_per_a;
-            return d > 0 ? (push + way * mu * load) / d : std::numeric_limits<double>::quiet_NaN();
-        };
-        double a = 0;
-        if (mu <= 0) {
-            a = inertia > 0 ? push / inertia : std::numeric_limits<double>::quiet_NaN();
-        } else if (incline.vx != 0) {
-            const double way = incline.vx > 0 ? 1.0 : -1.0;
-            a = sliding(way);
-            if ((incline.vx + a * step.dt) * way < 0) a = -incline.vx / step.dt; // the floor stops it
-        } else if (std::fabs(push) > mu * std::max(-load, 0.0)) {
-            const double way = push > 0 ? 1.0 : -1.0;
-            a = sliding(way);
-            if (a * way < 0) a = 0;
+        if (!locking.empty()) {
+            catch_on_incline(step, s, locking, true);
+            found = predict_incline(step, s);
         }
-        if (std::isfinite(a)) predicted = a;
+        if (std::isfinite(found.acceleration)) predicted = found.acceleration;
     }
 }
 

@@ -275,6 +275,16 @@ std::vector<SceneSpec> first_broken_scenes() {
         s.sliders.push_back({5, 0.5, 0.4, 0.6, Start::sent, 3.8, 1});
         scenes.push_back(s);
     }
+    {
+        // A heavy slider sent down a very light incline, on a floor of either kind, with friction so
+        // strong against the slope that the incline cannot let it slide.
+        SceneSpec s;
+        s.mass = 0.2, s.width = 6, s.angle = 15, s.side = 1, s.slider_friction = 0.9;
+        s.sliders.push_back({7.4, 0.3, 0.4, 0.25, Start::sent, -1.5, 0.5});
+        scenes.push_back(s);
+        s.floor_friction = 0.3;
+        scenes.push_back(s);
+    }
     return scenes;
 }
 
