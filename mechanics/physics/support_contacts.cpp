@@ -366,8 +366,14 @@ void plank_slider_collision(Step& step, int i) {
         // A slider fixed on the plank collides with the plank and everything fixed on it.
         const double mp = fixed(other) ? fixed_mass : other.mass;
         const double mi = b.mass;
+        // Struck loose, a held slider no longer moves with the plank: should friction catch it again in
+        // this step, it hands the plank the momentum of the difference as any slider caught.
         b.support_state = SupportState::sliding;
-        if (!fixed(other)) other.support_state = SupportState::sliding;
+        step.scratch.held_at_start[static_cast<std::size_t>(i)] = false;
+        if (!fixed(other)) {
+            other.support_state = SupportState::sliding;
+            step.scratch.held_at_start[static_cast<std::size_t>(p)] = false;
+        }
         const double e = std::fabs(restitution(b) * restitution(other));
         // What is fixed on the plank moves with it, whatever velocity it was put back with.
         const double other_vx = fixed(other) ? plank.vx : other.vx;

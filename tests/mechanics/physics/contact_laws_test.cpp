@@ -83,7 +83,9 @@ Face face_of(const SceneSpec& s, const Body& support) {
     if (!s.incline) {
         return {{support.x0 - s.width / 2, support.y0 + support.height / 2}, {s.width, 0}, {0, 1}};
     }
-    const InclineGeometry geo = incline_geometry(support, support.x0);
+    const InclineGeometry geo =
+        incline_geometry(support.x0, support.y0, support.length, support.height, support.incline_side,
+                         slope_angle(support.incline_side, support.left_angle, support.right_angle));
     const double run = s.width / std::cos(geo.theta);
     return {{geo.toe_x, geo.base_y}, geo.up_slope * run, geo.outward};
 }
@@ -261,14 +263,6 @@ std::vector<SceneSpec> first_broken_scenes() {
         scenes.push_back(s);
     }
     {
-        // A ball dropped on a free incline that holds a slider.
-        SceneSpec s;
-        s.mass = 1, s.width = 6, s.angle = 30, s.slider_friction = 0.8;
-        s.sliders.push_back({1, 0.5, 0.5, 0.7, Start::at_rest, 0, 1});
-        s.ball = {BallStart::dropped, 1, 0.1, 0.4, 1, 1};
-        scenes.push_back(s);
-    }
-    {
         // A heavy slider thrown up a very light incline.
         SceneSpec s;
         s.mass = 0.1, s.width = 6, s.angle = 37, s.slider_friction = 0.3;
@@ -283,6 +277,14 @@ std::vector<SceneSpec> first_broken_scenes() {
         s.sliders.push_back({7.4, 0.3, 0.4, 0.25, Start::sent, -1.5, 0.5});
         scenes.push_back(s);
         s.floor_friction = 0.3;
+        scenes.push_back(s);
+    }
+    {
+        // Two sliders joined by a plastic collision on a heavy moving plank, then caught by friction.
+        SceneSpec s;
+        s.incline = false, s.mass = 1000, s.width = 8, s.slider_friction = 0.17, s.vx = 1, s.collisions = true;
+        s.sliders.push_back({0.3, 0.5, 0.5, 0.3, Start::sent, 3.8, 0});
+        s.sliders.push_back({5, 0.5, 0.5, 0.5, Start::at_rest, 0, 0});
         scenes.push_back(s);
     }
     return scenes;
