@@ -34,6 +34,7 @@ struct StepScratch {
     // By incline slot: the acceleration along the ground that its sliders' normal forces are found with.
     std::array<double, body_capacity> incline_acceleration{}; // m/s²
     std::array<int, body_capacity> incline_face_of{}; // by ball slot: the incline it runs on in its last pass, or −1
+    std::array<int, body_capacity> bounced_off{};     // by ball slot: the plank or incline it bounced off, or −1
     bool stopped_by_drag = false;                     // a drag or friction rule stops the body within this step
     bool string_velocity_applied = false;
     ContactSurface contact_surface = ContactSurface::none;

@@ -263,6 +263,21 @@ std::vector<SceneSpec> first_broken_scenes() {
         scenes.push_back(s);
     }
     {
+        // A ball dropped on a free incline that holds a slider.
+        SceneSpec s;
+        s.mass = 1, s.width = 6, s.angle = 30, s.slider_friction = 0.8;
+        s.sliders.push_back({1, 0.5, 0.5, 0.7, Start::at_rest, 0, 1});
+        s.ball = {BallStart::dropped, 1, 0.1, 0.4, 1, 1};
+        scenes.push_back(s);
+    }
+    {
+        // A ball dropped on a plank, bouncing ever lower until it rests there.
+        SceneSpec s;
+        s.incline = false, s.mass = 1, s.width = 6;
+        s.ball = {BallStart::dropped, 0.16, 0.14, 0.2, 0.4, 0.05};
+        scenes.push_back(s);
+    }
+    {
         // A heavy slider thrown up a very light incline.
         SceneSpec s;
         s.mass = 0.1, s.width = 6, s.angle = 37, s.slider_friction = 0.3;

@@ -848,11 +848,10 @@ TEST(InclineContact, ABallOnTheSlopeOfAFreeWedgeRunsOnItAndPushesItAway) {
 
 TEST(InclineContact, ABallBouncingOffAFreeWedgeSetsItMoving) {
     // A 1 kg ball dropped onto the smooth 30° slope of a free wedge on a smooth floor, the wedge at
-    // rest or running away from the ball. At the bounce the two part across the slope at exactly the
-    // elasticity times the speed they met with, and the wedge takes its share: the momentum along the
-    // floor is kept exactly, and a fully elastic bounce keeps the energy to a step's worth: what the
-    // step's weight gave the ball across the slope is shared as the slope holds it (off a fixed slope
-    // the reflection drops it and keeps the energy closer).
+    // rest or running away from the ball. At the bounce, at the step's start, the two part across the
+    // slope at exactly the elasticity times the speed they met with, and the wedge takes its share;
+    // the ball then flies the step under its weight. The momentum along the floor is kept exactly, and
+    // a fully elastic bounce keeps the energy.
     for (const auto& [wedge_mass, wedge_v] : {std::pair{2.0, 0.0}, std::pair{0.2, 2.0}}) {
         for (const double e : {1.0, 0.5}) {
             const double mass = wedge_mass; // a name the lambdas below can capture
@@ -875,10 +874,10 @@ TEST(InclineContact, ABallBouncingOffAFreeWedgeSetsItMoving) {
                 },
                 1);
             EXPECT_LT(met, -1) << label;
-            EXPECT_NEAR(apart(), -e * met, 1e-9) << label;
+            EXPECT_NEAR(apart(), -e * met - g * std::cos(30 * pi / 180) * 0.0005, 1e-9) << label;
             EXPECT_NEAR(mass * lab.body(wedge).vx + lab.body(ball).vx, (mass + 1) * wedge_v, 1e-12) << label;
             if (e == 1) {
-                EXPECT_NEAR(energy(), before, 1e-3 * before) << label;
+                EXPECT_NEAR(energy(), before, 1e-12 * before) << label;
             }
         }
     }
