@@ -90,10 +90,10 @@ double slope_distance(const InclineGeometry& g, Vec2 p) { return dot(p - Vec2{g.
 /// Puts the slider's centre on the line h / (2 cos θ) above the slope of the incline as it stands.
 void keep_on_slope(Body& slider, const Body& incline) {
     const InclineGeometry g = slider_view(slider, incline.x, incline.y, incline);
-    const double lift = slider.height / (2 * std::cos(g.theta));
+    const double lift = slider.height / (2 * g.cos_theta);
     if (slider_angle_degrees(slider) >= 45) {
         // Steep: fit x to y, which moves less per rounding step.
-        const double run = (slider.y - g.base_y - lift) / std::tan(g.theta);
+        const double run = (slider.y - g.base_y - lift) / g.tan_theta;
         slider.x = g.side == 0 ? g.toe_x + run : g.toe_x - run;
     } else {
         slider.y = g.slope_y(slider.x) + lift;
@@ -172,67 +172,65 @@ bool catch_reversed_sliders(Step& step, int s, const BodyList& riders, const Inc
     return true;
 }
 
-/// What predict_incline_accelerations finds for one incline: its acceleration along the ground (NaN
-/// when it has none to give), and the sliding sliders whose friction grows with the incline's
-/// acceleration faster than the incline's inertia: with them the incline has no inertia left, and
-/// friction cannot let them slide.
-struct InclinePrediction {
-    double acceleration = 0; // m/s²
-    BodyList locking;
+/// What a sliding slider on an incline does to the incline along the ground, by the incline's
+/// acceleration a: it presses with N = N0 − σ m sin θ · a, and the incline feels the reverse of N along
+/// the outward normal and of its kinetic friction μN up or down the slope, per unit of N `reaction`.
+struct SlidingRider {
+    double n0 = 0, n_per_a = 0; // N, N per m/s²
+    Vec2 reaction{};
 };
 
-InclinePrediction predict_incline(Step& step, int s) {
-    const Body& incline = step.body(s);
-    const double gravity = step.on(switch_gravity) ? step.experiment.settings.constants.g : 0.0;
-    const InclineGeometry g = incline_geometry(incline);
+SlidingRider sliding_rider(const Body& b, const Body& incline, const InclineGeometry& g, double gravity) {
     const double sigma = g.side == 0 ? 1.0 : -1.0;
-    const double sin_t = std::sin(g.theta), cos_t = std::cos(g.theta);
-    // Along the ground: inertia · a = push, with the load on the floor (negative: pressed) = load +
-    // load_per_a · a. A sliding slider presses with N = N0 − σ m sin θ · a, and the incline feels the
-    // reverse of N along the outward normal and of its kinetic friction μN up or down the slope.
-    InclinePrediction found;
+    const double sin_t = g.sin_theta, cos_t = g.cos_theta;
+    const Vec2 f0{b.applied_fx, b.applied_fy - b.mass * gravity};
+    const double sense = std::fabs(b.vy) < 1e-12 ? 0.0 : b.vy < 0 ? 1.0 : -1.0;
+    return {sigma * sin_t * f0.x - cos_t * f0.y, -sigma * b.mass * sin_t,
+            g.outward + g.up_slope * (sense * incline.slider_friction)};
+}
+
+/// The acceleration along the ground of incline s that its own forces and the weights of the sliders
+/// on it give it, each sliding slider's normal force found with that same acceleration; NaN when its
+/// sliding sliders' friction grows with the acceleration faster than the incline's inertia, so that
+/// friction cannot let them slide.
+double predicted_acceleration(Step& step, int s, const InclineGeometry& g, double gravity) {
+    const Body& incline = step.body(s);
+    // inertia · a = push, with the load on the floor (negative: pressed) = load + load_per_a · a.
     double inertia = incline.mass, push = incline.applied_fx;
     double load = incline.applied_fy - incline.mass * gravity, load_per_a = 0;
     for (const int p : step.scene.sliders_on[static_cast<std::size_t>(s)]) {
         const Body& b = step.body(p);
         if (b.support_state == SupportState::off) continue;
-        const Vec2 f0{b.applied_fx, b.applied_fy - b.mass * gravity};
         if (b.support_state == SupportState::held) {
             inertia += b.mass;
-            push += f0.x;
-            load += f0.y;
+            push += b.applied_fx;
+            load += b.applied_fy - b.mass * gravity;
             continue;
         }
-        const double n0 = sigma * sin_t * f0.x - cos_t * f0.y;
-        const double n_per_a = -sigma * b.mass * sin_t;
-        const double sense = std::fabs(b.vy) < 1e-12 ? 0.0 : b.vy < 0 ? 1.0 : -1.0;
-        const Vec2 q = g.outward + g.up_slope * (sense * incline.slider_friction);
-        if (n_per_a * q.x < 0 && b.enable != 0) found.locking.add(p);
-        inertia += n_per_a * q.x;
-        push -= n0 * q.x;
-        load -= n0 * q.y;
-        load_per_a -= n_per_a * q.y;
+        const SlidingRider r = sliding_rider(b, incline, g, gravity);
+        inertia += r.n_per_a * r.reaction.x;
+        push -= r.n0 * r.reaction.x;
+        load -= r.n0 * r.reaction.y;
+        load_per_a -= r.n_per_a * r.reaction.y;
     }
     const double nan = std::numeric_limits<double>::quiet_NaN();
-    if (inertia > 0) found.locking = {};
+    if (!(inertia > 0)) return nan;
     const double mu = incline.ground_friction;
+    if (mu <= 0) return push / inertia;
     // The floor's kinetic friction against the way `way`, on the load the incline then bears.
     const auto sliding = [&](double way) {
         const double d = inertia - way * mu * load_per_a;
         return d > 0 ? (push + way * mu * load) / d : nan;
     };
-    if (mu <= 0) {
-        found.acceleration = inertia > 0 ? push / inertia : nan;
-    } else if (incline.vx != 0) {
+    if (incline.vx != 0) {
         const double way = incline.vx > 0 ? 1.0 : -1.0;
-        found.acceleration = sliding(way);
-        if ((incline.vx + found.acceleration * step.dt) * way < 0) found.acceleration = -incline.vx / step.dt;
-    } else if (std::fabs(push) > mu * std::max(-load, 0.0)) {
-        const double way = push > 0 ? 1.0 : -1.0;
-        found.acceleration = sliding(way);
-        if (found.acceleration * way < 0) found.acceleration = 0;
+        const double a = sliding(way);
+        return (incline.vx + a * step.dt) * way < 0 ? -incline.vx / step.dt : a; // the floor stops it
     }
-    return found;
+    if (std::fabs(push) <= mu * std::max(-load, 0.0)) return 0;
+    const double way = push > 0 ? 1.0 : -1.0;
+    const double a = sliding(way);
+    return a * way < 0 ? 0 : a;
 }
 
 } // namespace
@@ -367,25 +365,34 @@ void keep_sliders_on_slope(Step& step, int s) {
 }
 
 void predict_incline_accelerations(Step& step) {
+    const double gravity = step.on(switch_gravity) ? step.experiment.settings.constants.g : 0.0;
     for (const int s : step.scene.supports) {
         const Body& incline = step.body(s);
         double& predicted = step.scratch.incline_acceleration[static_cast<std::size_t>(s)];
         predicted = incline.step_ax;
-        if (incline.kind != BodyKind::incline) continue;
+        const BodyList& sliders = step.scene.sliders_on[static_cast<std::size_t>(s)];
+        if (incline.kind != BodyKind::incline || sliders.empty()) continue;
         if (incline.enable == 0) {
             predicted = 0;
             continue;
         }
-        InclinePrediction found = predict_incline(step, s);
-        BodyList locking;
-        for (const int i : found.locking) {
-            if (!is_held_by_link(step, i)) locking.add(i);
+        const InclineGeometry g = incline_geometry(incline);
+        double a = predicted_acceleration(step, s, g, gravity);
+        if (std::isnan(a)) {
+            // The sliders whose friction takes the incline's inertia away are caught at once.
+            BodyList locking;
+            for (const int p : sliders) {
+                const Body& b = step.body(p);
+                if (b.support_state != SupportState::sliding || b.enable == 0 || is_held_by_link(step, p)) continue;
+                const SlidingRider r = sliding_rider(b, incline, g, gravity);
+                if (r.n_per_a * r.reaction.x < 0) locking.add(p);
+            }
+            if (!locking.empty()) {
+                catch_on_incline(step, s, locking, true);
+                a = predicted_acceleration(step, s, g, gravity);
+            }
         }
-        if (!locking.empty()) {
-            catch_on_incline(step, s, locking, true);
-            found = predict_incline(step, s);
-        }
-        if (std::isfinite(found.acceleration)) predicted = found.acceleration;
+        if (std::isfinite(a)) predicted = a;
     }
 }
 
@@ -443,7 +450,7 @@ void place_slider_on_support(Experiment& e, int slot, int dragged_support, Slope
             b.offset_x_on_support = b.x0 - X;
         }
         const InclineGeometry g = slider_view(b, X, Y, *support);
-        const double foot_shift = std::sin(g.theta) * b.height / 2 * (g.side == 0 ? 1 : -1);
+        const double foot_shift = g.sin_theta * b.height / 2 * (g.side == 0 ? 1 : -1);
         const double margin = 0.01 * b.length;
         double foot = b.x0 + foot_shift;
         // Not std::clamp: the bounds cross for a slider fifty times longer than the base.
@@ -454,7 +461,7 @@ void place_slider_on_support(Experiment& e, int slot, int dragged_support, Slope
             if (foot > g.base_right) foot = g.base_right - margin;
         }
         b.x0 = foot - foot_shift;
-        b.y0 = g.slope_y(b.x0) + b.height / (2 * std::cos(g.theta));
+        b.y0 = g.slope_y(b.x0) + b.height / (2 * g.cos_theta);
         b.offset_y_on_support = b.y0 - Y;
     }
     b.screen_x = e.settings.canvas.to_pixel({b.x0, b.y0}).x;

@@ -148,8 +148,8 @@ void slider_on_incline(Step& step, int i, int s) {
     const Body& incline = step.body(s);
     ForceBreakdown& forces = step.forces(i);
     const InclineGeometry g = incline_geometry(incline);
-    const double sin_t = std::sin(g.theta);
-    const double cos_t = std::cos(g.theta);
+    const double sin_t = g.sin_theta;
+    const double cos_t = g.cos_theta;
     const Vec2 f0 = total_force(b);
     const double foot = b.x + sin_t * b.height / 2 * (g.side == 0 ? 1 : -1);
     const bool in_band = g.base_left <= foot && foot <= g.base_right &&
@@ -170,7 +170,7 @@ void slider_on_incline(Step& step, int i, int s) {
     forces.friction_angle = g.side == 0 ? g.theta : std::numbers::pi - g.theta;
     // The incline's acceleration enters as a pseudo-force.
     const double m = b.working_mass;
-    const double lean = m * std::tan(g.theta) * step.scratch.incline_acceleration[static_cast<std::size_t>(s)];
+    const double lean = m * g.tan_theta * step.scratch.incline_acceleration[static_cast<std::size_t>(s)];
     const double fy = g.side == 0 ? f0.y + lean : f0.y - lean;
     const double normal = (g.side == 0 ? sin_t : -sin_t) * f0.x - cos_t * fy; // > 0 presses into the slope
     Vec2& entry = forces.inclines[static_cast<std::size_t>(s)];
@@ -266,8 +266,8 @@ bool friction_holds(Step& step, int i, int s) {
         return std::fabs(need - b.total_fx) <= std::fabs(b.total_fy * support.slider_friction);
     }
     const InclineGeometry g = incline_geometry(support);
-    const double fmax = std::fabs(step.scratch.slope_normal_force[static_cast<std::size_t>(i)] *
-                                  support.slider_friction * std::sin(g.theta));
+    const double fmax =
+        std::fabs(step.scratch.slope_normal_force[static_cast<std::size_t>(i)] * support.slider_friction * g.sin_theta);
     return std::fabs(step.scratch.slider_slope_force[static_cast<std::size_t>(i)]) <= fmax;
 }
 

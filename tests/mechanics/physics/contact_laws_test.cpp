@@ -55,8 +55,8 @@ std::string describe(const SceneSpec& s) {
       << (s.collisions ? " collisions" : "") << "\n";
     for (const SliderSpec& k : s.sliders) {
         const char* start = k.start == Start::at_rest ? "at rest" : k.start == Start::fixed ? "fixed" : "sent";
-        o << "  slider mass " << k.mass << " " << k.length << " x " << k.height << " along " << k.along << " " << start
-          << " speed " << k.speed << " elasticity " << k.elasticity << "\n";
+        o << "  slider mass " << k.mass << " " << k.length << " x " << k.height << " along " << k.along << " "
+          << start << " speed " << k.speed << " elasticity " << k.elasticity << "\n";
     }
     if (s.ball.start != BallStart::none) {
         o << "  ball " << (s.ball.start == BallStart::resting ? "resting" : "dropped") << " mass " << s.ball.mass
@@ -159,7 +159,7 @@ bool over_surface(const Body& b, const Body& support) {
     return geo.base_left + b.length < foot && foot < geo.base_right - b.length;
 }
 
-constexpr double run_time = 0.6;          // s
+constexpr double run_time = 0.6;        // s
 constexpr double energy_tolerance = 1e-9; // of the scene's energy scale, over the whole run
 constexpr double momentum_tolerance = 1e-9;
 constexpr double surface_tolerance = 1e-8; // m
