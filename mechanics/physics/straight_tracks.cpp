@@ -337,7 +337,12 @@ void bounce_off_surfaces(Step& step, int i, SlopeCheck check) {
 }
 
 void push_off_surfaces(Step& step, int i) {
-    for_each_other_surface(step, i, [&](const Surface& s, int) { push_off(step.body(i), s, step.dt); });
+    for_each_other_surface(step, i, [&](const Surface& s, int slot) {
+        // Off an incline's slope the bounce has set the ball where its flight takes it; a slope that
+        // comes at it faster meets it again in the next step.
+        if (slot >= 0 && step.body(slot).kind == BodyKind::incline && s.shape == SurfaceShape::sloped) return;
+        push_off(step.body(i), s, step.dt);
+    });
 }
 
 void contact_surface_position(Step& step, int i) {

@@ -55,8 +55,8 @@ std::string describe(const SceneSpec& s) {
       << (s.collisions ? " collisions" : "") << "\n";
     for (const SliderSpec& k : s.sliders) {
         const char* start = k.start == Start::at_rest ? "at rest" : k.start == Start::fixed ? "fixed" : "sent";
-        o << "  slider mass " << k.mass << " " << k.length << " x " << k.height << " along " << k.along << " "
-          << start << " speed " << k.speed << " elasticity " << k.elasticity << "\n";
+        o << "  slider mass " << k.mass << " " << k.length << " x " << k.height << " along " << k.along << " " << start
+          << " speed " << k.speed << " elasticity " << k.elasticity << "\n";
     }
     if (s.ball.start != BallStart::none) {
         o << "  ball " << (s.ball.start == BallStart::resting ? "resting" : "dropped") << " mass " << s.ball.mass
@@ -159,7 +159,7 @@ bool over_surface(const Body& b, const Body& support) {
     return geo.base_left + b.length < foot && foot < geo.base_right - b.length;
 }
 
-constexpr double run_time = 0.6;        // s
+constexpr double run_time = 0.6;          // s
 constexpr double energy_tolerance = 1e-9; // of the scene's energy scale, over the whole run
 constexpr double momentum_tolerance = 1e-9;
 constexpr double surface_tolerance = 1e-8; // m
@@ -275,6 +275,14 @@ std::vector<SceneSpec> first_broken_scenes() {
         SceneSpec s;
         s.incline = false, s.mass = 1, s.width = 6;
         s.ball = {BallStart::dropped, 0.16, 0.14, 0.2, 0.4, 0.05};
+        scenes.push_back(s);
+    }
+    {
+        // A ball that bounces ever lower on the slope of a light incline that runs under it.
+        SceneSpec s;
+        s.mass = 0.085, s.width = 4.6, s.angle = 20, s.slider_friction = 0.53, s.vx = -0.46;
+        s.sliders.push_back({3.84, 0.5, 0.33, 0.745, Start::sent, -3.34, 1});
+        s.ball = {BallStart::dropped, 0.315, 0.063, 0.488, 0.913, 0.047};
         scenes.push_back(s);
     }
     {
