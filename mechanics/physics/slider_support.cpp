@@ -100,6 +100,47 @@ void keep_on_slope(Body& slider, const Body& incline) {
     }
 }
 
+/// What its support's surface gave slider i over the step, N·s: the mean of its force passes, which is
+/// what its velocity took.
+Vec2 surface_impulse(const Step& step, int i) {
+    const auto k = static_cast<std::size_t>(i);
+    const int passes = step.scratch.surface_passes[k];
+    return passes == 0 ? Vec2{} : step.scratch.surface_force_sum[k] * (step.dt / passes);
+}
+
+/// Whether incline s gives way along the ground to what its sliders do to it.
+bool gives_way(const Body& incline) {
+    return incline.enable != 0 && !(incline.ground_friction > 0 && incline.vx == 0) && incline.working_mass > 0;
+}
+
+/// How fast slider i and incline s part across the slope by what the slope's push gave them this
+/// step: a slider moving away faster leaves it, and the push is taken back.
+double parting_speed_given(Step& step, int s, int i, const InclineGeometry& g) {
+    const Body& b = step.body(i);
+    const Body& incline = step.body(s);
+    const double push = std::max(dot(surface_impulse(step, i), g.outward), 0.0);
+    const double nx = g.outward.x;
+    return push * (1 / b.working_mass + (gives_way(incline) ? nx * nx / incline.working_mass : 0.0));
+}
+
+/// Slider i leaves incline s within the step: the slope it parts from pushed it with nothing and rubbed
+/// it with nothing, so what its surface did to the two over the step is taken back from both. Kept,
+/// that push would send the slider off faster than it came, with energy the slope never gave.
+void let_go(Step& step, int s, int i) {
+    Body& b = step.body(i);
+    Body& incline = step.body(s);
+    if (b.enable == 0) return;
+    const Vec2 impulse = surface_impulse(step, i);
+    step.scratch.surface_force_sum[static_cast<std::size_t>(i)] = {};
+    const Vec2 change = impulse * (-1 / b.working_mass);
+    set_velocity(b, velocity(b) + change);
+    set_position(b, position(b) + change * (step.dt / 2));
+    if (!gives_way(incline)) return;
+    const double back = impulse.x / incline.working_mass;
+    incline.vx += back;
+    incline.x += back * step.dt / 2;
+}
+
 /// Sliders caught on incline s: each goes on with the incline, the two (and what the incline carries)
 /// at the speed along the ground that keeps their momentum. An incline the floor holds at rest, or a
 /// disabled one, keeps still and passes the catch to the ground. A catch at the step's start is an
@@ -305,11 +346,11 @@ void keep_sliders_on_slope(Step& step, int s) {
             // A held slider moves with the incline, whose mass carries its own.
             if (!on[static_cast<std::size_t>(i)] || is_ball(b) || b.support_state == SupportState::held) continue;
             const double away = leaving_speed(g, Vec2{b.vx - incline.vx, b.vy}) - nx * dv;
-            const double push = std::max(step.scratch.slope_normal_force[static_cast<std::size_t>(i)], 0.0) * step.dt;
-            if (away > 1e-12 && b.working_mass * away > push) {
+            if (away > 1e-12 && away > parting_speed_given(step, s, i, g)) {
                 b.support_state = SupportState::off;
                 on[static_cast<std::size_t>(i)] = false;
                 settled = false;
+                let_go(step, s, i);
             }
         }
     }

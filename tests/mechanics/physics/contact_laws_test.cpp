@@ -286,6 +286,14 @@ std::vector<SceneSpec> first_broken_scenes() {
         scenes.push_back(s);
     }
     {
+        // A ball bouncing off a smooth free incline kicks it away from the slider on it.
+        SceneSpec s;
+        s.mass = 5.68, s.width = 5.9, s.angle = 21.6, s.side = 1;
+        s.sliders.push_back({3.54, 0.27, 0.33, 0.797, Start::sent, 0.267, 0.54});
+        s.ball = {BallStart::dropped, 0.162, 0.162, 0.505, 0.34, 1};
+        scenes.push_back(s);
+    }
+    {
         // A heavy slider thrown up a very light incline.
         SceneSpec s;
         s.mass = 0.1, s.width = 6, s.angle = 37, s.slider_friction = 0.3;
