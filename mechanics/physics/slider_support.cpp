@@ -242,7 +242,10 @@ double predicted_acceleration(Step& step, int s, const InclineGeometry& g, doubl
     for (const int p : step.scene.sliders_on[static_cast<std::size_t>(s)]) {
         const Body& b = step.body(p);
         if (b.support_state == SupportState::off) continue;
-        if (b.support_state == SupportState::held) {
+        // One at rest on a rough slope is foreseen held: static friction holds it unless the slope is
+        // too steep for it, and then it starts from rest.
+        const bool at_rest = std::fabs(b.vy) < 1e-12 && incline.slider_friction > 0;
+        if (b.support_state == SupportState::held || at_rest) {
             inertia += b.mass;
             push += b.applied_fx;
             load += b.applied_fy - b.mass * gravity;

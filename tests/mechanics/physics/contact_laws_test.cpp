@@ -7,6 +7,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
 #include <numbers>
@@ -164,6 +165,19 @@ constexpr double energy_tolerance = 1e-9; // of the scene's energy scale, over t
 constexpr double momentum_tolerance = 1e-9;
 constexpr double surface_tolerance = 1e-8; // m
 
+// Under the sanitizers a step takes some twenty times as long: the first of the same scenes there.
+#if defined(__SANITIZE_ADDRESS__)
+constexpr int random_scenes = 750;
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+constexpr int random_scenes = 750;
+#else
+constexpr int random_scenes = 3000;
+#endif
+#else
+constexpr int random_scenes = 3000;
+#endif
+
 /// Runs the scene and returns the first law it breaks, with the time and the numbers, or "".
 std::string broken_law(const SceneSpec& s) {
     Built built;
@@ -191,7 +205,13 @@ std::string broken_law(const SceneSpec& s) {
     };
     // Which sliders start at rest on a slope that cannot move under them.
     const double theta = s.angle * std::numbers::pi / 180;
-    const bool still_slope = s.incline && s.mass >= 1000 && s.vx == 0;
+    // Which sliders start at rest on a slope that cannot move under them: that of a heavy incline, or
+    // of a free one that nothing moves, all its sliders at rest where friction holds them.
+    const double theta_tan = std::tan(theta);
+    const bool heavy_slope = s.incline && s.mass >= 1000 && s.vx == 0;
+    const bool held_still =
+        s.incline && s.vx == 0 && theta_tan * 1.05 < s.slider_friction &&
+        std::all_of(s.sliders.begin(), s.sliders.end(), [](const SliderSpec& k) { return k.start == Start::at_rest; });
     std::string broken;
     lab.run_while(
         [&] {
@@ -231,19 +251,19 @@ std::string broken_law(const SceneSpec& s) {
         },
         run_time);
     if (!broken.empty()) return broken;
-    if (still_slope && s.ball.start == BallStart::none) {
+    if ((heavy_slope || held_still) && s.ball.start == BallStart::none) {
         for (std::size_t k = 0; k < built.sliders.size(); ++k) {
             if (s.sliders[k].start != Start::at_rest) continue;
             const Body& b = lab.body(built.sliders[k]);
             const double speed = std::hypot(b.vx - support.vx, b.vy);
-            const double steep = std::tan(theta) / s.slider_friction; // > 1: steeper than friction holds
-            if (steep > 1.05 && speed < 1e-3) {
-                o << b.name << " at " << speed << " m/s, slope " << std::tan(theta) << " against friction "
+            const double steep = theta_tan / s.slider_friction; // > 1: steeper than friction holds
+            if (heavy_slope && steep > 1.05 && speed < 1e-3) {
+                o << b.name << " at " << speed << " m/s, slope " << theta_tan << " against friction "
                   << s.slider_friction;
                 return report("a slider at rest on a steep slope did not slide");
             }
             if (steep < 1 / 1.05 && speed > 1e-9) {
-                o << b.name << " at " << speed << " m/s, slope " << std::tan(theta) << " against friction "
+                o << b.name << " at " << speed << " m/s, slope " << theta_tan << " against friction "
                   << s.slider_friction;
                 return report("a slider at rest on a gentle slope slid");
             }
@@ -316,6 +336,13 @@ std::vector<SceneSpec> first_broken_scenes() {
         s.incline = false, s.mass = 1000, s.width = 8, s.slider_friction = 0.17, s.vx = 1, s.collisions = true;
         s.sliders.push_back({0.3, 0.5, 0.5, 0.3, Start::sent, 3.8, 0});
         s.sliders.push_back({5, 0.5, 0.5, 0.5, Start::at_rest, 0, 0});
+        scenes.push_back(s);
+    }
+    {
+        // A slider at rest on a light free incline, where friction holds it: nothing moves.
+        SceneSpec s;
+        s.mass = 0.8, s.width = 8, s.angle = 27.5, s.slider_friction = 1;
+        s.sliders.push_back({2.74, 0.52, 0.4, 0.36, Start::at_rest, 0, 1});
         scenes.push_back(s);
     }
     return scenes;
