@@ -121,7 +121,8 @@ void slider_on_plank(Step& step, int i, int s) {
     }
     // Sliding: would the motion relative to the plank reverse within one step without friction, or
     // within eight with it? The plank's acceleration over the last sub-step stands for its own.
-    const double plank_acceleration = plank.step_ax;
+    // One the floor's friction has stopped stands still until a push beats its grip.
+    const double plank_acceleration = plank.ground_friction > 0 && plank.vx == 0 ? 0.0 : plank.step_ax;
     const double next = relative + (b.total_fx / b.working_mass - plank_acceleration) * step.dt;
     if ((relative > 0 && next < 0) || (relative < 0 && next > 0)) {
         forces.friction_state = FrictionState::held;

@@ -339,6 +339,15 @@ std::vector<SceneSpec> first_broken_scenes() {
         scenes.push_back(s);
     }
     {
+        // A light plank carrying a slider, stopped by the floor's friction: the slider stops with it.
+        SceneSpec s;
+        s.incline = false, s.mass = 0.16274876085944018, s.width = 4.1267028254310425;
+        s.floor_friction = 0.56878357828203052, s.slider_friction = 0.95616764817531041;
+        s.sliders.push_back({2.8529488068512778, 0.41025171875203748, 0.38659432932016469, 0.53964427219500732,
+                             Start::sent, 0.37947669109438831, 0.51578196688023126});
+        scenes.push_back(s);
+    }
+    {
         // A slider at rest on a light free incline, where friction holds it: nothing moves.
         SceneSpec s;
         s.mass = 0.8, s.width = 8, s.angle = 27.5, s.slider_friction = 1;
