@@ -197,8 +197,12 @@ void slider_on_incline(Step& step, int i, int s) {
             return;
         }
     }
+    // Would the motion along the slope turn within the step without friction, or has it turned since
+    // the step began (the second pass looks from the predictor's velocity)? Friction stops a motion;
+    // pushing the turned one back would hand it what the step's weight took away.
     const double next = b.vy + b.total_fy / m * step.dt;
-    if ((b.vy > 0 && next < 0) || (b.vy < 0 && next > 0)) {
+    const bool turned = (b.vy > 0 && b.step_vy < 0) || (b.vy < 0 && b.step_vy > 0);
+    if ((b.vy > 0 && next < 0) || (b.vy < 0 && next > 0) || turned) {
         forces.friction_state = FrictionState::held;
         return;
     }

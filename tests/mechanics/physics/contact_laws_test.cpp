@@ -348,6 +348,15 @@ std::vector<SceneSpec> first_broken_scenes() {
         scenes.push_back(s);
     }
     {
+        // A slider sent up the slope of an incline the floor holds, coming to rest on it.
+        SceneSpec s;
+        s.mass = 13.768990289691811, s.width = 7.597329341942725, s.angle = 34.337272539665378;
+        s.floor_friction = 0.65259629327711033, s.slider_friction = 0.59086027193511437;
+        s.sliders.push_back({4.5430415518358691, 0.42216709429174482, 0.26961730417240082, 0.24228740094498016,
+                             Start::sent, 3.1917174103245909, 0.062692790119117325});
+        scenes.push_back(s);
+    }
+    {
         // A slider at rest on a light free incline, where friction holds it: nothing moves.
         SceneSpec s;
         s.mass = 0.8, s.width = 8, s.angle = 27.5, s.slider_friction = 1;
