@@ -281,6 +281,10 @@ std::vector<SceneSpec> first_broken_scenes() {
         s.mass = 0.5, s.width = 8, s.angle = 40, s.side = 1, s.floor_friction = 0.75, s.slider_friction = 0.8;
         s.sliders.push_back({6, 0.5, 0.5, 0.7, Start::sent, 3, 1});
         scenes.push_back(s);
+        for (const double floor : {0.6, 0.8}) {
+            s.floor_friction = floor;
+            scenes.push_back(s);
+        }
     }
     {
         // A ball dropped on a free incline that holds a slider.
