@@ -12,8 +12,9 @@
 namespace mechanics {
 
 struct InclineGeometry {
-    int side = 0;         // 0: rising to the right; 1: rising to the left
-    double theta = 0;     // rad, the slope angle
+    int side = 0;     // 0: rising to the right; 1: rising to the left
+    double theta = 0; // rad, the slope angle
+    double sin_theta = 0, cos_theta = 1, tan_theta = 0;
     double base_y = 0;    // m
     double toe_x = 0;     // m, where the slope meets the base
     double base_left = 0; // m, ends of the base
@@ -23,7 +24,7 @@ struct InclineGeometry {
     Vec2 along{};    // the support rules' slope direction: (cos θ, sin θ) or (cos(π − θ), sin(π − θ))
 
     /// Height of the slope above abscissa x.
-    double slope_y(double x) const { return base_y + std::tan(theta) * (side == 0 ? x - toe_x : toe_x - x); }
+    double slope_y(double x) const { return base_y + tan_theta * (side == 0 ? x - toe_x : toe_x - x); }
 };
 
 /// The slope angle of `side` in radians, from angles stored in degrees.
@@ -38,6 +39,9 @@ inline InclineGeometry incline_geometry(double x, double y, double width, double
     g.base_y = y - height / 3;
     const double s = std::sin(theta);
     const double c = std::cos(theta);
+    g.sin_theta = s;
+    g.cos_theta = c;
+    g.tan_theta = s / c;
     if (g.side == 0) {
         g.toe_x = x - 2 * width / 3;
         g.base_left = g.toe_x;

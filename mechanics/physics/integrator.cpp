@@ -318,6 +318,7 @@ void Integrator::integrate_step(Experiment& experiment, bool running) {
         if (b.enable != 0) continue;
         b.vx = b.step_vx = b.step_ax = 0;
     }
+    predict_incline_accelerations(step);
     // Sliders are stepped before the planks and inclines they rest on.
     for (const int i : scene_.visiting_order) {
         step_body(step, i);

@@ -11,6 +11,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <limits>
 
 namespace mechanics {
 
@@ -89,14 +90,191 @@ double slope_distance(const InclineGeometry& g, Vec2 p) { return dot(p - Vec2{g.
 /// Puts the slider's centre on the line h / (2 cos θ) above the slope of the incline as it stands.
 void keep_on_slope(Body& slider, const Body& incline) {
     const InclineGeometry g = slider_view(slider, incline.x, incline.y, incline);
-    const double lift = slider.height / (2 * std::cos(g.theta));
+    const double lift = slider.height / (2 * g.cos_theta);
     if (slider_angle_degrees(slider) >= 45) {
         // Steep: fit x to y, which moves less per rounding step.
-        const double run = (slider.y - g.base_y - lift) / std::tan(g.theta);
+        const double run = (slider.y - g.base_y - lift) / g.tan_theta;
         slider.x = g.side == 0 ? g.toe_x + run : g.toe_x - run;
     } else {
         slider.y = g.slope_y(slider.x) + lift;
     }
+}
+
+/// What its support's surface gave slider i over the step, N·s: the mean of its force passes, which is
+/// what its velocity took.
+Vec2 surface_impulse(const Step& step, int i) {
+    const auto k = static_cast<std::size_t>(i);
+    const int passes = step.scratch.surface_passes[k];
+    return passes == 0 ? Vec2{} : step.scratch.surface_force_sum[k] * (step.dt / passes);
+}
+
+/// Whether incline s gives way along the ground to what its sliders do to it.
+bool gives_way(const Body& incline) {
+    return incline.enable != 0 && !(incline.ground_friction > 0 && incline.vx == 0) && incline.working_mass > 0;
+}
+
+/// How fast slider i and incline s part across the slope by what the slope's push gave them this
+/// step: a slider moving away faster leaves it, and the push is taken back.
+double parting_speed_given(Step& step, int s, int i, const InclineGeometry& g) {
+    const Body& b = step.body(i);
+    const Body& incline = step.body(s);
+    const double push = std::max(dot(surface_impulse(step, i), g.outward), 0.0);
+    const double nx = g.outward.x;
+    return push * (1 / b.working_mass + (gives_way(incline) ? nx * nx / incline.working_mass : 0.0));
+}
+
+/// Slider i leaves incline s within the step: the slope it parts from pushed it with nothing and rubbed
+/// it with nothing, so what its surface did to the two over the step is taken back from both. Kept,
+/// that push would send the slider off faster than it came, with energy the slope never gave.
+void let_go(Step& step, int s, int i) {
+    Body& b = step.body(i);
+    Body& incline = step.body(s);
+    if (b.enable == 0) return;
+    const Vec2 impulse = surface_impulse(step, i);
+    step.scratch.surface_force_sum[static_cast<std::size_t>(i)] = {};
+    const Vec2 change = impulse * (-1 / b.working_mass);
+    set_velocity(b, velocity(b) + change);
+    set_position(b, position(b) + change * (step.dt / 2));
+    if (!gives_way(incline)) return;
+    const double back = impulse.x / incline.working_mass;
+    incline.vx += back;
+    incline.x += back * step.dt / 2;
+}
+
+/// Sliders caught on incline s: each goes on with the incline, the two (and what the incline carries)
+/// at the speed along the ground that keeps their momentum. An incline the floor holds at rest, or a
+/// disabled one, keeps still and passes the catch to the ground. A catch at the step's start is an
+/// impulse before it: both count as having begun the step with the common speed.
+void catch_on_incline(Step& step, int s, const BodyList& caught, bool at_start) {
+    Body& incline = step.body(s);
+    double carried = incline.working_mass;
+    if (at_start) {
+        carried = incline.mass;
+        for (const int p : step.scene.sliders_on[static_cast<std::size_t>(s)]) {
+            if (step.body(p).support_state == SupportState::held) carried += step.body(p).mass;
+        }
+    }
+    double mass = 0, momentum = 0;
+    for (const int i : caught) {
+        const Body& b = step.body(i);
+        const double m = at_start ? b.mass : b.working_mass;
+        mass += m;
+        momentum += m * b.vx;
+    }
+    const bool still = incline.enable == 0 || (incline.ground_friction > 0 && incline.vx == 0);
+    const double common = still ? incline.vx : (carried * incline.vx + momentum) / (carried + mass);
+    if (at_start) {
+        incline.step_vx = common;
+    } else {
+        incline.x += (common - incline.vx) * step.dt / 2;
+        incline.working_mass += mass;
+    }
+    incline.vx = common;
+    if (step.running) set_screen_position(step, incline);
+    for (const int i : caught) {
+        Body& b = step.body(i);
+        const Vec2 change = Vec2{common, 0} - velocity(b);
+        set_velocity(b, {common, 0});
+        b.support_state = SupportState::held;
+        // Its momentum is with the incline already; the catch of a held slider hands over none again.
+        step.scratch.held_at_start[static_cast<std::size_t>(i)] = true;
+        if (at_start) {
+            b.step_vx = common;
+            b.step_vy = 0;
+            continue;
+        }
+        // Whether static friction keeps it is for its next force pass to find, with the incline's
+        // acceleration as it then carries the slider: this step's slope force was that of a sliding one.
+        step.scratch.slider_slope_force[static_cast<std::size_t>(i)] = 0;
+        set_position(b, position(b) + change * (step.dt / 2));
+        keep_on_slope(b, incline);
+        if (step.running) set_screen_position(step, b);
+    }
+}
+
+/// Friction that turned a slider's motion along its slope within the step has stopped it there, and
+/// the slider is caught. Friction can stop a relative motion, never turn it; a light incline under
+/// heavy sliders would otherwise be flung back and forth by the friction its sliders' motion feels.
+/// Returns whether a slider was caught, so that the others are held to the slope again as the incline
+/// then moves.
+bool catch_reversed_sliders(Step& step, int s, const BodyList& riders, const InclineGeometry& g) {
+    const Body& incline = step.body(s);
+    if (incline.slider_friction <= 0) return false;
+    BodyList caught;
+    for (const int i : riders) {
+        const Body& b = step.body(i);
+        if (b.kind != BodyKind::slider || b.support_state != SupportState::sliding || b.enable == 0) continue;
+        const double before = dot(Vec2{b.step_vx - incline.step_vx, b.step_vy}, g.along);
+        const double after = dot(Vec2{b.vx - incline.vx, b.vy}, g.along);
+        if (((before > 0 && after < 0) || (before < 0 && after > 0)) && !is_held_by_link(step, i)) caught.add(i);
+    }
+    if (caught.empty()) return false;
+    catch_on_incline(step, s, caught, false);
+    return true;
+}
+
+/// What a sliding slider on an incline does to the incline along the ground, by the incline's
+/// acceleration a: it presses with N = N0 − σ m sin θ · a, and the incline feels the reverse of N along
+/// the outward normal and of its kinetic friction μN up or down the slope, per unit of N `reaction`.
+struct SlidingRider {
+    double n0 = 0, n_per_a = 0; // N, N per m/s²
+    Vec2 reaction{};
+};
+
+SlidingRider sliding_rider(const Body& b, const Body& incline, const InclineGeometry& g, double gravity) {
+    const double sigma = g.side == 0 ? 1.0 : -1.0;
+    const double sin_t = g.sin_theta, cos_t = g.cos_theta;
+    const Vec2 f0{b.applied_fx, b.applied_fy - b.mass * gravity};
+    const double sense = std::fabs(b.vy) < 1e-12 ? 0.0 : b.vy < 0 ? 1.0 : -1.0;
+    return {sigma * sin_t * f0.x - cos_t * f0.y, -sigma * b.mass * sin_t,
+            g.outward + g.up_slope * (sense * incline.slider_friction)};
+}
+
+/// The acceleration along the ground of incline s that its own forces and the weights of the sliders
+/// on it give it, each sliding slider's normal force found with that same acceleration; NaN when its
+/// sliding sliders' friction grows with the acceleration faster than the incline's inertia, so that
+/// friction cannot let them slide.
+double predicted_acceleration(Step& step, int s, const InclineGeometry& g, double gravity) {
+    const Body& incline = step.body(s);
+    // inertia · a = push, with the load on the floor (negative: pressed) = load + load_per_a · a.
+    double inertia = incline.mass, push = incline.applied_fx;
+    double load = incline.applied_fy - incline.mass * gravity, load_per_a = 0;
+    for (const int p : step.scene.sliders_on[static_cast<std::size_t>(s)]) {
+        const Body& b = step.body(p);
+        if (b.support_state == SupportState::off) continue;
+        // One at rest on a rough slope is foreseen held: static friction holds it unless the slope is
+        // too steep for it, and then it starts from rest.
+        const bool at_rest = std::fabs(b.vy) < 1e-12 && incline.slider_friction > 0;
+        if (b.support_state == SupportState::held || at_rest) {
+            inertia += b.mass;
+            push += b.applied_fx;
+            load += b.applied_fy - b.mass * gravity;
+            continue;
+        }
+        const SlidingRider r = sliding_rider(b, incline, g, gravity);
+        inertia += r.n_per_a * r.reaction.x;
+        push -= r.n0 * r.reaction.x;
+        load -= r.n0 * r.reaction.y;
+        load_per_a -= r.n_per_a * r.reaction.y;
+    }
+    const double nan = std::numeric_limits<double>::quiet_NaN();
+    if (!(inertia > 0)) return nan;
+    const double mu = incline.ground_friction;
+    if (mu <= 0) return push / inertia;
+    // The floor's kinetic friction against the way `way`, on the load the incline then bears.
+    const auto sliding = [&](double way) {
+        const double d = inertia - way * mu * load_per_a;
+        return d > 0 ? (push + way * mu * load) / d : nan;
+    };
+    if (incline.vx != 0) {
+        const double way = incline.vx > 0 ? 1.0 : -1.0;
+        const double a = sliding(way);
+        return (incline.vx + a * step.dt) * way < 0 ? -incline.vx / step.dt : a; // the floor stops it
+    }
+    if (std::fabs(push) <= mu * std::max(-load, 0.0)) return 0;
+    const double way = push > 0 ? 1.0 : -1.0;
+    const double a = sliding(way);
+    return a * way < 0 ? 0 : a;
 }
 
 } // namespace
@@ -168,13 +346,14 @@ void keep_sliders_on_slope(Step& step, int s) {
         settled = true;
         for (const int i : riders) {
             Body& b = step.body(i);
-            if (!on[static_cast<std::size_t>(i)] || is_ball(b)) continue;
+            // A held slider moves with the incline, whose mass carries its own.
+            if (!on[static_cast<std::size_t>(i)] || is_ball(b) || b.support_state == SupportState::held) continue;
             const double away = leaving_speed(g, Vec2{b.vx - incline.vx, b.vy}) - nx * dv;
-            const double push = std::max(step.scratch.slope_normal_force[static_cast<std::size_t>(i)], 0.0) * step.dt;
-            if (away > 1e-12 && b.working_mass * away > push) {
+            if (away > 1e-12 && away > parting_speed_given(step, s, i, g)) {
                 b.support_state = SupportState::off;
                 on[static_cast<std::size_t>(i)] = false;
                 settled = false;
+                let_go(step, s, i);
             }
         }
     }
@@ -225,6 +404,39 @@ void keep_sliders_on_slope(Step& step, int s) {
             keep_on_slope(b, incline);
         }
         if (step.running) set_screen_position(step, b);
+    }
+    if (catch_reversed_sliders(step, s, riders, g)) keep_sliders_on_slope(step, s);
+}
+
+void predict_incline_accelerations(Step& step) {
+    const double gravity = step.on(switch_gravity) ? step.experiment.settings.constants.g : 0.0;
+    for (const int s : step.scene.supports) {
+        const Body& incline = step.body(s);
+        double& predicted = step.scratch.incline_acceleration[static_cast<std::size_t>(s)];
+        predicted = incline.step_ax;
+        const BodyList& sliders = step.scene.sliders_on[static_cast<std::size_t>(s)];
+        if (incline.kind != BodyKind::incline || sliders.empty()) continue;
+        if (incline.enable == 0) {
+            predicted = 0;
+            continue;
+        }
+        const InclineGeometry g = incline_geometry(incline);
+        double a = predicted_acceleration(step, s, g, gravity);
+        if (std::isnan(a)) {
+            // The sliders whose friction takes the incline's inertia away are caught at once.
+            BodyList locking;
+            for (const int p : sliders) {
+                const Body& b = step.body(p);
+                if (b.support_state != SupportState::sliding || b.enable == 0 || is_held_by_link(step, p)) continue;
+                const SlidingRider r = sliding_rider(b, incline, g, gravity);
+                if (r.n_per_a * r.reaction.x < 0) locking.add(p);
+            }
+            if (!locking.empty()) {
+                catch_on_incline(step, s, locking, true);
+                a = predicted_acceleration(step, s, g, gravity);
+            }
+        }
+        if (std::isfinite(a)) predicted = a;
     }
 }
 
@@ -282,7 +494,7 @@ void place_slider_on_support(Experiment& e, int slot, int dragged_support, Slope
             b.offset_x_on_support = b.x0 - X;
         }
         const InclineGeometry g = slider_view(b, X, Y, *support);
-        const double foot_shift = std::sin(g.theta) * b.height / 2 * (g.side == 0 ? 1 : -1);
+        const double foot_shift = g.sin_theta * b.height / 2 * (g.side == 0 ? 1 : -1);
         const double margin = 0.01 * b.length;
         double foot = b.x0 + foot_shift;
         // Not std::clamp: the bounds cross for a slider fifty times longer than the base.
@@ -293,7 +505,7 @@ void place_slider_on_support(Experiment& e, int slot, int dragged_support, Slope
             if (foot > g.base_right) foot = g.base_right - margin;
         }
         b.x0 = foot - foot_shift;
-        b.y0 = g.slope_y(b.x0) + b.height / (2 * std::cos(g.theta));
+        b.y0 = g.slope_y(b.x0) + b.height / (2 * g.cos_theta);
         b.offset_y_on_support = b.y0 - Y;
     }
     b.screen_x = e.settings.canvas.to_pixel({b.x0, b.y0}).x;

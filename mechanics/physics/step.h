@@ -30,8 +30,11 @@ struct StepScratch {
     // found from the sliders' own vertical forces), and the number of its passes.
     std::array<Vec2, body_capacity> surface_force_sum{}; // N
     std::array<int, body_capacity> surface_passes{};
-    std::array<bool, body_capacity> held_at_start{};  // by slider slot: held on its support as the step began
+    std::array<bool, body_capacity> held_at_start{}; // by slider slot: held on its support as the step began
+    // By incline slot: the acceleration along the ground that its sliders' normal forces are found with.
+    std::array<double, body_capacity> incline_acceleration{}; // m/s²
     std::array<int, body_capacity> incline_face_of{}; // by ball slot: the incline it runs on in its last pass, or −1
+    std::array<int, body_capacity> bounced_off{};     // by ball slot: the plank or incline it bounced off, or −1
     bool stopped_by_drag = false;                     // a drag or friction rule stops the body within this step
     bool string_velocity_applied = false;
     ContactSurface contact_surface = ContactSurface::none;
@@ -154,6 +157,10 @@ void keep_sliders_on_slopes(Step& step);
 /// the incline moves (or is set moving) in direction `sense`.
 double slope_share_factor(const Body& incline, Vec2 outward, double sense);
 void keep_sliders_on_slope(Step& step, int s);
+/// Before the bodies' steps: the acceleration of each free incline that its weight, its own forces and
+/// the sliders on it give it together, with each sliding slider's normal force found with that same
+/// acceleration.
+void predict_incline_accelerations(Step& step);
 void keep_slider_on_support(Step& step, int i);
 void settle_held_sliders(Step& step);
 

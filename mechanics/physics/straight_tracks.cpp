@@ -155,20 +155,23 @@ void straight_track_forces_sloped(Step& step, int i, const Surface& s, double u,
     }
 }
 
-void bounce(Body& b, const Surface& s, double dt) {
+/// The ball goes back across the surface by what its step moved it across: the reflected speed is that
+/// of the step's start, so is the place it leaves from, and a bounce gives it no height its speed did
+/// not pay for.
+void bounce(Body& b, const Surface& s) {
     const double e = restitution(b);
     switch (s.shape) {
     case SurfaceShape::horizontal:
-        b.y -= b.vy * dt;
+        b.y = b.step_y;
         b.vy = -b.step_vy * e;
         break;
     case SurfaceShape::vertical:
-        b.x -= b.vx * dt;
+        b.x = b.step_x;
         b.vx = -b.step_vx * e;
         break;
     case SurfaceShape::sloped: {
         const Vec2 v = velocity(b);
-        set_position(b, position(b) - s.normal * (dot(v, s.normal) * dt));
+        set_position(b, position(b) - s.normal * dot(position(b) - Vec2{b.step_x, b.step_y}, s.normal));
         // The normal speed of the sub-step's start is reversed; the tangential part is the current
         // one, so that a ball resting on a slope keeps the speed it gains along it.
         const Vec2 start_v{b.step_vx, b.step_vy};
@@ -178,20 +181,18 @@ void bounce(Body& b, const Surface& s, double dt) {
     }
 }
 
-/// Off the slope of an incline the ball bounces as two bodies meet along the slope's normal: their
-/// speed apart across it is the elasticity times the ball's speed towards it at the sub-step's start,
-/// and the incline, free to move along the ground, takes the impulse that makes it so (with what the
-/// step's forces gave the ball across the slope), unless the floor's friction holds it at rest or it
-/// is disabled. The share is given once, in the corrector, as an impulse at the step's start (the
-/// incline takes its own step after the ball); a disabled ball, put back every step, gives none. The
-/// tangential part is the current one, as on other sloped surfaces. Against a fixed slope this is the
-/// reflection of the start velocity's normal part.
+/// Off the slope of an incline the ball bounces as two bodies meet along the slope's normal, at the
+/// sub-step's start: their speed apart across it is then the elasticity times the ball's speed towards
+/// it, and the incline, free to move along the ground, takes the impulse that makes it so, unless the
+/// floor's friction holds it at rest or it is disabled. From there the ball flies the step under the
+/// step's forces, which the slope no longer takes: the incline gains nothing from the ball's weight,
+/// and the two part with no energy a bounce did not have. The share is given once, in the corrector
+/// (the incline takes its own step after the ball); a disabled ball, put back every step, gives none.
+/// Against a fixed slope the start velocity's normal part is reflected.
 void bounce_off_incline(Body& b, Body& incline, const Surface& s, double dt, bool share) {
     const double e = restitution(b);
     const Vec2 n = s.normal; // out of the incline
-    const Vec2 v = velocity(b);
     const Vec2 start_v{b.step_vx, b.step_vy};
-    set_position(b, position(b) - n * (dot(v, n) * dt));
     const bool free = incline.enable != 0 && !(incline.ground_friction > 0 && incline.vx == 0);
     // Along the ground the incline takes k per unit of the impulse, the floor's friction included.
     // Friction that outweighs the push along the ground brakes the incline, but its slope yields no
@@ -201,8 +202,7 @@ void bounce_off_incline(Body& b, Body& incline, const Surface& s, double dt, boo
     // moving at `face_vx` that takes k per unit of it along the ground.
     const auto impulse_for = [&](double face_vx, double k) {
         const double towards = dot(start_v - Vec2{face_vx, 0}, n);
-        const double across = dot(v - Vec2{face_vx, 0}, n); // as the step's forces have left it
-        return (-e * towards - across) / (1 / b.working_mass + std::max(n.x * k, 0.0) / M);
+        return -(1 + e) * towards / (1 / b.working_mass + std::max(n.x * k, 0.0) / M);
     };
     // Friction opposes the way the incline ends up moving, and at most stops it: a bounce that turns
     // it has friction against its new way; one that friction would leave neither going on nor turned
@@ -220,7 +220,9 @@ void bounce_off_incline(Body& b, Body& incline, const Surface& s, double dt, boo
             dv = -vx;
         }
     }
-    set_velocity(b, s.tangent * dot(v, s.tangent) + n * (dot(v, n) + impulse / b.working_mass));
+    const Vec2 kick = n * (impulse / b.working_mass);
+    set_velocity(b, velocity(b) + kick);
+    set_position(b, position(b) + kick * dt);
     if (share && free && b.enable != 0) {
         incline.vx += dv;
         incline.step_vx += dv;
@@ -258,6 +260,7 @@ void find_contact_surface(Step& step, int i, bool first_pass) {
     scratch.contact_index = 0;
     const int was_on = scratch.incline_face_of[static_cast<std::size_t>(i)];
     scratch.incline_face_of[static_cast<std::size_t>(i)] = -1;
+    if (first_pass) scratch.bounced_off[static_cast<std::size_t>(i)] = -1;
     const Body& b = step.body(i);
     const Vec2 p = position(b);
     const double r = b.radius;
@@ -272,7 +275,8 @@ void find_contact_surface(Step& step, int i, bool first_pass) {
         const Body& support = step.body(slot);
         // The second pass runs after the ball has moved a step on, the incline not yet: a ball that ran
         // on its slope in the first pass is sought where the slope will stand (in the still scene's
-        // step the ball is put back instead).
+        // step the ball is put back instead). One that bounced off a face in the first pass leaves it.
+        if (!first_pass && slot == scratch.bounced_off[static_cast<std::size_t>(i)]) continue;
         const double ahead = !first_pass && step.running && slot == was_on ? support.vx * step.dt : 0;
         if (!touches(support_face(support, ahead), p, r)) continue;
         scratch.contact_surface = support.kind == BodyKind::plank ? ContactSurface::plank : ContactSurface::incline;
@@ -323,16 +327,22 @@ void contact_surface_velocity(Step& step, int i, SlopeCheck check) {
 
 void bounce_off_surfaces(Step& step, int i, SlopeCheck check) {
     for_each_other_surface(step, i, [&](const Surface& s, int slot) {
+        if (slot >= 0) step.scratch.bounced_off[static_cast<std::size_t>(i)] = slot;
         if (slot >= 0 && step.body(slot).kind == BodyKind::incline && s.shape == SurfaceShape::sloped) {
             bounce_off_incline(step.body(i), step.body(slot), s, step.dt, check == SlopeCheck::corrector);
         } else {
-            bounce(step.body(i), s, step.dt);
+            bounce(step.body(i), s);
         }
     });
 }
 
 void push_off_surfaces(Step& step, int i) {
-    for_each_other_surface(step, i, [&](const Surface& s, int) { push_off(step.body(i), s, step.dt); });
+    for_each_other_surface(step, i, [&](const Surface& s, int slot) {
+        // Off an incline's slope the bounce has set the ball where its flight takes it; a slope that
+        // comes at it faster meets it again in the next step.
+        if (slot >= 0 && step.body(slot).kind == BodyKind::incline && s.shape == SurfaceShape::sloped) return;
+        push_off(step.body(i), s, step.dt);
+    });
 }
 
 void contact_surface_position(Step& step, int i) {

@@ -32,7 +32,9 @@ void take_support_motion(Body& slider, const Body& support, double dt) {
     slider.vy = support.vy;
     slider.step_vx = support.step_vx;
     slider.step_vy = support.step_vy;
-    slider.x = slider.step_x + (slider.step_vx + slider.vx) * dt / 2;
+    // It moves as far as its support did, whatever rule moved the support (one the floor stopped
+    // within the step moves by its end velocity alone).
+    slider.x = slider.step_x + (support.x - support.step_x);
     slider.y = slider.step_y + (slider.step_vy + slider.vy) * dt / 2;
 }
 
@@ -121,7 +123,8 @@ void slider_on_plank(Step& step, int i, int s) {
     }
     // Sliding: would the motion relative to the plank reverse within one step without friction, or
     // within eight with it? The plank's acceleration over the last sub-step stands for its own.
-    const double plank_acceleration = plank.step_ax;
+    // One the floor's friction has stopped stands still until a push beats its grip.
+    const double plank_acceleration = plank.ground_friction > 0 && plank.vx == 0 ? 0.0 : plank.step_ax;
     const double next = relative + (b.total_fx / b.working_mass - plank_acceleration) * step.dt;
     if ((relative > 0 && next < 0) || (relative < 0 && next > 0)) {
         forces.friction_state = FrictionState::held;
@@ -148,8 +151,8 @@ void slider_on_incline(Step& step, int i, int s) {
     const Body& incline = step.body(s);
     ForceBreakdown& forces = step.forces(i);
     const InclineGeometry g = incline_geometry(incline);
-    const double sin_t = std::sin(g.theta);
-    const double cos_t = std::cos(g.theta);
+    const double sin_t = g.sin_theta;
+    const double cos_t = g.cos_theta;
     const Vec2 f0 = total_force(b);
     const double foot = b.x + sin_t * b.height / 2 * (g.side == 0 ? 1 : -1);
     const bool in_band = g.base_left <= foot && foot <= g.base_right &&
@@ -168,9 +171,9 @@ void slider_on_incline(Step& step, int i, int s) {
         return;
     }
     forces.friction_angle = g.side == 0 ? g.theta : std::numbers::pi - g.theta;
-    // The incline's acceleration over the last sub-step enters as a pseudo-force.
+    // The incline's acceleration enters as a pseudo-force.
     const double m = b.working_mass;
-    const double lean = m * std::tan(g.theta) * incline.step_ax;
+    const double lean = m * g.tan_theta * step.scratch.incline_acceleration[static_cast<std::size_t>(s)];
     const double fy = g.side == 0 ? f0.y + lean : f0.y - lean;
     const double normal = (g.side == 0 ? sin_t : -sin_t) * f0.x - cos_t * fy; // > 0 presses into the slope
     Vec2& entry = forces.inclines[static_cast<std::size_t>(s)];
@@ -196,8 +199,12 @@ void slider_on_incline(Step& step, int i, int s) {
             return;
         }
     }
+    // Would the motion along the slope turn within the step without friction, or has it turned since
+    // the step began (the second pass looks from the predictor's velocity)? Friction stops a motion;
+    // pushing the turned one back would hand it what the step's weight took away.
     const double next = b.vy + b.total_fy / m * step.dt;
-    if ((b.vy > 0 && next < 0) || (b.vy < 0 && next > 0)) {
+    const bool turned = (b.vy > 0 && b.step_vy < 0) || (b.vy < 0 && b.step_vy > 0);
+    if ((b.vy > 0 && next < 0) || (b.vy < 0 && next > 0) || turned) {
         forces.friction_state = FrictionState::held;
         return;
     }
@@ -266,8 +273,8 @@ bool friction_holds(Step& step, int i, int s) {
         return std::fabs(need - b.total_fx) <= std::fabs(b.total_fy * support.slider_friction);
     }
     const InclineGeometry g = incline_geometry(support);
-    const double fmax = std::fabs(step.scratch.slope_normal_force[static_cast<std::size_t>(i)] *
-                                  support.slider_friction * std::sin(g.theta));
+    const double fmax =
+        std::fabs(step.scratch.slope_normal_force[static_cast<std::size_t>(i)] * support.slider_friction * g.sin_theta);
     return std::fabs(step.scratch.slider_slope_force[static_cast<std::size_t>(i)]) <= fmax;
 }
 
@@ -366,8 +373,14 @@ void plank_slider_collision(Step& step, int i) {
         // A slider fixed on the plank collides with the plank and everything fixed on it.
         const double mp = fixed(other) ? fixed_mass : other.mass;
         const double mi = b.mass;
+        // Struck loose, a held slider no longer moves with the plank: should friction catch it again in
+        // this step, it hands the plank the momentum of the difference as any slider caught.
         b.support_state = SupportState::sliding;
-        if (!fixed(other)) other.support_state = SupportState::sliding;
+        step.scratch.held_at_start[static_cast<std::size_t>(i)] = false;
+        if (!fixed(other)) {
+            other.support_state = SupportState::sliding;
+            step.scratch.held_at_start[static_cast<std::size_t>(p)] = false;
+        }
         const double e = std::fabs(restitution(b) * restitution(other));
         // What is fixed on the plank moves with it, whatever velocity it was put back with.
         const double other_vx = fixed(other) ? plank.vx : other.vx;

@@ -648,11 +648,11 @@ TEST(InclineContact, ABlockOnAPushedInclineSlipsOnceFrictionCannotCarryIt) {
 TEST(InclineContact, ABlockLeavesAnInclinePulledAwayFasterThanItCanFall) {
     // A 1 kg block at rest on a frictionless 30° slope of a free 4 kg incline that a force pulls away
     // from it. With 20 N the slope recedes slower than the block falls after it (a sin θ < g cos θ)
-    // and it stays on; with 400 N it is left behind in the first step, with the velocity that the
-    // slope's push of that step gave it, and falls freely.
+    // and it stays on; with 400 N it is left behind in the first step: the slope's normal force is
+    // found with the acceleration the pull gives the incline, so it gives the block no push, and the
+    // block falls freely from rest.
     for (const double pull : {20.0, 400.0}) {
         Lab lab;
-        const double theta = 30 * pi / 180;
         const int incline = wedge_on_floor(lab, 4);
         lab.body(incline).applied_fx = pull; // side 0: the slope faces up to the left
         const int block = block_on_slope(lab, incline, 0);
@@ -669,11 +669,10 @@ TEST(InclineContact, ABlockLeavesAnInclinePulledAwayFasterThanItCanFall) {
             continue;
         }
         EXPECT_NEAR(lab.t(), 0.0005, 1e-12) << "off in the first step";
-        const double push = 1 * g * std::cos(theta); // the normal force of the first step
         const double dt = 0.0005;
         const Body& b = lab.body(block);
-        EXPECT_NEAR(b.vx, -push * std::sin(theta) * dt, 1e-12);
-        EXPECT_NEAR(b.vy, (push * std::cos(theta) - g) * dt, 1e-12);
+        EXPECT_NEAR(b.vx, 0, 1e-12);
+        EXPECT_NEAR(b.vy, -g * dt, 1e-12);
         const double vx = b.vx;
         lab.run_until(0.2);
         EXPECT_EQ(lab.body(block).support_state, SupportState::off);
@@ -849,11 +848,10 @@ TEST(InclineContact, ABallOnTheSlopeOfAFreeWedgeRunsOnItAndPushesItAway) {
 
 TEST(InclineContact, ABallBouncingOffAFreeWedgeSetsItMoving) {
     // A 1 kg ball dropped onto the smooth 30° slope of a free wedge on a smooth floor, the wedge at
-    // rest or running away from the ball. At the bounce the two part across the slope at exactly the
-    // elasticity times the speed they met with, and the wedge takes its share: the momentum along the
-    // floor is kept exactly, and a fully elastic bounce keeps the energy to a step's worth: what the
-    // step's weight gave the ball across the slope is shared as the slope holds it (off a fixed slope
-    // the reflection drops it and keeps the energy closer).
+    // rest or running away from the ball. At the bounce, at the step's start, the two part across the
+    // slope at exactly the elasticity times the speed they met with, and the wedge takes its share;
+    // the ball then flies the step under its weight. The momentum along the floor is kept exactly, and
+    // a fully elastic bounce keeps the energy.
     for (const auto& [wedge_mass, wedge_v] : {std::pair{2.0, 0.0}, std::pair{0.2, 2.0}}) {
         for (const double e : {1.0, 0.5}) {
             const double mass = wedge_mass; // a name the lambdas below can capture
@@ -876,10 +874,10 @@ TEST(InclineContact, ABallBouncingOffAFreeWedgeSetsItMoving) {
                 },
                 1);
             EXPECT_LT(met, -1) << label;
-            EXPECT_NEAR(apart(), -e * met, 1e-9) << label;
+            EXPECT_NEAR(apart(), -e * met - g * std::cos(30 * pi / 180) * 0.0005, 1e-9) << label;
             EXPECT_NEAR(mass * lab.body(wedge).vx + lab.body(ball).vx, (mass + 1) * wedge_v, 1e-12) << label;
             if (e == 1) {
-                EXPECT_NEAR(energy(), before, 1e-3 * before) << label;
+                EXPECT_NEAR(energy(), before, 1e-12 * before) << label;
             }
         }
     }

@@ -1,0 +1,381 @@
+// Laws that hold for sliders, planks, inclines and the balls on them whatever the numbers. Every scene
+// that breaks one is printed with every number that builds it.
+
+#include "lab.h"
+#include "mechanics/physics/incline_geometry.h"
+#include "mechanics/physics/slider_support.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <cstdint>
+#include <numbers>
+#include <sstream>
+#include <string>
+#include <vector>
+
+namespace mechanics::test {
+namespace {
+
+constexpr double g = 9.8;
+
+enum class Start { at_rest, fixed, sent };
+enum class BallStart { none, resting, dropped };
+
+struct SliderSpec {
+    double mass = 1, length = 0.5, height = 0.5;
+    double along = 0.5; // where its foot stands, as a fraction of the base from the left end of a
+                        // plank or from the toe of an incline
+    Start start = Start::at_rest;
+    double speed = 0; // m/s along the surface relative to it, up the slope or to the right
+    double elasticity = 1;
+};
+
+struct BallSpec {
+    BallStart start = BallStart::none;
+    double mass = 1, radius = 0.1, along = 0.5, drop = 1, elasticity = 1;
+};
+
+struct SceneSpec {
+    bool incline = true;
+    double mass = 1, width = 6, angle = 30; // kg, m, degrees (an incline's slope)
+    int side = 0;
+    double floor_friction = 0, slider_friction = 0, vx = 0;
+    std::vector<SliderSpec> sliders;
+    BallSpec ball;
+    bool collisions = false;
+};
+
+std::string describe(const SceneSpec& s) {
+    std::ostringstream o;
+    o.precision(17);
+    o << (s.incline ? "incline" : "plank") << " mass " << s.mass << " width " << s.width;
+    if (s.incline) o << " angle " << s.angle << " side " << s.side;
+    o << " floor friction " << s.floor_friction << " slider friction " << s.slider_friction << " vx " << s.vx
+      << (s.collisions ? " collisions" : "") << "\n";
+    for (const SliderSpec& k : s.sliders) {
+        const char* start = k.start == Start::at_rest ? "at rest" : k.start == Start::fixed ? "fixed" : "sent";
+        o << "  slider mass " << k.mass << " " << k.length << " x " << k.height << " along " << k.along << " " << start
+          << " speed " << k.speed << " elasticity " << k.elasticity << "\n";
+    }
+    if (s.ball.start != BallStart::none) {
+        o << "  ball " << (s.ball.start == BallStart::resting ? "resting" : "dropped") << " mass " << s.ball.mass
+          << " radius " << s.ball.radius << " along " << s.ball.along << " drop " << s.ball.drop << " elasticity "
+          << s.ball.elasticity << "\n";
+    }
+    return o.str();
+}
+
+struct Built {
+    Lab lab;
+    int support = 0;
+    std::vector<int> sliders;
+    int ball = -1;
+};
+
+/// The plank's top or the incline's slope, as the scene is set up: where a point a fraction of the
+/// way along it lies, and which way is along and out of it.
+struct Face {
+    Vec2 start, along, outward;
+};
+
+Face face_of(const SceneSpec& s, const Body& support) {
+    if (!s.incline) {
+        return {{support.x0 - s.width / 2, support.y0 + support.height / 2}, {s.width, 0}, {0, 1}};
+    }
+    const InclineGeometry geo =
+        incline_geometry(support.x0, support.y0, support.length, support.height, support.incline_side,
+                         slope_angle(support.incline_side, support.left_angle, support.right_angle));
+    const double run = s.width / std::cos(geo.theta);
+    return {{geo.toe_x, geo.base_y}, geo.up_slope * run, geo.outward};
+}
+
+void build(const SceneSpec& s, Built& out) {
+    Lab& lab = out.lab;
+    lab.e.settings.kernel_switches[switch_collisions] = s.collisions ? 1 : 0;
+    const double theta = s.angle * std::numbers::pi / 180;
+    const double height = s.incline ? s.width * std::tan(theta) : 0.2;
+    out.support = lab.block(s.incline ? BodyKind::incline : BodyKind::plank, 0, s.incline ? height / 3 : height / 2,
+                            s.width, height, s.mass);
+    Body& support = lab.body(out.support);
+    support.incline_side = s.side;
+    support.left_angle = support.right_angle = s.angle;
+    support.ground_friction = s.floor_friction;
+    support.slider_friction = s.slider_friction;
+    support.vx0 = s.vx;
+    const Face face = face_of(s, support);
+    const Vec2 unit = face.along * (1 / std::hypot(face.along.x, face.along.y));
+    for (const SliderSpec& k : s.sliders) {
+        // The foot of a slider on a slope stands down the slope from its centre's abscissa.
+        const Vec2 foot = face.start + face.along * k.along;
+        const double shift = s.incline ? std::sin(theta) * k.height / 2 * (s.side == 0 ? 1 : -1) : 0;
+        const int slot = lab.block(BodyKind::slider, foot.x - shift, 0, k.length, k.height, k.mass);
+        Body& b = lab.body(slot);
+        b.support_slot = out.support;
+        b.incline_side = s.side;
+        b.left_angle = b.right_angle = s.angle;
+        b.fixed_on_support = k.start == Start::fixed ? 1 : 0;
+        b.inelasticity = 1 - k.elasticity;
+        b.vx0 = s.vx + unit.x * k.speed;
+        b.vy0 = unit.y * k.speed;
+        out.sliders.push_back(slot);
+        place_slider_on_support(lab.e, slot, -1); // as the editor puts it down
+    }
+    if (s.ball.start != BallStart::none) {
+        const Vec2 touching = face.start + face.along * s.ball.along + face.outward * s.ball.radius;
+        const bool resting = s.ball.start == BallStart::resting;
+        out.ball = lab.ball(touching.x, touching.y + (resting ? 0 : s.ball.drop), resting ? s.vx : 0, 0, s.ball.mass,
+                            s.ball.radius);
+        lab.body(out.ball).inelasticity = 1 - s.ball.elasticity;
+    }
+}
+
+double energy(const Lab& lab) {
+    double e = 0;
+    for (const Body& b : lab.e.bodies) e += 0.5 * b.mass * (b.vx * b.vx + b.vy * b.vy) + b.mass * g * b.y;
+    return e;
+}
+
+double momentum(const Lab& lab) {
+    double p = 0;
+    for (const Body& b : lab.e.bodies) p += b.mass * b.vx;
+    return p;
+}
+
+/// How far slider b stands above the line its support holds its centre on (negative: inside).
+double height_above_surface(const Body& b, const Body& support) {
+    if (support.kind == BodyKind::plank) return b.y - (support.y + support.height / 2 + b.height / 2);
+    const InclineGeometry geo = incline_geometry(support);
+    return (b.y - (geo.slope_y(b.x) + b.height / (2 * std::cos(geo.theta)))) * std::cos(geo.theta);
+}
+
+/// Whether slider b stands over its support's surface, clear of its ends by its own length.
+bool over_surface(const Body& b, const Body& support) {
+    if (support.kind == BodyKind::plank) {
+        return std::fabs(b.x - support.x) < support.length / 2 - b.length;
+    }
+    const InclineGeometry geo = incline_geometry(support);
+    const double foot = b.x + std::sin(geo.theta) * b.height / 2 * (geo.side == 0 ? 1 : -1);
+    return geo.base_left + b.length < foot && foot < geo.base_right - b.length;
+}
+
+constexpr double run_time = 0.6;          // s
+constexpr double energy_tolerance = 1e-9; // of the scene's energy scale, over the whole run
+constexpr double momentum_tolerance = 1e-9;
+constexpr double surface_tolerance = 1e-8; // m
+
+// Under the sanitizers a step takes some twenty times as long: the first of the same scenes there.
+#if defined(__SANITIZE_ADDRESS__)
+constexpr int random_scenes = 750;
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+constexpr int random_scenes = 750;
+#else
+constexpr int random_scenes = 3000;
+#endif
+#else
+constexpr int random_scenes = 3000;
+#endif
+
+/// Runs the scene and returns the first law it breaks, with the time and the numbers, or "".
+std::string broken_law(const SceneSpec& s) {
+    Built built;
+    build(s, built);
+    Lab& lab = built.lab;
+    lab.start();
+    const Body& support = lab.body(built.support);
+    double scale = 0, momentum_scale = 0;
+    for (const Body& b : lab.e.bodies) {
+        const double speed = std::hypot(b.vx, b.vy) + g * run_time;
+        scale += b.mass * (speed * speed / 2 + g * (std::fabs(b.y) + 10));
+        momentum_scale += b.mass * speed;
+    }
+    const double e0 = energy(lab);
+    const double p0 = momentum(lab);
+    double e_low = e0;
+    const bool smooth_floor = s.floor_friction == 0;
+    std::ostringstream o;
+    o.precision(17);
+    const auto report = [&](const std::string& law) {
+        std::ostringstream r;
+        r.precision(17);
+        r << law << " at t " << lab.t() << ": " << o.str() << "\n" << describe(s);
+        return r.str();
+    };
+    // Which sliders start at rest on a slope that cannot move under them.
+    const double theta = s.angle * std::numbers::pi / 180;
+    // Which sliders start at rest on a slope that cannot move under them: that of a heavy incline, or
+    // of a free one that nothing moves, all its sliders at rest where friction holds them.
+    const double theta_tan = std::tan(theta);
+    const bool heavy_slope = s.incline && s.mass >= 1000 && s.vx == 0;
+    const bool held_still =
+        s.incline && s.vx == 0 && theta_tan * 1.05 < s.slider_friction &&
+        std::all_of(s.sliders.begin(), s.sliders.end(), [](const SliderSpec& k) { return k.start == Start::at_rest; });
+    std::string broken;
+    lab.run_while(
+        [&] {
+            for (const Body& b : lab.e.bodies) {
+                if (!std::isfinite(b.x) || !std::isfinite(b.y) || !std::isfinite(b.vx) || !std::isfinite(b.vy) ||
+                    !std::isfinite(b.ax) || !std::isfinite(b.ay)) {
+                    o << b.name << " at " << b.x << ", " << b.y << " moving " << b.vx << ", " << b.vy;
+                    broken = report("a value not finite");
+                    return false;
+                }
+            }
+            const double e = energy(lab);
+            if (e > e_low + energy_tolerance * scale) {
+                o << "energy " << e << " J, from " << e0 << " J at the start and " << e_low << " J at its lowest";
+                broken = report("energy from nothing");
+                return false;
+            }
+            e_low = std::min(e_low, e);
+            if (smooth_floor && std::fabs(momentum(lab) - p0) > momentum_tolerance * momentum_scale) {
+                o << "horizontal momentum " << momentum(lab) << " from " << p0 << " kg m/s";
+                broken = report("momentum along a smooth floor");
+                return false;
+            }
+            for (const int k : built.sliders) {
+                const Body& b = lab.body(k);
+                const double above = height_above_surface(b, support);
+                const bool on = b.support_state != SupportState::off;
+                if ((on && std::fabs(above) > surface_tolerance) ||
+                    (!on && above < -surface_tolerance && over_surface(b, support))) {
+                    o << b.name << (on ? " on its surface" : " off its surface") << " stands " << above
+                      << " m above it";
+                    broken = report("a slider not on its surface");
+                    return false;
+                }
+            }
+            return true;
+        },
+        run_time);
+    if (!broken.empty()) return broken;
+    if ((heavy_slope || held_still) && s.ball.start == BallStart::none) {
+        for (std::size_t k = 0; k < built.sliders.size(); ++k) {
+            if (s.sliders[k].start != Start::at_rest) continue;
+            const Body& b = lab.body(built.sliders[k]);
+            const double speed = std::hypot(b.vx - support.vx, b.vy);
+            const double steep = theta_tan / s.slider_friction; // > 1: steeper than friction holds
+            if (heavy_slope && steep > 1.05 && speed < 1e-3) {
+                o << b.name << " at " << speed << " m/s, slope " << theta_tan << " against friction "
+                  << s.slider_friction;
+                return report("a slider at rest on a steep slope did not slide");
+            }
+            if (steep < 1 / 1.05 && speed > 1e-9) {
+                o << b.name << " at " << speed << " m/s, slope " << theta_tan << " against friction "
+                  << s.slider_friction;
+                return report("a slider at rest on a gentle slope slid");
+            }
+        }
+    }
+    return "";
+}
+
+/// The scenes in which these laws were first seen broken, each shrunk to what shows its fault.
+std::vector<SceneSpec> first_broken_scenes() {
+    std::vector<SceneSpec> scenes;
+    {
+        // Thrown up the slope of a light incline on a rough floor.
+        SceneSpec s;
+        s.mass = 0.5, s.width = 8, s.angle = 40, s.side = 1, s.floor_friction = 0.75, s.slider_friction = 0.8;
+        s.sliders.push_back({6, 0.5, 0.5, 0.7, Start::sent, 3, 1});
+        scenes.push_back(s);
+        for (const double floor : {0.6, 0.8}) {
+            s.floor_friction = floor;
+            scenes.push_back(s);
+        }
+    }
+    {
+        // A ball dropped on a free incline that holds a slider.
+        SceneSpec s;
+        s.mass = 1, s.width = 6, s.angle = 30, s.slider_friction = 0.8;
+        s.sliders.push_back({1, 0.5, 0.5, 0.7, Start::at_rest, 0, 1});
+        s.ball = {BallStart::dropped, 1, 0.1, 0.4, 1, 1};
+        scenes.push_back(s);
+    }
+    {
+        // A ball dropped on a plank, bouncing ever lower until it rests there.
+        SceneSpec s;
+        s.incline = false, s.mass = 1, s.width = 6;
+        s.ball = {BallStart::dropped, 0.16, 0.14, 0.2, 0.4, 0.05};
+        scenes.push_back(s);
+    }
+    {
+        // A ball that bounces ever lower on the slope of a light incline that runs under it.
+        SceneSpec s;
+        s.mass = 0.085, s.width = 4.6, s.angle = 20, s.slider_friction = 0.53, s.vx = -0.46;
+        s.sliders.push_back({3.84, 0.5, 0.33, 0.745, Start::sent, -3.34, 1});
+        s.ball = {BallStart::dropped, 0.315, 0.063, 0.488, 0.913, 0.047};
+        scenes.push_back(s);
+    }
+    {
+        // A ball bouncing off a smooth free incline kicks it away from the slider on it.
+        SceneSpec s;
+        s.mass = 5.68, s.width = 5.9, s.angle = 21.6, s.side = 1;
+        s.sliders.push_back({3.54, 0.27, 0.33, 0.797, Start::sent, 0.267, 0.54});
+        s.ball = {BallStart::dropped, 0.162, 0.162, 0.505, 0.34, 1};
+        scenes.push_back(s);
+    }
+    {
+        // A heavy slider thrown up a very light incline.
+        SceneSpec s;
+        s.mass = 0.1, s.width = 6, s.angle = 37, s.slider_friction = 0.3;
+        s.sliders.push_back({5, 0.5, 0.4, 0.6, Start::sent, 3.8, 1});
+        scenes.push_back(s);
+    }
+    {
+        // A heavy slider sent down a very light incline, on a floor of either kind, with friction so
+        // strong against the slope that the incline cannot let it slide.
+        SceneSpec s;
+        s.mass = 0.2, s.width = 6, s.angle = 15, s.side = 1, s.slider_friction = 0.9;
+        s.sliders.push_back({7.4, 0.3, 0.4, 0.25, Start::sent, -1.5, 0.5});
+        scenes.push_back(s);
+        s.floor_friction = 0.3;
+        scenes.push_back(s);
+    }
+    {
+        // Two sliders joined by a plastic collision on a heavy moving plank, then caught by friction.
+        SceneSpec s;
+        s.incline = false, s.mass = 1000, s.width = 8, s.slider_friction = 0.17, s.vx = 1, s.collisions = true;
+        s.sliders.push_back({0.3, 0.5, 0.5, 0.3, Start::sent, 3.8, 0});
+        s.sliders.push_back({5, 0.5, 0.5, 0.5, Start::at_rest, 0, 0});
+        scenes.push_back(s);
+    }
+    {
+        // A light plank carrying a slider, stopped by the floor's friction: the slider stops with it.
+        SceneSpec s;
+        s.incline = false, s.mass = 0.16274876085944018, s.width = 4.1267028254310425;
+        s.floor_friction = 0.56878357828203052, s.slider_friction = 0.95616764817531041;
+        s.sliders.push_back({2.8529488068512778, 0.41025171875203748, 0.38659432932016469, 0.53964427219500732,
+                             Start::sent, 0.37947669109438831, 0.51578196688023126});
+        scenes.push_back(s);
+    }
+    {
+        // A slider sent up the slope of an incline the floor holds, coming to rest on it.
+        SceneSpec s;
+        s.mass = 13.768990289691811, s.width = 7.597329341942725, s.angle = 34.337272539665378;
+        s.floor_friction = 0.65259629327711033, s.slider_friction = 0.59086027193511437;
+        s.sliders.push_back({4.5430415518358691, 0.42216709429174482, 0.26961730417240082, 0.24228740094498016,
+                             Start::sent, 3.1917174103245909, 0.062692790119117325});
+        scenes.push_back(s);
+    }
+    {
+        // A slider at rest on a light free incline, where friction holds it: nothing moves.
+        SceneSpec s;
+        s.mass = 0.8, s.width = 8, s.angle = 27.5, s.slider_friction = 1;
+        s.sliders.push_back({2.74, 0.52, 0.4, 0.36, Start::at_rest, 0, 1});
+        scenes.push_back(s);
+    }
+    return scenes;
+}
+
+TEST(ContactLaws, HoldInTheScenesTheyWereFirstSeenBrokenIn) {
+    for (const SceneSpec& s : first_broken_scenes()) {
+        const std::string law = broken_law(s);
+        if (!law.empty()) ADD_FAILURE() << law;
+    }
+}
+
+} // namespace
+} // namespace mechanics::test
