@@ -15,6 +15,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -133,6 +134,32 @@ TEST(CircuitExamples, NoWireLiesAlongAnother) {
     }
 }
 
+// A generator's or motor's leads run in from its left: a wire that left a lead's end to the left
+// would lie along the lead, hide it, and take a press on the machine for a press on the wire.
+TEST(CircuitExamples, WiresLeaveAMachinesLeadsFree) {
+    CircuitRun lab("发电机和电动机.ele");
+    ASSERT_TRUE(lab.opened());
+    const circuit::Experiment& e = lab.experiment();
+    const circuit::TerminalPositions terminals(e, circuit::View::picture);
+    int leads = 0;
+    for (const circuit::Component& c : e.components) {
+        if (c.kind != circuit::Kind::ac_generator && c.kind != circuit::Kind::dc_motor) continue;
+        for (const circuit::ConnectionId lead : c.terminal_id) {
+            const std::optional<circuit::Point> end = terminals.find(lead);
+            ASSERT_TRUE(end) << c.name;
+            for (const circuit::Wire& wire : e.wires)
+                for (int side = 0; side < 2; ++side) {
+                    if (wire.end_id[static_cast<std::size_t>(side)] != lead || wire.points.empty()) continue;
+                    ++leads;
+                    const circuit::Point next = side == 0 ? wire.points.front() : wire.points.back();
+                    EXPECT_FALSE(next.y == end->y && next.x < end->x)
+                        << c.name << " at (" << end->x << ", " << end->y << ")";
+                }
+        }
+    }
+    EXPECT_EQ(leads, 4);
+}
+
 TEST(CircuitExamples, DigitalMetersAreWiredPlusToPlus) {
     // A pupil reads a shipped example's meters without a minus sign.
     const struct {
@@ -195,7 +222,6 @@ TEST(CircuitExamples, SeriesBulbsGlowDimmerThanParallelOnesAndTheAmmetersShowWhy
     // The figures the note and the help give: 0.196 A through filaments of 6.4 Ω at half their
     // voltage, where R = U²/P would give 0.15 A, and 0.301 A through the parallel ones of 8.3 Ω.
     EXPECT_NEAR(series, 0.196, 0.0005);
-    EXPECT_NEAR(2.5 / (2 * 2.5 * 2.5 / 0.75), 0.15, 1e-12);
     EXPECT_NEAR(lab.component(1).resistance, 6.4, 0.05);
     EXPECT_NEAR(upper, 0.301, 0.0005);
     EXPECT_NEAR(lab.component(6).resistance, 8.3, 0.05);
@@ -290,7 +316,7 @@ TEST(CircuitExamples, AnUnbalancedBridgeShowsItsCurrentInMicroamperesOnTheNoteAn
         const std::string line = lab.experiment().notes.at(0).lines.back();
         EXPECT_EQ(circuit::expand_note_line(line, lab.experiment().variables).text, c.shown) << c.r1;
         const double divisions = std::abs(circuit::galvanometer_angle(lab.component(5)) - 90) / (110.328 / 6);
-        EXPECT_NEAR(divisions, by_hand / 100, 0.01) << c.r1; // beyond 3 the needle rests on its stop
+        EXPECT_NEAR(divisions, by_hand / 100, 0.01) << c.r1; // the drawing stops the needle at its dial's end
     }
 }
 
