@@ -159,6 +159,37 @@ void connecting_string_velocity(Step& step, int i) {
     });
 }
 
+void turn_connecting_strings(Step& step, int i) {
+    for_each_string_on(step, i, step.scene.connecting_strings.count, [&](int j) {
+        const ConnectingString& string = string_row(step, j);
+        const int end_a = slot_of(string.body_a);
+        const int end_b = slot_of(string.body_b);
+        Body& a = step.body(end_a);
+        Body& b = step.body(end_b);
+        if (path_length(step, string, position(a), position(b)) < string.length) return;
+        Body& self = step.body(i);
+        const Vec2 start{self.step_x, self.step_y};
+        const PulleyRoute& route = string.route;
+        // Ends that come toward each other, or toward their pulleys, are coming free; the string
+        // does not turn them.
+        if (route.pulley_count == 0) {
+            Body& other = end_a == i ? b : a;
+            const Vec2 from = heading_unit(position(other) - start);
+            const Vec2 closing = velocity(self) - velocity(other);
+            if (dot(closing, from) > 1e-9 * length(closing)) return;
+            turn_pair(self, other, from, heading_unit(position(other) - position(self)));
+            return;
+        }
+        const Vec2 first = pulley_at(step, route, 0);
+        const Vec2 last = pulley_at(step, route, route.pulley_count - 1);
+        const double shortening =
+            dot(velocity(a), heading_unit(first - position(a))) + dot(velocity(b), heading_unit(last - position(b)));
+        if (shortening > 1e-9 * (length(velocity(a)) + length(velocity(b)))) return;
+        // Each end swings about its own pulley.
+        turn_with_swing(self, end_a == i ? first : last);
+    });
+}
+
 void connecting_string_position(Step& step, int i) { string_position(step, i, 0.001); }
 
 void connecting_string_position_exact(Step& step, int i) { string_position(step, i, 0); }

@@ -99,6 +99,24 @@ void release_from_support(Body& body) {
     }
 }
 
+Vec2 swing_velocity(const Step& step, const Body& b, Vec2 outward, double radius) {
+    const Vec2 across = perpendicular(outward);
+    const Vec2 start_v{b.step_vx, b.step_vy};
+    const double start_speed = dot(start_v, across);
+    // The forces' change is taken along the tangent halfway through the turn the body makes in the
+    // step: taken along the tangent where it stands, gravity's pull along the swing would be the
+    // pull of the step's start alone, and every swing would grow.
+    const double turn = radius > 0 ? (start_speed + dot(velocity(b), across)) / 2 * step.dt / radius : 0;
+    const Vec2 midway = across * std::cos(turn / 2) + perpendicular(across) * std::sin(turn / 2);
+    return across * (start_speed + dot(velocity(b) - start_v, midway));
+}
+
+void turn_with_swing(Body& b, Vec2 centre) {
+    const Vec2 from = heading_unit(Vec2{b.step_x, b.step_y} - centre);
+    const Vec2 to = heading_unit(position(b) - centre);
+    set_velocity(b, turned(velocity(b), from, to));
+}
+
 void update_string_nail_angles(Step& step, int j, bool keep_wraps) {
     HangingString& string = string_row(step, j);
     HangingStringWraps& w = string.wraps;
@@ -175,8 +193,7 @@ void hanging_string_velocity(Step& step, int i) {
         const Vec2 outward = heading_unit_level_guard(offset); // from the anchor to the body
         // Moving toward the anchor slackens the string; otherwise only the part across it remains.
         if (dot(v, outward) < 0) return;
-        const Vec2 across = perpendicular(outward);
-        set_velocity(b, across * dot(v, across));
+        set_velocity(b, swing_velocity(step, b, outward, length(offset)));
     });
 }
 
@@ -186,8 +203,15 @@ void hanging_string_position(Step& step, int i) {
         Vec2 offset;
         double free = 0;
         if (!taut_offset(step, string, b, offset, free)) return;
+        const Vec2 anchor = anchor_of(step, string);
+        // A body that the string holds turns its velocity with it about the anchor, so that it runs on
+        // along the circle rather than having the part across the new radius cut away next step; one
+        // that moves toward the anchor is coming free.
+        const Vec2 v = velocity(b);
+        const bool held = dot(v, heading_unit(Vec2{b.step_x, b.step_y} - anchor)) >= -1e-9 * length(v);
         // Just beyond the free length, so that the string is still taut in the next step.
-        set_position(b, anchor_of(step, string) + heading_unit_level_guard(offset) * (free * 1.00001));
+        set_position(b, anchor + heading_unit_level_guard(offset) * (free * 1.00001));
+        if (held) turn_with_swing(b, anchor);
         release_from_support(b);
     });
 }

@@ -33,6 +33,14 @@ void for_each_connecting_rod_on(Step& step, int i, Act act) {
 
 } // namespace
 
+void turn_pair(Body& a, Body& b, Vec2 from, Vec2 to) {
+    const double total = a.working_mass + b.working_mass;
+    const Vec2 centre = (velocity(a) * a.working_mass + velocity(b) * b.working_mass) / total;
+    const Vec2 relative = turned(velocity(b) - velocity(a), from, to);
+    set_velocity(a, centre - relative * (b.working_mass / total));
+    set_velocity(b, centre + relative * (a.working_mass / total));
+}
+
 void hanging_rod_velocity(Step& step, int i) {
     for_each_hanging_rod_on(step, i, [&](const HangingRod& rod) {
         Body& b = step.body(i);
@@ -40,8 +48,7 @@ void hanging_rod_velocity(Step& step, int i) {
         const Vec2 offset{clipped(b.x - rod.anchor_x), clipped(b.y - rod.anchor_y)};
         if (length(velocity(b)) <= 1e-100) return;
         // The radial part goes, inward as well as outward.
-        const Vec2 across = perpendicular(heading_unit_level_guard(offset));
-        set_velocity(b, across * dot(velocity(b), across));
+        set_velocity(b, swing_velocity(step, b, heading_unit_level_guard(offset), rod.length));
     });
 }
 
@@ -50,7 +57,9 @@ void hanging_rod_position(Step& step, int i) {
         Body& b = step.body(i);
         const auto clipped = [](double d) { return d > 1e70 ? 0.0 : d; };
         const Vec2 offset{clipped(b.x - rod.anchor_x), clipped(b.y - rod.anchor_y)};
-        set_position(b, Vec2{rod.anchor_x, rod.anchor_y} + heading_unit_level_guard(offset) * rod.length);
+        const Vec2 anchor{rod.anchor_x, rod.anchor_y};
+        set_position(b, anchor + heading_unit_level_guard(offset) * rod.length);
+        turn_with_swing(b, anchor);
         release_from_support(b);
     });
 }
@@ -73,9 +82,12 @@ void connecting_rod_position(Step& step, int i) {
         Body& a = step.body(i);
         Body& b = step.body(other);
         const Vec2 span = position(b) - position(a);
+        const Vec2 radial = heading_unit(span);
+        // The ends' velocities turn with the rod as far as a's move turned it, so that a pair spinning
+        // on it keeps its speed rather than losing the part along the rod at the next velocity rule.
+        turn_pair(a, b, heading_unit(position(b) - Vec2{a.step_x, a.step_y}), radial);
         const double stretch = length(span) - rod.length; // negative while compressed
         if (std::fabs(stretch) <= 1e-12) return;
-        const Vec2 radial = heading_unit(span);
         const double total = a.working_mass + b.working_mass;
         set_position(a, position(a) + radial * (stretch * b.working_mass / total));
         release_from_support(a);

@@ -173,6 +173,18 @@ void connecting_rod_position(Step& step, int i);
 double string_path_length(const Step& step, const ConnectingString& string);
 /// A slider held on its support by static friction starts to slide when a string or rod moves it.
 void release_from_support(Body& body);
+/// The velocity of body b held at `radius` from a fixed point, `outward` the unit vector from the
+/// point to it: along the tangent where it stands, with the step's change taken along the tangent
+/// midway through the step's turn.
+Vec2 swing_velocity(const Step& step, const Body& b, Vec2 outward, double radius);
+/// Turns b's velocity with it about `centre`, through the angle it has turned since the step began.
+void turn_with_swing(Body& b, Vec2 centre);
+/// Turns the velocity of b relative to a through the angle from direction `from` to `to`, about
+/// their common centre of mass, whose velocity stays.
+void turn_pair(Body& a, Body& b, Vec2 from, Vec2 to);
+/// Turns the velocities of the ends of every taut connecting string on body i with the string, as
+/// far as body i's own move turned it.
+void turn_connecting_strings(Step& step, int i);
 
 // Straight tracks and the faces of planks and inclines (straight_tracks.cpp).
 bool on_straight_track(Step& step, int i);

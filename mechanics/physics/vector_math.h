@@ -30,6 +30,13 @@ inline Vec2 direction_unit(Vec2 v) {
     return v / length(v);
 }
 
+/// `v` turned through the angle from unit vector `from` to unit vector `to`.
+constexpr Vec2 turned(Vec2 v, Vec2 from, Vec2 to) {
+    const double c = from.x * to.x + from.y * to.y;
+    const double s = from.x * to.y - from.y * to.x;
+    return {v.x * c - v.y * s, v.x * s + v.y * c};
+}
+
 /// A unit vector at `angle` radians.
 inline Vec2 unit_at(double angle) { return {std::cos(angle), std::sin(angle)}; }
 
