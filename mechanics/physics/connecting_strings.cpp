@@ -65,6 +65,7 @@ void direct_string_velocity(Step& step, int i, int other, double length_) {
     // While the ends approach each other the string goes slack; it must not push them apart.
     if (b_r < a_r) return;
     const double common = (a.working_mass * a_r + b.working_mass * b_r) / (a.working_mass + b.working_mass);
+    share_midway_gain(step, a, b); // along the string's tangent: the radial parts stay
     set_velocity(a, radial * common + across * dot(velocity(a), across));
     set_velocity(b, radial * common + across * dot(velocity(b), across));
     step.scratch.string_velocity_applied = true;
@@ -162,31 +163,16 @@ void connecting_string_velocity(Step& step, int i) {
 void turn_connecting_strings(Step& step, int i) {
     for_each_string_on(step, i, step.scene.connecting_strings.count, [&](int j) {
         const ConnectingString& string = string_row(step, j);
-        const int end_a = slot_of(string.body_a);
-        const int end_b = slot_of(string.body_b);
-        Body& a = step.body(end_a);
-        Body& b = step.body(end_b);
-        if (path_length(step, string, position(a), position(b)) < string.length) return;
+        // Over pulleys the string runs as well as turns; its ends keep the velocity rule's cut.
+        if (string.route.pulley_count != 0) return;
         Body& self = step.body(i);
-        const Vec2 start{self.step_x, self.step_y};
-        const PulleyRoute& route = string.route;
-        // Ends that come toward each other, or toward their pulleys, are coming free; the string
-        // does not turn them.
-        if (route.pulley_count == 0) {
-            Body& other = end_a == i ? b : a;
-            const Vec2 from = heading_unit(position(other) - start);
-            const Vec2 closing = velocity(self) - velocity(other);
-            if (dot(closing, from) > 1e-9 * length(closing)) return;
-            turn_pair(self, other, from, heading_unit(position(other) - position(self)));
-            return;
-        }
-        const Vec2 first = pulley_at(step, route, 0);
-        const Vec2 last = pulley_at(step, route, route.pulley_count - 1);
-        const double shortening =
-            dot(velocity(a), heading_unit(first - position(a))) + dot(velocity(b), heading_unit(last - position(b)));
-        if (shortening > 1e-9 * (length(velocity(a)) + length(velocity(b)))) return;
-        // Each end swings about its own pulley.
-        turn_with_swing(self, end_a == i ? first : last);
+        Body& other = step.body(slot_of(string.body_a) == i ? slot_of(string.body_b) : slot_of(string.body_a));
+        if (distance(position(self), position(other)) < string.length) return;
+        // Ends that come toward each other are coming free; the string does not turn them.
+        const Vec2 from = heading_unit(position(other) - Vec2{self.step_x, self.step_y});
+        const Vec2 closing = velocity(self) - velocity(other);
+        if (dot(closing, from) > 1e-9 * length(closing)) return;
+        turn_pair(self, other, from, heading_unit(position(other) - position(self)));
     });
 }
 

@@ -99,16 +99,14 @@ void release_from_support(Body& body) {
     }
 }
 
-Vec2 swing_velocity(const Step& step, const Body& b, Vec2 outward, double radius) {
+double midway_speed_gain(const Step& step, const Body& b, Vec2 outward, double radius) {
     const Vec2 across = perpendicular(outward);
-    const Vec2 start_v{b.step_vx, b.step_vy};
-    const double start_speed = dot(start_v, across);
-    // The forces' change is taken along the tangent halfway through the turn the body makes in the
-    // step: taken along the tangent where it stands, gravity's pull along the swing would be the
-    // pull of the step's start alone, and every swing would grow.
-    const double turn = radius > 0 ? (start_speed + dot(velocity(b), across)) / 2 * step.dt / radius : 0;
+    const Vec2 change = velocity(b) - step.scratch.start_velocity;
+    // Taken along the tangent where the body stands, gravity's pull along a swing would be the pull
+    // of the step's start alone, and every swing would grow.
+    const double turn = radius > 0 ? dot(step.scratch.start_velocity + velocity(b), across) / 2 * step.dt / radius : 0;
     const Vec2 midway = across * std::cos(turn / 2) + perpendicular(across) * std::sin(turn / 2);
-    return across * (start_speed + dot(velocity(b) - start_v, midway));
+    return dot(change, midway - across);
 }
 
 void turn_with_swing(Body& b, Vec2 centre) {
@@ -193,7 +191,8 @@ void hanging_string_velocity(Step& step, int i) {
         const Vec2 outward = heading_unit_level_guard(offset); // from the anchor to the body
         // Moving toward the anchor slackens the string; otherwise only the part across it remains.
         if (dot(v, outward) < 0) return;
-        set_velocity(b, swing_velocity(step, b, outward, length(offset)));
+        const Vec2 across = perpendicular(outward);
+        set_velocity(b, across * (dot(v, across) + midway_speed_gain(step, b, outward, length(offset))));
     });
 }
 

@@ -207,6 +207,7 @@ void step_body(Step& step, int i) {
     bool stopped = false;
     const Vec2 start_position = position(b);
     const Vec2 start_velocity = velocity(b);
+    step.scratch.start_velocity = start_velocity;
 
     const Vec2 a0 = force_pass(step, i, true);
     b.ax = a0.x;

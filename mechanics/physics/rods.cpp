@@ -41,6 +41,15 @@ void turn_pair(Body& a, Body& b, Vec2 from, Vec2 to) {
     set_velocity(b, centre + relative * (a.working_mass / total));
 }
 
+void share_midway_gain(const Step& step, Body& self, Body& other) {
+    const Vec2 span = position(self) - position(other);
+    const Vec2 outward = heading_unit(span);
+    const Vec2 gain = perpendicular(outward) * midway_speed_gain(step, self, outward, length(span));
+    const double total = self.working_mass + other.working_mass;
+    set_velocity(self, velocity(self) + gain * (other.working_mass / total));
+    set_velocity(other, velocity(other) - gain * (self.working_mass / total));
+}
+
 void hanging_rod_velocity(Step& step, int i) {
     for_each_hanging_rod_on(step, i, [&](const HangingRod& rod) {
         Body& b = step.body(i);
@@ -48,7 +57,9 @@ void hanging_rod_velocity(Step& step, int i) {
         const Vec2 offset{clipped(b.x - rod.anchor_x), clipped(b.y - rod.anchor_y)};
         if (length(velocity(b)) <= 1e-100) return;
         // The radial part goes, inward as well as outward.
-        set_velocity(b, swing_velocity(step, b, heading_unit_level_guard(offset), rod.length));
+        const Vec2 outward = heading_unit_level_guard(offset);
+        const Vec2 across = perpendicular(outward);
+        set_velocity(b, across * (dot(velocity(b), across) + midway_speed_gain(step, b, outward, rod.length)));
     });
 }
 
@@ -72,6 +83,7 @@ void connecting_rod_velocity(Step& step, int i) {
         const Vec2 across = perpendicular(radial);
         const double common = (a.working_mass * dot(velocity(a), radial) + b.working_mass * dot(velocity(b), radial)) /
                               (a.working_mass + b.working_mass);
+        share_midway_gain(step, a, b); // along the rod's tangent: the common radial speed stays
         set_velocity(a, across * dot(velocity(a), across) + radial * common);
         set_velocity(b, across * dot(velocity(b), across) + radial * common);
     });

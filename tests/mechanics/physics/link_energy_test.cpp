@@ -46,16 +46,26 @@ void spinning_pair(Lab& lab, Link link, double length, double omega) {
     }
 }
 
-/// Kinetic energy plus the weight's potential energy above `lowest`, in J.
+/// Kinetic energy plus the potential energy of the weight and the applied force above `lowest`, in J.
 double energy(Lab& lab, double lowest) {
-    const double g = lab.e.settings.constants.g;
-    const bool weight = lab.e.settings.kernel_switches[switch_gravity] != 0;
+    const double g = lab.e.settings.kernel_switches[switch_gravity] != 0 ? lab.e.settings.constants.g : 0;
     double sum = 0;
     for (const Body& b : lab.e.bodies) {
         sum += b.mass * (b.vx * b.vx + b.vy * b.vy) / 2;
-        if (weight) sum += b.mass * g * (b.y - lowest);
+        sum += (b.mass * g - b.applied_fy) * (b.y - lowest) - b.applied_fx * b.x;
     }
     return sum;
+}
+
+/// A 1 kg ball on a 1 m connecting rod from a ball of 1000 t, with no weight, pulled down by a steady
+/// 9.8 N: a pendulum whose suspension is a body.
+void pendulum_on_a_body(Lab& lab) {
+    lab.e.settings.kernel_switches[switch_gravity] = 0;
+    const double angle = 25 * pi / 180;
+    lab.ball(0, 0, 0, 0, 1e6);
+    lab.ball(std::sin(angle), -std::cos(angle));
+    lab.body(1).applied_fy = -9.8;
+    lab.add(lab.e.fields.connecting_rods, KindCode::connecting_rod, {.body_a = 0, .body_b = 1, .in_use = 1});
 }
 
 struct EnergyCase {
@@ -102,7 +112,7 @@ INSTANTIATE_TEST_SUITE_P(
                       EnergyCase{"1 kg on a 1 m hanging rod whirled over the top",
                                  [](Lab& lab) {
                                      pendulum(lab, Link::hanging_rod, 1, 1, 0);
-                                     lab.body(0).vx0 = 7; // enough to pass the top at 2.4 m/s
+                                     lab.body(0).vx0 = 7; // over the top at 3.1 m/s
                                  },
                                  -1, 20},
                       EnergyCase{"1 m string wound on a nail halfway down, let go at 10°",
@@ -114,7 +124,8 @@ INSTANTIATE_TEST_SUITE_P(
                       EnergyCase{"1 kg pair on a 1 m connecting rod at 2 rad/s",
                                  [](Lab& lab) { spinning_pair(lab, Link::connecting_rod, 1, 2); }, 0, 60},
                       EnergyCase{"1 kg pair on a 1 m connecting string at 2 rad/s",
-                                 [](Lab& lab) { spinning_pair(lab, Link::connecting_string, 1, 2); }, 0, 60}),
+                                 [](Lab& lab) { spinning_pair(lab, Link::connecting_string, 1, 2); }, 0, 60},
+                      EnergyCase{"1 kg on a 1 m connecting rod from a 1000 t ball", pendulum_on_a_body, -1, 60}),
     [](const ::testing::TestParamInfo<EnergyCase>& info) { return "case" + std::to_string(info.index); });
 
 } // namespace
