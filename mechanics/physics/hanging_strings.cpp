@@ -100,19 +100,32 @@ void release_from_support(Body& body) {
 }
 
 double midway_speed_gain(const Step& step, const Body& b, Vec2 outward, double radius) {
+    if (!(radius > 0)) return 0;
     const Vec2 across = perpendicular(outward);
-    const Vec2 change = velocity(b) - step.scratch.start_velocity;
+    const Vec2 start_v = step.scratch.start_velocity;
     // Taken along the tangent where the body stands, gravity's pull along a swing would be the pull
-    // of the step's start alone, and every swing would grow.
-    const double turn = radius > 0 ? dot(step.scratch.start_velocity + velocity(b), across) / 2 * step.dt / radius : 0;
-    const Vec2 midway = across * std::cos(turn / 2) + perpendicular(across) * std::sin(turn / 2);
-    return dot(change, midway - across);
+    // of the step's start alone, and every swing would grow. The body goes on along the tangent by
+    // its mean speed `advance` and is brought back to the circle, turning by δ with tan δ = advance / r;
+    // midway is the tangent turned by δ/2.
+    const double advance = dot(start_v + velocity(b), across) / 2 * step.dt; // m
+    const double rate = advance / radius;                                    // tan δ
+    // For the small turns of most steps, tan(δ/2) and cos(δ/2) by their series (to 1e-9 of δ/2).
+    double half = 0;
+    double cos_half = 1;
+    if (std::fabs(rate) < 0.05) {
+        const double r2 = rate * rate;
+        half = rate * (0.5 - r2 * (0.125 - r2 * 0.0625));
+        cos_half = 1 - half * half * (0.5 - half * half * 0.375);
+    } else {
+        half = rate / (1 + std::sqrt(1 + rate * rate));
+        cos_half = 1 / std::sqrt(1 + half * half);
+    }
+    const Vec2 midway = (across - outward * half) * cos_half;
+    return dot(velocity(b) - start_v, midway - across);
 }
 
 void turn_with_swing(Body& b, Vec2 centre) {
-    const Vec2 from = heading_unit(Vec2{b.step_x, b.step_y} - centre);
-    const Vec2 to = heading_unit(position(b) - centre);
-    set_velocity(b, turned(velocity(b), from, to));
+    set_velocity(b, turned_between(velocity(b), Vec2{b.step_x, b.step_y} - centre, position(b) - centre));
 }
 
 void update_string_nail_angles(Step& step, int j, bool keep_wraps) {
@@ -155,12 +168,14 @@ void wind_string_on_nails(Step& step, int j) {
     const Vec2 anchor = anchor_of(step, string);
     const double free_part = distance(anchor, b);
     const int last = w.wrap_count > 0 ? w.wrap_nails[static_cast<std::size_t>(w.wrap_count) - 1] : -1;
+    double body_angle = -1; // found at the first nail that is near enough
     for (int k = 0; k < step.scene.nail_count; ++k) {
         if (k == last) continue;
         const Vec2 nail = nail_at(step, k);
         // Only a nail between the anchor and the body, closer to each than the free part is long.
         if (!(distance(b, nail) < free_part && distance(nail, anchor) < free_part)) continue;
-        const double d = angle_to(anchor, b) - angle_to(anchor, nail);
+        if (body_angle < 0) body_angle = angle_to(anchor, b);
+        const double d = body_angle - angle_to(anchor, nail);
         if (!crossed(d, w.nail_angle_diffs[static_cast<std::size_t>(k)])) continue;
         if (w.wrap_count >= max_string_wraps) continue;
         w.wrap_nails[static_cast<std::size_t>(w.wrap_count)] = k;
@@ -192,7 +207,8 @@ void hanging_string_velocity(Step& step, int i) {
         // Moving toward the anchor slackens the string; otherwise only the part across it remains.
         if (dot(v, outward) < 0) return;
         const Vec2 across = perpendicular(outward);
-        set_velocity(b, across * (dot(v, across) + midway_speed_gain(step, b, outward, length(offset))));
+        const double gain = step.scratch.corrector ? midway_speed_gain(step, b, outward, length(offset)) : 0;
+        set_velocity(b, across * (dot(v, across) + gain));
     });
 }
 
@@ -207,7 +223,10 @@ void hanging_string_position(Step& step, int i) {
         // along the circle rather than having the part across the new radius cut away next step; one
         // that moves toward the anchor is coming free.
         const Vec2 v = velocity(b);
-        const bool held = dot(v, heading_unit(Vec2{b.step_x, b.step_y} - anchor)) >= -1e-9 * length(v);
+        const Vec2 from = Vec2{b.step_x, b.step_y} - anchor;
+        const double inward = -dot(v, from); // > 0 toward the anchor; a hair of rounding is not
+        const bool held =
+            step.scratch.corrector && (inward <= 0 || inward * inward <= 1e-18 * dot(v, v) * dot(from, from));
         // Just beyond the free length, so that the string is still taut in the next step.
         set_position(b, anchor + heading_unit_level_guard(offset) * (free * 1.00001));
         if (held) turn_with_swing(b, anchor);

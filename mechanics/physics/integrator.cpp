@@ -208,6 +208,7 @@ void step_body(Step& step, int i) {
     const Vec2 start_position = position(b);
     const Vec2 start_velocity = velocity(b);
     step.scratch.start_velocity = start_velocity;
+    step.scratch.corrector = false;
 
     const Vec2 a0 = force_pass(step, i, true);
     b.ax = a0.x;
@@ -238,6 +239,7 @@ void step_body(Step& step, int i) {
         set_velocity(b, start_velocity + Vec2{b.ax, b.ay} * step.dt);
         if (step.scratch.stopped_by_drag || stopped) set_velocity(b, {});
     }
+    step.scratch.corrector = true;
     if (is_mover(b)) corrector_velocity_rules(step, i);
 
     if (is_support(b)) b.vy = 0;

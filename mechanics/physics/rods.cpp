@@ -34,20 +34,19 @@ void for_each_connecting_rod_on(Step& step, int i, Act act) {
 } // namespace
 
 void turn_pair(Body& a, Body& b, Vec2 from, Vec2 to) {
-    const double total = a.working_mass + b.working_mass;
-    const Vec2 centre = (velocity(a) * a.working_mass + velocity(b) * b.working_mass) / total;
-    const Vec2 relative = turned(velocity(b) - velocity(a), from, to);
-    set_velocity(a, centre - relative * (b.working_mass / total));
-    set_velocity(b, centre + relative * (a.working_mass / total));
+    const Vec2 relative = velocity(b) - velocity(a);
+    const Vec2 change = turned_between(relative, from, to) - relative;
+    const double share = 1 / (a.working_mass + b.working_mass);
+    set_velocity(a, velocity(a) - change * (b.working_mass * share));
+    set_velocity(b, velocity(b) + change * (a.working_mass * share));
 }
 
-void share_midway_gain(const Step& step, Body& self, Body& other) {
-    const Vec2 span = position(self) - position(other);
-    const Vec2 outward = heading_unit(span);
-    const Vec2 gain = perpendicular(outward) * midway_speed_gain(step, self, outward, length(span));
-    const double total = self.working_mass + other.working_mass;
-    set_velocity(self, velocity(self) + gain * (other.working_mass / total));
-    set_velocity(other, velocity(other) - gain * (self.working_mass / total));
+void share_midway_gain(const Step& step, Body& self, Body& other, Vec2 toward_other, double reach) {
+    const Vec2 outward = -toward_other;
+    const Vec2 gain = perpendicular(outward) * midway_speed_gain(step, self, outward, reach);
+    const double share = 1 / (self.working_mass + other.working_mass);
+    set_velocity(self, velocity(self) + gain * (other.working_mass * share));
+    set_velocity(other, velocity(other) - gain * (self.working_mass * share));
 }
 
 void hanging_rod_velocity(Step& step, int i) {
@@ -59,7 +58,8 @@ void hanging_rod_velocity(Step& step, int i) {
         // The radial part goes, inward as well as outward.
         const Vec2 outward = heading_unit_level_guard(offset);
         const Vec2 across = perpendicular(outward);
-        set_velocity(b, across * (dot(velocity(b), across) + midway_speed_gain(step, b, outward, rod.length)));
+        const double gain = step.scratch.corrector ? midway_speed_gain(step, b, outward, rod.length) : 0;
+        set_velocity(b, across * (dot(velocity(b), across) + gain));
     });
 }
 
@@ -70,7 +70,7 @@ void hanging_rod_position(Step& step, int i) {
         const Vec2 offset{clipped(b.x - rod.anchor_x), clipped(b.y - rod.anchor_y)};
         const Vec2 anchor{rod.anchor_x, rod.anchor_y};
         set_position(b, anchor + heading_unit_level_guard(offset) * rod.length);
-        turn_with_swing(b, anchor);
+        if (step.scratch.corrector) turn_with_swing(b, anchor);
         release_from_support(b);
     });
 }
@@ -79,11 +79,12 @@ void connecting_rod_velocity(Step& step, int i) {
     for_each_connecting_rod_on(step, i, [&](const ConnectingRod&, int other) {
         Body& a = step.body(i);
         Body& b = step.body(other);
-        const Vec2 radial = heading_unit(position(b) - position(a));
+        const Vec2 span = position(b) - position(a);
+        const Vec2 radial = heading_unit(span);
         const Vec2 across = perpendicular(radial);
         const double common = (a.working_mass * dot(velocity(a), radial) + b.working_mass * dot(velocity(b), radial)) /
                               (a.working_mass + b.working_mass);
-        share_midway_gain(step, a, b); // along the rod's tangent: the common radial speed stays
+        share_midway_gain(step, a, b, radial, length(span)); // along the rod's tangent: the radial speed stays
         set_velocity(a, across * dot(velocity(a), across) + radial * common);
         set_velocity(b, across * dot(velocity(b), across) + radial * common);
     });
@@ -94,12 +95,12 @@ void connecting_rod_position(Step& step, int i) {
         Body& a = step.body(i);
         Body& b = step.body(other);
         const Vec2 span = position(b) - position(a);
-        const Vec2 radial = heading_unit(span);
         // The ends' velocities turn with the rod as far as a's move turned it, so that a pair spinning
         // on it keeps its speed rather than losing the part along the rod at the next velocity rule.
-        turn_pair(a, b, heading_unit(position(b) - Vec2{a.step_x, a.step_y}), radial);
+        turn_pair(a, b, position(b) - Vec2{a.step_x, a.step_y}, span);
         const double stretch = length(span) - rod.length; // negative while compressed
         if (std::fabs(stretch) <= 1e-12) return;
+        const Vec2 radial = heading_unit(span);
         const double total = a.working_mass + b.working_mass;
         set_position(a, position(a) + radial * (stretch * b.working_mass / total));
         release_from_support(a);

@@ -33,7 +33,11 @@ struct StepScratch {
     std::array<bool, body_capacity> held_at_start{};  // by slider slot: held on its support as the step began
     std::array<int, body_capacity> incline_face_of{}; // by ball slot: the incline it runs on in its last pass, or −1
     Vec2 start_velocity{};                            // m/s, the velocity the body in hand began its step with
-    bool stopped_by_drag = false;                     // a drag or friction rule stops the body within this step
+    /// The body in hand is in its corrector's rules. Strings and rods take the step's change midway and
+    /// turn the velocity with the body only there: the predictor's velocity serves the second force
+    /// pass alone.
+    bool corrector = false;
+    bool stopped_by_drag = false; // a drag or friction rule stops the body within this step
     bool string_velocity_applied = false;
     ContactSurface contact_surface = ContactSurface::none;
     int contact_index = 0; // track row, or plank or incline slot
@@ -182,10 +186,11 @@ double midway_speed_gain(const Step& step, const Body& b, Vec2 outward, double r
 /// Turns b's velocity with it about `centre`, through the angle it has turned since the step began.
 void turn_with_swing(Body& b, Vec2 centre);
 /// The midway gain of body `self` (the body in hand) swinging about the other end of a direct string
-/// or rod, shared by the two ends in inverse proportion to their masses so that their momentum stays.
-void share_midway_gain(const Step& step, Body& self, Body& other);
-/// Turns the velocity of b relative to a through the angle from direction `from` to `to`, about
-/// their common centre of mass, whose velocity stays.
+/// or rod, `reach` away along unit vector `toward_other`, shared by the two ends in inverse proportion
+/// to their masses so that their momentum stays.
+void share_midway_gain(const Step& step, Body& self, Body& other, Vec2 toward_other, double reach);
+/// Turns the velocity of b relative to a through the angle from direction `from` to `to` (of any
+/// lengths), about their common centre of mass, whose velocity stays.
 void turn_pair(Body& a, Body& b, Vec2 from, Vec2 to);
 /// Turns the velocities of the ends of every taut direct connecting string on body i with the
 /// string, as far as body i's own move turned it.

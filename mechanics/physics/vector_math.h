@@ -37,6 +37,14 @@ constexpr Vec2 turned(Vec2 v, Vec2 from, Vec2 to) {
     return {v.x * c - v.y * s, v.x * s + v.y * c};
 }
 
+/// `v` turned through the angle from direction `from` to direction `to`, of any lengths; `v` as it
+/// is when either is (0, 0).
+inline Vec2 turned_between(Vec2 v, Vec2 from, Vec2 to) {
+    const double span = std::sqrt((from.x * from.x + from.y * from.y) * (to.x * to.x + to.y * to.y));
+    if (!(span > 0)) return v;
+    return turned(v, from * (1 / span), to); // the product of the lengths divides once
+}
+
 /// A unit vector at `angle` radians.
 inline Vec2 unit_at(double angle) { return {std::cos(angle), std::sin(angle)}; }
 
