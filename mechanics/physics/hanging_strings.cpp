@@ -73,12 +73,21 @@ bool is_constrained_kind(const Body& b) { return b.kind == BodyKind::ball || b.k
 /// Difference beyond 1e70 counts as 0, as the stored scenes were stepped.
 Vec2 clipped(Vec2 d) { return {d.x > 1e70 ? 0.0 : d.x, d.y > 1e70 ? 0.0 : d.y}; }
 
-/// The body's offset from the string's anchor when the string is taut, or nothing.
-bool taut_offset(const Step& step, const HangingString& string, const Body& b, Vec2& offset, double& free) {
-    offset = clipped(position(b) - anchor_of(step, string));
-    free = free_length(step, string);
-    const double span = length(offset);
-    return span > b.radius && span >= free;
+/// Where a body stands from its string's anchor.
+struct Reach {
+    Vec2 anchor{};
+    Vec2 offset{};   // from the anchor to the body, m
+    double span = 0; // m, the length of the offset
+    double free = 0; // m, the string's free length
+};
+
+/// Whether the string holds the body taut, and where the body stands from its anchor.
+bool taut_offset(const Step& step, const HangingString& string, const Body& b, Reach& r) {
+    r.anchor = anchor_of(step, string);
+    r.offset = clipped(position(b) - r.anchor);
+    r.free = free_length(step, string);
+    r.span = length(r.offset);
+    return r.span > b.radius && r.span >= r.free;
 }
 
 /// Calls `act` with every enabled hanging string that holds body i.
@@ -198,16 +207,15 @@ void wind_string_on_nails(Step& step, int j) {
 void hanging_string_velocity(Step& step, int i) {
     for_each_string_on(step, i, [&](const HangingString& string) {
         Body& b = step.body(i);
-        Vec2 offset;
-        double free = 0;
-        if (!taut_offset(step, string, b, offset, free)) return;
+        Reach r;
+        if (!taut_offset(step, string, b, r)) return;
         const Vec2 v = velocity(b);
-        if (length(v) <= 1e-100) return;
-        const Vec2 outward = heading_unit_level_guard(offset); // from the anchor to the body
+        if (dot(v, v) <= 1e-200) return;                                 // a speed of at most 1e-100
+        const Vec2 outward = heading_unit_level_guard(r.offset, r.span); // from the anchor to the body
         // Moving toward the anchor slackens the string; otherwise only the part across it remains.
         if (dot(v, outward) < 0) return;
         const Vec2 across = perpendicular(outward);
-        const double gain = step.scratch.corrector ? midway_speed_gain(step, b, outward, length(offset)) : 0;
+        const double gain = step.scratch.corrector ? midway_speed_gain(step, b, outward, r.span) : 0;
         set_velocity(b, across * (dot(v, across) + gain));
     });
 }
@@ -215,10 +223,9 @@ void hanging_string_velocity(Step& step, int i) {
 void hanging_string_position(Step& step, int i) {
     for_each_string_on(step, i, [&](const HangingString& string) {
         Body& b = step.body(i);
-        Vec2 offset;
-        double free = 0;
-        if (!taut_offset(step, string, b, offset, free)) return;
-        const Vec2 anchor = anchor_of(step, string);
+        Reach r;
+        if (!taut_offset(step, string, b, r)) return;
+        const Vec2 anchor = r.anchor;
         // A body that the string holds turns its velocity with it about the anchor, so that it runs on
         // along the circle rather than having the part across the new radius cut away next step; one
         // that moves toward the anchor is coming free.
@@ -228,7 +235,7 @@ void hanging_string_position(Step& step, int i) {
         const bool held =
             step.scratch.corrector && (inward <= 0 || inward * inward <= 1e-18 * dot(v, v) * dot(from, from));
         // Just beyond the free length, so that the string is still taut in the next step.
-        set_position(b, anchor + heading_unit_level_guard(offset) * (free * 1.00001));
+        set_position(b, anchor + heading_unit_level_guard(r.offset, r.span) * (r.free * 1.00001));
         if (held) turn_with_swing(b, anchor);
         release_from_support(b);
     });

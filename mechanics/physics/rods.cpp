@@ -54,7 +54,7 @@ void hanging_rod_velocity(Step& step, int i) {
         Body& b = step.body(i);
         const auto clipped = [](double d) { return d > 1e100 ? 0.0 : d; };
         const Vec2 offset{clipped(b.x - rod.anchor_x), clipped(b.y - rod.anchor_y)};
-        if (length(velocity(b)) <= 1e-100) return;
+        if (dot(velocity(b), velocity(b)) <= 1e-200) return; // a speed of at most 1e-100
         // The radial part goes, inward as well as outward.
         const Vec2 outward = heading_unit_level_guard(offset);
         const Vec2 across = perpendicular(outward);

@@ -18,11 +18,14 @@ inline Vec2 heading_unit(Vec2 v, double guard = 1e-50) {
     return v / r;
 }
 
-/// The unit vector of `heading_angle_level_guard(v)`: a vector with |y| < 1e-50 points along ±x.
-inline Vec2 heading_unit_level_guard(Vec2 v) {
+/// The unit vector of `heading_angle_level_guard(v)`, for a vector whose length `r` is known: a
+/// vector with |y| < 1e-50 points along ±x.
+inline Vec2 heading_unit_level_guard(Vec2 v, double r) {
     if (std::fabs(v.y) < 1e-50) return {v.x < 0 ? -1.0 : 1.0, 0};
-    return v / length(v);
+    return v / r;
 }
+
+inline Vec2 heading_unit_level_guard(Vec2 v) { return heading_unit_level_guard(v, length(v)); }
 
 /// The unit vector of `direction_angle(v)`: components below 1e-100 count as zero; (0, 0) gives +x.
 inline Vec2 direction_unit(Vec2 v) {
