@@ -1,11 +1,11 @@
-// Strings and rods do no work: a pendulum on a hanging string or rod, one that winds on a nail, and a
-// pair spinning on a connecting string or rod keep their energy over a minute at the default step.
+// Strings and rods do no work: a pendulum on a hanging string or rod, one that winds on a nail, one
+// hanging from a heavy ball by a connecting rod, and a pair spinning on a connecting string or rod
+// keep their energy over a minute at the default step.
 
 #include "lab.h"
 
 #include <gtest/gtest.h>
 
-#include <algorithm>
 #include <cmath>
 #include <functional>
 #include <numbers>
@@ -69,6 +69,7 @@ void pendulum_on_a_body(Lab& lab) {
 }
 
 struct EnergyCase {
+    std::string id; // the case's name among the tests
     std::string scene;
     std::function<void(Lab&)> build;
     double lowest; // m, the lowest point of the swing at the radius the body is held at
@@ -79,7 +80,7 @@ void PrintTo(const EnergyCase& c, std::ostream* out) { *out << c.scene; }
 
 class LinkEnergy : public ::testing::TestWithParam<EnergyCase> {};
 
-TEST_P(LinkEnergy, StaysWithinATenthOfAPercentAndAHalf) {
+TEST_P(LinkEnergy, KeepsItsEnergyToAFifthOfAPercent) {
     const EnergyCase& c = GetParam();
     Lab lab;
     c.build(lab);
@@ -103,30 +104,31 @@ TEST_P(LinkEnergy, StaysWithinATenthOfAPercentAndAHalf) {
 
 INSTANTIATE_TEST_SUITE_P(
     Links, LinkEnergy,
-    ::testing::Values(EnergyCase{"0.2 kg on a 0.8 m hanging string at 25°",
+    ::testing::Values(EnergyCase{"HangingString25Degrees", "0.2 kg on a 0.8 m hanging string at 25°",
                                  [](Lab& lab) { pendulum(lab, Link::hanging_string, 0.2, 0.8, 25); }, -0.8 * held, 60},
-                      EnergyCase{"0.2 kg on a 0.8 m hanging rod at 25°",
+                      EnergyCase{"HangingRod25Degrees", "0.2 kg on a 0.8 m hanging rod at 25°",
                                  [](Lab& lab) { pendulum(lab, Link::hanging_rod, 0.2, 0.8, 25); }, -0.8, 60},
-                      EnergyCase{"1 kg on a 1 m hanging string at 10°",
+                      EnergyCase{"HangingString1Metre", "1 kg on a 1 m hanging string at 10°",
                                  [](Lab& lab) { pendulum(lab, Link::hanging_string, 1, 1, 10); }, -held, 60},
-                      EnergyCase{"1 kg on a 1 m hanging rod whirled over the top",
+                      EnergyCase{"HangingRodOverTheTop", "1 kg on a 1 m hanging rod whirled over the top",
                                  [](Lab& lab) {
                                      pendulum(lab, Link::hanging_rod, 1, 1, 0);
                                      lab.body(0).vx0 = 7; // over the top at 3.1 m/s
                                  },
                                  -1, 20},
-                      EnergyCase{"1 m string wound on a nail halfway down, let go at 10°",
+                      EnergyCase{"StringOnANail", "1 m string wound on a nail halfway down, let go at 10°",
                                  [](Lab& lab) {
                                      pendulum(lab, Link::hanging_string, 1, 1, -10);
                                      lab.e.nails.push_back({1, 0, -0.5, "钉子1"});
                                  },
                                  -held, 300},
-                      EnergyCase{"1 kg pair on a 1 m connecting rod at 2 rad/s",
+                      EnergyCase{"SpinningRodPair", "1 kg pair on a 1 m connecting rod at 2 rad/s",
                                  [](Lab& lab) { spinning_pair(lab, Link::connecting_rod, 1, 2); }, 0, 60},
-                      EnergyCase{"1 kg pair on a 1 m connecting string at 2 rad/s",
+                      EnergyCase{"SpinningStringPair", "1 kg pair on a 1 m connecting string at 2 rad/s",
                                  [](Lab& lab) { spinning_pair(lab, Link::connecting_string, 1, 2); }, 0, 60},
-                      EnergyCase{"1 kg on a 1 m connecting rod from a 1000 t ball", pendulum_on_a_body, -1, 60}),
-    [](const ::testing::TestParamInfo<EnergyCase>& info) { return "case" + std::to_string(info.index); });
+                      EnergyCase{"RodFromAHeavyBall", "1 kg on a 1 m connecting rod from a 1000 t ball",
+                                 pendulum_on_a_body, -1, 60}),
+    [](const ::testing::TestParamInfo<EnergyCase>& info) { return info.param.id; });
 
 } // namespace
 } // namespace mechanics::test
