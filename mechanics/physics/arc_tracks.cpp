@@ -223,9 +223,7 @@ void arc_track_position(Step& step, int i) {
     // its speed into the next pass rather than losing the part across the new tangent.
     const Vec2 from = heading_unit(Vec2{b.step_x - arc.centre_x, b.step_y - arc.centre_y});
     const Vec2 to = heading_unit(Vec2{b.x - arc.centre_x, b.y - arc.centre_y});
-    const double cos_turn = dot(from, to);
-    const double sin_turn = from.x * to.y - from.y * to.x;
-    set_velocity(b, {b.vx * cos_turn - b.vy * sin_turn, b.vx * sin_turn + b.vy * cos_turn});
+    set_velocity(b, turned(velocity(b), from, to));
 }
 
 } // namespace mechanics

@@ -55,7 +55,8 @@ void direct_string_velocity(Step& step, int i, int other, double length_) {
     Body& a = step.body(i);
     Body& b = step.body(other);
     const Vec2 span = position(b) - position(a);
-    if (length(span) < length_) return;
+    const double reach = length(span);
+    if (reach < length_) return;
     const double theta = heading_angle(span.x, span.y);
     if (heads_toward(theta, heading_angle(a.vx, a.vy))) return;
     const Vec2 radial = heading_unit(span); // from a toward b
@@ -65,6 +66,7 @@ void direct_string_velocity(Step& step, int i, int other, double length_) {
     // While the ends approach each other the string goes slack; it must not push them apart.
     if (b_r < a_r) return;
     const double common = (a.working_mass * a_r + b.working_mass * b_r) / (a.working_mass + b.working_mass);
+    share_midway_gain(step, a, b, radial, reach); // along the string's tangent: the radial parts stay
     set_velocity(a, radial * common + across * dot(velocity(a), across));
     set_velocity(b, radial * common + across * dot(velocity(b), across));
     step.scratch.string_velocity_applied = true;
@@ -156,6 +158,24 @@ void connecting_string_velocity(Step& step, int i) {
         } else {
             routed_string_velocity(step, string, string.length);
         }
+    });
+}
+
+void turn_connecting_strings(Step& step, int i) {
+    for_each_string_on(step, i, step.scene.connecting_strings.count, [&](int j) {
+        const ConnectingString& string = string_row(step, j);
+        // Over pulleys the string runs as well as turns; its ends keep the velocity rule's cut.
+        if (string.route.pulley_count != 0) return;
+        Body& self = step.body(i);
+        Body& other = step.body(slot_of(string.body_a) == i ? slot_of(string.body_b) : slot_of(string.body_a));
+        const Vec2 span = position(other) - position(self);
+        if (dot(span, span) < string.length * string.length) return;
+        // Ends that come toward each other are coming free; the string does not turn them.
+        const Vec2 from = position(other) - Vec2{self.step_x, self.step_y};
+        const Vec2 closing = velocity(self) - velocity(other);
+        const double approach = dot(closing, from);
+        if (approach > 0 && approach * approach > 1e-18 * dot(closing, closing) * dot(from, from)) return;
+        turn_pair(self, other, from, span);
     });
 }
 

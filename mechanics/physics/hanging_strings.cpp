@@ -73,12 +73,21 @@ bool is_constrained_kind(const Body& b) { return b.kind == BodyKind::ball || b.k
 /// Difference beyond 1e70 counts as 0, as the stored scenes were stepped.
 Vec2 clipped(Vec2 d) { return {d.x > 1e70 ? 0.0 : d.x, d.y > 1e70 ? 0.0 : d.y}; }
 
-/// The body's offset from the string's anchor when the string is taut, or nothing.
-bool taut_offset(const Step& step, const HangingString& string, const Body& b, Vec2& offset, double& free) {
-    offset = clipped(position(b) - anchor_of(step, string));
-    free = free_length(step, string);
-    const double span = length(offset);
-    return span > b.radius && span >= free;
+/// Where a body stands from its string's anchor.
+struct Reach {
+    Vec2 anchor{};
+    Vec2 offset{};   // from the anchor to the body, m
+    double span = 0; // m, the length of the offset
+    double free = 0; // m, the string's free length
+};
+
+/// Whether the string holds the body taut, and where the body stands from its anchor.
+bool taut_offset(const Step& step, const HangingString& string, const Body& b, Reach& r) {
+    r.anchor = anchor_of(step, string);
+    r.offset = clipped(position(b) - r.anchor);
+    r.free = free_length(step, string);
+    r.span = length(r.offset);
+    return r.span > b.radius && r.span >= r.free;
 }
 
 /// Calls `act` with every enabled hanging string that holds body i.
@@ -97,6 +106,35 @@ void release_from_support(Body& body) {
     if (body.kind == BodyKind::slider && body.support_state == SupportState::held && body.fixed_on_support != 1) {
         body.support_state = SupportState::sliding;
     }
+}
+
+double midway_speed_gain(const Step& step, const Body& b, Vec2 outward, double radius) {
+    if (!(radius > 0)) return 0;
+    const Vec2 across = perpendicular(outward);
+    const Vec2 start_v = step.scratch.start_velocity;
+    // Taken along the tangent where the body stands, gravity's pull along a swing would be the pull
+    // of the step's start alone, and every swing would grow. The body goes on along the tangent by
+    // its mean speed `advance` and is brought back to the circle, turning by δ with tan δ = advance / r;
+    // midway is the tangent turned by δ/2.
+    const double advance = dot(start_v + velocity(b), across) / 2 * step.dt; // m
+    const double rate = advance / radius;                                    // tan δ
+    // For the small turns of most steps, tan(δ/2) and cos(δ/2) by their series (to 1e-9 of δ/2).
+    double half = 0;
+    double cos_half = 1;
+    if (std::fabs(rate) < 0.05) {
+        const double r2 = rate * rate;
+        half = rate * (0.5 - r2 * (0.125 - r2 * 0.0625));
+        cos_half = 1 - half * half * (0.5 - half * half * 0.375);
+    } else {
+        half = rate / (1 + std::sqrt(1 + rate * rate));
+        cos_half = 1 / std::sqrt(1 + half * half);
+    }
+    const Vec2 midway = (across - outward * half) * cos_half;
+    return dot(velocity(b) - start_v, midway - across);
+}
+
+void turn_with_swing(Body& b, Vec2 centre) {
+    set_velocity(b, turned_between(velocity(b), Vec2{b.step_x, b.step_y} - centre, position(b) - centre));
 }
 
 void update_string_nail_angles(Step& step, int j, bool keep_wraps) {
@@ -139,12 +177,14 @@ void wind_string_on_nails(Step& step, int j) {
     const Vec2 anchor = anchor_of(step, string);
     const double free_part = distance(anchor, b);
     const int last = w.wrap_count > 0 ? w.wrap_nails[static_cast<std::size_t>(w.wrap_count) - 1] : -1;
+    double body_angle = -1; // found at the first nail that is near enough
     for (int k = 0; k < step.scene.nail_count; ++k) {
         if (k == last) continue;
         const Vec2 nail = nail_at(step, k);
         // Only a nail between the anchor and the body, closer to each than the free part is long.
         if (!(distance(b, nail) < free_part && distance(nail, anchor) < free_part)) continue;
-        const double d = angle_to(anchor, b) - angle_to(anchor, nail);
+        if (body_angle < 0) body_angle = angle_to(anchor, b);
+        const double d = body_angle - angle_to(anchor, nail);
         if (!crossed(d, w.nail_angle_diffs[static_cast<std::size_t>(k)])) continue;
         if (w.wrap_count >= max_string_wraps) continue;
         w.wrap_nails[static_cast<std::size_t>(w.wrap_count)] = k;
@@ -167,27 +207,36 @@ void wind_string_on_nails(Step& step, int j) {
 void hanging_string_velocity(Step& step, int i) {
     for_each_string_on(step, i, [&](const HangingString& string) {
         Body& b = step.body(i);
-        Vec2 offset;
-        double free = 0;
-        if (!taut_offset(step, string, b, offset, free)) return;
+        Reach r;
+        if (!taut_offset(step, string, b, r)) return;
         const Vec2 v = velocity(b);
-        if (length(v) <= 1e-100) return;
-        const Vec2 outward = heading_unit_level_guard(offset); // from the anchor to the body
+        if (dot(v, v) <= 1e-200) return;                                 // a speed of at most 1e-100
+        const Vec2 outward = heading_unit_level_guard(r.offset, r.span); // from the anchor to the body
         // Moving toward the anchor slackens the string; otherwise only the part across it remains.
         if (dot(v, outward) < 0) return;
         const Vec2 across = perpendicular(outward);
-        set_velocity(b, across * dot(v, across));
+        const double gain = step.scratch.corrector ? midway_speed_gain(step, b, outward, r.span) : 0;
+        set_velocity(b, across * (dot(v, across) + gain));
     });
 }
 
 void hanging_string_position(Step& step, int i) {
     for_each_string_on(step, i, [&](const HangingString& string) {
         Body& b = step.body(i);
-        Vec2 offset;
-        double free = 0;
-        if (!taut_offset(step, string, b, offset, free)) return;
+        Reach r;
+        if (!taut_offset(step, string, b, r)) return;
+        const Vec2 anchor = r.anchor;
+        // A body that the string holds turns its velocity with it about the anchor, so that it runs on
+        // along the circle rather than having the part across the new radius cut away next step; one
+        // that moves toward the anchor is coming free.
+        const Vec2 v = velocity(b);
+        const Vec2 from = Vec2{b.step_x, b.step_y} - anchor;
+        const double inward = -dot(v, from); // > 0 toward the anchor; a hair of rounding is not
+        const bool held =
+            step.scratch.corrector && (inward <= 0 || inward * inward <= 1e-18 * dot(v, v) * dot(from, from));
         // Just beyond the free length, so that the string is still taut in the next step.
-        set_position(b, anchor_of(step, string) + heading_unit_level_guard(offset) * (free * 1.00001));
+        set_position(b, anchor + heading_unit_level_guard(r.offset, r.span) * (r.free * 1.00001));
+        if (held) turn_with_swing(b, anchor);
         release_from_support(b);
     });
 }

@@ -176,6 +176,7 @@ void corrector_position_rules(Step& step, int i) {
     if (step.on(switch_hanging_strings)) hanging_string_position(step, i);
     if (step.on(switch_hanging_rods)) hanging_rod_position(step, i);
     if (step.on(switch_connecting_strings)) {
+        turn_connecting_strings(step, i);
         if (!step.scratch.string_velocity_applied) {
             connecting_string_position(step, i);
         } else {
@@ -206,6 +207,8 @@ void step_body(Step& step, int i) {
     bool stopped = false;
     const Vec2 start_position = position(b);
     const Vec2 start_velocity = velocity(b);
+    step.scratch.start_velocity = start_velocity;
+    step.scratch.corrector = false;
 
     const Vec2 a0 = force_pass(step, i, true);
     b.ax = a0.x;
@@ -236,6 +239,7 @@ void step_body(Step& step, int i) {
         set_velocity(b, start_velocity + Vec2{b.ax, b.ay} * step.dt);
         if (step.scratch.stopped_by_drag || stopped) set_velocity(b, {});
     }
+    step.scratch.corrector = true;
     if (is_mover(b)) corrector_velocity_rules(step, i);
 
     if (is_support(b)) b.vy = 0;

@@ -33,15 +33,33 @@ void for_each_connecting_rod_on(Step& step, int i, Act act) {
 
 } // namespace
 
+void turn_pair(Body& a, Body& b, Vec2 from, Vec2 to) {
+    const Vec2 relative = velocity(b) - velocity(a);
+    const Vec2 change = turned_between(relative, from, to) - relative;
+    const double share = 1 / (a.working_mass + b.working_mass);
+    set_velocity(a, velocity(a) - change * (b.working_mass * share));
+    set_velocity(b, velocity(b) + change * (a.working_mass * share));
+}
+
+void share_midway_gain(const Step& step, Body& self, Body& other, Vec2 toward_other, double reach) {
+    const Vec2 outward = -toward_other;
+    const Vec2 gain = perpendicular(outward) * midway_speed_gain(step, self, outward, reach);
+    const double share = 1 / (self.working_mass + other.working_mass);
+    set_velocity(self, velocity(self) + gain * (other.working_mass * share));
+    set_velocity(other, velocity(other) - gain * (self.working_mass * share));
+}
+
 void hanging_rod_velocity(Step& step, int i) {
     for_each_hanging_rod_on(step, i, [&](const HangingRod& rod) {
         Body& b = step.body(i);
         const auto clipped = [](double d) { return d > 1e100 ? 0.0 : d; };
         const Vec2 offset{clipped(b.x - rod.anchor_x), clipped(b.y - rod.anchor_y)};
-        if (length(velocity(b)) <= 1e-100) return;
+        if (dot(velocity(b), velocity(b)) <= 1e-200) return; // a speed of at most 1e-100
         // The radial part goes, inward as well as outward.
-        const Vec2 across = perpendicular(heading_unit_level_guard(offset));
-        set_velocity(b, across * dot(velocity(b), across));
+        const Vec2 outward = heading_unit_level_guard(offset);
+        const Vec2 across = perpendicular(outward);
+        const double gain = step.scratch.corrector ? midway_speed_gain(step, b, outward, rod.length) : 0;
+        set_velocity(b, across * (dot(velocity(b), across) + gain));
     });
 }
 
@@ -50,7 +68,9 @@ void hanging_rod_position(Step& step, int i) {
         Body& b = step.body(i);
         const auto clipped = [](double d) { return d > 1e70 ? 0.0 : d; };
         const Vec2 offset{clipped(b.x - rod.anchor_x), clipped(b.y - rod.anchor_y)};
-        set_position(b, Vec2{rod.anchor_x, rod.anchor_y} + heading_unit_level_guard(offset) * rod.length);
+        const Vec2 anchor{rod.anchor_x, rod.anchor_y};
+        set_position(b, anchor + heading_unit_level_guard(offset) * rod.length);
+        if (step.scratch.corrector) turn_with_swing(b, anchor);
         release_from_support(b);
     });
 }
@@ -59,10 +79,12 @@ void connecting_rod_velocity(Step& step, int i) {
     for_each_connecting_rod_on(step, i, [&](const ConnectingRod&, int other) {
         Body& a = step.body(i);
         Body& b = step.body(other);
-        const Vec2 radial = heading_unit(position(b) - position(a));
+        const Vec2 span = position(b) - position(a);
+        const Vec2 radial = heading_unit(span);
         const Vec2 across = perpendicular(radial);
         const double common = (a.working_mass * dot(velocity(a), radial) + b.working_mass * dot(velocity(b), radial)) /
                               (a.working_mass + b.working_mass);
+        share_midway_gain(step, a, b, radial, length(span)); // along the rod's tangent: the radial speed stays
         set_velocity(a, across * dot(velocity(a), across) + radial * common);
         set_velocity(b, across * dot(velocity(b), across) + radial * common);
     });
@@ -73,6 +95,9 @@ void connecting_rod_position(Step& step, int i) {
         Body& a = step.body(i);
         Body& b = step.body(other);
         const Vec2 span = position(b) - position(a);
+        // The ends' velocities turn with the rod as far as a's move turned it, so that a pair spinning
+        // on it keeps its speed rather than losing the part along the rod at the next velocity rule.
+        turn_pair(a, b, position(b) - Vec2{a.step_x, a.step_y}, span);
         const double stretch = length(span) - rod.length; // negative while compressed
         if (std::fabs(stretch) <= 1e-12) return;
         const Vec2 radial = heading_unit(span);

@@ -35,7 +35,12 @@ struct StepScratch {
     std::array<double, body_capacity> incline_acceleration{}; // m/s²
     std::array<int, body_capacity> incline_face_of{}; // by ball slot: the incline it runs on in its last pass, or −1
     std::array<int, body_capacity> bounced_off{};     // by ball slot: the plank or incline it bounced off, or −1
-    bool stopped_by_drag = false;                     // a drag or friction rule stops the body within this step
+    Vec2 start_velocity{};                            // m/s, the velocity the body in hand began its step with
+    /// The body in hand is in its corrector's rules. Strings and rods take the step's change midway and
+    /// turn the velocity with the body only there: the predictor's velocity serves the second force
+    /// pass alone.
+    bool corrector = false;
+    bool stopped_by_drag = false; // a drag or friction rule stops the body within this step
     bool string_velocity_applied = false;
     ContactSurface contact_surface = ContactSurface::none;
     int contact_index = 0; // track row, or plank or incline slot
@@ -180,6 +185,23 @@ void connecting_rod_position(Step& step, int i);
 double string_path_length(const Step& step, const ConnectingString& string);
 /// A slider held on its support by static friction starts to slide when a string or rod moves it.
 void release_from_support(Body& body);
+/// What the forces of the step add to body b's speed along the tangent `perpendicular(outward)` of a
+/// circle of `radius` about a point, `outward` the unit vector from the point to b, when their change
+/// is taken along the tangent midway through the turn b makes in the step rather than along the
+/// tangent where it stands.
+double midway_speed_gain(const Step& step, const Body& b, Vec2 outward, double radius);
+/// Turns b's velocity with it about `centre`, through the angle it has turned since the step began.
+void turn_with_swing(Body& b, Vec2 centre);
+/// The midway gain of body `self` (the body in hand) swinging about the other end of a direct string
+/// or rod, `reach` away along unit vector `toward_other`, shared by the two ends in inverse proportion
+/// to their masses so that their momentum stays.
+void share_midway_gain(const Step& step, Body& self, Body& other, Vec2 toward_other, double reach);
+/// Turns the velocity of b relative to a through the angle from direction `from` to `to` (of any
+/// lengths), about their common centre of mass, whose velocity stays.
+void turn_pair(Body& a, Body& b, Vec2 from, Vec2 to);
+/// Turns the velocities of the ends of every taut direct connecting string on body i with the
+/// string, as far as body i's own move turned it.
+void turn_connecting_strings(Step& step, int i);
 
 // Straight tracks and the faces of planks and inclines (straight_tracks.cpp).
 bool on_straight_track(Step& step, int i);

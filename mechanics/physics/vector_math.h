@@ -18,16 +18,34 @@ inline Vec2 heading_unit(Vec2 v, double guard = 1e-50) {
     return v / r;
 }
 
-/// The unit vector of `heading_angle_level_guard(v)`: a vector with |y| < 1e-50 points along ±x.
-inline Vec2 heading_unit_level_guard(Vec2 v) {
+/// The unit vector of `heading_angle_level_guard(v)`, for a vector whose length `r` is known: a
+/// vector with |y| < 1e-50 points along ±x.
+inline Vec2 heading_unit_level_guard(Vec2 v, double r) {
     if (std::fabs(v.y) < 1e-50) return {v.x < 0 ? -1.0 : 1.0, 0};
-    return v / length(v);
+    return v / r;
 }
+
+inline Vec2 heading_unit_level_guard(Vec2 v) { return heading_unit_level_guard(v, length(v)); }
 
 /// The unit vector of `direction_angle(v)`: components below 1e-100 count as zero; (0, 0) gives +x.
 inline Vec2 direction_unit(Vec2 v) {
     if (std::fabs(v.x) < 1e-100 && std::fabs(v.y) < 1e-100) return {1, 0};
     return v / length(v);
+}
+
+/// `v` turned through the angle from unit vector `from` to unit vector `to`.
+constexpr Vec2 turned(Vec2 v, Vec2 from, Vec2 to) {
+    const double c = from.x * to.x + from.y * to.y;
+    const double s = from.x * to.y - from.y * to.x;
+    return {v.x * c - v.y * s, v.x * s + v.y * c};
+}
+
+/// `v` turned through the angle from direction `from` to direction `to`, of any lengths; `v` as it
+/// is when either is (0, 0).
+inline Vec2 turned_between(Vec2 v, Vec2 from, Vec2 to) {
+    const double span = std::sqrt((from.x * from.x + from.y * from.y) * (to.x * to.x + to.y * to.y));
+    if (!(span > 0)) return v;
+    return turned(v, from * (1 / span), to); // the product of the lengths divides once
 }
 
 /// A unit vector at `angle` radians.

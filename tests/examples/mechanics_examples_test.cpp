@@ -170,6 +170,30 @@ TEST(MechanicsExamples, PendulumWithANailSwingsWithHalfOfEachPeriod) {
     EXPECT_LT(lab.body(0).x, 0);
 }
 
+TEST(MechanicsExamples, PendulumWithANailRisesAsHighOnBothSidesForFiveMinutes) {
+    // The note's lesson: whether it swings on the whole string or on the half below the nail, the ball
+    // rises to the height it was let go from, 1 − cos 10° = 0.0152 m above its lowest point.
+    MechanicsRun lab("单摆与钉子.exp");
+    ASSERT_TRUE(started(lab));
+    const double lowest = -1, rise = 1 - std::cos(10 * pi / 180);
+    for (const double until : {96.0, 300.0}) {
+        double left = -1, right = -1; // the highest point on each side in the last 2 s
+        lab.run_until(
+            [&](MechanicsRun& run) {
+                if (run.time() > until - 2) {
+                    const mechanics::Body& b = run.body(0);
+                    double& side = b.x < 0 ? left : right;
+                    side = std::max(side, b.y - lowest);
+                }
+                return run.time() >= until;
+            },
+            20000);
+        ASSERT_GE(lab.time(), until);
+        EXPECT_NEAR(left, rise, 0.01 * rise) << "left at " << until << " s";
+        EXPECT_NEAR(right, rise, 0.01 * rise) << "right at " << until << " s";
+    }
+}
+
 TEST(MechanicsExamples, SpringOscillatorHasPeriodTwoPiRootMOverK) {
     MechanicsRun lab("弹簧振子的x-t图像.exp");
     ASSERT_TRUE(started(lab));

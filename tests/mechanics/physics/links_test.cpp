@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <numbers>
 
 namespace mechanics::test {
 namespace {
@@ -97,6 +98,50 @@ TEST(HangingString, ASlackStringLeavesTheBallFreeAndARodDoesNot) {
             EXPECT_NEAR(lab.body(b).y, -1, 1e-12);
         }
     }
+}
+
+TEST(HangingString, GoesSlackAndLetsTheBallFlyFreelyUntilItIsTautAgain) {
+    // Sent round from the bottom too slowly to loop (5 m/s on 1 m), the ball leaves its circle above
+    // the level of the suspension point; while the string is slack only its weight acts.
+    Lab lab;
+    const int b = lab.ball(0, -1, 5, 0);
+    lab.add(lab.e.fields.hanging_strings, KindCode::hanging_string, {.in_use = 1, .body_slot = 0});
+    lab.start();
+    const auto span = [&] { return std::hypot(lab.body(b).x, lab.body(b).y); };
+    lab.run_while([&] { return span() > 0.99; }, 2);
+    ASSERT_LT(span(), 0.99);
+    ASSERT_GT(lab.body(b).y, 0);
+    const Vec2 v0 = velocity(lab.body(b));
+    const double t0 = lab.t();
+    lab.run_while([&] { return span() < 0.99 && lab.t() < t0 + 0.2; }, 3);
+    const double flight = lab.t() - t0;
+    EXPECT_GT(flight, 0.1);
+    EXPECT_NEAR(lab.body(b).vx, v0.x, 1e-12);
+    EXPECT_NEAR(lab.body(b).vy, v0.y - g * flight, 1e-9);
+}
+
+TEST(ConnectingString, ABallSwingingBelowAPulleyDrawsItselfDownAndTheBallOverTheOtherUp) {
+    // The swinging ball's string pulls harder on average than its weight, by about m·g·θ²/4, so the
+    // equal ball hanging still below the other pulley rises.
+    Lab lab;
+    const double angle = 20 * std::numbers::pi / 180;
+    const int swinging = lab.ball(-0.5 - std::sin(angle), -std::cos(angle));
+    const int still = lab.ball(0.5, -std::cos(angle));
+    lab.e.pulleys.push_back({1, -0.5, 0, 0, "滑轮1", ""});
+    lab.e.pulleys.push_back({1, 0.5, 0, 0, "滑轮2", ""});
+    ConnectingString string{.body_a = 0, .body_b = 1, .in_use = 1};
+    string.route.pulleys = {0, 1};
+    string.route.pulley_count = 2;
+    lab.add(lab.e.fields.connecting_strings, KindCode::connecting_string, string);
+    lab.start();
+    lab.run_until(3);
+    const double risen = lab.body(still).y + std::cos(angle);
+    EXPECT_GT(risen, 0.3);
+    EXPECT_LT(risen, 0.8);
+    EXPECT_NEAR(lab.body(still).x, 0.5, 1e-9);
+    const double path = std::hypot(lab.body(swinging).x + 0.5, lab.body(swinging).y) + 1 + std::cos(angle) - risen;
+    // Between two balls the velocity rule alone holds the string; an end that swings lets it out a hair.
+    EXPECT_NEAR(path, 2 + std::cos(angle), 0.002 * path);
 }
 
 /// The constraint-force split alone, for a ball at rest with a given resultant.

@@ -1,0 +1,134 @@
+// Strings and rods do no work: a pendulum on a hanging string or rod, one that winds on a nail, one
+// hanging from a heavy ball by a connecting rod, and a pair spinning on a connecting string or rod
+// keep their energy over a minute at the default step.
+
+#include "lab.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <functional>
+#include <numbers>
+#include <ostream>
+#include <string>
+
+namespace mechanics::test {
+namespace {
+
+constexpr double pi = std::numbers::pi;
+
+/// A string holds its body just beyond its free length.
+constexpr double held = 1.00001;
+
+enum class Link { hanging_string, hanging_rod, connecting_string, connecting_rod };
+
+/// A ball of `mass` on a hanging string or rod of `length` from (0, 0), let go `degrees` to the right.
+void pendulum(Lab& lab, Link link, double mass, double length, double degrees) {
+    const double angle = degrees * pi / 180;
+    lab.ball(length * std::sin(angle), -length * std::cos(angle), 0, 0, mass);
+    if (link == Link::hanging_string) {
+        lab.add(lab.e.fields.hanging_strings, KindCode::hanging_string, {.in_use = 1, .body_slot = 0});
+    } else {
+        lab.add(lab.e.fields.hanging_rods, KindCode::hanging_rod, {.in_use = 1, .body_slot = 0});
+    }
+}
+
+/// Two 1 kg balls `length` apart in free space, spinning about their midpoint at `omega`.
+void spinning_pair(Lab& lab, Link link, double length, double omega) {
+    lab.e.settings.kernel_switches[switch_gravity] = 0;
+    const double v = omega * length / 2;
+    lab.ball(-length / 2, 0, 0, -v);
+    lab.ball(length / 2, 0, 0, v);
+    if (link == Link::connecting_string) {
+        lab.add(lab.e.fields.connecting_strings, KindCode::connecting_string, {.body_a = 0, .body_b = 1, .in_use = 1});
+    } else {
+        lab.add(lab.e.fields.connecting_rods, KindCode::connecting_rod, {.body_a = 0, .body_b = 1, .in_use = 1});
+    }
+}
+
+/// Kinetic energy plus the potential energy of the weight and the applied force above `lowest`, in J.
+double energy(Lab& lab, double lowest) {
+    const double g = lab.e.settings.kernel_switches[switch_gravity] != 0 ? lab.e.settings.constants.g : 0;
+    double sum = 0;
+    for (const Body& b : lab.e.bodies) {
+        sum += b.mass * (b.vx * b.vx + b.vy * b.vy) / 2;
+        sum += (b.mass * g - b.applied_fy) * (b.y - lowest) - b.applied_fx * b.x;
+    }
+    return sum;
+}
+
+/// A 1 kg ball on a 1 m connecting rod from a ball of 1000 t, with no weight, pulled down by a steady
+/// 9.8 N: a pendulum whose suspension is a body.
+void pendulum_on_a_body(Lab& lab) {
+    lab.e.settings.kernel_switches[switch_gravity] = 0;
+    const double angle = 25 * pi / 180;
+    lab.ball(0, 0, 0, 0, 1e6);
+    lab.ball(std::sin(angle), -std::cos(angle));
+    lab.body(1).applied_fy = -9.8;
+    lab.add(lab.e.fields.connecting_rods, KindCode::connecting_rod, {.body_a = 0, .body_b = 1, .in_use = 1});
+}
+
+struct EnergyCase {
+    std::string id; // the case's name among the tests
+    std::string scene;
+    std::function<void(Lab&)> build;
+    double lowest; // m, the lowest point of the swing at the radius the body is held at
+    double seconds;
+};
+
+void PrintTo(const EnergyCase& c, std::ostream* out) { *out << c.scene; }
+
+class LinkEnergy : public ::testing::TestWithParam<EnergyCase> {};
+
+TEST_P(LinkEnergy, KeepsItsEnergyToAFifthOfAPercent) {
+    const EnergyCase& c = GetParam();
+    Lab lab;
+    c.build(lab);
+    lab.start();
+    // Measured from the end of the first step, which sets a string's body at the radius it holds it at.
+    lab.run_until(lab.e.settings.time_step);
+    lab.e.settings.steps_per_frame = 100;
+    const double start = energy(lab, c.lowest);
+    ASSERT_GT(start, 0);
+    double worst = 0, worst_at = 0;
+    while (lab.t() < c.seconds - 1e-9) {
+        ASSERT_EQ(lab.control.run_frame(lab.e), FrameOutcome::advanced) << c.scene << " at " << lab.t() << " s";
+        const double drift = std::fabs(energy(lab, c.lowest) / start - 1);
+        if (drift > worst) {
+            worst = drift;
+            worst_at = lab.t();
+        }
+    }
+    EXPECT_LT(worst, 0.002) << c.scene << ": " << worst * 100 << " % at " << worst_at << " s";
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Links, LinkEnergy,
+    ::testing::Values(EnergyCase{"HangingString25Degrees", "0.2 kg on a 0.8 m hanging string at 25°",
+                                 [](Lab& lab) { pendulum(lab, Link::hanging_string, 0.2, 0.8, 25); }, -0.8 * held, 60},
+                      EnergyCase{"HangingRod25Degrees", "0.2 kg on a 0.8 m hanging rod at 25°",
+                                 [](Lab& lab) { pendulum(lab, Link::hanging_rod, 0.2, 0.8, 25); }, -0.8, 60},
+                      EnergyCase{"HangingString1Metre", "1 kg on a 1 m hanging string at 10°",
+                                 [](Lab& lab) { pendulum(lab, Link::hanging_string, 1, 1, 10); }, -held, 60},
+                      EnergyCase{"HangingRodOverTheTop", "1 kg on a 1 m hanging rod whirled over the top",
+                                 [](Lab& lab) {
+                                     pendulum(lab, Link::hanging_rod, 1, 1, 0);
+                                     lab.body(0).vx0 = 7; // over the top at 3.1 m/s
+                                 },
+                                 -1, 20},
+                      EnergyCase{"StringOnANail", "1 m string wound on a nail halfway down, let go at 10°",
+                                 [](Lab& lab) {
+                                     pendulum(lab, Link::hanging_string, 1, 1, -10);
+                                     lab.e.nails.push_back({1, 0, -0.5, "钉子1"});
+                                 },
+                                 -held, 300},
+                      EnergyCase{"SpinningRodPair", "1 kg pair on a 1 m connecting rod at 2 rad/s",
+                                 [](Lab& lab) { spinning_pair(lab, Link::connecting_rod, 1, 2); }, 0, 60},
+                      EnergyCase{"SpinningStringPair", "1 kg pair on a 1 m connecting string at 2 rad/s",
+                                 [](Lab& lab) { spinning_pair(lab, Link::connecting_string, 1, 2); }, 0, 60},
+                      EnergyCase{"RodFromAHeavyBall", "1 kg on a 1 m connecting rod from a 1000 t ball",
+                                 pendulum_on_a_body, -1, 60}),
+    [](const ::testing::TestParamInfo<EnergyCase>& info) { return info.param.id; });
+
+} // namespace
+} // namespace mechanics::test
