@@ -240,7 +240,9 @@ void step_body(Step& step, int i) {
 
     if (is_support(b)) b.vy = 0;
     if (slider) keep_slider_velocity_on_support(step, i, SlopeCheck::corrector);
-    if (step.scratch.stopped_by_drag || stopped) {
+    // An incline the floor stops moves as its sliders saw it move, slowing to rest over the step; by
+    // its end velocity alone it would stand where their slope was not.
+    if ((step.scratch.stopped_by_drag || stopped) && b.kind != BodyKind::incline) {
         set_position(b, position(b) + velocity(b) * step.dt);
     } else {
         advance_position_trapezoid(b, step.dt);

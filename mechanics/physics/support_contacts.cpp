@@ -32,8 +32,7 @@ void take_support_motion(Body& slider, const Body& support, double dt) {
     slider.vy = support.vy;
     slider.step_vx = support.step_vx;
     slider.step_vy = support.step_vy;
-    // It moves as far as its support did, whatever rule moved the support (one the floor stopped
-    // within the step moves by its end velocity alone).
+    // It moves as far as its support did, whatever rule moved the support.
     slider.x = slider.step_x + (support.x - support.step_x);
     slider.y = slider.step_y + (slider.step_vy + slider.vy) * dt / 2;
 }

@@ -367,6 +367,14 @@ std::vector<SceneSpec> first_broken_scenes() {
         s.sliders.push_back({2.74, 0.52, 0.4, 0.36, Start::at_rest, 0, 1});
         scenes.push_back(s);
     }
+    {
+        // A light incline sliding on a rough floor, stopped by it within a step while a slider slides
+        // down its smooth slope.
+        SceneSpec s;
+        s.mass = 0.45, s.width = 7.86, s.angle = 43, s.side = 1, s.floor_friction = 0.635, s.vx = -0.47;
+        s.sliders.push_back({1.05, 0.47, 0.44, 0.48, Start::sent, -2.34, 0.95});
+        scenes.push_back(s);
+    }
     return scenes;
 }
 
