@@ -436,6 +436,10 @@ void predict_incline_accelerations(Step& step) {
                 a = predicted_acceleration(step, s, g, gravity);
             }
         }
+        // Where the floor's friction grows with the incline's acceleration faster than its inertia (a
+        // light incline under sliders that press it down the harder it gives way), no sliding motion
+        // fits: the floor holds it. The acceleration of its last step would pull its sliders off.
+        if (std::isnan(a) && incline.ground_friction > 0) a = -incline.vx / step.dt;
         if (std::isfinite(a)) predicted = a;
     }
 }

@@ -375,6 +375,15 @@ std::vector<SceneSpec> first_broken_scenes() {
         s.sliders.push_back({1.05, 0.47, 0.44, 0.48, Start::sent, -2.34, 0.95});
         scenes.push_back(s);
     }
+    {
+        // A very light incline on a rough floor under a slider sent up its rough slope: the floor's
+        // friction grows with the incline's acceleration faster than its inertia.
+        SceneSpec s;
+        s.mass = 0.06, s.width = 6.9, s.angle = 40, s.floor_friction = 0.94, s.slider_friction = 0.835;
+        s.sliders.push_back({1.41, 0.53, 0.25, 0.15, Start::sent, 0.83, 0.72});
+        s.sliders.push_back({1.39, 0.59, 0.27, 0.61, Start::sent, 0.63, 0.4});
+        scenes.push_back(s);
+    }
     return scenes;
 }
 
