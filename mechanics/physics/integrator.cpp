@@ -302,6 +302,8 @@ void Integrator::integrate_step(Experiment& experiment, bool running) {
         const Body& b = step.body(i);
         scratch_.held_at_start[static_cast<std::size_t>(i)] =
             b.kind == BodyKind::slider && b.support_state == SupportState::held;
+        scratch_.off_at_start[static_cast<std::size_t>(i)] =
+            b.kind == BodyKind::slider && b.support_state == SupportState::off;
         const bool ball = b.kind == BodyKind::ball;
         scratch_.disc_r[static_cast<std::size_t>(i)] = ball ? b.radius : -std::numeric_limits<double>::infinity();
         scratch_.ball_bucket[static_cast<std::size_t>(i)] = 0;

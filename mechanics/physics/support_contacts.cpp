@@ -153,9 +153,7 @@ void slider_on_incline(Step& step, int i, int s) {
     const double sin_t = g.sin_theta;
     const double cos_t = g.cos_theta;
     const Vec2 f0 = total_force(b);
-    const double foot = b.x + sin_t * b.height / 2 * (g.side == 0 ? 1 : -1);
-    const bool in_band = g.base_left <= foot && foot <= g.base_right &&
-                         std::fabs(b.y - (g.slope_y(b.x) + b.height / (2 * cos_t))) <= 0.05 * b.height;
+    const bool in_band = in_contact_band(g, b.x, b.y, b.height);
     step.scratch.slope_normal_force[static_cast<std::size_t>(i)] = 0;
     const auto feel = [&](Vec2 force) {
         add_force(b, force);
@@ -166,6 +164,14 @@ void slider_on_incline(Step& step, int i, int s) {
         return;
     }
     if (dot(Vec2{b.vx - incline.vx, b.vy}, g.outward) > 1e-12) {
+        b.support_state = SupportState::off;
+        return;
+    }
+    // One that was off the slope and moving away from it as the step began feels no push in this step:
+    // its second pass, finding it on its way back within the contact band, would push it while it
+    // still moved away, with energy the slope never gave. Should it come back within the step, the
+    // slope stops it at the end (keep_sliders_on_slope).
+    if (left_slope_at_start(step, i, incline, g.outward)) {
         b.support_state = SupportState::off;
         return;
     }

@@ -384,6 +384,16 @@ std::vector<SceneSpec> first_broken_scenes() {
         s.sliders.push_back({1.39, 0.59, 0.27, 0.61, Start::sent, 0.63, 0.4});
         scenes.push_back(s);
     }
+    {
+        // Sliders thrown off a steep smooth free incline by a ball that strikes it, coming back to the
+        // slope from within its contact band.
+        SceneSpec s;
+        s.mass = 7.34, s.width = 4.32, s.angle = 47.66;
+        s.sliders.push_back({0.12, 0.355, 0.279, 0.342, Start::at_rest, 0, 0.28});
+        s.sliders.push_back({2.16, 0.273, 0.243, 0.565, Start::at_rest, 0, 0.27});
+        s.ball = {BallStart::dropped, 0.875, 0.172, 0.337, 0.905, 0.085};
+        scenes.push_back(s);
+    }
     return scenes;
 }
 
