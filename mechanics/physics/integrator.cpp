@@ -203,6 +203,7 @@ void corrector_position_rules(Step& step, int i) {
 void step_body(Step& step, int i) {
     Body& b = step.body(i);
     step.scratch.stopped_by_drag = false;
+    step.scratch.stopped_after = 1;
     bool stopped = false;
     const Vec2 start_position = position(b);
     const Vec2 start_velocity = velocity(b);
@@ -240,9 +241,11 @@ void step_body(Step& step, int i) {
 
     if (is_support(b)) b.vy = 0;
     if (slider) keep_slider_velocity_on_support(step, i, SlopeCheck::corrector);
-    // An incline the floor stops moves as its sliders saw it move, slowing to rest over the step; by
-    // its end velocity alone it would stand where their slope was not.
-    if ((step.scratch.stopped_by_drag || stopped) && b.kind != BodyKind::incline) {
+    // An incline the floor stops slows to rest within the step, and moves as far as it slid: by its end
+    // velocity alone it would stand where the slope its riders moved on was not.
+    if (b.kind == BodyKind::incline && step.scratch.stopped_by_drag) {
+        b.x += b.step_vx * step.scratch.stopped_after * step.dt / 2;
+    } else if (step.scratch.stopped_by_drag || stopped) {
         set_position(b, position(b) + velocity(b) * step.dt);
     } else {
         advance_position_trapezoid(b, step.dt);

@@ -37,6 +37,7 @@ struct StepScratch {
     std::array<int, body_capacity> incline_face_of{}; // by ball slot: the incline it runs on in its last pass, or −1
     std::array<int, body_capacity> bounced_off{};     // by ball slot: the plank or incline it bounced off, or −1
     bool stopped_by_drag = false;                     // a drag or friction rule stops the body within this step
+    double stopped_after = 1; // of the step: when the floor's friction stopped the plank or incline
     bool string_velocity_applied = false;
     ContactSurface contact_surface = ContactSurface::none;
     int contact_index = 0; // track row, or plank or incline slot

@@ -6,6 +6,7 @@
 #include "mechanics/physics/step.h"
 #include "mechanics/physics/vector_math.h"
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <numbers>
@@ -351,6 +352,9 @@ void ground_friction(Step& step, int i) {
         // Friction stops a support whose motion it would reverse; on a smooth floor the motion simply
         // turns.
         if (friction > 0 && (b.vx + b.total_fx / b.working_mass * step.dt) * b.vx < -1e-100) {
+            // Slowing under this force from the step's start, it stands still after this part of it.
+            const double slowing = -b.total_fx / b.working_mass * step.dt;
+            step.scratch.stopped_after = std::clamp(b.step_vx / slowing, 0.0, 1.0);
             b.total_fx = 0;
             b.vx = 0;
             step.scratch.stopped_by_drag = true;

@@ -394,6 +394,14 @@ std::vector<SceneSpec> first_broken_scenes() {
         s.ball = {BallStart::dropped, 0.875, 0.172, 0.337, 0.905, 0.085};
         scenes.push_back(s);
     }
+    {
+        // A light incline creeping on a rough floor under a heavy slider sent down its smooth slope: the
+        // floor stops it early in the first step.
+        SceneSpec s;
+        s.mass = 0.28, s.width = 4.12, s.angle = 42, s.floor_friction = 0.79, s.vx = -0.0046;
+        s.sliders.push_back({9, 0.365, 0.489, 0.74, Start::sent, -2.08, 0.27});
+        scenes.push_back(s);
+    }
     return scenes;
 }
 
