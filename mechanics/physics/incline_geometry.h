@@ -27,6 +27,14 @@ struct InclineGeometry {
     double slope_y(double x) const { return base_y + tan_theta * (side == 0 ? x - toe_x : toe_x - x); }
 };
 
+/// Whether a slider of height h with its centre at (x, y) touches the slope: its foot stands over the
+/// base and its centre lies within 5% of its height of the line h / (2 cos θ) above the slope.
+inline bool in_contact_band(const InclineGeometry& g, double x, double y, double h) {
+    const double foot = x + g.sin_theta * h / 2 * (g.side == 0 ? 1 : -1);
+    return g.base_left <= foot && foot <= g.base_right &&
+           std::fabs(y - (g.slope_y(x) + h / (2 * g.cos_theta))) <= 0.05 * h;
+}
+
 /// The slope angle of `side` in radians, from angles stored in degrees.
 inline double slope_angle(int side, double angle_0, double angle_1) {
     return (side == 0 ? angle_0 : angle_1) * (1.0 / 180) * std::numbers::pi;

@@ -204,6 +204,7 @@ void corrector_position_rules(Step& step, int i) {
 void step_body(Step& step, int i) {
     Body& b = step.body(i);
     step.scratch.stopped_by_drag = false;
+    step.scratch.stopped_after = 1;
     bool stopped = false;
     const Vec2 start_position = position(b);
     const Vec2 start_velocity = velocity(b);
@@ -244,7 +245,11 @@ void step_body(Step& step, int i) {
 
     if (is_support(b)) b.vy = 0;
     if (slider) keep_slider_velocity_on_support(step, i, SlopeCheck::corrector);
-    if (step.scratch.stopped_by_drag || stopped) {
+    // An incline the floor stops slows to rest within the step, and moves as far as it slid: by its end
+    // velocity alone it would stand where the slope its riders moved on was not.
+    if (b.kind == BodyKind::incline && step.scratch.stopped_by_drag) {
+        b.x += b.step_vx * step.scratch.stopped_after * step.dt / 2;
+    } else if (step.scratch.stopped_by_drag || stopped) {
         set_position(b, position(b) + velocity(b) * step.dt);
     } else {
         advance_position_trapezoid(b, step.dt);
@@ -304,6 +309,8 @@ void Integrator::integrate_step(Experiment& experiment, bool running) {
         const Body& b = step.body(i);
         scratch_.held_at_start[static_cast<std::size_t>(i)] =
             b.kind == BodyKind::slider && b.support_state == SupportState::held;
+        scratch_.off_at_start[static_cast<std::size_t>(i)] =
+            b.kind == BodyKind::slider && b.support_state == SupportState::off;
         const bool ball = b.kind == BodyKind::ball;
         scratch_.disc_r[static_cast<std::size_t>(i)] = ball ? b.radius : -std::numeric_limits<double>::infinity();
         scratch_.ball_bucket[static_cast<std::size_t>(i)] = 0;

@@ -322,8 +322,19 @@ void keep_sliders_on_slope(Step& step, int s) {
     };
     const auto is_ball = [&](const Body& b) { return b.kind == BodyKind::ball; };
     std::array<bool, body_capacity> on{};
-    for (const int i : riders)
-        on[static_cast<std::size_t>(i)] = is_ball(step.body(i)) || step.body(i).support_state != SupportState::off;
+    std::array<bool, body_capacity> back{}; // stopped on the slope at the end of the step alone
+    for (const int i : riders) {
+        Body& b = step.body(i);
+        // One that left the slope as the step began, and so felt no push from it, is stopped on it
+        // when it has come back within the step.
+        if (b.kind == BodyKind::slider && b.support_state == SupportState::off && b.enable != 0 &&
+            left_slope_at_start(step, i, incline, g.outward) &&
+            leaving_speed(g, Vec2{b.vx - incline.vx, b.vy}) <= 1e-12 && in_contact_band(g, b.x, b.y, b.height)) {
+            b.support_state = SupportState::sliding;
+            back[static_cast<std::size_t>(i)] = true;
+        }
+        on[static_cast<std::size_t>(i)] = is_ball(b) || b.support_state != SupportState::off;
+    }
     const auto stopped = [&](const Body& b, int i) {
         return on[static_cast<std::size_t>(i)] && (is_ball(b) || b.support_state == SupportState::sliding) &&
                b.enable != 0;
@@ -394,12 +405,19 @@ void keep_sliders_on_slope(Step& step, int s) {
             const Vec2 start_change = g.outward * (nx * dv0 - landing(b));
             b.step_vx += start_change.x;
             b.step_vy += start_change.y;
-            set_position(b, position(b) + (start_change + velocity(b) - end) * (step.dt / 2));
+            // What stops one that came back within the step acts at its end, and moves it by none.
+            const Vec2 end_change = back[static_cast<std::size_t>(i)] ? Vec2{} : velocity(b) - end;
+            set_position(b, position(b) + (start_change + end_change) * (step.dt / 2));
         }
         if (is_ball(b)) {
             const double kept = slope_distance(at_start, {b.step_x, b.step_y});
             const double now = slope_distance(incline_geometry(incline), position(b));
             set_position(b, position(b) + g.outward * (kept - now));
+        } else if (back[static_cast<std::size_t>(i)]) {
+            // Put on the slope across it: where it came back through the slope's line, lifted straight
+            // up or along the ground it would rise higher than its stop took it back.
+            const double lift = slope_distance(incline_geometry(incline), position(b)) - b.height / 2;
+            set_position(b, position(b) - g.outward * lift);
         } else {
             keep_on_slope(b, incline);
         }
@@ -436,6 +454,10 @@ void predict_incline_accelerations(Step& step) {
                 a = predicted_acceleration(step, s, g, gravity);
             }
         }
+        // Where the floor's friction grows with the incline's acceleration faster than its inertia (a
+        // light incline under sliders that press it down the harder it gives way), no sliding motion
+        // fits: the floor holds it. The acceleration of its last step would pull its sliders off.
+        if (std::isnan(a) && incline.ground_friction > 0) a = -incline.vx / step.dt;
         if (std::isfinite(a)) predicted = a;
     }
 }

@@ -31,6 +31,7 @@ struct StepScratch {
     std::array<Vec2, body_capacity> surface_force_sum{}; // N
     std::array<int, body_capacity> surface_passes{};
     std::array<bool, body_capacity> held_at_start{}; // by slider slot: held on its support as the step began
+    std::array<bool, body_capacity> off_at_start{};  // by slider slot: off its support as the step began
     // By incline slot: the acceleration along the ground that its sliders' normal forces are found with.
     std::array<double, body_capacity> incline_acceleration{}; // m/s²
     std::array<int, body_capacity> incline_face_of{}; // by ball slot: the incline it runs on in its last pass, or −1
@@ -41,6 +42,7 @@ struct StepScratch {
     /// pass alone.
     bool corrector = false;
     bool stopped_by_drag = false; // a drag or friction rule stops the body within this step
+    double stopped_after = 1;     // of the step: when the floor's friction stopped the plank or incline
     bool string_velocity_applied = false;
     ContactSurface contact_surface = ContactSurface::none;
     int contact_index = 0; // track row, or plank or incline slot
@@ -162,6 +164,13 @@ void keep_sliders_on_slopes(Step& step);
 /// the incline moves (or is set moving) in direction `sense`.
 double slope_share_factor(const Body& incline, Vec2 outward, double sense);
 void keep_sliders_on_slope(Step& step, int s);
+/// Whether slider i was off the slope of `incline`, whose outward normal is `outward`, and moving away
+/// from it as the step began.
+inline bool left_slope_at_start(const Step& step, int i, const Body& incline, Vec2 outward) {
+    if (!step.scratch.off_at_start[static_cast<std::size_t>(i)]) return false;
+    const Body& b = step.experiment.bodies[static_cast<std::size_t>(i)];
+    return (b.step_vx - incline.step_vx) * outward.x + b.step_vy * outward.y > 1e-12;
+}
 /// Before the bodies' steps: the acceleration of each free incline that its weight, its own forces and
 /// the sliders on it give it together, with each sliding slider's normal force found with that same
 /// acceleration.

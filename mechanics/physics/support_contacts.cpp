@@ -6,6 +6,7 @@
 #include "mechanics/physics/step.h"
 #include "mechanics/physics/vector_math.h"
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <numbers>
@@ -32,8 +33,7 @@ void take_support_motion(Body& slider, const Body& support, double dt) {
     slider.vy = support.vy;
     slider.step_vx = support.step_vx;
     slider.step_vy = support.step_vy;
-    // It moves as far as its support did, whatever rule moved the support (one the floor stopped
-    // within the step moves by its end velocity alone).
+    // It moves as far as its support did, whatever rule moved the support.
     slider.x = slider.step_x + (support.x - support.step_x);
     slider.y = slider.step_y + (slider.step_vy + slider.vy) * dt / 2;
 }
@@ -154,9 +154,7 @@ void slider_on_incline(Step& step, int i, int s) {
     const double sin_t = g.sin_theta;
     const double cos_t = g.cos_theta;
     const Vec2 f0 = total_force(b);
-    const double foot = b.x + sin_t * b.height / 2 * (g.side == 0 ? 1 : -1);
-    const bool in_band = g.base_left <= foot && foot <= g.base_right &&
-                         std::fabs(b.y - (g.slope_y(b.x) + b.height / (2 * cos_t))) <= 0.05 * b.height;
+    const bool in_band = in_contact_band(g, b.x, b.y, b.height);
     step.scratch.slope_normal_force[static_cast<std::size_t>(i)] = 0;
     const auto feel = [&](Vec2 force) {
         add_force(b, force);
@@ -167,6 +165,14 @@ void slider_on_incline(Step& step, int i, int s) {
         return;
     }
     if (dot(Vec2{b.vx - incline.vx, b.vy}, g.outward) > 1e-12) {
+        b.support_state = SupportState::off;
+        return;
+    }
+    // One that was off the slope and moving away from it as the step began feels no push in this step:
+    // its second pass, finding it on its way back within the contact band, would push it while it
+    // still moved away, with energy the slope never gave. Should it come back within the step, the
+    // slope stops it at the end (keep_sliders_on_slope).
+    if (left_slope_at_start(step, i, incline, g.outward)) {
         b.support_state = SupportState::off;
         return;
     }
@@ -346,6 +352,9 @@ void ground_friction(Step& step, int i) {
         // Friction stops a support whose motion it would reverse; on a smooth floor the motion simply
         // turns.
         if (friction > 0 && (b.vx + b.total_fx / b.working_mass * step.dt) * b.vx < -1e-100) {
+            // Slowing under this force from the step's start, it stands still after this part of it.
+            const double slowing = -b.total_fx / b.working_mass * step.dt;
+            step.scratch.stopped_after = std::clamp(b.step_vx / slowing, 0.0, 1.0);
             b.total_fx = 0;
             b.vx = 0;
             step.scratch.stopped_by_drag = true;

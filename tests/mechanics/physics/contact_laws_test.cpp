@@ -367,6 +367,41 @@ std::vector<SceneSpec> first_broken_scenes() {
         s.sliders.push_back({2.74, 0.52, 0.4, 0.36, Start::at_rest, 0, 1});
         scenes.push_back(s);
     }
+    {
+        // A light incline sliding on a rough floor, stopped by it within a step while a slider slides
+        // down its smooth slope.
+        SceneSpec s;
+        s.mass = 0.45, s.width = 7.86, s.angle = 43, s.side = 1, s.floor_friction = 0.635, s.vx = -0.47;
+        s.sliders.push_back({1.05, 0.47, 0.44, 0.48, Start::sent, -2.34, 0.95});
+        scenes.push_back(s);
+    }
+    {
+        // A very light incline on a rough floor under a slider sent up its rough slope: the floor's
+        // friction grows with the incline's acceleration faster than its inertia.
+        SceneSpec s;
+        s.mass = 0.06, s.width = 6.9, s.angle = 40, s.floor_friction = 0.94, s.slider_friction = 0.835;
+        s.sliders.push_back({1.41, 0.53, 0.25, 0.15, Start::sent, 0.83, 0.72});
+        s.sliders.push_back({1.39, 0.59, 0.27, 0.61, Start::sent, 0.63, 0.4});
+        scenes.push_back(s);
+    }
+    {
+        // Sliders thrown off a steep smooth free incline by a ball that strikes it, coming back to the
+        // slope from within its contact band.
+        SceneSpec s;
+        s.mass = 7.34, s.width = 4.32, s.angle = 47.66;
+        s.sliders.push_back({0.12, 0.355, 0.279, 0.342, Start::at_rest, 0, 0.28});
+        s.sliders.push_back({2.16, 0.273, 0.243, 0.565, Start::at_rest, 0, 0.27});
+        s.ball = {BallStart::dropped, 0.875, 0.172, 0.337, 0.905, 0.085};
+        scenes.push_back(s);
+    }
+    {
+        // A light incline creeping on a rough floor under a heavy slider sent down its smooth slope: the
+        // floor stops it early in the first step.
+        SceneSpec s;
+        s.mass = 0.28, s.width = 4.12, s.angle = 42, s.floor_friction = 0.79, s.vx = -0.0046;
+        s.sliders.push_back({9, 0.365, 0.489, 0.74, Start::sent, -2.08, 0.27});
+        scenes.push_back(s);
+    }
     return scenes;
 }
 
