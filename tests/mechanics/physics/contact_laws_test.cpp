@@ -1,5 +1,6 @@
-// Laws that hold for sliders, planks, inclines and the balls on them whatever the numbers. Every scene
-// that breaks one is printed with every number that builds it.
+// Laws that hold for sliders, planks, inclines and the balls on them whatever the numbers, checked on
+// a few thousand random scenes. Every scene that breaks one is printed with every number that builds
+// it, so that it can be added below as a fixed row and shrunk to its cause.
 
 #include "lab.h"
 #include "mechanics/physics/incline_geometry.h"
@@ -10,9 +11,11 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <map>
 #include <numbers>
 #include <sstream>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace mechanics::test {
@@ -65,6 +68,64 @@ std::string describe(const SceneSpec& s) {
           << s.ball.elasticity << "\n";
     }
     return o.str();
+}
+
+/// A plain generator of its own, so that the scenes are the same with every standard library.
+struct Random {
+    std::uint64_t state;
+    std::uint64_t next() {
+        state += 0x9E3779B97F4A7C15u;
+        std::uint64_t z = state;
+        z = (z ^ (z >> 30)) * 0xBF58476D1CE4E5B9u;
+        z = (z ^ (z >> 27)) * 0x94D049BB133111EBu;
+        return z ^ (z >> 31);
+    }
+    double uniform(double low, double high) {
+        return low + (high - low) * static_cast<double>(next() >> 11) * 0x1.0p-53;
+    }
+    double log_uniform(double low, double high) { return std::exp(uniform(std::log(low), std::log(high))); }
+    bool chance(double p) { return uniform(0, 1) < p; }
+    /// Over the whole range, with its ends as likely as any inner value.
+    double coefficient() {
+        const double u = uniform(0, 1.2);
+        return u < 0.1 ? 0 : u > 1.1 ? 1 : u - 0.1;
+    }
+};
+
+SceneSpec random_scene(Random& r) {
+    SceneSpec s;
+    s.incline = r.chance(0.6);
+    s.mass = r.chance(0.2) ? 1000 : r.log_uniform(0.05, 20);
+    s.width = r.uniform(4, 8);
+    s.angle = r.uniform(10, 60);
+    s.side = r.chance(0.5) ? 1 : 0;
+    s.floor_friction = r.chance(0.5) ? 0 : r.coefficient();
+    s.slider_friction = r.coefficient();
+    s.vx = r.chance(0.7) ? 0 : r.uniform(-2, 2);
+    s.collisions = r.chance(0.5);
+    const int count = r.chance(0.5) ? 1 : 2;
+    for (int k = 0; k < count; ++k) {
+        SliderSpec b;
+        b.mass = r.log_uniform(0.1, 10);
+        b.length = r.uniform(0.2, 0.6);
+        b.height = r.uniform(0.2, 0.5);
+        b.along = count == 1 ? r.uniform(0.2, 0.8) : k == 0 ? r.uniform(0.15, 0.45) : r.uniform(0.55, 0.85);
+        const double u = r.uniform(0, 1);
+        b.start = u < 0.35 ? Start::at_rest : (u < 0.55 && !s.incline) ? Start::fixed : Start::sent;
+        if (b.start == Start::sent) b.speed = r.uniform(-4, 4);
+        b.elasticity = r.coefficient();
+        s.sliders.push_back(b);
+    }
+    const double u = r.uniform(0, 1);
+    if (u < 0.3) {
+        s.ball.start = u < 0.1 ? BallStart::resting : BallStart::dropped;
+        s.ball.mass = r.log_uniform(0.1, 5);
+        s.ball.radius = r.uniform(0.05, 0.2);
+        s.ball.along = r.uniform(0.2, 0.8);
+        s.ball.drop = r.uniform(0.1, 1);
+        s.ball.elasticity = r.coefficient();
+    }
+    return s;
 }
 
 struct Built {
@@ -410,6 +471,31 @@ TEST(ContactLaws, HoldInTheScenesTheyWereFirstSeenBrokenIn) {
         const std::string law = broken_law(s);
         if (!law.empty()) ADD_FAILURE() << law;
     }
+}
+
+/// The random scenes known to break a law, with the limit the README names for each. One that holds
+/// again fails the test, so that the list shrinks as each cause is mended.
+const std::map<int, std::string_view> known_breaks = {
+    {404, "a ball resting on a light incline that the floor stops within the step is carried out with "
+          "the slope, though its push is not among the forces that stopped it"},
+};
+
+TEST(ContactLaws, HoldInRandomScenes) {
+    Random random{20261229};
+    int broken = 0;
+    for (int n = 0; n < random_scenes; ++n) {
+        const SceneSpec s = random_scene(random);
+        const std::string law = broken_law(s);
+        if (const auto known = known_breaks.find(n); known != known_breaks.end()) {
+            EXPECT_FALSE(law.empty()) << "scene " << n << " keeps every law now: take it off the list of "
+                                      << "known breaks (" << known->second << ")";
+            continue;
+        }
+        if (law.empty()) continue;
+        ++broken;
+        ADD_FAILURE() << "scene " << n << ": " << law;
+    }
+    EXPECT_EQ(broken, 0);
 }
 
 } // namespace
