@@ -41,11 +41,6 @@ void MainWindow::pause_command() {
 bool MainWindow::commit_value_editor(Experiment&) { return canvas_->commit_value_editor(); }
 
 void MainWindow::run_started() {
-    // Called before the snapshot is taken; a Run while one is held goes on with the same run.
-    if (!run_->holds_snapshot()) {
-        run_began_unchanged_ = false;
-        run_began_unchanged_ = !experiment_changed();
-    }
     in_run_ = true;
     canvas_->forget_selection();
     show_prompt({});

@@ -183,6 +183,9 @@ TEST(SaveQuestion, AShippedExampleThatWasOnlyRunIsUnchanged) {
         Lab::trigger(lab.window->actions().run);
         lab.tick(40);
         EXPECT_FALSE(lab.window->experiment_changed()) << "running " << path.toStdString();
+        Lab::trigger(lab.window->actions().pause);
+        lab.tick(2);
+        EXPECT_FALSE(lab.window->experiment_changed()) << "paused " << path.toStdString();
         Lab::trigger(lab.window->actions().stop);
         EXPECT_FALSE(lab.window->experiment_changed()) << "stopped " << path.toStdString();
         lab.window->close();
@@ -190,6 +193,59 @@ TEST(SaveQuestion, AShippedExampleThatWasOnlyRunIsUnchanged) {
         ++seen;
     }
     EXPECT_GE(seen, 10);
+}
+
+/// What the user changes during a run or a pause, and Stop does not put back, is a change while the
+/// run lasts and after its Stop, as it is without a run: the value editor setting a variable's initial
+/// value, the program and variable editors, the analysis window's data sources and its acquisition
+/// choices, the data-curve window.
+TEST(SaveQuestion, AnEditDuringARunOrAPauseIsAChange) {
+    const struct {
+        const char* what;
+        void (*edit)(Experiment&);
+    } edits[] = {
+        {"initial value", [](Experiment& e) { e.variables.set_initial_value(1, "7"); }},
+        {"new variable",
+         [](Experiment& e) {
+             script::Variable k;
+             k.name = "k";
+             ASSERT_TRUE(e.variables.append(k));
+         }},
+        {"program line", [](Experiment& e) { e.programs[0].lines.push_back("v=v+1"); }},
+        {"data source",
+         [](Experiment& e) {
+             e.recording.data_sources.push_back({"变量", "v", "v", ""});
+         }},
+        {"acquisition mode", [](Experiment& e) { e.recording.acquisition_mode = 1; }},
+        {"time base", [](Experiment& e) { e.recording.acquisition_time_base = 1; }},
+        {"data curve", [](Experiment& e) { e.data_curve.end_time = 20; }},
+    };
+    for (const bool paused : {false, true}) {
+        for (const auto& e : edits) {
+            const std::string what = std::string(e.what) + (paused ? ", paused" : ", running");
+            Lab lab;
+            const QString path = lab.path(QStringLiteral("throw.exp"));
+            Experiment thrown = throw_experiment();
+            script::Variable v;
+            v.name = "v";
+            v.initial_value = "1";
+            ASSERT_TRUE(thrown.variables.append(v));
+            write_experiment(thrown, path);
+            lab.start(path);
+            Lab::trigger(lab.window->actions().run);
+            lab.tick(5);
+            if (paused) Lab::trigger(lab.window->actions().pause);
+            e.edit(lab.experiment());
+            lab.tick(5);
+            EXPECT_TRUE(lab.window->experiment_changed()) << what;
+            Lab::trigger(lab.window->actions().stop);
+            EXPECT_TRUE(lab.window->experiment_changed()) << what << ", stopped";
+            lab.prompts.answer_with_cancel(ui::Answer::cancel);
+            lab.window->close();
+            EXPECT_TRUE(lab.window->isVisible()) << what;
+            EXPECT_EQ(lab.prompts.questions().size(), 1u) << what;
+        }
+    }
 }
 
 /// A pendulum whose string winds round a nail: its run leaves the winding behind, which Stop does not
