@@ -173,9 +173,11 @@ void MainWindow::open_document(const std::string& path) {
 
 void MainWindow::open_experiment(const std::string& path) {
     // The program that asks for it is still running on the experiment on show: open it afterwards.
+    // The run stops first, so the question is asked of the experiment as Stop leaves it.
     const QString file = ui::to_qstring(path);
     QTimer::singleShot(0, this, [this, file] {
         if (run_->holds_snapshot()) stop_command();
+        if (!settle_unsaved()) return;
         open_file(file);
     });
 }

@@ -195,6 +195,51 @@ TEST(SaveQuestion, AShippedExampleThatWasOnlyRunIsUnchanged) {
     EXPECT_GE(seen, 10);
 }
 
+/// The program statement "打开" opens another experiment as Open does: the run stops, and a changed
+/// experiment is asked about first; Cancel keeps it, and then the statement does nothing more.
+TEST(SaveQuestion, TheOpenStatementAsksAsOpenDoes) {
+    const struct {
+        bool edited;
+        ui::Answer answer;
+        double stored;
+        bool opens;
+    } cases[] = {{false, ui::Answer::no, 1, true},
+                 {true, ui::Answer::cancel, 1, false},
+                 {true, ui::Answer::no, 1, true},
+                 {true, ui::Answer::yes, 9, true}};
+    for (const auto& c : cases) {
+        const std::string what =
+            std::string(c.edited ? "edited" : "unchanged") + ", answer " + std::to_string(static_cast<int>(c.answer));
+        Lab lab;
+        const QString path = lab.path(QStringLiteral("throw.exp"));
+        Experiment thrown = throw_experiment();
+        thrown.programs[0].lines = {"打开(next.exp)"};
+        write_experiment(thrown, path);
+        Experiment next = throw_experiment();
+        next.bodies.push_back(ball_at(2, 2));
+        write_experiment(next, lab.path(QStringLiteral("next.exp")));
+        lab.start(path);
+        if (c.edited) {
+            lab.experiment().bodies[0].mass = 9;
+            lab.prompts.answer_with_cancel(c.answer);
+        }
+        Lab::trigger(lab.window->actions().run);
+        lab.tick(3);
+        QApplication::processEvents();
+
+        EXPECT_FALSE(lab.window->run_holds_snapshot()) << what;
+        EXPECT_EQ(lab.prompts.questions().size(), c.edited ? 1u : 0u) << what;
+        EXPECT_EQ(stored_mass(path), c.stored) << what;
+        EXPECT_EQ(lab.experiment().bodies.size(), c.opens ? 2u : 1u) << what;
+        EXPECT_EQ(QString::fromStdString(lab.window->document().path).endsWith(QStringLiteral("next.exp")), c.opens)
+            << what;
+        if (!c.opens) {
+            EXPECT_EQ(lab.experiment().bodies[0].mass, 9) << what;
+        }
+        EXPECT_TRUE(lab.prompts.all_answered()) << what;
+    }
+}
+
 /// What the user changes during a run or a pause, and Stop does not put back, is a change while the
 /// run lasts and after its Stop, as it is without a run: the value editor setting a variable's initial
 /// value, the program and variable editors, the analysis window's data sources and its acquisition
