@@ -1,4 +1,5 @@
 // "您是否保存当前的实验？" before New, Open, browsing and closing, and the mark it is asked on.
+#include "common/ui/form_frame/form_dialog.h"
 #include "mechanics/editor/window/lab_pages.h"
 #include "mechanics/files/experiment_file.h"
 #include "tests/mechanics/editor/window/window_lab.h"
@@ -9,6 +10,8 @@
 #include <QDir>
 #include <QDirIterator>
 #include <QFile>
+#include <QFileInfo>
+#include <QPushButton>
 #include <gtest/gtest.h>
 
 namespace mechanics::window_test {
@@ -291,6 +294,87 @@ TEST(SaveQuestion, AnEditDuringARunOrAPauseIsAChange) {
             EXPECT_EQ(lab.prompts.questions().size(), 1u) << what;
         }
     }
+}
+
+/// Every object of a shipped example, and the experiment settings, whose dialog is closed with OK and
+/// no edit: the experiment is as it was, though the dialogs show numbers with fewer digits.
+TEST(SaveQuestion, OkWithoutAnEditChangesNothing) {
+    // Beside the examples, numbers that fifteen digits do not give back: the step that a scale of
+    // 7 m gives is 0.00035000000000000005, shown as 0.00035.
+    QTemporaryDir folder;
+    const QString odd = folder.filePath(QStringLiteral("odd.exp"));
+    Experiment inexact = throw_experiment();
+    inexact.settings.time_step = 0.0005 * 0.7;
+    inexact.settings.pause_time = 0.1 + 0.2;
+    Body& ball = inexact.bodies[0];
+    ball.mass = 0.1 + 0.2;
+    ball.x0 = ball.x = 0.1 + 0.2;
+    ball.vx0 = ball.vx = 0.0005 * 0.7;
+    ball.radius = 0.1 + 0.2;
+    ball.charge = 0.1 + 0.2;
+    ball.strobe.interval = 0.1 + 0.2;
+    ball.applied_fy = 0.0005 * 0.7;
+    ball.inelasticity = 0.1 + 0.2;
+    // The bounds of its picture as the dialog draws a ball of 3 px.
+    ball.picture_left = ball.picture_top = -3;
+    ball.picture_right = ball.picture_bottom = 3;
+    write_experiment(inexact, odd);
+    QStringList paths{odd};
+    QDirIterator files(find_examples_folder(QStringLiteral(PELLINOR_PROGRAM_FOLDER)), {QStringLiteral("*.exp")},
+                       QDir::Files);
+    while (files.hasNext()) paths << files.next();
+    int dialogs = 0;
+    for (const QString& path : paths) {
+        Lab lab;
+        lab.start(path);
+        ASSERT_TRUE(lab.window->experiment_open()) << path.toStdString();
+        const auto press_ok = [&](const std::string& what, const std::function<void()>& open) {
+            bool shown = false;
+            when_modal<ui::FormDialog>([&](ui::FormDialog& dialog) {
+                shown = true;
+                dialog.ok_button()->click();
+                if (dialog.isVisible()) dialog.reject();
+            });
+            open();
+            EXPECT_TRUE(shown) << what;
+            EXPECT_FALSE(lab.window->experiment_changed()) << what;
+            ++dialogs;
+        };
+        const std::string name = QFileInfo(path).fileName().toStdString();
+        press_ok(name + " 实验设置", [&] { Lab::trigger(lab.window->actions().settings); });
+        const Experiment& e = lab.experiment();
+        std::vector<std::pair<KindCode, int>> objects;
+        const auto add = [&](KindCode kind, std::size_t count) {
+            for (std::size_t i = 0; i < count; ++i) objects.emplace_back(kind, static_cast<int>(i));
+        };
+        add(KindCode::body, e.bodies.size());
+        add(KindCode::point_charge, e.fields.point_charges.size());
+        add(KindCode::e_field, e.fields.e_fields.size());
+        add(KindCode::b_field, e.fields.b_fields.size());
+        add(KindCode::gravity_centre, e.fields.gravity_centres.size());
+        add(KindCode::damping_medium, e.fields.damping_media.size());
+        add(KindCode::hanging_spring, e.fields.hanging_springs.size());
+        add(KindCode::connecting_spring, e.fields.connecting_springs.size());
+        add(KindCode::straight_track, e.fields.straight_tracks.size());
+        add(KindCode::arc_track, e.fields.arc_tracks.size());
+        add(KindCode::hanging_string, e.fields.hanging_strings.size());
+        add(KindCode::connecting_string, e.fields.connecting_strings.size());
+        add(KindCode::hanging_rod, e.fields.hanging_rods.size());
+        add(KindCode::connecting_rod, e.fields.connecting_rods.size());
+        add(KindCode::nail, e.nails.size());
+        add(KindCode::pulley, e.pulleys.size());
+        add(KindCode::aux_point, e.aux_points.size());
+        add(KindCode::line_note, e.line_notes.size());
+        add(KindCode::object_measure, e.measurements.size());
+        add(KindCode::function_graph, e.function_graphs.size());
+        add(KindCode::paragraph_note, e.paragraph_notes.size());
+        for (const auto& [kind, slot] : objects) {
+            press_ok(name + " kind " + std::to_string(code_value(kind)) + " slot " + std::to_string(slot),
+                     [&] { lab.window->dialog_services().open_properties(lab.window.get(), kind, slot); });
+        }
+        EXPECT_TRUE(lab.prompts.unexpected().isEmpty()) << name;
+    }
+    EXPECT_GE(dialogs, 40);
 }
 
 /// A pendulum whose string winds round a nail: its run leaves the winding behind, which Stop does not
