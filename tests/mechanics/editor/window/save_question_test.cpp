@@ -202,14 +202,14 @@ TEST(SaveQuestion, AShippedExampleThatWasOnlyRunIsUnchanged) {
 /// experiment is asked about first; Cancel keeps it, and then the statement does nothing more.
 TEST(SaveQuestion, TheOpenStatementAsksAsOpenDoes) {
     const struct {
-        bool edited;
-        ui::Answer answer;
         double stored;
+        ui::Answer answer;
+        bool edited;
         bool opens;
-    } cases[] = {{false, ui::Answer::no, 1, true},
-                 {true, ui::Answer::cancel, 1, false},
-                 {true, ui::Answer::no, 1, true},
-                 {true, ui::Answer::yes, 9, true}};
+    } cases[] = {{1, ui::Answer::no, false, true},
+                 {1, ui::Answer::cancel, true, false},
+                 {1, ui::Answer::no, true, true},
+                 {9, ui::Answer::yes, true, true}};
     for (const auto& c : cases) {
         const std::string what =
             std::string(c.edited ? "edited" : "unchanged") + ", answer " + std::to_string(static_cast<int>(c.answer));
@@ -368,7 +368,9 @@ TEST(SaveQuestion, OkWithoutAnEditChangesNothing) {
         add(KindCode::object_measure, e.measurements.size());
         add(KindCode::function_graph, e.function_graphs.size());
         add(KindCode::paragraph_note, e.paragraph_notes.size());
-        for (const auto& [kind, slot] : objects) {
+        for (const auto& object : objects) {
+            const KindCode kind = object.first;
+            const int slot = object.second;
             press_ok(name + " kind " + std::to_string(code_value(kind)) + " slot " + std::to_string(slot),
                      [&] { lab.window->dialog_services().open_properties(lab.window.get(), kind, slot); });
         }
