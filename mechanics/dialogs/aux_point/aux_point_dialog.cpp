@@ -125,7 +125,7 @@ ui::FormDescription describe_aux_point(Experiment& e, int slot) {
         AuxPoint& point = e.aux_points.at(index);
         if (d.flag("vector")) {
             point.vector_shown = 1;
-            point.vector_scale = number_of(d, "scale");
+            point.vector_scale = number_or_shown(d, "scale", point.vector_scale);
             const bool polar = d.index("vector_mode") == 1;
             point.vector_mode = polar ? VectorMode::polar : VectorMode::cartesian;
             point.vector_x_variable = chosen_variable(e, d.index(polar ? "vr" : "vx"));
@@ -134,8 +134,8 @@ ui::FormDescription describe_aux_point(Experiment& e, int slot) {
             point.vector_shown = 0;
         }
         point.trail_shown = d.flag("trail") ? 1 : 0;
-        point.x = number_of(d, "x");
-        point.y = number_of(d, "y");
+        point.x = number_or_shown(d, "x", point.x);
+        point.y = number_or_shown(d, "y", point.y);
         const std::string& typed = d.text("name");
         if (typed != point.name) rename_object_in_measures(e, point.name, typed);
         point.name = typed;

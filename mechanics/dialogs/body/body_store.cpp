@@ -100,7 +100,7 @@ void store_body(Experiment& e, int slot, const ui::Draft& d, const BodyPicture& 
     b.colour_g = d.index("colour_g") & 0xFF;
     b.colour_b = d.index("colour_b") & 0xFF;
     b.colour = base::Colour::from_rgb(b.colour_r, b.colour_g, b.colour_b);
-    b.strobe.interval = number_of(d, "strobe_interval");
+    b.strobe.interval = number_or_shown(d, "strobe_interval", b.strobe.interval);
     b.trail_on = d.flag("trail") ? 1 : 0;
     b.strobe.on = d.flag("strobe") ? 1 : 0;
     store_flags(d, velocity_vectors_boxes, b.vector_flags.data(), vector_key);
@@ -118,21 +118,21 @@ void store_body(Experiment& e, int slot, const ui::Draft& d, const BodyPicture& 
     std::copy(options.begin(), options.begin() + strobe_text_count, b.strobe.texts.begin());
     std::copy(options.begin() + strobe_text_count, options.end(), b.strobe.vectors.begin());
 
-    b.mass = number_of(d, "mass");
-    b.radius = number_of(d, "radius"); // an empty radius is 0
-    b.charge = number_of(d, "charge");
-    b.x0 = number_of(d, "x0");
-    b.y0 = number_of(d, "y0");
-    b.vx0 = number_of(d, "vx");
-    b.vy0 = number_of(d, "vy");
-    b.applied_fx = number_of(d, "fx");
-    b.applied_fy = number_of(d, "fy");
-    b.inelasticity = 1 - number_of(d, "elasticity");
+    b.mass = number_or_shown(d, "mass", b.mass);
+    b.radius = number_or_shown(d, "radius", b.radius); // an empty radius is 0
+    b.charge = number_or_shown(d, "charge", b.charge);
+    b.x0 = number_or_shown(d, "x0", b.x0);
+    b.y0 = number_or_shown(d, "y0", b.y0);
+    b.vx0 = number_or_shown(d, "vx", b.vx0);
+    b.vy0 = number_or_shown(d, "vy", b.vy0);
+    b.applied_fx = number_or_shown(d, "fx", b.applied_fx);
+    b.applied_fy = number_or_shown(d, "fy", b.applied_fy);
+    if (d.text("elasticity") != real_text(1 - b.inelasticity)) b.inelasticity = 1 - number_of(d, "elasticity");
     switch (b.kind) {
     case BodyKind::slider:
-        b.length = number_of(d, "block_length");
-        b.height = number_of(d, "block_height");
-        b.ground_friction = number_of(d, "block_resistance");
+        b.length = number_or_shown(d, "block_length", b.length);
+        b.height = number_or_shown(d, "block_height", b.height);
+        b.ground_friction = number_or_shown(d, "block_resistance", b.block_resistance);
         b.fixed_on_support = d.flag("fixed") ? 1 : 0;
         if (const Body* support = support_of(e, b); support && support->kind == BodyKind::incline) {
             b.incline_side = support->incline_side;
@@ -141,19 +141,19 @@ void store_body(Experiment& e, int slot, const ui::Draft& d, const BodyPicture& 
         }
         break;
     case BodyKind::plank:
-        b.length = number_of(d, "plank_length");
-        b.height = number_of(d, "plank_height");
-        b.ground_friction = number_of(d, "plank_ground");
-        b.slider_friction = number_of(d, "plank_slider");
+        b.length = number_or_shown(d, "plank_length", b.length);
+        b.height = number_or_shown(d, "plank_height", b.height);
+        b.ground_friction = number_or_shown(d, "plank_ground", b.ground_friction);
+        b.slider_friction = number_or_shown(d, "plank_slider", b.slider_friction);
         break;
     case BodyKind::incline: {
         const bool left = d.index("incline_side") == 0;
-        const double angle = number_of(d, "incline_angle");
+        const double angle = number_or_shown(d, "incline_angle", b.incline_side == 1 ? b.right_angle : b.left_angle);
         (left ? b.left_angle : b.right_angle) = angle;
-        b.height = number_of(d, "incline_height");
+        b.height = number_or_shown(d, "incline_height", b.height);
         b.length = b.height / std::tan(angle * pi / 180);
-        b.ground_friction = number_of(d, "incline_ground");
-        b.slider_friction = number_of(d, "incline_slider");
+        b.ground_friction = number_or_shown(d, "incline_ground", b.ground_friction);
+        b.slider_friction = number_or_shown(d, "incline_slider", b.slider_friction);
         b.incline_side = left ? 0 : 1;
         break;
     }

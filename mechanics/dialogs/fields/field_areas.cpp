@@ -113,7 +113,7 @@ ui::FormDescription describe_e_field(Experiment& e, int slot, ui::FormMode mode)
     extend_store(form, [&e, slot](const ui::Draft& draft) {
         EField& field = e.fields.e_fields.at(static_cast<std::size_t>(slot));
         store_typed_region(field, draft);
-        field.strength = number_of(draft, "e");
+        field.strength = number_or_shown(draft, "e", field.strength);
         field.direction = number_of(draft, "deg") * pi * (1.0 / 180);
     });
     return form;
@@ -192,7 +192,7 @@ ui::FormDescription describe_b_field(Experiment& e, int slot, ui::FormMode mode)
             const double r = number_of(draft, "r");
             store_region(field, x - r, y + r, x + r, y - r);
         }
-        field.strength = number_of(draft, "b");
+        field.strength = number_or_shown(draft, "b", field.strength);
         const double sign = draft.index("direction") == 1 ? -1 : 1;
         field.region = (rectangular ? 1 : 10) * sign;
     });
@@ -243,8 +243,8 @@ ui::FormDescription describe_damping_medium(Experiment& e, int slot, ui::FormMod
     extend_store(form, [&e, slot](const ui::Draft& draft) {
         DampingMedium& medium = e.fields.damping_media.at(static_cast<std::size_t>(slot));
         store_typed_region(medium, draft);
-        medium.coefficient = number_of(draft, "n");
-        medium.exponent = number_of(draft, "k");
+        medium.coefficient = number_or_shown(draft, "n", medium.coefficient);
+        medium.exponent = number_or_shown(draft, "k", medium.exponent);
         medium.law = draft.index("law");
     });
     if (mode == ui::FormMode::create) {

@@ -64,8 +64,8 @@ ui::FormDescription describe_hanging(Experiment& e, std::vector<Row>& rows, int 
 
     extend_store(form, [&e, &rows, slot, flag](const ui::Draft& draft) {
         Row& row = rows.at(static_cast<std::size_t>(slot));
-        row.anchor_x = number_of(draft, "x");
-        row.anchor_y = number_of(draft, "y");
+        row.anchor_x = number_or_shown(draft, "x", row.anchor_x);
+        row.anchor_y = number_or_shown(draft, "y", row.anchor_y);
         row.length = number_of(draft, "l");
         row.in_use = 1;
         row.reserved_flag = flag;

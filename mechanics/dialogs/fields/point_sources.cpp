@@ -62,9 +62,9 @@ ui::FormDescription describe(Experiment& e, std::vector<Row>& rows, int slot, ui
 
     extend_store(form, [&rows, slot, strength](const ui::Draft& draft) {
         Row& row = rows.at(static_cast<std::size_t>(slot));
-        row.x = number_of(draft, "x");
-        row.y = number_of(draft, "y");
-        row.*strength = number_of(draft, "strength");
+        row.x = number_or_shown(draft, "x", row.x);
+        row.y = number_or_shown(draft, "y", row.y);
+        row.*strength = number_or_shown(draft, "strength", row.*strength);
     });
     return form;
 }

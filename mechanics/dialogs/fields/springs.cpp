@@ -87,10 +87,10 @@ ui::FormDescription describe_hanging_spring(Experiment& e, int slot, ui::FormMod
 
     extend_store(form, [&e, slot](const ui::Draft& draft) {
         HangingSpring& spring = e.fields.hanging_springs.at(static_cast<std::size_t>(slot));
-        spring.anchor_x = number_of(draft, "x");
-        spring.anchor_y = number_of(draft, "y");
-        spring.stiffness = number_of(draft, "k");
-        spring.natural_length = number_of(draft, "l");
+        spring.anchor_x = number_or_shown(draft, "x", spring.anchor_x);
+        spring.anchor_y = number_or_shown(draft, "y", spring.anchor_y);
+        spring.stiffness = number_or_shown(draft, "k", spring.stiffness);
+        spring.natural_length = number_or_shown(draft, "l", spring.natural_length);
         spring.action = draft.index("action");
         spring.body_slot = draft.index("body");
     });
@@ -145,8 +145,8 @@ ui::FormDescription describe_connecting_spring(Experiment& e, int slot, ui::Form
         ConnectingSpring& spring = e.fields.connecting_springs.at(static_cast<std::size_t>(slot));
         spring.body_a = draft.index("body_a");
         spring.body_b = draft.index("body_b");
-        spring.stiffness = number_of(draft, "k");
-        spring.natural_length = number_of(draft, "l");
+        spring.stiffness = number_or_shown(draft, "k", spring.stiffness);
+        spring.natural_length = number_or_shown(draft, "l", spring.natural_length);
         spring.action = draft.index("action");
     });
     return form;

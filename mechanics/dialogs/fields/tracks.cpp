@@ -122,12 +122,12 @@ ui::FormDescription describe_straight_track(Experiment& e, int slot, ui::FormMod
 
     extend_store(form, [&e, slot](const ui::Draft& draft) {
         StraightTrack& track = e.fields.straight_tracks.at(static_cast<std::size_t>(slot));
-        track.x1 = number_of(draft, "x1");
-        track.y1 = number_of(draft, "y1");
-        track.x2 = number_of(draft, "x2");
-        track.y2 = number_of(draft, "y2");
-        track.friction = number_of(draft, "u");
-        track.static_friction = number_of(draft, "u0");
+        track.x1 = number_or_shown(draft, "x1", track.x1);
+        track.y1 = number_or_shown(draft, "y1", track.y1);
+        track.x2 = number_or_shown(draft, "x2", track.x2);
+        track.y2 = number_or_shown(draft, "y2", track.y2);
+        track.friction = number_or_shown(draft, "u", track.friction);
+        track.static_friction = number_or_shown(draft, "u0", track.static_friction);
         update_track_line(track); // equal end points give the line of the 1e-70 stand-ins
     });
     return form;
@@ -194,13 +194,13 @@ ui::FormDescription describe_arc_track(Experiment& e, int slot, ui::FormMode mod
 
     extend_store(form, [&e, slot, radians](const ui::Draft& draft) {
         ArcTrack& arc = e.fields.arc_tracks.at(static_cast<std::size_t>(slot));
-        arc.centre_x = number_of(draft, "x");
-        arc.centre_y = number_of(draft, "y");
-        arc.radius = number_of(draft, "r");
+        arc.centre_x = number_or_shown(draft, "x", arc.centre_x);
+        arc.centre_y = number_or_shown(draft, "y", arc.centre_y);
+        arc.radius = number_or_shown(draft, "r", arc.radius);
         arc.start_angle = radians(draft, "start");
         arc.end_angle = radians(draft, "end");
-        arc.friction = number_of(draft, "u");
-        arc.static_friction = number_of(draft, "u0");
+        arc.friction = number_or_shown(draft, "u", arc.friction);
+        arc.static_friction = number_or_shown(draft, "u0", arc.static_friction);
     });
     if (mode == ui::FormMode::create) {
         // A radius of 0 marks the row free, as the editor's slot search reads it.

@@ -19,6 +19,10 @@ std::string exact_text(double value) {
 
 double number_of(const ui::Draft& draft, std::string_view key) { return draft.number(key).value_or(0.0); }
 
+double number_or_shown(const ui::Draft& draft, std::string_view key, double shown) {
+    return draft.text(key) == real_text(shown) ? shown : number_of(draft, key);
+}
+
 ui::Check real_field(std::string key, const char* suffix, ui::Presentation presentation) {
     return ui::number_field(std::move(key), suffix, physical_page, presentation);
 }

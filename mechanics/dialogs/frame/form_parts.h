@@ -37,6 +37,11 @@ std::string exact_text(double value);
 /// The number a check has already accepted; use only after its number check.
 double number_of(const ui::Draft& draft, std::string_view key);
 
+/// The number of a field that was loaded with `real_text(shown)`: `shown` itself while the field
+/// still holds that text, since fifteen digits need not read back to the same value; else the typed
+/// number. So OK without an edit changes nothing.
+double number_or_shown(const ui::Draft& draft, std::string_view key, double shown);
+
 /// The check of a number field: the typed text followed by `suffix` when it is not a number.
 ui::Check real_field(std::string key, const char* suffix = not_a_real,
                      ui::Presentation presentation = ui::Presentation::tip);

@@ -43,8 +43,8 @@ ui::FormDescription describe(Experiment& e, std::vector<Record>& records, int sl
     form.add_check(name_free_among_entries(e.display_entries, own_name, ui::FormMode::edit));
     form.store = [&e, &records, index, own_name](const ui::Draft& draft) {
         Record& record = records.at(index);
-        record.x = number_of(draft, "x");
-        record.y = number_of(draft, "y");
+        record.x = number_or_shown(draft, "x", record.x);
+        record.y = number_or_shown(draft, "y", record.y);
         record.used = 1;
         const std::string& typed = draft.text("name");
         if (typed != own_name) rename_display_entry(e.display_entries, own_name, typed);

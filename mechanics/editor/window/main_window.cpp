@@ -58,8 +58,7 @@ MainWindow::MainWindow(MainWindowSetup setup, QWidget* parent)
                        .picture_shown =
                            [this] {
                                if (canvas_ != nullptr) canvas_->picture_changed();
-                           },
-                       .run_over = [this] { run_over(); }});
+                           }});
     make_sensor_windows(setup);
     dialog_services_.edit_program = [this](QWidget* parent_widget, int number) { edit_program(parent_widget, number); };
     dialog_services_.open_properties = [this](QWidget* parent_widget, KindCode kind, int slot) {

@@ -199,9 +199,6 @@ private:
     /// The snapshot that Save stores during a run; null while none is held.
     const RunSnapshot* run_snapshot() const;
     void mark_unchanged();
-    /// A run that began on an unchanged experiment leaves it unchanged: what the run made of the
-    /// variables, measurements and notes that Stop does not put back is no work of the user's.
-    void run_over();
     /// Before New, Open, browsing and closing: offers to save a changed experiment. False when the
     /// command must not go on.
     bool settle_unsaved();
@@ -258,7 +255,6 @@ private:
 
     Document document_{};
     ChangeMark change_mark_{};
-    bool run_began_unchanged_ = false;
     SceneRenderer renderer_;
     DialogScreenFit dialog_fit_;
     std::unique_ptr<RunDriver> run_;

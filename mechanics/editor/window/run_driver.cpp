@@ -20,8 +20,7 @@ TimingMode read_timing_mode(const QString& program_folder) {
 RunDriver::RunDriver(RunDriverParts parts)
     : document_(parts.document), script_(parts.script_hooks), pass_(script_, control_),
       painter_(parts.renderer, std::move(parts.view), std::move(parts.picture_shown)), wall_clock_(parts.clock),
-      capture_(parts.renderer), ticker_([this] { tick(); }, parts.clock), window_(parts.window),
-      run_over_(std::move(parts.run_over)) {
+      capture_(parts.renderer), ticker_([this] { tick(); }, parts.clock), window_(parts.window) {
     control_.set_hooks({.variables = &pass_,
                         .painter = &painter_,
                         .recorder = nullptr,
@@ -69,10 +68,6 @@ void RunDriver::follow_run() {
     const bool advancing = control_.experiment_running() && control_.run_active();
     if (advancing && !ticker_.running()) ticker_.start();
     if (!advancing && ticker_.running()) ticker_.stop();
-    const bool held = control_.snapshot_held();
-    const bool over = snapshot_was_held_ && !held;
-    snapshot_was_held_ = held;
-    if (over && run_over_) run_over_();
 }
 
 double RunDriver::run_seconds() {

@@ -40,8 +40,6 @@ struct RunDriverParts {
     const ui::Clock& clock;
     std::function<ViewState()> view;
     std::function<void()> picture_shown;
-    /// Once a run is over: its snapshot put back by Stop (a stop condition or a program's too), or dropped.
-    std::function<void()> run_over{};
 };
 
 class RunDriver {
@@ -69,8 +67,7 @@ public:
 
     /// One tick of the ticker: a frame when a run advances; the ticker stops once none does.
     void tick();
-    /// Starts or stops the ticker to match the run: it ticks exactly while a run advances. Tells
-    /// `run_over` when the run's snapshot has gone.
+    /// Starts or stops the ticker to match the run: it ticks exactly while a run advances.
     void follow_run();
 
     bool advancing() const { return control_.experiment_running(); }
@@ -89,8 +86,6 @@ private:
     ui::Ticker ticker_;
     RunRecorder* recorder_ = nullptr;
     RunWindow& window_;
-    std::function<void()> run_over_;
-    bool snapshot_was_held_ = false;
 };
 
 } // namespace mechanics

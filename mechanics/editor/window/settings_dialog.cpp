@@ -113,8 +113,14 @@ ui::FormDescription describe_experiment_settings(Experiment& experiment,
     run.add_number("pause", "暂停时刻：", "(秒)");
     run.add_button("如何设置", [](ui::FormEditor& editor) { show_help(editor, pause_help); });
 
-    // The texts the constants were shown with: an untouched one keeps its exact value.
-    auto shown = std::make_shared<std::array<std::string, 4>>();
+    // The texts the numbers were shown with: an untouched one keeps its exact value, which its
+    // fifteen digits need not give back.
+    struct ShownTexts {
+        std::array<std::string, std::size(constant_rows)> constants{};
+        std::string time_step{};
+        std::string pause{};
+    };
+    auto shown = std::make_shared<ShownTexts>();
     form.load = [&experiment, shown] {
         Settings& s = experiment.settings;
         if (s.output_precision == 0) s.output_precision = 3;
@@ -126,16 +132,18 @@ ui::FormDescription describe_experiment_settings(Experiment& experiment,
         d.set_flag("show_fine_grid", experiment.kept_settings.show_fine_grid != 0);
         d.set_flag("thick", s.line_width > 1);
         for (std::size_t i = 0; i < std::size(constant_rows); ++i) {
-            (*shown)[i] = constant_text(s.constants.*constant_rows[i].member);
-            d.set_text(constant_rows[i].key, (*shown)[i]);
+            shown->constants[i] = constant_text(s.constants.*constant_rows[i].member);
+            d.set_text(constant_rows[i].key, shown->constants[i]);
         }
         const std::string digits = base::format_integer(std::abs(s.output_precision));
         d.set_text("significant", digits);
         d.set_text("decimals", digits);
         d.set_index("precision_kind", s.output_precision > 0 ? 0 : 1);
-        d.set_text("time_step", base::format_number(s.time_step));
+        shown->time_step = base::format_number(s.time_step);
+        shown->pause = base::format_number(s.pause_time);
+        d.set_text("time_step", shown->time_step);
         d.set_text("steps", base::format_integer(s.steps_per_frame));
-        d.set_text("pause", base::format_number(s.pause_time));
+        d.set_text("pause", shown->pause);
         return d;
     };
 
@@ -166,7 +174,7 @@ ui::FormDescription describe_experiment_settings(Experiment& experiment,
         Settings& s = experiment.settings;
         for (std::size_t i = 0; i < std::size(constant_rows); ++i) {
             const std::string& text = d.text(constant_rows[i].key);
-            if (text != (*shown)[i]) s.constants.*constant_rows[i].member = *d.number(constant_rows[i].key);
+            if (text != shown->constants[i]) s.constants.*constant_rows[i].member = *d.number(constant_rows[i].key);
         }
         s.output_precision = d.index("precision_kind") == 0 ? *base::parse_integer(d.text("significant"))
                                                             : -*base::parse_integer(d.text("decimals"));
@@ -176,9 +184,9 @@ ui::FormDescription describe_experiment_settings(Experiment& experiment,
         experiment.kept_settings.show_grid = d.flag("show_grid") ? 1 : 0;
         experiment.kept_settings.show_fine_grid = d.flag("show_fine_grid") ? 1 : 0;
         s.line_width = d.flag("thick") ? 2 : 1;
-        s.time_step = *d.number("time_step");
+        if (d.text("time_step") != shown->time_step) s.time_step = *d.number("time_step");
         s.steps_per_frame = *base::parse_integer(d.text("steps"));
-        s.pause_time = *d.number("pause");
+        if (d.text("pause") != shown->pause) s.pause_time = *d.number("pause");
     };
     return form;
 }

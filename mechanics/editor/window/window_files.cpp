@@ -206,20 +206,10 @@ const RunSnapshot* MainWindow::run_snapshot() const {
     return run_->holds_snapshot() ? &run_->control().snapshot() : nullptr;
 }
 
-void MainWindow::mark_unchanged() {
-    change_mark_.mark_unchanged(document_.experiment, run_snapshot());
-    // Saved during a run: what the run leaves behind after its Stop is no change either.
-    if (run_->holds_snapshot()) run_began_unchanged_ = true;
-}
-
-void MainWindow::run_over() {
-    if (!run_began_unchanged_) return;
-    run_began_unchanged_ = false;
-    mark_unchanged();
-}
+void MainWindow::mark_unchanged() { change_mark_.mark_unchanged(document_.experiment, run_snapshot()); }
 
 bool MainWindow::experiment_changed() const {
-    if (!document_.open || run_began_unchanged_) return false;
+    if (!document_.open) return false;
     return change_mark_.changed(document_.experiment, run_snapshot());
 }
 

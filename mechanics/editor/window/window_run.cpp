@@ -41,11 +41,6 @@ void MainWindow::pause_command() {
 bool MainWindow::commit_value_editor(Experiment&) { return canvas_->commit_value_editor(); }
 
 void MainWindow::run_started() {
-    // Called before the snapshot is taken; a Run while one is held goes on with the same run.
-    if (!run_->holds_snapshot()) {
-        run_began_unchanged_ = false;
-        run_began_unchanged_ = !experiment_changed();
-    }
     in_run_ = true;
     canvas_->forget_selection();
     show_prompt({});
@@ -178,9 +173,11 @@ void MainWindow::open_document(const std::string& path) {
 
 void MainWindow::open_experiment(const std::string& path) {
     // The program that asks for it is still running on the experiment on show: open it afterwards.
+    // The run stops first, so the question is asked of the experiment as Stop leaves it.
     const QString file = ui::to_qstring(path);
     QTimer::singleShot(0, this, [this, file] {
         if (run_->holds_snapshot()) stop_command();
+        if (!settle_unsaved()) return;
         open_file(file);
     });
 }

@@ -177,4 +177,20 @@ TEST_F(AuxPointDialog, TheFontIsStoredWhenChosenAndACancelledCreationStaysFree) 
     EXPECT_EQ(e.aux_points[1].name, "辅助点2");
 }
 
+/// OK without an edit keeps numbers that their fifteen shown digits do not give back.
+TEST_F(AuxPointDialog, OkWithoutAnEditKeepsTheNumbersExactly) {
+    mechanics::AuxPoint& point = e.aux_points[0];
+    point.x = 0.1 + 0.2;
+    point.y = 0.0005 * 0.7;
+    point.vector_shown = 1;
+    point.vector_scale = 0.1 + 0.2;
+    point.vector_x_variable = "vx";
+    point.vector_y_variable = "vy";
+    const mechanics::AuxPoint before = point;
+    Driver d(mechanics::describe_aux_point(e, 0));
+    d.press_ok();
+    ASSERT_TRUE(d.accepted());
+    EXPECT_EQ(e.aux_points[0], before);
+}
+
 } // namespace

@@ -98,4 +98,20 @@ TEST_F(NailPulleyDialogs, APulleyMayNotTakeAChargesNameAndStoresItsStyles) {
     EXPECT_EQ(e.display_entries[2].styles[0], 2);
 }
 
+/// OK without an edit keeps a position that its fifteen shown digits do not give back.
+TEST_F(NailPulleyDialogs, OkWithoutAnEditKeepsThePositionExactly) {
+    e.nails[0] = {.used = 1, .x = 0.1 + 0.2, .y = 0.0005 * 0.7, .name = "钉子1"};
+    e.pulleys[0].x = 0.1 + 0.2;
+    const mechanics::Nail nail = e.nails[0];
+    const mechanics::Pulley pulley = e.pulleys[0];
+    for (const bool is_nail : {true, false}) {
+        Driver d(is_nail ? mechanics::describe_nail(e, 0, FormMode::edit)
+                         : mechanics::describe_pulley(e, 0, FormMode::edit));
+        d.press_ok();
+        ASSERT_TRUE(d.accepted());
+    }
+    EXPECT_EQ(e.nails[0], nail);
+    EXPECT_EQ(e.pulleys[0], pulley);
+}
+
 } // namespace

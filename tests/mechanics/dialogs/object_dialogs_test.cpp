@@ -68,4 +68,46 @@ TEST(ObjectDialogs, EveryKindWithADialogHasOne) {
     EXPECT_EQ(form->caption, "运动对象设置");
 }
 
+// OK without an edit keeps numbers that the fifteen digits shown do not give back (a string's length
+// is shown with four, and OK rounds it so).
+TEST(ObjectDialogs, OkWithoutAnEditKeepsEveryNumberExactly) {
+    const double odd = 0.1 + 0.2; // shown as 0.3
+    const double small = 0.0005 * 0.7;
+    mechanics::Experiment e = empty_lab();
+    add_ball(e, "球");
+    add_row(e, e.fields.point_charges, KindCode::point_charge, mechanics::PointCharge{"点电荷1", odd, small, odd});
+    add_row(e, e.fields.gravity_centres, KindCode::gravity_centre,
+            mechanics::GravityCentre{.name = "引力中心1", .x = odd, .y = small, .mass = odd});
+    add_row(
+        e, e.fields.straight_tracks, KindCode::straight_track,
+        mechanics::StraightTrack{
+            .name = "直线轨道1", .x1 = odd, .y1 = small, .x2 = 3, .y2 = 4, .friction = odd, .static_friction = odd});
+    add_row(e, e.fields.hanging_springs, KindCode::hanging_spring,
+            mechanics::HangingSpring{
+                .name = "弹簧1", .anchor_x = odd, .anchor_y = small, .natural_length = odd, .stiffness = odd});
+    add_row(e, e.fields.damping_media, KindCode::damping_medium,
+            mechanics::DampingMedium{.name = "阻尼1", .coefficient = odd, .exponent = odd});
+    add_row(e, e.fields.hanging_strings, KindCode::hanging_string,
+            mechanics::HangingString{
+                .name = "绳1", .anchor_x = odd, .anchor_y = small, .length = 1.234, .in_use = 1, .reserved_flag = 1});
+    ui::testing::ScriptedPrompts prompts;
+    const KindCode kinds[] = {KindCode::point_charge,   KindCode::gravity_centre, KindCode::straight_track,
+                              KindCode::hanging_spring, KindCode::damping_medium, KindCode::hanging_string};
+    for (const KindCode kind : kinds) {
+        auto form = mechanics::describe_object_dialog(e, kind, 0, ui::FormMode::edit, {});
+        ASSERT_TRUE(form);
+        mechanics::FieldTables before = e.fields;
+        ASSERT_TRUE(mechanics::submit_unseen(*form, prompts)) << mechanics::code_value(kind);
+        // A string takes its length from where its body comes to lie; a track works out its line from
+        // its ends.
+        before.hanging_strings[0].length = e.fields.hanging_strings[0].length;
+        const mechanics::StraightTrack& track = e.fields.straight_tracks[0];
+        for (auto member : {&mechanics::StraightTrack::a, &mechanics::StraightTrack::b, &mechanics::StraightTrack::c,
+                            &mechanics::StraightTrack::norm, &mechanics::StraightTrack::angle})
+            before.straight_tracks[0].*member = track.*member;
+        EXPECT_EQ(e.fields, before) << mechanics::code_value(kind);
+    }
+    EXPECT_EQ(e.fields.point_charges[0].x, odd);
+}
+
 } // namespace
