@@ -45,14 +45,22 @@ bool within_angles(const ArcTrack& arc, double phi) {
            (arc.start_angle + 2 * pi <= phi && phi <= arc.end_angle + 2 * pi);
 }
 
-bool touches_arc(const ArcTrack& arc, const Body& b) {
-    const double dx = b.x - arc.centre_x;
-    const double dy = b.y - arc.centre_y;
+/// A ball as the arc tests meet it: its centre, and how near the centre must come to an arc's circle
+/// for the ball to touch it. Found once for the scan over all arcs.
+struct Disc {
+    double x = 0, y = 0;
+    double reach = 0; // m
+};
+
+Disc disc_of(const Body& b) { return {b.x, b.y, b.radius * (1 + touch_margin)}; }
+
+inline bool touches_arc(const ArcTrack& arc, const Disc& ball) {
+    const double dx = ball.x - arc.centre_x;
+    const double dy = ball.y - arc.centre_y;
     // |R − d| ≤ reach, without the square root for the many balls far from the circle.
-    const double reach = b.radius * (1 + touch_margin);
     const double d2 = dx * dx + dy * dy;
-    const double outer = arc.radius + reach;
-    const double inner = arc.radius - reach;
+    const double outer = arc.radius + ball.reach;
+    const double inner = arc.radius - ball.reach;
     if (!(d2 <= outer * outer) || (inner > 0 && d2 < inner * inner)) return false;
     return within_angles(arc, heading_angle(dx, dy));
 }
@@ -67,17 +75,19 @@ const ArcTrack& arc_row(const Step& step, int row) {
 } // namespace
 
 bool on_arc_track(Step& step, int i) {
+    const Disc ball = disc_of(step.body(i));
     for (const int row : step.scene.arc_tracks.active) {
-        if (touches_arc(arc_row(step, row), step.body(i))) return true;
+        if (touches_arc(arc_row(step, row), ball)) return true;
     }
     return false;
 }
 
 void find_arc_contact(Step& step, int i) {
     step.scratch.arc_contact = false;
+    const Disc ball = disc_of(step.body(i));
     for (const int row : step.scene.arc_tracks.active) {
         const ArcTrack& arc = arc_row(step, row);
-        if (!touches_arc(arc, step.body(i))) continue;
+        if (!touches_arc(arc, ball)) continue;
         step.scratch.arc_contact = true;
         step.scratch.arc_contact_index = row;
         step.scratch.arc_contact_distance = arc_frame(arc, step.body(i)).distance;
@@ -169,10 +179,11 @@ void arc_track_velocity(Step& step, int i) {
 void bounce_off_arcs(Step& step, int i) {
     Body& b = step.body(i);
     const double e = restitution(b);
+    Disc ball = disc_of(b);
     for (const int row : step.scene.arc_tracks.active) {
         if (step.scratch.arc_contact && row == step.scratch.arc_contact_index) continue;
         const ArcTrack& arc = arc_row(step, row);
-        if (!touches_arc(arc, b)) continue;
+        if (!touches_arc(arc, ball)) continue;
         const ArcFrame frame = arc_frame(arc, b);
         // The ball goes back across the arc as far as the step moved it, by the mean of its start and
         // end velocities: by the end velocity alone, a ball slowing on its way in would be left a
@@ -192,6 +203,7 @@ void bounce_off_arcs(Step& step, int i) {
             const Vec2 start_v{b.step_vx, b.step_vy};
             set_velocity(b, frame.tangent * dot(v, frame.tangent) - n * (e * dot(start_v, n)));
         }
+        ball = disc_of(b); // the bounce moved it
     }
 }
 

@@ -51,44 +51,53 @@ double cancel_at_most(double force, double drag) {
 
 void centre_gravitation_force(Step& step, int i) {
     Body& b = step.body(i);
-    const double G = step.experiment.settings.constants.G;
+    const double Gm = step.experiment.settings.constants.G * b.working_mass;
+    Vec2 force = total_force(b);
     for (const int row : step.scene.gravity_centres.active) {
         const GravityCentre& centre = step.fields().gravity_centres[static_cast<std::size_t>(row)];
         const Vec2 d{centre.x - b.x, centre.y - b.y};
         const double r = length(d);
         if (r < 1e-10) continue;
-        add_force(b, d * (G * b.working_mass * centre.mass / (r * r * r)));
+        force += d * (Gm * centre.mass / (r * r * r));
     }
+    set_total_force(b, force);
 }
 
 void mutual_gravitation_force(Step& step, int i) {
     Body& b = step.body(i);
-    const double G = step.experiment.settings.constants.G;
+    const double Gm = step.experiment.settings.constants.G * b.working_mass;
+    Vec2 force = total_force(b);
     for (int p = 0; p < step.scene.body_count; ++p) {
         if (p == i) continue;
         const Body& other = step.body(p); // where it stands: bodies stepped earlier have moved already
         const Vec2 d{other.x - b.x, other.y - b.y};
         const double r = length(d);
         if (r < 1e-10) continue;
-        add_force(b, d * (G * b.working_mass * other.working_mass / (r * r * r)));
+        force += d * (Gm * other.working_mass / (r * r * r));
     }
+    set_total_force(b, force);
 }
 
 void point_charge_force(Step& step, int i) {
     Body& b = step.body(i);
     const double k = step.experiment.settings.constants.k / step.experiment.kept_settings.coulomb_divisor;
+    const double kq = k * b.charge;
+    Vec2 force = total_force(b);
     for (const int row : step.scene.point_charges.active) {
         const PointCharge& charge = step.fields().point_charges[static_cast<std::size_t>(row)];
         const Vec2 d{charge.x - b.x, charge.y - b.y};
         const double r = length(d);
         if (r < 1e-20) continue;
-        add_force(b, d * -(k * b.charge * charge.q / (r * r * r))); // like charges repel
+        force += d * -(kq * charge.q / (r * r * r)); // like charges repel
     }
+    set_total_force(b, force);
 }
 
 void mutual_coulomb_force(Step& step, int i) {
     Body& b = step.body(i);
     const double k = step.experiment.settings.constants.k / step.experiment.kept_settings.coulomb_divisor;
+    const double kq = k * b.charge;
+    Vec2 force = total_force(b);
     for (int p = 0; p < step.scene.body_count; ++p) {
         const Body& other = step.body(p);
         // From the positions at the start of the sub-step, so that both bodies of a pair see the same
@@ -96,8 +105,9 @@ void mutual_coulomb_force(Step& step, int i) {
         const Vec2 d{other.step_x - b.step_x, other.step_y - b.step_y};
         const double r = length(d);
         if (r < 1e-20) continue;
-        add_force(b, d * -(k * b.charge * other.charge / (r * r * r)));
+        force += d * -(kq * other.charge / (r * r * r));
     }
+    set_total_force(b, force);
 }
 
 void electric_field_force(Step& step, int i) {

@@ -97,12 +97,13 @@ bool split_constraint_force(Step& step, int i, std::array<bool, field_kind_capac
     if (!forces.link_1.present) return true;
 
     const double m = b.working_mass;
+    auto& units = step.scratch.link_units[static_cast<std::size_t>(i)];
     const Vec2 required{m * b.ax - forces.resultant.x, m * b.ay - forces.resultant.y};
-    const Vec2 u1 = unit_at(forces.link_1.angle);
+    const Vec2 u1 = units[0](forces.link_1.angle);
     bool one_link = !forces.link_2.present;
     if (!one_link) {
         // required = m1·u1 + m2·u2. Along (nearly) one line the split is undefined: one link takes it.
-        const Vec2 u2 = unit_at(forces.link_2.angle);
+        const Vec2 u2 = units[1](forces.link_2.angle);
         const double det = u1.x * u2.y - u1.y * u2.x;
         if (std::fabs(det) < 1e-9) {
             forces.link_2 = {};

@@ -6,6 +6,7 @@
 
 #include "mechanics/model/experiment.h"
 #include "mechanics/physics/scene_index.h"
+#include "mechanics/physics/vector_math.h"
 
 #include <array>
 #include <cmath>
@@ -36,7 +37,9 @@ struct StepScratch {
     std::array<double, body_capacity> incline_acceleration{}; // m/s²
     std::array<int, body_capacity> incline_face_of{}; // by ball slot: the incline it runs on in its last pass, or −1
     std::array<int, body_capacity> bounced_off{};     // by ball slot: the plank or incline it bounced off, or −1
-    Vec2 start_velocity{};                            // m/s, the velocity the body in hand began its step with
+    /// By body slot, the unit vectors of its two link forces, kept from step to step.
+    std::array<std::array<UnitAtAngle, 2>, body_capacity> link_units{};
+    Vec2 start_velocity{}; // m/s, the velocity the body in hand began its step with
     /// The body in hand is in its corrector's rules. Strings and rods take the step's change midway and
     /// turn the velocity with the body only there: the predictor's velocity serves the second force
     /// pass alone.

@@ -4,7 +4,9 @@
 
 #include "mechanics/model/vec2.h"
 
+#include <bit>
 #include <cmath>
+#include <cstdint>
 
 namespace mechanics {
 
@@ -50,6 +52,24 @@ inline Vec2 turned_between(Vec2 v, Vec2 from, Vec2 to) {
 
 /// A unit vector at `angle` radians.
 inline Vec2 unit_at(double angle) { return {std::cos(angle), std::sin(angle)}; }
+
+/// `unit_at` for an angle that seldom changes from one call to the next, such as the direction of a
+/// slider's static friction: the cosine and sine are found again only when the angle changes.
+class UnitAtAngle {
+public:
+    Vec2 operator()(double angle) {
+        const auto bits = std::bit_cast<std::uint64_t>(angle);
+        if (bits != angle_bits_) {
+            angle_bits_ = bits;
+            unit_ = unit_at(angle);
+        }
+        return unit_;
+    }
+
+private:
+    std::uint64_t angle_bits_ = 0; // of +0
+    Vec2 unit_{1, 0};
+};
 
 /// `value` moved toward 0 by `amount`, stopping at 0.
 inline double toward_zero(double value, double amount) {
