@@ -350,15 +350,10 @@ void ground_friction(Step& step, int i) {
         if (b.vx > 0) b.total_fx -= friction;
         if (b.vx < 0) b.total_fx += friction;
         // Friction stops a support whose motion it would reverse; on a smooth floor the motion simply
-        // turns.
-        if (friction > 0 && (b.vx + b.total_fx / b.working_mass * step.dt) * b.vx < -1e-100) {
-            // Slowing under this force from the step's start, it stands still after this part of it.
-            const double slowing = -b.total_fx / b.working_mass * step.dt;
-            step.scratch.stopped_after = std::clamp(b.step_vx / slowing, 0.0, 1.0);
-            b.total_fx = 0;
-            b.vx = 0;
-            step.scratch.stopped_by_drag = true;
-        }
+        // turns. The balls on an incline's slope push it, and press it on the floor, as it slows.
+        if (friction <= 0) return;
+        if (b.kind == BodyKind::incline && !step.scene.balls.empty()) return stop_incline_pressed_by_balls(step, i);
+        stop_on_floor_if_turned(step, b, b.total_fx / b.working_mass);
     } else {
         b.total_fx = toward_zero(b.total_fx, friction);
     }
