@@ -135,7 +135,11 @@ void slider_on_plank(Step& step, int i, int s) {
     forces.friction = {friction, 0};
     forces.friction_angle = 0;
     forces.friction_state = FrictionState::resolved;
-    const double ahead = relative + 8 * (b.total_fx / b.working_mass - plank_acceleration) * step.dt;
+    // A free plank gives way to the friction too, and a light one under a heavy slider so much that the
+    // two would meet their common speed within the step: friction would then turn their motion.
+    const bool gives_way = plank.enable != 0 && !(plank.ground_friction > 0 && plank.vx == 0) && plank.mass > 0;
+    const double reaction = gives_way ? friction / plank.mass : 0.0;
+    const double ahead = relative + 8 * (b.total_fx / b.working_mass - plank_acceleration + reaction) * step.dt;
     if (((relative > 0 && ahead < 0) || (relative < 0 && ahead > 0)) && !is_held_by_link(step, i)) {
         b.total_fx = f0x;
         b.support_state = SupportState::held;

@@ -471,6 +471,14 @@ std::vector<SceneSpec> first_broken_scenes() {
         s.ball = {BallStart::resting, 4.83, 0.064, 0.54, 0, 0.12};
         scenes.push_back(s);
     }
+    {
+        // A heavy slider sliding slowly on a very light plank on a smooth floor: the friction that
+        // slows it sets the plank going so fast that the two would pass their common speed in the step.
+        SceneSpec s;
+        s.incline = false, s.mass = 0.097, s.width = 6.7, s.slider_friction = 0.61, s.vx = 0.3;
+        s.sliders.push_back({4.68, 0.5, 0.41, 0.41, Start::sent, 0.073, 0.74});
+        scenes.push_back(s);
+    }
     return scenes;
 }
 
