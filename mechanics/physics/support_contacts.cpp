@@ -440,7 +440,14 @@ void settle_held_sliders(Step& step) {
         }
         if (!holding && support.kind == BodyKind::plank) {
             const double fmax = std::fabs(b.total_fy * support.slider_friction);
-            const double friction = support.ax * b.working_mass > b.total_fx ? fmax : -fmax;
+            // Caught by the look-ahead while it still slid, it slips on against its motion on the
+            // plank: friction that followed the force it lacked would drive it on, with energy from
+            // nothing. One held as the step began slips the way its force takes it.
+            const double slid = b.step_vx - support.step_vx;
+            const bool sliding = !step.scratch.held_at_start[static_cast<std::size_t>(i)] && slid != 0;
+            const double friction = sliding                                    ? (slid > 0 ? -fmax : fmax)
+                                    : support.ax * b.working_mass > b.total_fx ? fmax
+                                                                               : -fmax;
             slip_friction[static_cast<std::size_t>(i)] = friction;
             // The plank carried the slider's mass and its whole force through the step; from the
             // slip on it feels only the kinetic friction.

@@ -479,6 +479,15 @@ std::vector<SceneSpec> first_broken_scenes() {
         s.sliders.push_back({4.68, 0.5, 0.41, 0.41, Start::sent, 0.073, 0.74});
         scenes.push_back(s);
     }
+    {
+        // A heavy slider sent along a very light plank that the floor's friction stops: caught by the
+        // look-ahead while it still slides fast, it slips on against its motion.
+        SceneSpec s;
+        s.incline = false, s.mass = 0.145, s.width = 7.5, s.floor_friction = 0.86, s.slider_friction = 0.33;
+        s.vx = -1.85;
+        s.sliders.push_back({8.8, 0.4, 0.26, 0.24, Start::sent, 3.76, 0.25});
+        scenes.push_back(s);
+    }
     return scenes;
 }
 
