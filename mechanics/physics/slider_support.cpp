@@ -277,7 +277,54 @@ double predicted_acceleration(Step& step, int s, const InclineGeometry& g, doubl
     return a * way < 0 ? 0 : a;
 }
 
+/// The acceleration along the ground of incline i, moving, under its own force `force` and the push
+/// of the balls running on its slope, which press it onto the floor too. The slope holds them to it at
+/// the end of the step, so their push is no force of the incline's step; but it speeds or slows the
+/// incline while the floor brings it to rest. A smooth ball presses with N = N₀ + m·nₓ·a, N₀ = −F·n,
+/// and the incline takes r = −nₓ − μ·n_y·sign(v) of it along the ground, friction included.
+double acceleration_with_balls(Step& step, int i, double force) {
+    const Body& incline = step.body(i);
+    const double M = incline.working_mass;
+    const auto on_slope = [&](int k) {
+        return step.scratch.incline_face_of[static_cast<std::size_t>(k)] == i && step.body(k).enable != 0;
+    };
+    if (std::none_of(step.scene.balls.begin(), step.scene.balls.end(), on_slope)) return force / M;
+    BodyList pressing;
+    for (const int k : step.scene.balls) {
+        if (on_slope(k)) pressing.add(k);
+    }
+    const InclineGeometry g = incline_geometry(incline);
+    const double r = -g.outward.x - (incline.vx > 0 ? 1 : -1) * incline.ground_friction * g.outward.y;
+    // A ball the slope would have to pull presses with nothing: it is left out, and the rest found again.
+    while (!pressing.empty()) {
+        double n0 = 0, mass = 0;
+        for (const int k : pressing) {
+            const Body& ball = step.body(k);
+            n0 -= dot(total_force(ball), g.outward);
+            mass += ball.working_mass;
+        }
+        // Balls that press it the harder the more it slows, through the floor's friction, faster than its
+        // inertia can give way: the floor holds it at once.
+        const double inertia = M - r * g.outward.x * mass;
+        if (inertia <= 0)
+            return incline.vx > 0 ? -std::numeric_limits<double>::infinity() : std::numeric_limits<double>::infinity();
+        const double a = (force + r * n0) / inertia;
+        BodyList kept;
+        for (const int k : pressing) {
+            const Body& ball = step.body(k);
+            if (-dot(total_force(ball), g.outward) + ball.working_mass * g.outward.x * a >= 0) kept.add(k);
+        }
+        if (kept.count == pressing.count) return a;
+        pressing = kept;
+    }
+    return force / M;
+}
+
 } // namespace
+
+void stop_incline_pressed_by_balls(Step& step, int i) {
+    stop_on_floor_if_turned(step, step.body(i), acceleration_with_balls(step, i, step.body(i).total_fx));
+}
 
 double slope_share_factor(const Body& incline, Vec2 outward, double sense) {
     return outward.x + sense * incline.ground_friction * outward.y;

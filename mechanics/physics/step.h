@@ -8,6 +8,7 @@
 #include "mechanics/physics/scene_index.h"
 #include "mechanics/physics/vector_math.h"
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <cstdint>
@@ -167,6 +168,17 @@ void keep_sliders_on_slopes(Step& step);
 /// the incline moves (or is set moving) in direction `sense`.
 double slope_share_factor(const Body& incline, Vec2 outward, double sense);
 void keep_sliders_on_slope(Step& step, int s);
+/// Friction stops support b on the floor within the step when its acceleration `a` would turn its
+/// motion: slowing from the step's start, it stands still after the part of the step that took.
+inline void stop_on_floor_if_turned(Step& step, Body& b, double a) {
+    if ((b.vx + a * step.dt) * b.vx >= -1e-100) return;
+    step.scratch.stopped_after = std::clamp(b.step_vx / (-a * step.dt), 0.0, 1.0);
+    b.total_fx = 0;
+    b.vx = 0;
+    step.scratch.stopped_by_drag = true;
+}
+/// The same for incline i, moving on a rough floor, with the push of the balls running on its slope.
+void stop_incline_pressed_by_balls(Step& step, int i);
 /// Whether slider i was off the slope of `incline`, whose outward normal is `outward`, and moving away
 /// from it as the step began.
 inline bool left_slope_at_start(const Step& step, int i, const Body& incline, Vec2 outward) {

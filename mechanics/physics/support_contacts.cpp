@@ -135,7 +135,11 @@ void slider_on_plank(Step& step, int i, int s) {
     forces.friction = {friction, 0};
     forces.friction_angle = 0;
     forces.friction_state = FrictionState::resolved;
-    const double ahead = relative + 8 * (b.total_fx / b.working_mass - plank_acceleration) * step.dt;
+    // A free plank gives way to the friction too, and a light one under a heavy slider so much that the
+    // two would meet their common speed within the step: friction would then turn their motion.
+    const bool gives_way = plank.enable != 0 && !(plank.ground_friction > 0 && plank.vx == 0) && plank.mass > 0;
+    const double reaction = gives_way ? friction / plank.mass : 0.0;
+    const double ahead = relative + 8 * (b.total_fx / b.working_mass - plank_acceleration + reaction) * step.dt;
     if (((relative > 0 && ahead < 0) || (relative < 0 && ahead > 0)) && !is_held_by_link(step, i)) {
         b.total_fx = f0x;
         b.support_state = SupportState::held;
@@ -350,15 +354,10 @@ void ground_friction(Step& step, int i) {
         if (b.vx > 0) b.total_fx -= friction;
         if (b.vx < 0) b.total_fx += friction;
         // Friction stops a support whose motion it would reverse; on a smooth floor the motion simply
-        // turns.
-        if (friction > 0 && (b.vx + b.total_fx / b.working_mass * step.dt) * b.vx < -1e-100) {
-            // Slowing under this force from the step's start, it stands still after this part of it.
-            const double slowing = -b.total_fx / b.working_mass * step.dt;
-            step.scratch.stopped_after = std::clamp(b.step_vx / slowing, 0.0, 1.0);
-            b.total_fx = 0;
-            b.vx = 0;
-            step.scratch.stopped_by_drag = true;
-        }
+        // turns. The balls on an incline's slope push it, and press it on the floor, as it slows.
+        if (friction <= 0) return;
+        if (b.kind == BodyKind::incline && !step.scene.balls.empty()) return stop_incline_pressed_by_balls(step, i);
+        stop_on_floor_if_turned(step, b, b.total_fx / b.working_mass);
     } else {
         b.total_fx = toward_zero(b.total_fx, friction);
     }
@@ -441,7 +440,14 @@ void settle_held_sliders(Step& step) {
         }
         if (!holding && support.kind == BodyKind::plank) {
             const double fmax = std::fabs(b.total_fy * support.slider_friction);
-            const double friction = support.ax * b.working_mass > b.total_fx ? fmax : -fmax;
+            // Caught by the look-ahead while it still slid, it slips on against its motion on the
+            // plank: friction that followed the force it lacked would drive it on, with energy from
+            // nothing. One held as the step began slips the way its force takes it.
+            const double slid = b.step_vx - support.step_vx;
+            const bool sliding = !step.scratch.held_at_start[static_cast<std::size_t>(i)] && slid != 0;
+            const double friction = sliding                                    ? (slid > 0 ? -fmax : fmax)
+                                    : support.ax * b.working_mass > b.total_fx ? fmax
+                                                                               : -fmax;
             slip_friction[static_cast<std::size_t>(i)] = friction;
             // The plank carried the slider's mass and its whole force through the step; from the
             // slip on it feels only the kinetic friction.

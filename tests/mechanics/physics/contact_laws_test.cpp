@@ -463,6 +463,31 @@ std::vector<SceneSpec> first_broken_scenes() {
         s.sliders.push_back({9, 0.365, 0.489, 0.74, Start::sent, -2.08, 0.27});
         scenes.push_back(s);
     }
+    {
+        // A heavy ball resting on the slope of a light incline that slides on a rough floor: the ball's
+        // push helps the floor stop it within the step.
+        SceneSpec s;
+        s.mass = 0.137, s.width = 5.45, s.angle = 44.7, s.floor_friction = 0.865, s.vx = -0.408;
+        s.ball = {BallStart::resting, 4.83, 0.064, 0.54, 0, 0.12};
+        scenes.push_back(s);
+    }
+    {
+        // A heavy slider sliding slowly on a very light plank on a smooth floor: the friction that
+        // slows it sets the plank going so fast that the two would pass their common speed in the step.
+        SceneSpec s;
+        s.incline = false, s.mass = 0.097, s.width = 6.7, s.slider_friction = 0.61, s.vx = 0.3;
+        s.sliders.push_back({4.68, 0.5, 0.41, 0.41, Start::sent, 0.073, 0.74});
+        scenes.push_back(s);
+    }
+    {
+        // A heavy slider sent along a very light plank that the floor's friction stops: caught by the
+        // look-ahead while it still slides fast, it slips on against its motion.
+        SceneSpec s;
+        s.incline = false, s.mass = 0.145, s.width = 7.5, s.floor_friction = 0.86, s.slider_friction = 0.33;
+        s.vx = -1.85;
+        s.sliders.push_back({8.8, 0.4, 0.26, 0.24, Start::sent, 3.76, 0.25});
+        scenes.push_back(s);
+    }
     return scenes;
 }
 
@@ -475,10 +500,7 @@ TEST(ContactLaws, HoldInTheScenesTheyWereFirstSeenBrokenIn) {
 
 /// The random scenes known to break a law, with the limit the README names for each. One that holds
 /// again fails the test, so that the list shrinks as each cause is mended.
-const std::map<int, std::string_view> known_breaks = {
-    {404, "a ball resting on a light incline that the floor stops within the step is carried out with "
-          "the slope, though its push is not among the forces that stopped it"},
-};
+const std::map<int, std::string_view> known_breaks = {};
 
 TEST(ContactLaws, HoldInRandomScenes) {
     Random random{20261229};
