@@ -11,11 +11,9 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
-#include <map>
 #include <numbers>
 #include <sstream>
 #include <string>
-#include <string_view>
 #include <vector>
 
 namespace mechanics::test {
@@ -498,21 +496,12 @@ TEST(ContactLaws, HoldInTheScenesTheyWereFirstSeenBrokenIn) {
     }
 }
 
-/// The random scenes known to break a law, with the limit the README names for each. One that holds
-/// again fails the test, so that the list shrinks as each cause is mended.
-const std::map<int, std::string_view> known_breaks = {};
-
 TEST(ContactLaws, HoldInRandomScenes) {
     Random random{20261229};
     int broken = 0;
     for (int n = 0; n < random_scenes; ++n) {
         const SceneSpec s = random_scene(random);
         const std::string law = broken_law(s);
-        if (const auto known = known_breaks.find(n); known != known_breaks.end()) {
-            EXPECT_FALSE(law.empty()) << "scene " << n << " keeps every law now: take it off the list of "
-                                      << "known breaks (" << known->second << ")";
-            continue;
-        }
         if (law.empty()) continue;
         ++broken;
         ADD_FAILURE() << "scene " << n << ": " << law;
