@@ -52,19 +52,21 @@ Experiment series_and_parallel() {
     const int main_meter = board.part(Kind::digital_ammeter, {850, 406}, polarity::forward);
     const int upper_meter = board.part(Kind::digital_ammeter, {830, 179}, polarity::reverse);
     const int lower_meter = board.part(Kind::digital_ammeter, {830, 309}, polarity::reverse);
-    // The wires into the upper branch leave the lower branch's terminals on a slant, so that no wire
-    // lies over another: two wires on one line carry different currents, and their arrows would
-    // point against each other there.
+    // The main line meets each end of the lower branch from below and the wire into the upper branch
+    // leaves it sideways, so that no wire lies over or crosses another: two wires on one line carry
+    // different currents, and their arrows would point against each other there.
     board.wire(board.end(right_supply, 1), board.end(main_meter, 1));
-    board.wire_by_column(board.end(main_meter, 0), board.end(lower_meter, 1), 920);
     const Terminal lower_in = board.end(lower_meter, 1), lower_out = board.end(lower, 0);
-    board.wire(lower_in, board.end(upper_meter, 1),
-               {Point{920, lower_in.position.y - 40}, Point{920, board.end(upper_meter, 1).position.y}});
+    const Terminal main_out = board.end(main_meter, 0), supply_in = board.end(right_supply, 0);
+    const int below_branch = lower_in.position.y + 20;
+    board.wire(main_out, lower_in,
+               {Point{935, main_out.position.y}, Point{935, below_branch}, Point{lower_in.position.x, below_branch}});
+    board.wire_by_column(lower_in, board.end(upper_meter, 1), 920);
     board.wire(board.end(upper_meter, 0), board.end(upper, 1));
     board.wire(board.end(lower_meter, 0), board.end(lower, 1));
-    board.wire_by_column(board.end(right_supply, 0), lower_out, 600);
-    board.wire(lower_out, board.end(upper, 0),
-               {Point{600, lower_out.position.y - 40}, Point{600, board.end(upper, 0).position.y}});
+    board.wire(supply_in, lower_out,
+               {Point{585, supply_in.position.y}, Point{585, below_branch}, Point{lower_out.position.x, below_branch}});
+    board.wire_by_column(lower_out, board.end(upper, 0), 600);
 
     board.note({40, 30}, {"串联电路：两盏“2.5V 0.3A”的小灯泡串联在2.5V电源上，", "每盏灯只分得一半电压，发光较暗。",
                           "两只电流表示数相等：", "I1={数字电流表1.i}A，I2={数字电流表2.i}A。",
