@@ -108,16 +108,15 @@ void release_from_support(Body& body) {
     }
 }
 
-double midway_speed_gain(const Step& step, const Body& b, Vec2 outward, double radius) {
+double midway_gain(Vec2 change, Vec2 start, Vec2 now, Vec2 outward, double radius, double dt) {
     if (!(radius > 0)) return 0;
     const Vec2 across = perpendicular(outward);
-    const Vec2 start_v = step.scratch.start_velocity;
     // Taken along the tangent where the body stands, gravity's pull along a swing would be the pull
     // of the step's start alone, and every swing would grow. The body goes on along the tangent by
     // its mean speed `advance` and is brought back to the circle, turning by δ with tan δ = advance / r;
     // midway is the tangent turned by δ/2.
-    const double advance = dot(start_v + velocity(b), across) / 2 * step.dt; // m
-    const double rate = advance / radius;                                    // tan δ
+    const double advance = dot(start + now, across) / 2 * dt; // m
+    const double rate = advance / radius;                     // tan δ
     // For the small turns of most steps, tan(δ/2) and cos(δ/2) by their series (to 1e-9 of δ/2).
     double half = 0;
     double cos_half = 1;
@@ -130,7 +129,12 @@ double midway_speed_gain(const Step& step, const Body& b, Vec2 outward, double r
         cos_half = 1 / std::sqrt(1 + half * half);
     }
     const Vec2 midway = (across - outward * half) * cos_half;
-    return dot(velocity(b) - start_v, midway - across);
+    return dot(change, midway - across);
+}
+
+double midway_speed_gain(const Step& step, const Body& b, Vec2 outward, double radius) {
+    const Vec2 start_v = step.scratch.start_velocity;
+    return midway_gain(velocity(b) - start_v, start_v, velocity(b), outward, radius, step.dt);
 }
 
 void turn_with_swing(Body& b, Vec2 centre) {

@@ -305,6 +305,7 @@ void Integrator::integrate_step(Experiment& experiment, bool running) {
         scratch_.surface_force_sum[static_cast<std::size_t>(i)] = {};
         scratch_.surface_passes[static_cast<std::size_t>(i)] = 0;
         scratch_.incline_face_of[static_cast<std::size_t>(i)] = -1;
+        scratch_.stepped[static_cast<std::size_t>(i)] = false;
         clear_forces(step, i);
         const Body& b = step.body(i);
         scratch_.held_at_start[static_cast<std::size_t>(i)] =
@@ -333,6 +334,7 @@ void Integrator::integrate_step(Experiment& experiment, bool running) {
     // Sliders are stepped before the planks and inclines they rest on.
     for (const int i : scene_.visiting_order) {
         step_body(step, i);
+        scratch_.stepped[static_cast<std::size_t>(i)] = true;
         Body& b = step.body(i);
         if (is_support(b) && b.enable == 0) {
             b.x = b.x0;

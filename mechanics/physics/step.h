@@ -34,6 +34,7 @@ struct StepScratch {
     std::array<int, body_capacity> surface_passes{};
     std::array<bool, body_capacity> held_at_start{}; // by slider slot: held on its support as the step began
     std::array<bool, body_capacity> off_at_start{};  // by slider slot: off its support as the step began
+    std::array<bool, body_capacity> stepped{};       // by slot: the body has taken its step
     // By incline slot: the acceleration along the ground that its sliders' normal forces are found with.
     std::array<double, body_capacity> incline_acceleration{}; // m/s²
     std::array<int, body_capacity> incline_face_of{}; // by ball slot: the incline it runs on in its last pass, or −1
@@ -214,15 +215,29 @@ void release_from_support(Body& body);
 /// is taken along the tangent midway through the turn b makes in the step rather than along the
 /// tangent where it stands.
 double midway_speed_gain(const Step& step, const Body& b, Vec2 outward, double radius);
+/// The same for a velocity change `change` of a body moving relative to the point at `start` as the
+/// step began and at `now`.
+double midway_gain(Vec2 change, Vec2 start, Vec2 now, Vec2 outward, double radius, double dt);
 /// Turns b's velocity with it about `centre`, through the angle it has turned since the step began.
 void turn_with_swing(Body& b, Vec2 centre);
 /// The midway gain of body `self` (the body in hand) swinging about the other end of a direct string
 /// or rod, `reach` away along unit vector `toward_other`, shared by the two ends in inverse proportion
 /// to their masses so that their momentum stays.
-void share_midway_gain(const Step& step, Body& self, Body& other, Vec2 toward_other, double reach);
-/// Turns the velocity of b relative to a through the angle from direction `from` to `to` (of any
-/// lengths), about their common centre of mass, whose velocity stays.
-void turn_pair(Body& a, Body& b, Vec2 from, Vec2 to);
+void share_midway_gain(Step& step, int self, int other, Vec2 toward_other, double reach);
+/// Turns the velocity of body `other` relative to the body in hand, `self`, through the angle their
+/// link turned in the step, about their common centre of mass, whose velocity stays.
+void turn_pair(Step& step, int self, int other);
+/// Where body `slot`, the other end of a direct link of the body in hand, stood as the step began.
+Vec2 link_start_of(const Step& step, int slot);
+/// Whether the link from the body in hand to body `other` turns in this rule: once both ends have
+/// taken their step, as the second does, or at once when the other end runs no link rules.
+bool link_turns_now(const Step& step, int other);
+/// Adds `change` to the velocity of body `slot`, the other end of a link of the body in hand, as an
+/// impulse within the step.
+void add_link_impulse(Step& step, int slot, Vec2 change);
+/// Adds `change` to the velocity of body `slot`, the other end of a link of the body in hand, as the
+/// link's turn at the end of the step.
+void add_link_turn(Step& step, int slot, Vec2 change);
 /// Turns the velocities of the ends of every taut direct connecting string on body i with the
 /// string, as far as body i's own move turned it.
 void turn_connecting_strings(Step& step, int i);
