@@ -52,24 +52,20 @@ void for_each_string_on(Step& step, int i, int count, Act act) {
 }
 
 void direct_string_velocity(Step& step, int i, int other, double length_) {
-    Body& a = step.body(i);
-    Body& b = step.body(other);
+    const Body& a = step.body(i);
     // From where each end began the step, as for a rod.
     const Vec2 span = link_start_of(step, other) - position(a);
     const double reach = length(span);
     if (reach < length_) return;
+    const Vec2 va = link_velocity(step, i);
     const double theta = heading_angle(span.x, span.y);
-    if (heads_toward(theta, heading_angle(a.vx, a.vy))) return;
+    if (heads_toward(theta, heading_angle(va.x, va.y))) return;
     const Vec2 radial = heading_unit(span); // from a toward b
-    const Vec2 across = perpendicular(radial);
-    const double a_r = dot(velocity(a), radial);
-    const double b_r = dot(velocity(b), radial);
+    const double apart = dot(link_velocity(step, other) - va, radial);
     // While the ends approach each other the string goes slack; it must not push them apart.
-    if (b_r < a_r) return;
-    const double common = (a.working_mass * a_r + b.working_mass * b_r) / (a.working_mass + b.working_mass);
+    if (apart < 0) return;
     share_midway_gain(step, i, other, radial, reach); // along the string's tangent: the radial parts stay
-    set_velocity(a, radial * common + across * dot(velocity(a), across));
-    add_link_impulse(step, other, radial * (common - dot(velocity(b), radial)));
+    split_relative_change(step, i, other, radial * -apart, LinkChange::impulse);
     step.scratch.string_velocity_applied = true;
 }
 
@@ -183,7 +179,7 @@ void turn_connecting_strings(Step& step, int i) {
         if (dot(span, span) < string.length * string.length) return;
         // Ends that come toward each other are coming free; the string does not turn them.
         const Vec2 from = Vec2{b.step_x, b.step_y} - Vec2{a.step_x, a.step_y};
-        const Vec2 closing = velocity(a) - velocity(b);
+        const Vec2 closing = link_velocity(step, i) - link_velocity(step, other);
         const double approach = dot(closing, from);
         if (approach > 0 && approach * approach > 1e-18 * dot(closing, closing) * dot(from, from)) return;
         turn_pair(step, i, other);

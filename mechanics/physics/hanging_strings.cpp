@@ -132,12 +132,16 @@ double midway_gain(Vec2 change, Vec2 start, Vec2 now, Vec2 outward, double radiu
     return dot(change, midway - across);
 }
 
-double midway_speed_gain(const Step& step, const Body& b, Vec2 outward, double radius) {
+double midway_speed_gain(Step& step, const Body& b, Vec2 outward, double radius) {
+    if (!step.scratch.corrector || step.scratch.midway_taken) return 0;
+    step.scratch.midway_taken = true;
     const Vec2 start_v = step.scratch.start_velocity;
     return midway_gain(velocity(b) - start_v, start_v, velocity(b), outward, radius, step.dt);
 }
 
-void turn_with_swing(Body& b, Vec2 centre) {
+void turn_with_swing(Step& step, Body& b, Vec2 centre) {
+    if (step.scratch.swing_turned) return;
+    step.scratch.swing_turned = true;
     set_velocity(b, turned_between(velocity(b), Vec2{b.step_x, b.step_y} - centre, position(b) - centre));
 }
 
@@ -219,7 +223,7 @@ void hanging_string_velocity(Step& step, int i) {
         // Moving toward the anchor slackens the string; otherwise only the part across it remains.
         if (dot(v, outward) < 0) return;
         const Vec2 across = perpendicular(outward);
-        const double gain = step.scratch.corrector ? midway_speed_gain(step, b, outward, r.span) : 0;
+        const double gain = midway_speed_gain(step, b, outward, r.span);
         set_velocity(b, across * (dot(v, across) + gain));
     });
 }
@@ -240,7 +244,7 @@ void hanging_string_position(Step& step, int i) {
             step.scratch.corrector && (inward <= 0 || inward * inward <= 1e-18 * dot(v, v) * dot(from, from));
         // Just beyond the free length, so that the string is still taut in the next step.
         set_position(b, anchor + heading_unit_level_guard(r.offset, r.span) * (r.free * 1.00001));
-        if (held) turn_with_swing(b, anchor);
+        if (held) turn_with_swing(step, b, anchor);
         release_from_support(b);
     });
 }

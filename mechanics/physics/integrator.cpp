@@ -210,6 +210,8 @@ void step_body(Step& step, int i) {
     const Vec2 start_velocity = velocity(b);
     step.scratch.start_velocity = start_velocity;
     step.scratch.corrector = false;
+    step.scratch.midway_taken = false;
+    step.scratch.swing_turned = false;
 
     const Vec2 a0 = force_pass(step, i, true);
     b.ax = a0.x;

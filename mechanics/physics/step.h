@@ -46,6 +46,10 @@ struct StepScratch {
     /// turn the velocity with the body only there: the predictor's velocity serves the second force
     /// pass alone.
     bool corrector = false;
+    /// In the corrector, a rule has taken the step's change midway for the body in hand, or turned its
+    /// velocity with it: a second string, rod or arc of the same circle must not do either again.
+    bool midway_taken = false;
+    bool swing_turned = false;
     bool stopped_by_drag = false; // a drag or friction rule stops the body within this step
     double stopped_after = 1;     // of the step: when the floor's friction stopped the plank or incline
     bool string_velocity_applied = false;
@@ -214,12 +218,14 @@ void release_from_support(Body& body);
 /// circle of `radius` about a point, `outward` the unit vector from the point to b, when their change
 /// is taken along the tangent midway through the turn b makes in the step rather than along the
 /// tangent where it stands.
-double midway_speed_gain(const Step& step, const Body& b, Vec2 outward, double radius);
+/// Taken once, in the corrector: otherwise, or once a rule has taken it, it is 0.
+double midway_speed_gain(Step& step, const Body& b, Vec2 outward, double radius);
 /// The same for a velocity change `change` of a body moving relative to the point at `start` as the
 /// step began and at `now`.
 double midway_gain(Vec2 change, Vec2 start, Vec2 now, Vec2 outward, double radius, double dt);
-/// Turns b's velocity with it about `centre`, through the angle it has turned since the step began.
-void turn_with_swing(Body& b, Vec2 centre);
+/// Turns b's velocity with it about `centre`, through the angle it has turned since the step began;
+/// once a step.
+void turn_with_swing(Step& step, Body& b, Vec2 centre);
 /// The midway gain of body `self` (the body in hand) swinging about the other end of a direct string
 /// or rod, `reach` away along unit vector `toward_other`, shared by the two ends in inverse proportion
 /// to their masses so that their momentum stays.
@@ -232,6 +238,15 @@ Vec2 link_start_of(const Step& step, int slot);
 /// Whether the link from the body in hand to body `other` turns in this rule: once both ends have
 /// taken their step, as the second does, or at once when the other end runs no link rules.
 bool link_turns_now(const Step& step, int other);
+/// The velocity of body `slot` as a link meets it: along its hold when something holds it.
+Vec2 link_velocity(Step& step, int slot);
+/// Whether a change of velocity a link gives an end is an impulse within the step or the link's turn
+/// at its end.
+enum class LinkChange { impulse, turn };
+/// Shares a change `relative` of the velocity of body `other` relative to the body in hand, `self`,
+/// between the two with their momentum kept; an end held on a track or support takes only its share
+/// along the hold.
+void split_relative_change(Step& step, int self, int other, Vec2 relative, LinkChange kind);
 /// Adds `change` to the velocity of body `slot`, the other end of a link of the body in hand, as an
 /// impulse within the step.
 void add_link_impulse(Step& step, int slot, Vec2 change);
@@ -264,6 +279,8 @@ void arc_track_forces(Step& step, int i);
 void arc_track_velocity(Step& step, int i);
 void bounce_off_arcs(Step& step, int i);
 void arc_track_position(Step& step, int i);
+/// The unit tangent, where ball i stands, of the first enabled arc track it touches, if any.
+bool arc_track_tangent(Step& step, int i, Vec2& tangent);
 
 // Collisions of balls (collisions.cpp).
 void ball_nail_collision(Step& step, int i);

@@ -84,6 +84,17 @@ double spin_energy(Lab& lab) {
     return kinetic - dot(momentum, momentum) / (2 * mass);
 }
 
+/// A 0.2 kg pendulum 0.8 m long let go at 25° on a hanging rod, and on a hanging string from the same
+/// point or an arc track of the same circle.
+void doubly_held(Lab& lab, KindCode second) {
+    pendulum(lab, Link::hanging_rod, 0.2, 0.8, 25);
+    if (second == KindCode::hanging_string) {
+        lab.add(lab.e.fields.hanging_strings, KindCode::hanging_string, {.in_use = 1, .body_slot = 0});
+    } else {
+        lab.add(lab.e.fields.arc_tracks, KindCode::arc_track, {.start_angle = -pi, .end_angle = 0, .radius = 0.8});
+    }
+}
+
 struct EnergyCase {
     std::string id; // the case's name among the tests
     std::string scene;
@@ -152,7 +163,11 @@ INSTANTIATE_TEST_SUITE_P(
         EnergyCase{"ThrownRodPair", "1 kg pair on a 1 m connecting rod at 2 rad/s, thrown up at 10 m/s",
                    [](Lab& lab) { spinning_pair(lab, Link::connecting_rod, 1, 2, true, 10); }, 0, 2.5, true},
         EnergyCase{"ThrownUnequalRodPair", "4 kg and 1 kg on a 1 m connecting rod at 2 rad/s, thrown up",
-                   [](Lab& lab) { spinning_pair(lab, Link::connecting_rod, 1, 2, true, 10, 4, 1); }, 0, 3, true}),
+                   [](Lab& lab) { spinning_pair(lab, Link::connecting_rod, 1, 2, true, 10, 4, 1); }, 0, 3, true},
+        EnergyCase{"StringAndRod", "0.2 kg on a 0.8 m hanging rod and string from one point at 25°",
+                   [](Lab& lab) { doubly_held(lab, KindCode::hanging_string); }, -0.8, 60},
+        EnergyCase{"RodOnAnArc", "0.2 kg on a 0.8 m hanging rod and an arc track of its circle at 25°",
+                   [](Lab& lab) { doubly_held(lab, KindCode::arc_track); }, -0.8, 60}),
     [](const ::testing::TestParamInfo<EnergyCase>& info) { return info.param.id; });
 
 } // namespace
