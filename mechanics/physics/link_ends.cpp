@@ -6,12 +6,14 @@
 #include "mechanics/physics/surfaces.h"
 #include "mechanics/physics/vector_math.h"
 
+#include <cmath>
+
 namespace mechanics {
 
 namespace {
 
-/// The direction along which body `slot` is held, when something holds it so.
-bool held_along(Step& step, int slot, Vec2& along) {
+/// The direction along which body `slot` is held, when something holds it so, as it stands.
+bool find_hold(Step& step, int slot, Vec2& along) {
     const Body& b = step.body(slot);
     if (b.kind == BodyKind::slider) {
         if (b.support_state == SupportState::off || b.support_slot < 0 || b.support_slot >= step.scene.body_count) {
@@ -31,12 +33,34 @@ bool held_along(Step& step, int slot, Vec2& along) {
     }
     if (arc_track_tangent(step, slot, along)) return true;
     for (const int s : step.scene.supports) {
-        const Surface face = support_face(step.body(s));
+        const Body& support = step.body(s);
+        // Only near a support can a ball touch its face; most are far, and a face takes a division,
+        // a square root and an arc tangent to build.
+        const double reach = b.radius * 2;
+        if (!(std::fabs(b.x - support.x) <= support.length + reach &&
+              std::fabs(b.y - support.y) <= support.height + reach)) {
+            continue;
+        }
+        const Surface face = support_face(support);
         if (!touches(face, position(b), b.radius)) continue;
         along = face.tangent;
         return true;
     }
     return false;
+}
+
+/// The same, found once a step: a body that something holds at the first link rule that meets it
+/// counts as held all through the step.
+bool held_along(Step& step, int slot, Vec2& along) {
+    StepScratch& s = step.scratch;
+    const auto k = static_cast<std::size_t>(slot);
+    if (s.hold[k] == Hold::unknown) {
+        Vec2 found;
+        s.hold[k] = find_hold(step, slot, found) ? Hold::held : Hold::free;
+        s.hold_along[k] = found;
+    }
+    along = s.hold_along[k];
+    return s.hold[k] == Hold::held;
 }
 
 } // namespace

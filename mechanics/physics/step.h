@@ -18,6 +18,10 @@ namespace mechanics {
 /// What the straight-track rules found a ball touching in the current pass.
 enum class ContactSurface : int { none = 0, track = 1, plank = 3, incline = 4 };
 
+/// Whether a track, a face of a plank or incline, or its support holds a body, as the link rules found
+/// it in this step.
+enum class Hold : std::uint8_t { unknown, free, held };
+
 /// State that one body's rules leave for the next stage of the same pass, and the per-slot values
 /// of sliders on inclines. The contact flags stay as the last ball's tests left them; only a ball's
 /// own rules read them, after its own tests.
@@ -35,6 +39,8 @@ struct StepScratch {
     std::array<bool, body_capacity> held_at_start{}; // by slider slot: held on its support as the step began
     std::array<bool, body_capacity> off_at_start{};  // by slider slot: off its support as the step began
     std::array<bool, body_capacity> stepped{};       // by slot: the body has taken its step
+    std::array<Hold, body_capacity> hold{};          // by slot
+    std::array<Vec2, body_capacity> hold_along{};    // by slot: the unit direction of a hold
     // By incline slot: the acceleration along the ground that its sliders' normal forces are found with.
     std::array<double, body_capacity> incline_acceleration{}; // m/s²
     std::array<int, body_capacity> incline_face_of{}; // by ball slot: the incline it runs on in its last pass, or −1
