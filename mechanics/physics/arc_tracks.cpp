@@ -82,6 +82,17 @@ bool on_arc_track(Step& step, int i) {
     return false;
 }
 
+bool arc_track_tangent(Step& step, int i, Vec2& tangent) {
+    const Disc ball = disc_of(step.body(i));
+    for (const int row : step.scene.arc_tracks.active) {
+        const ArcTrack& arc = arc_row(step, row);
+        if (!touches_arc(arc, ball)) continue;
+        tangent = arc_frame(arc, step.body(i)).tangent;
+        return true;
+    }
+    return false;
+}
+
 void find_arc_contact(Step& step, int i) {
     step.scratch.arc_contact = false;
     const Disc ball = disc_of(step.body(i));
@@ -159,7 +170,9 @@ void arc_track_velocity(Step& step, int i) {
     // A velocity already along the tangent keeps its speed exactly.
     const double off = direction_angle(b.vx, b.vy) - frame.tau;
     const double speed = std::sqrt(b.vx * b.vx + b.vy * b.vy);
-    if (std::fabs(off) < 1.8e-6 || std::fabs(std::fabs(off) - 2 * pi) < 1.8e-6) {
+    if (step.scratch.corrector && step.scratch.midway_taken) {
+        set_velocity(b, frame.tangent * dot(velocity(b), frame.tangent)); // a string or rod took the change
+    } else if (std::fabs(off) < 1.8e-6 || std::fabs(std::fabs(off) - 2 * pi) < 1.8e-6) {
         set_velocity(b, frame.tangent * speed);
     } else if (std::fabs(std::fabs(off) - pi) < 1.8e-6) {
         set_velocity(b, unit_at(frame.tau + pi) * speed);
@@ -233,6 +246,10 @@ void arc_track_position(Step& step, int i) {
     b.y = arc.centre_y + keep * s;
     // Elsewhere its velocity turns with it about the centre, so that a ball running along the arc keeps
     // its speed into the next pass rather than losing the part across the new tangent.
+    if (step.scratch.corrector) {
+        if (step.scratch.swing_turned) return;
+        step.scratch.swing_turned = true;
+    }
     const Vec2 from = heading_unit(Vec2{b.step_x - arc.centre_x, b.step_y - arc.centre_y});
     const Vec2 to = heading_unit(Vec2{b.x - arc.centre_x, b.y - arc.centre_y});
     set_velocity(b, turned(velocity(b), from, to));

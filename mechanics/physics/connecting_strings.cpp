@@ -52,29 +52,28 @@ void for_each_string_on(Step& step, int i, int count, Act act) {
 }
 
 void direct_string_velocity(Step& step, int i, int other, double length_) {
-    Body& a = step.body(i);
-    Body& b = step.body(other);
-    const Vec2 span = position(b) - position(a);
+    const Body& a = step.body(i);
+    // From where each end began the step, as for a rod.
+    const Vec2 span = link_start_of(step, other) - position(a);
     const double reach = length(span);
     if (reach < length_) return;
+    const Vec2 va = link_velocity(step, i);
     const double theta = heading_angle(span.x, span.y);
-    if (heads_toward(theta, heading_angle(a.vx, a.vy))) return;
+    if (heads_toward(theta, heading_angle(va.x, va.y))) return;
     const Vec2 radial = heading_unit(span); // from a toward b
-    const Vec2 across = perpendicular(radial);
-    const double a_r = dot(velocity(a), radial);
-    const double b_r = dot(velocity(b), radial);
+    const double apart = dot(link_velocity(step, other) - va, radial);
     // While the ends approach each other the string goes slack; it must not push them apart.
-    if (b_r < a_r) return;
-    const double common = (a.working_mass * a_r + b.working_mass * b_r) / (a.working_mass + b.working_mass);
-    share_midway_gain(step, a, b, radial, reach); // along the string's tangent: the radial parts stay
-    set_velocity(a, radial * common + across * dot(velocity(a), across));
-    set_velocity(b, radial * common + across * dot(velocity(b), across));
+    if (apart < 0) return;
+    share_midway_gain(step, i, other, radial, reach); // along the string's tangent: the radial parts stay
+    split_relative_change(step, i, other, radial * -apart, LinkChange::impulse);
     step.scratch.string_velocity_applied = true;
 }
 
-void routed_string_velocity(Step& step, const ConnectingString& string, double length_) {
-    Body& a = step.body(slot_of(string.body_a));
-    Body& b = step.body(slot_of(string.body_b));
+void routed_string_velocity(Step& step, int i, const ConnectingString& string, double length_) {
+    const int end_a = slot_of(string.body_a);
+    const int end_b = slot_of(string.body_b);
+    Body& a = step.body(end_a);
+    Body& b = step.body(end_b);
     const PulleyRoute& route = string.route;
     if (path_length(step, string, position(a), position(b)) < length_) return;
     const Vec2 to_first = heading_unit(pulley_at(step, route, 0) - position(a));
@@ -83,10 +82,16 @@ void routed_string_velocity(Step& step, const ConnectingString& string, double l
     const double b_r = dot(velocity(b), to_last);
     if (a_r + b_r > 0) return; // both ends together shorten the path
     const double along = (a.working_mass * a_r - b.working_mass * b_r) / (a.working_mass + b.working_mass);
-    const Vec2 a_across = perpendicular(to_first);
-    const Vec2 b_across = perpendicular(to_last);
-    set_velocity(a, to_first * along + a_across * dot(velocity(a), a_across));
-    set_velocity(b, to_last * -along + b_across * dot(velocity(b), b_across));
+    // Each end's part across its straight run stays.
+    const Vec2 a_change = to_first * (along - a_r);
+    const Vec2 b_change = to_last * (-along - b_r);
+    if (end_a == i) {
+        set_velocity(a, velocity(a) + a_change);
+        add_link_impulse(step, end_b, b_change);
+    } else {
+        set_velocity(b, velocity(b) + b_change);
+        add_link_impulse(step, end_a, a_change);
+    }
     step.scratch.string_velocity_applied = true;
 }
 
@@ -156,7 +161,7 @@ void connecting_string_velocity(Step& step, int i) {
         if (string.route.pulley_count == 0) {
             direct_string_velocity(step, i, other, string.length);
         } else {
-            routed_string_velocity(step, string, string.length);
+            routed_string_velocity(step, i, string, string.length);
         }
     });
 }
@@ -166,16 +171,18 @@ void turn_connecting_strings(Step& step, int i) {
         const ConnectingString& string = string_row(step, j);
         // Over pulleys the string runs as well as turns; its ends keep the velocity rule's cut.
         if (string.route.pulley_count != 0) return;
-        Body& self = step.body(i);
-        Body& other = step.body(slot_of(string.body_a) == i ? slot_of(string.body_b) : slot_of(string.body_a));
-        const Vec2 span = position(other) - position(self);
+        const int other = slot_of(string.body_a) == i ? slot_of(string.body_b) : slot_of(string.body_a);
+        if (!link_turns_now(step, other)) return; // the other end turns them once both have moved
+        const Body& a = step.body(i);
+        const Body& b = step.body(other);
+        const Vec2 span = position(b) - position(a);
         if (dot(span, span) < string.length * string.length) return;
         // Ends that come toward each other are coming free; the string does not turn them.
-        const Vec2 from = position(other) - Vec2{self.step_x, self.step_y};
-        const Vec2 closing = velocity(self) - velocity(other);
+        const Vec2 from = Vec2{b.step_x, b.step_y} - Vec2{a.step_x, a.step_y};
+        const Vec2 closing = link_velocity(step, i) - link_velocity(step, other);
         const double approach = dot(closing, from);
         if (approach > 0 && approach * approach > 1e-18 * dot(closing, closing) * dot(from, from)) return;
-        turn_pair(self, other, from, span);
+        turn_pair(step, i, other);
     });
 }
 

@@ -108,16 +108,15 @@ void release_from_support(Body& body) {
     }
 }
 
-double midway_speed_gain(const Step& step, const Body& b, Vec2 outward, double radius) {
+double midway_gain(Vec2 change, Vec2 start, Vec2 now, Vec2 outward, double radius, double dt) {
     if (!(radius > 0)) return 0;
     const Vec2 across = perpendicular(outward);
-    const Vec2 start_v = step.scratch.start_velocity;
     // Taken along the tangent where the body stands, gravity's pull along a swing would be the pull
     // of the step's start alone, and every swing would grow. The body goes on along the tangent by
     // its mean speed `advance` and is brought back to the circle, turning by δ with tan δ = advance / r;
     // midway is the tangent turned by δ/2.
-    const double advance = dot(start_v + velocity(b), across) / 2 * step.dt; // m
-    const double rate = advance / radius;                                    // tan δ
+    const double advance = dot(start + now, across) / 2 * dt; // m
+    const double rate = advance / radius;                     // tan δ
     // For the small turns of most steps, tan(δ/2) and cos(δ/2) by their series (to 1e-9 of δ/2).
     double half = 0;
     double cos_half = 1;
@@ -130,10 +129,19 @@ double midway_speed_gain(const Step& step, const Body& b, Vec2 outward, double r
         cos_half = 1 / std::sqrt(1 + half * half);
     }
     const Vec2 midway = (across - outward * half) * cos_half;
-    return dot(velocity(b) - start_v, midway - across);
+    return dot(change, midway - across);
 }
 
-void turn_with_swing(Body& b, Vec2 centre) {
+double midway_speed_gain(Step& step, const Body& b, Vec2 outward, double radius) {
+    if (!step.scratch.corrector || step.scratch.midway_taken) return 0;
+    step.scratch.midway_taken = true;
+    const Vec2 start_v = step.scratch.start_velocity;
+    return midway_gain(velocity(b) - start_v, start_v, velocity(b), outward, radius, step.dt);
+}
+
+void turn_with_swing(Step& step, Body& b, Vec2 centre) {
+    if (step.scratch.swing_turned) return;
+    step.scratch.swing_turned = true;
     set_velocity(b, turned_between(velocity(b), Vec2{b.step_x, b.step_y} - centre, position(b) - centre));
 }
 
@@ -215,7 +223,7 @@ void hanging_string_velocity(Step& step, int i) {
         // Moving toward the anchor slackens the string; otherwise only the part across it remains.
         if (dot(v, outward) < 0) return;
         const Vec2 across = perpendicular(outward);
-        const double gain = step.scratch.corrector ? midway_speed_gain(step, b, outward, r.span) : 0;
+        const double gain = midway_speed_gain(step, b, outward, r.span);
         set_velocity(b, across * (dot(v, across) + gain));
     });
 }
@@ -236,7 +244,7 @@ void hanging_string_position(Step& step, int i) {
             step.scratch.corrector && (inward <= 0 || inward * inward <= 1e-18 * dot(v, v) * dot(from, from));
         // Just beyond the free length, so that the string is still taut in the next step.
         set_position(b, anchor + heading_unit_level_guard(r.offset, r.span) * (r.free * 1.00001));
-        if (held) turn_with_swing(b, anchor);
+        if (held) turn_with_swing(step, b, anchor);
         release_from_support(b);
     });
 }

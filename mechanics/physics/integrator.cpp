@@ -210,6 +210,8 @@ void step_body(Step& step, int i) {
     const Vec2 start_velocity = velocity(b);
     step.scratch.start_velocity = start_velocity;
     step.scratch.corrector = false;
+    step.scratch.midway_taken = false;
+    step.scratch.swing_turned = false;
 
     const Vec2 a0 = force_pass(step, i, true);
     b.ax = a0.x;
@@ -305,6 +307,8 @@ void Integrator::integrate_step(Experiment& experiment, bool running) {
         scratch_.surface_force_sum[static_cast<std::size_t>(i)] = {};
         scratch_.surface_passes[static_cast<std::size_t>(i)] = 0;
         scratch_.incline_face_of[static_cast<std::size_t>(i)] = -1;
+        scratch_.stepped[static_cast<std::size_t>(i)] = false;
+        scratch_.hold[static_cast<std::size_t>(i)] = Hold::unknown;
         clear_forces(step, i);
         const Body& b = step.body(i);
         scratch_.held_at_start[static_cast<std::size_t>(i)] =
@@ -333,6 +337,7 @@ void Integrator::integrate_step(Experiment& experiment, bool running) {
     // Sliders are stepped before the planks and inclines they rest on.
     for (const int i : scene_.visiting_order) {
         step_body(step, i);
+        scratch_.stepped[static_cast<std::size_t>(i)] = true;
         Body& b = step.body(i);
         if (is_support(b) && b.enable == 0) {
             b.x = b.x0;

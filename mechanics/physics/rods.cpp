@@ -33,20 +33,16 @@ void for_each_connecting_rod_on(Step& step, int i, Act act) {
 
 } // namespace
 
-void turn_pair(Body& a, Body& b, Vec2 from, Vec2 to) {
-    const Vec2 relative = velocity(b) - velocity(a);
-    const Vec2 change = turned_between(relative, from, to) - relative;
-    const double share = 1 / (a.working_mass + b.working_mass);
-    set_velocity(a, velocity(a) - change * (b.working_mass * share));
-    set_velocity(b, velocity(b) + change * (a.working_mass * share));
-}
-
-void share_midway_gain(const Step& step, Body& self, Body& other, Vec2 toward_other, double reach) {
+void share_midway_gain(Step& step, int self_slot, int other_slot, Vec2 toward_other, double reach) {
+    const Body& other = step.body(other_slot);
     const Vec2 outward = -toward_other;
-    const Vec2 gain = perpendicular(outward) * midway_speed_gain(step, self, outward, reach);
-    const double share = 1 / (self.working_mass + other.working_mass);
-    set_velocity(self, velocity(self) + gain * (other.working_mass * share));
-    set_velocity(other, velocity(other) - gain * (self.working_mass * share));
+    // The link turns with the ends' relative motion: a motion they share, as in a fall, turns nothing.
+    const Vec2 start_v = step.scratch.start_velocity;
+    const Vec2 start = start_v - Vec2{other.step_vx, other.step_vy};
+    const Vec2 now = link_velocity(step, self_slot) - link_velocity(step, other_slot);
+    const Vec2 change = link_velocity(step, self_slot) - start_v;
+    const double gain = midway_gain(change, start, now, outward, reach, step.dt);
+    split_relative_change(step, self_slot, other_slot, perpendicular(outward) * -gain, LinkChange::impulse);
 }
 
 void hanging_rod_velocity(Step& step, int i) {
@@ -58,7 +54,7 @@ void hanging_rod_velocity(Step& step, int i) {
         // The radial part goes, inward as well as outward.
         const Vec2 outward = heading_unit_level_guard(offset);
         const Vec2 across = perpendicular(outward);
-        const double gain = step.scratch.corrector ? midway_speed_gain(step, b, outward, rod.length) : 0;
+        const double gain = midway_speed_gain(step, b, outward, rod.length);
         set_velocity(b, across * (dot(velocity(b), across) + gain));
     });
 }
@@ -70,23 +66,22 @@ void hanging_rod_position(Step& step, int i) {
         const Vec2 offset{clipped(b.x - rod.anchor_x), clipped(b.y - rod.anchor_y)};
         const Vec2 anchor{rod.anchor_x, rod.anchor_y};
         set_position(b, anchor + heading_unit_level_guard(offset) * rod.length);
-        if (step.scratch.corrector) turn_with_swing(b, anchor);
+        if (step.scratch.corrector) turn_with_swing(step, b, anchor);
         release_from_support(b);
     });
 }
 
 void connecting_rod_velocity(Step& step, int i) {
     for_each_connecting_rod_on(step, i, [&](const ConnectingRod&, int other) {
-        Body& a = step.body(i);
-        Body& b = step.body(other);
-        const Vec2 span = position(b) - position(a);
+        const Body& a = step.body(i);
+        // The body in hand runs its velocity rules from where it began the step, and meets the other
+        // end where it began too.
+        const Vec2 span = link_start_of(step, other) - position(a);
         const Vec2 radial = heading_unit(span);
-        const Vec2 across = perpendicular(radial);
-        const double common = (a.working_mass * dot(velocity(a), radial) + b.working_mass * dot(velocity(b), radial)) /
-                              (a.working_mass + b.working_mass);
-        share_midway_gain(step, a, b, radial, length(span)); // along the rod's tangent: the radial speed stays
-        set_velocity(a, across * dot(velocity(a), across) + radial * common);
-        set_velocity(b, across * dot(velocity(b), across) + radial * common);
+        // The common radial speed: what the ends' motion along the rod differs by goes.
+        const double apart = dot(link_velocity(step, other) - link_velocity(step, i), radial);
+        share_midway_gain(step, i, other, radial, length(span)); // along the rod's tangent: the radial speed stays
+        split_relative_change(step, i, other, radial * -apart, LinkChange::impulse);
     });
 }
 
@@ -95,20 +90,22 @@ void connecting_rod_position(Step& step, int i) {
         Body& a = step.body(i);
         Body& b = step.body(other);
         const Vec2 span = position(b) - position(a);
-        // The ends' velocities turn with the rod as far as a's move turned it, so that a pair spinning
-        // on it keeps its speed rather than losing the part along the rod at the next velocity rule.
-        turn_pair(a, b, position(b) - Vec2{a.step_x, a.step_y}, span);
         const double stretch = length(span) - rod.length; // negative while compressed
-        if (std::fabs(stretch) <= 1e-12) return;
-        const Vec2 radial = heading_unit(span);
-        const double total = a.working_mass + b.working_mass;
-        set_position(a, position(a) + radial * (stretch * b.working_mass / total));
-        release_from_support(a);
-        // An end resting on a track stays where it is.
-        if (on_straight_track(step, other) || on_arc_track(step, other)) return;
-        set_position(b, position(b) - radial * (stretch * a.working_mass / total));
-        release_from_support(b);
-        note_moved(step, other);
+        if (std::fabs(stretch) > 1e-12) {
+            const Vec2 radial = heading_unit(span);
+            const double total = a.working_mass + b.working_mass;
+            set_position(a, position(a) + radial * (stretch * b.working_mass / total));
+            release_from_support(a);
+            // An end resting on a track stays where it is.
+            if (!on_straight_track(step, other) && !on_arc_track(step, other)) {
+                set_position(b, position(b) - radial * (stretch * a.working_mass / total));
+                release_from_support(b);
+                note_moved(step, other);
+            }
+        }
+        // Once both ends have moved, their velocities turn with the rod, so that a pair spinning on it
+        // keeps its speed rather than losing the part along the rod at the next velocity rule.
+        if (link_turns_now(step, other)) turn_pair(step, i, other);
     });
 }
 

@@ -18,6 +18,10 @@ namespace mechanics {
 /// What the straight-track rules found a ball touching in the current pass.
 enum class ContactSurface : int { none = 0, track = 1, plank = 3, incline = 4 };
 
+/// Whether a track, a face of a plank or incline, or its support holds a body, as the link rules found
+/// it in this step.
+enum class Hold : std::uint8_t { unknown, free, held };
+
 /// State that one body's rules leave for the next stage of the same pass, and the per-slot values
 /// of sliders on inclines. The contact flags stay as the last ball's tests left them; only a ball's
 /// own rules read them, after its own tests.
@@ -34,6 +38,9 @@ struct StepScratch {
     std::array<int, body_capacity> surface_passes{};
     std::array<bool, body_capacity> held_at_start{}; // by slider slot: held on its support as the step began
     std::array<bool, body_capacity> off_at_start{};  // by slider slot: off its support as the step began
+    std::array<bool, body_capacity> stepped{};       // by slot: the body has taken its step
+    std::array<Hold, body_capacity> hold{};          // by slot
+    std::array<Vec2, body_capacity> hold_along{};    // by slot: the unit direction of a hold
     // By incline slot: the acceleration along the ground that its sliders' normal forces are found with.
     std::array<double, body_capacity> incline_acceleration{}; // m/s²
     std::array<int, body_capacity> incline_face_of{}; // by ball slot: the incline it runs on in its last pass, or −1
@@ -45,6 +52,10 @@ struct StepScratch {
     /// turn the velocity with the body only there: the predictor's velocity serves the second force
     /// pass alone.
     bool corrector = false;
+    /// In the corrector, a rule has taken the step's change midway for the body in hand, or turned its
+    /// velocity with it: a second string, rod or arc of the same circle must not do either again.
+    bool midway_taken = false;
+    bool swing_turned = false;
     bool stopped_by_drag = false; // a drag or friction rule stops the body within this step
     double stopped_after = 1;     // of the step: when the floor's friction stopped the plank or incline
     bool string_velocity_applied = false;
@@ -213,16 +224,41 @@ void release_from_support(Body& body);
 /// circle of `radius` about a point, `outward` the unit vector from the point to b, when their change
 /// is taken along the tangent midway through the turn b makes in the step rather than along the
 /// tangent where it stands.
-double midway_speed_gain(const Step& step, const Body& b, Vec2 outward, double radius);
-/// Turns b's velocity with it about `centre`, through the angle it has turned since the step began.
-void turn_with_swing(Body& b, Vec2 centre);
+/// Taken once, in the corrector: otherwise, or once a rule has taken it, it is 0.
+double midway_speed_gain(Step& step, const Body& b, Vec2 outward, double radius);
+/// The same for a velocity change `change` of a body moving relative to the point at `start` as the
+/// step began and at `now`.
+double midway_gain(Vec2 change, Vec2 start, Vec2 now, Vec2 outward, double radius, double dt);
+/// Turns b's velocity with it about `centre`, through the angle it has turned since the step began;
+/// once a step.
+void turn_with_swing(Step& step, Body& b, Vec2 centre);
 /// The midway gain of body `self` (the body in hand) swinging about the other end of a direct string
 /// or rod, `reach` away along unit vector `toward_other`, shared by the two ends in inverse proportion
 /// to their masses so that their momentum stays.
-void share_midway_gain(const Step& step, Body& self, Body& other, Vec2 toward_other, double reach);
-/// Turns the velocity of b relative to a through the angle from direction `from` to `to` (of any
-/// lengths), about their common centre of mass, whose velocity stays.
-void turn_pair(Body& a, Body& b, Vec2 from, Vec2 to);
+void share_midway_gain(Step& step, int self, int other, Vec2 toward_other, double reach);
+/// Turns the velocity of body `other` relative to the body in hand, `self`, through the angle their
+/// link turned in the step, about their common centre of mass, whose velocity stays.
+void turn_pair(Step& step, int self, int other);
+/// Where body `slot`, the other end of a direct link of the body in hand, stood as the step began.
+Vec2 link_start_of(const Step& step, int slot);
+/// Whether the link from the body in hand to body `other` turns in this rule: once both ends have
+/// taken their step, as the second does, or at once when the other end runs no link rules.
+bool link_turns_now(const Step& step, int other);
+/// The velocity of body `slot` as a link meets it: along its hold when something holds it.
+Vec2 link_velocity(Step& step, int slot);
+/// Whether a change of velocity a link gives an end is an impulse within the step or the link's turn
+/// at its end.
+enum class LinkChange { impulse, turn };
+/// Shares a change `relative` of the velocity of body `other` relative to the body in hand, `self`,
+/// between the two with their momentum kept; an end held on a track or support takes only its share
+/// along the hold.
+void split_relative_change(Step& step, int self, int other, Vec2 relative, LinkChange kind);
+/// Adds `change` to the velocity of body `slot`, the other end of a link of the body in hand, as an
+/// impulse within the step.
+void add_link_impulse(Step& step, int slot, Vec2 change);
+/// Adds `change` to the velocity of body `slot`, the other end of a link of the body in hand, as the
+/// link's turn at the end of the step.
+void add_link_turn(Step& step, int slot, Vec2 change);
 /// Turns the velocities of the ends of every taut direct connecting string on body i with the
 /// string, as far as body i's own move turned it.
 void turn_connecting_strings(Step& step, int i);
@@ -249,6 +285,8 @@ void arc_track_forces(Step& step, int i);
 void arc_track_velocity(Step& step, int i);
 void bounce_off_arcs(Step& step, int i);
 void arc_track_position(Step& step, int i);
+/// The unit tangent, where ball i stands, of the first enabled arc track it touches, if any.
+bool arc_track_tangent(Step& step, int i, Vec2& tangent);
 
 // Collisions of balls (collisions.cpp).
 void ball_nail_collision(Step& step, int i);

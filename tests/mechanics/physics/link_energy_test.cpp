@@ -33,12 +33,15 @@ void pendulum(Lab& lab, Link link, double mass, double length, double degrees) {
     }
 }
 
-/// Two 1 kg balls `length` apart in free space, spinning about their midpoint at `omega`.
-void spinning_pair(Lab& lab, Link link, double length, double omega) {
-    lab.e.settings.kernel_switches[switch_gravity] = 0;
-    const double v = omega * length / 2;
-    lab.ball(-length / 2, 0, 0, -v);
-    lab.ball(length / 2, 0, 0, v);
+/// A pair of balls of `mass_a` and `mass_b`, `length` apart, spinning about their centre of mass at
+/// `omega` while the centre moves up at `rise`; in free space unless `gravity`.
+void spinning_pair(Lab& lab, Link link, double length, double omega, bool gravity = false, double rise = 0,
+                   double mass_a = 1, double mass_b = 1) {
+    lab.e.settings.kernel_switches[switch_gravity] = gravity ? 1 : 0;
+    const double reach_a = length * mass_b / (mass_a + mass_b); // from the centre of mass
+    const double reach_b = length - reach_a;
+    lab.ball(-reach_a, 0, 0, rise - omega * reach_a, mass_a);
+    lab.ball(reach_b, 0, 0, rise + omega * reach_b, mass_b);
     if (link == Link::connecting_string) {
         lab.add(lab.e.fields.connecting_strings, KindCode::connecting_string, {.body_a = 0, .body_b = 1, .in_use = 1});
     } else {
@@ -68,12 +71,38 @@ void pendulum_on_a_body(Lab& lab) {
     lab.add(lab.e.fields.connecting_rods, KindCode::connecting_rod, {.body_a = 0, .body_b = 1, .in_use = 1});
 }
 
+/// The kinetic energy of the bodies' motion about their centre of mass, in J.
+double spin_energy(Lab& lab) {
+    double mass = 0;
+    Vec2 momentum{};
+    double kinetic = 0;
+    for (const Body& b : lab.e.bodies) {
+        mass += b.mass;
+        momentum += Vec2{b.vx, b.vy} * b.mass;
+        kinetic += b.mass * (b.vx * b.vx + b.vy * b.vy) / 2;
+    }
+    return kinetic - dot(momentum, momentum) / (2 * mass);
+}
+
+/// A 0.2 kg pendulum 0.8 m long let go at 25° on a hanging rod, and on a hanging string from the same
+/// point or an arc track of the same circle.
+void doubly_held(Lab& lab, KindCode second) {
+    pendulum(lab, Link::hanging_rod, 0.2, 0.8, 25);
+    if (second == KindCode::hanging_string) {
+        lab.add(lab.e.fields.hanging_strings, KindCode::hanging_string, {.in_use = 1, .body_slot = 0});
+    } else {
+        lab.add(lab.e.fields.arc_tracks, KindCode::arc_track, {.start_angle = -pi, .end_angle = 0, .radius = 0.8});
+    }
+}
+
 struct EnergyCase {
     std::string id; // the case's name among the tests
     std::string scene;
     std::function<void(Lab&)> build;
     double lowest; // m, the lowest point of the swing at the radius the body is held at
     double seconds;
+    /// The change is a share of the spin energy about the centre of mass rather than of the swing's.
+    bool of_spin = false;
 };
 
 void PrintTo(const EnergyCase& c, std::ostream* out) { *out << c.scene; }
@@ -89,11 +118,12 @@ TEST_P(LinkEnergy, KeepsItsEnergyToAFifthOfAPercent) {
     lab.run_until(lab.e.settings.time_step);
     lab.e.settings.steps_per_frame = 100;
     const double start = energy(lab, c.lowest);
-    ASSERT_GT(start, 0);
+    const double share = c.of_spin ? spin_energy(lab) : start;
+    ASSERT_GT(share, 0);
     double worst = 0, worst_at = 0;
     while (lab.t() < c.seconds - 1e-9) {
         ASSERT_EQ(lab.control.run_frame(lab.e), FrameOutcome::advanced) << c.scene << " at " << lab.t() << " s";
-        const double drift = std::fabs(energy(lab, c.lowest) / start - 1);
+        const double drift = std::fabs(energy(lab, c.lowest) - start) / share;
         if (drift > worst) {
             worst = drift;
             worst_at = lab.t();
@@ -104,30 +134,40 @@ TEST_P(LinkEnergy, KeepsItsEnergyToAFifthOfAPercent) {
 
 INSTANTIATE_TEST_SUITE_P(
     Links, LinkEnergy,
-    ::testing::Values(EnergyCase{"HangingString25Degrees", "0.2 kg on a 0.8 m hanging string at 25°",
-                                 [](Lab& lab) { pendulum(lab, Link::hanging_string, 0.2, 0.8, 25); }, -0.8 * held, 60},
-                      EnergyCase{"HangingRod25Degrees", "0.2 kg on a 0.8 m hanging rod at 25°",
-                                 [](Lab& lab) { pendulum(lab, Link::hanging_rod, 0.2, 0.8, 25); }, -0.8, 60},
-                      EnergyCase{"HangingString1Metre", "1 kg on a 1 m hanging string at 10°",
-                                 [](Lab& lab) { pendulum(lab, Link::hanging_string, 1, 1, 10); }, -held, 60},
-                      EnergyCase{"HangingRodOverTheTop", "1 kg on a 1 m hanging rod whirled over the top",
-                                 [](Lab& lab) {
-                                     pendulum(lab, Link::hanging_rod, 1, 1, 0);
-                                     lab.body(0).vx0 = 7; // over the top at 3.1 m/s
-                                 },
-                                 -1, 20},
-                      EnergyCase{"StringOnANail", "1 m string wound on a nail halfway down, let go at 10°",
-                                 [](Lab& lab) {
-                                     pendulum(lab, Link::hanging_string, 1, 1, -10);
-                                     lab.e.nails.push_back({1, 0, -0.5, "钉子1"});
-                                 },
-                                 -held, 300},
-                      EnergyCase{"SpinningRodPair", "1 kg pair on a 1 m connecting rod at 2 rad/s",
-                                 [](Lab& lab) { spinning_pair(lab, Link::connecting_rod, 1, 2); }, 0, 60},
-                      EnergyCase{"SpinningStringPair", "1 kg pair on a 1 m connecting string at 2 rad/s",
-                                 [](Lab& lab) { spinning_pair(lab, Link::connecting_string, 1, 2); }, 0, 60},
-                      EnergyCase{"RodFromAHeavyBall", "1 kg on a 1 m connecting rod from a 1000 t ball",
-                                 pendulum_on_a_body, -1, 60}),
+    ::testing::Values(
+        EnergyCase{"HangingString25Degrees", "0.2 kg on a 0.8 m hanging string at 25°",
+                   [](Lab& lab) { pendulum(lab, Link::hanging_string, 0.2, 0.8, 25); }, -0.8 * held, 60},
+        EnergyCase{"HangingRod25Degrees", "0.2 kg on a 0.8 m hanging rod at 25°",
+                   [](Lab& lab) { pendulum(lab, Link::hanging_rod, 0.2, 0.8, 25); }, -0.8, 60},
+        EnergyCase{"HangingString1Metre", "1 kg on a 1 m hanging string at 10°",
+                   [](Lab& lab) { pendulum(lab, Link::hanging_string, 1, 1, 10); }, -held, 60},
+        EnergyCase{"HangingRodOverTheTop", "1 kg on a 1 m hanging rod whirled over the top",
+                   [](Lab& lab) {
+                       pendulum(lab, Link::hanging_rod, 1, 1, 0);
+                       lab.body(0).vx0 = 7; // over the top at 3.1 m/s
+                   },
+                   -1, 20},
+        EnergyCase{"StringOnANail", "1 m string wound on a nail halfway down, let go at 10°",
+                   [](Lab& lab) {
+                       pendulum(lab, Link::hanging_string, 1, 1, -10);
+                       lab.e.nails.push_back({1, 0, -0.5, "钉子1"});
+                   },
+                   -held, 300},
+        EnergyCase{"SpinningRodPair", "1 kg pair on a 1 m connecting rod at 2 rad/s",
+                   [](Lab& lab) { spinning_pair(lab, Link::connecting_rod, 1, 2); }, 0, 60},
+        EnergyCase{"SpinningStringPair", "1 kg pair on a 1 m connecting string at 2 rad/s",
+                   [](Lab& lab) { spinning_pair(lab, Link::connecting_string, 1, 2); }, 0, 60},
+        EnergyCase{"RodFromAHeavyBall", "1 kg on a 1 m connecting rod from a 1000 t ball", pendulum_on_a_body, -1, 60},
+        EnergyCase{"FallingRodPair", "1 kg pair on a 1 m connecting rod at 2 rad/s, let fall",
+                   [](Lab& lab) { spinning_pair(lab, Link::connecting_rod, 1, 2, true); }, 0, 1.5, true},
+        EnergyCase{"ThrownRodPair", "1 kg pair on a 1 m connecting rod at 2 rad/s, thrown up at 10 m/s",
+                   [](Lab& lab) { spinning_pair(lab, Link::connecting_rod, 1, 2, true, 10); }, 0, 2.5, true},
+        EnergyCase{"ThrownUnequalRodPair", "4 kg and 1 kg on a 1 m connecting rod at 2 rad/s, thrown up",
+                   [](Lab& lab) { spinning_pair(lab, Link::connecting_rod, 1, 2, true, 10, 4, 1); }, 0, 3, true},
+        EnergyCase{"StringAndRod", "0.2 kg on a 0.8 m hanging rod and string from one point at 25°",
+                   [](Lab& lab) { doubly_held(lab, KindCode::hanging_string); }, -0.8, 60},
+        EnergyCase{"RodOnAnArc", "0.2 kg on a 0.8 m hanging rod and an arc track of its circle at 25°",
+                   [](Lab& lab) { doubly_held(lab, KindCode::arc_track); }, -0.8, 60}),
     [](const ::testing::TestParamInfo<EnergyCase>& info) { return info.param.id; });
 
 } // namespace

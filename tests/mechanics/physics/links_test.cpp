@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <numbers>
 
@@ -75,6 +76,37 @@ TEST(ConnectingRod, KeepsItsLengthBothWaysAndMomentumAlongIt) {
         const double py = pair.lab.body(pair.a).vy + 3 * pair.lab.body(pair.b).vy;
         EXPECT_NEAR(px, 3 * vb, 0.05) << vb;
         EXPECT_NEAR(py, 1, 0.05) << vb;
+    }
+}
+
+TEST(ConnectingLink, AnEndOnALevelTrackStaysOnItWhileItsBobSwings) {
+    // The ball, of radius 0.05 m, rests on the track or is threaded on it.
+    for (const double track_y : {-0.05, 0.0}) {
+        for (const bool rod : {false, true}) {
+            Lab lab;
+            lab.track(-5, track_y, 5, track_y);
+            lab.ball(0, 0, 0, 0, 0.2);
+            const double angle = 25 * std::numbers::pi / 180;
+            lab.ball(std::sin(angle), -std::cos(angle));
+            if (rod) {
+                lab.add(lab.e.fields.connecting_rods, KindCode::connecting_rod,
+                        {.body_a = 0, .body_b = 1, .in_use = 1});
+            } else {
+                lab.add(lab.e.fields.connecting_strings, KindCode::connecting_string,
+                        {.body_a = 0, .body_b = 1, .in_use = 1});
+            }
+            lab.start();
+            double deepest = 0, farthest = 0;
+            lab.run_while(
+                [&] {
+                    deepest = std::max(deepest, std::fabs(lab.body(0).y));
+                    farthest = std::max(farthest, std::fabs(lab.body(0).x));
+                    return true;
+                },
+                10);
+            EXPECT_LT(deepest, 1e-12) << (rod ? "rod" : "string") << " on a track at " << track_y;
+            EXPECT_GT(farthest, 0.5) << (rod ? "rod" : "string"); // it does run along the track
+        }
     }
 }
 
