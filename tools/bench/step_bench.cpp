@@ -195,12 +195,17 @@ void run_frames(benchmark::State& state, const Experiment& scene) {
 
 void step_balls49(benchmark::State& state) { run_frames(state, balls_in_a_box()); }
 BENCHMARK(step_balls49)->Name("step/balls49")->Unit(benchmark::kMicrosecond);
+BENCHMARK(step_balls49)->Name("step/balls49")->Iterations(200)->Unit(benchmark::kMicrosecond);
 
 void step_full(benchmark::State& state) { run_frames(state, full_scene(static_cast<int>(state.range(0)))); }
 BENCHMARK(step_full)->Name("step/full")->Arg(5)->Arg(10)->Arg(20)->Unit(benchmark::kMicrosecond);
+// One whole run of 200 frames (10 s), the span the timed cases cycle through: the cost of a step
+// changes as the scene moves, so instruction counts are taken over this, not over the first frame.
+BENCHMARK(step_full)->Name("step/full")->Arg(10)->Iterations(200)->Unit(benchmark::kMicrosecond);
 
 void step_supports(benchmark::State& state) { run_frames(state, blocks_on_supports()); }
 BENCHMARK(step_supports)->Name("step/supports")->Unit(benchmark::kMicrosecond);
+BENCHMARK(step_supports)->Name("step/supports")->Iterations(200)->Unit(benchmark::kMicrosecond);
 
 #if defined(PELLINOR_HAVE_BOX2D)
 /// The same 49 balls in Box2D: elastic, frictionless, the same time step, 8 velocity and 3 position iterations.
