@@ -68,7 +68,13 @@ Vec2 force_pass(Step& step, int i, bool first_pass) {
         const Vec2 before_electric = total_force(b);
         if (step.on(switch_point_charges)) point_charge_force(step, i);
         if (step.on(switch_e_fields)) electric_field_force(step, i);
-        if (step.on(switch_mutual_coulomb)) mutual_coulomb_force(step, i);
+        if (step.on(switch_mutual_coulomb)) {
+            if (first_pass) {
+                mutual_coulomb_force(step, i);
+            } else {
+                mutual_coulomb_force_again(step, i);
+            }
+        }
         if (first_pass) forces.electric = total_force(b) - before_electric;
         const Vec2 before_magnetic = total_force(b);
         if (step.on(switch_b_fields)) magnetic_field_force(step, i);
