@@ -143,16 +143,14 @@ void magnetic_field_force(Step& step, int i) {
     double lorentz = 0; // signed magnitude of q·v × B, B along the canvas normal toward the viewer
     for (const int row : step.scene.b_fields.active) {
         const BField& field = step.fields().b_fields[static_cast<std::size_t>(row)];
-        const double code = std::fabs(field.region);
-        const double sign = field.region > 0 ? 1.0 : field.region < 0 ? -1.0 : 0.0;
+        const MagneticRegion& region = step.scene.b_field_regions[static_cast<std::size_t>(row)];
         bool inside = false;
-        if (code < 5) {
-            inside = holds(field.left, field.bottom, field.right, field.top, b);
-        } else if (code > 5) {
-            const Vec2 centre{(field.left + field.right) / 2, (field.bottom + field.top) / 2};
-            inside = (field.right - field.left) / 2 > distance(centre, position(b)); // the rim is outside
+        switch (region.shape) {
+        case MagneticRegion::Shape::box: inside = holds(field.left, field.bottom, field.right, field.top, b); break;
+        case MagneticRegion::Shape::disc: inside = region.radius > distance(region.centre, position(b)); break;
+        case MagneticRegion::Shape::none: break;
         }
-        if (inside) lorentz -= b.charge * sign * field.strength * speed;
+        if (inside) lorentz -= b.charge * region.sign * field.strength * speed;
     }
     b.total_fx -= lorentz * b.vy / speed;
     b.total_fy += lorentz * b.vx / speed;
