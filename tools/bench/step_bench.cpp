@@ -151,7 +151,7 @@ Body make_block(BodyKind kind, double x, double y, double length, double height,
     return b;
 }
 
-/// Eight free inclines and eight free planks, three blocks on each, under gravity: blocks slide down
+/// Four free inclines and four free planks, three blocks on each, under gravity: blocks slide down
 /// slopes rough and smooth, are caught on them, and slide over planks until friction carries them along.
 Experiment blocks_on_supports() {
     Experiment e;
