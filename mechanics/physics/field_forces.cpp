@@ -95,9 +95,12 @@ void point_charge_force(Step& step, int i) {
 
 void mutual_coulomb_force(Step& step, int i) {
     Body& b = step.body(i);
+    StepScratch& s = step.scratch;
     const double k = step.experiment.settings.constants.k / step.experiment.kept_settings.coulomb_divisor;
     const double kq = k * b.charge;
     Vec2 force = total_force(b);
+    s.coulomb_body = i;
+    s.coulomb_pull_count = 0;
     for (int p = 0; p < step.scene.body_count; ++p) {
         const Body& other = step.body(p);
         // From the positions at the start of the sub-step, so that both bodies of a pair see the same
@@ -105,8 +108,22 @@ void mutual_coulomb_force(Step& step, int i) {
         const Vec2 d{other.step_x - b.step_x, other.step_y - b.step_y};
         const double r = length(d);
         if (r < 1e-20) continue;
-        force += d * -(kq * other.charge / (r * r * r));
+        const Vec2 pull = d * -(kq * other.charge / (r * r * r));
+        s.coulomb_pulls[static_cast<std::size_t>(s.coulomb_pull_count++)] = pull;
+        force += pull;
     }
+    set_total_force(b, force);
+}
+
+void mutual_coulomb_force_again(Step& step, int i) {
+    const StepScratch& s = step.scratch;
+    if (s.coulomb_body != i) {
+        mutual_coulomb_force(step, i);
+        return;
+    }
+    Body& b = step.body(i);
+    Vec2 force = total_force(b);
+    for (int p = 0; p < s.coulomb_pull_count; ++p) force += s.coulomb_pulls[static_cast<std::size_t>(p)];
     set_total_force(b, force);
 }
 
@@ -126,16 +143,14 @@ void magnetic_field_force(Step& step, int i) {
     double lorentz = 0; // signed magnitude of q·v × B, B along the canvas normal toward the viewer
     for (const int row : step.scene.b_fields.active) {
         const BField& field = step.fields().b_fields[static_cast<std::size_t>(row)];
-        const double code = std::fabs(field.region);
-        const double sign = field.region > 0 ? 1.0 : field.region < 0 ? -1.0 : 0.0;
+        const MagneticRegion& region = step.scene.b_field_regions[static_cast<std::size_t>(row)];
         bool inside = false;
-        if (code < 5) {
-            inside = holds(field.left, field.bottom, field.right, field.top, b);
-        } else if (code > 5) {
-            const Vec2 centre{(field.left + field.right) / 2, (field.bottom + field.top) / 2};
-            inside = (field.right - field.left) / 2 > distance(centre, position(b)); // the rim is outside
+        switch (region.shape) {
+        case MagneticRegion::Shape::box: inside = holds(field.left, field.bottom, field.right, field.top, b); break;
+        case MagneticRegion::Shape::disc: inside = region.radius > distance(region.centre, position(b)); break;
+        case MagneticRegion::Shape::none: break;
         }
-        if (inside) lorentz -= b.charge * sign * field.strength * speed;
+        if (inside) lorentz -= b.charge * region.sign * field.strength * speed;
     }
     b.total_fx -= lorentz * b.vy / speed;
     b.total_fy += lorentz * b.vx / speed;

@@ -68,7 +68,13 @@ Vec2 force_pass(Step& step, int i, bool first_pass) {
         const Vec2 before_electric = total_force(b);
         if (step.on(switch_point_charges)) point_charge_force(step, i);
         if (step.on(switch_e_fields)) electric_field_force(step, i);
-        if (step.on(switch_mutual_coulomb)) mutual_coulomb_force(step, i);
+        if (step.on(switch_mutual_coulomb)) {
+            if (first_pass) {
+                mutual_coulomb_force(step, i);
+            } else {
+                mutual_coulomb_force_again(step, i);
+            }
+        }
         if (first_pass) forces.electric = total_force(b) - before_electric;
         const Vec2 before_magnetic = total_force(b);
         if (step.on(switch_b_fields)) magnetic_field_force(step, i);
@@ -300,7 +306,7 @@ void Integrator::integrate_step(Experiment& experiment, bool running) {
     for (const int i : scene_.balls) widest = std::max(widest, step.body(i).radius);
     // A hair wider than the widest reach, so that rounding cannot put touching discs two cells apart.
     scratch_.cells_per_metre = widest > 0 ? 1 / (2 * widest * (1 + 1e-6)) : 1;
-    scratch_.bucket_balls = {};
+    if (!scene_.balls.empty()) scratch_.bucket_balls = {}; // only the balls' pair scan reads the grid
     for (int i = 0; i < n; ++i) {
         scratch_.slope_normal_force[static_cast<std::size_t>(i)] = 0;
         scratch_.slider_slope_force[static_cast<std::size_t>(i)] = 0;

@@ -225,6 +225,17 @@ void resolve_scene(const Experiment& e, SceneIndex& index) {
         const double direction = f.e_fields[static_cast<std::size_t>(j)].direction;
         index.e_field_push[static_cast<std::size_t>(j)] = {std::cos(direction), std::sin(direction)};
     }
+    for (int j = 0; j < index.b_fields.count; ++j) {
+        const BField& field = f.b_fields[static_cast<std::size_t>(j)];
+        MagneticRegion& region = index.b_field_regions[static_cast<std::size_t>(j)];
+        const double code = std::fabs(field.region);
+        region.shape = code < 5   ? MagneticRegion::Shape::box
+                       : code > 5 ? MagneticRegion::Shape::disc
+                                  : MagneticRegion::Shape::none;
+        region.sign = field.region > 0 ? 1.0 : field.region < 0 ? -1.0 : 0.0;
+        region.centre = {(field.left + field.right) / 2, (field.bottom + field.top) / 2};
+        region.radius = (field.right - field.left) / 2;
+    }
     for (int j = 0; j < index.straight_tracks.count; ++j) {
         index.tracks[static_cast<std::size_t>(j)] = track_surface(f.straight_tracks[static_cast<std::size_t>(j)]);
     }

@@ -64,6 +64,16 @@ struct Surface {
     Vec2 normal{0, 1};
 };
 
+/// Where a magnetic field acts, by the code of its stored region: its box (|code| < 5), the disc as
+/// wide as its box (|code| > 5, the rim outside), or nowhere (5); the code's sign turns the field.
+struct MagneticRegion {
+    enum class Shape : std::uint8_t { box, disc, none };
+    Shape shape = Shape::none;
+    double sign = 0;
+    Vec2 centre{};     // of the disc, m
+    double radius = 0; // of the disc, m
+};
+
 struct SceneIndex {
     int body_count = 0;                               // bodies before the first free slot
     BodyList visiting_order{};                        // free bodies, then sliders fixed on planks, then supports
@@ -87,6 +97,7 @@ struct SceneIndex {
     int pulley_count = 0; // pulleys before the first unused one
 
     std::array<Vec2, field_kind_capacity> e_field_push{}; // (cos θ, sin θ) of each electric field
+    std::array<MagneticRegion, field_kind_capacity> b_field_regions{};
     std::array<Surface, field_kind_capacity> tracks{};
 
     /// Open-addressed table of display-entry indexes + 1 by name hash, the first entry of each name.

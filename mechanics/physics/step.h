@@ -65,6 +65,11 @@ struct StepScratch {
     int arc_contact_index = 0;
     double arc_contact_distance = 0; // m, ball centre from the arc's centre at the force stage
     Vec2 arc_force_tangent{};        // the arc's unit tangent where the ball stood at the force stage
+    /// The mutual Coulomb pull of each other body on body `coulomb_body`, in slot order, as its first
+    /// force pass found them; the second pass adds the same.
+    std::array<Vec2, body_capacity> coulomb_pulls{}; // N
+    int coulomb_pull_count = 0;
+    int coulomb_body = -1;
     /// Where each ball stands, kept beside the bodies for the pair scan of the collisions; the radius
     /// of any other body is −∞, so that no pair test passes for it.
     std::array<double, body_capacity> disc_x{}, disc_y{}, disc_r{};
@@ -149,7 +154,10 @@ inline double restitution(const Body& b) { return 1 - b.inelasticity; }
 void centre_gravitation_force(Step& step, int i);
 void mutual_gravitation_force(Step& step, int i);
 void point_charge_force(Step& step, int i);
+/// From the positions at the start of the sub-step, the same in both force passes: the second pass of
+/// the same body adds the pulls the first found.
 void mutual_coulomb_force(Step& step, int i);
+void mutual_coulomb_force_again(Step& step, int i);
 void electric_field_force(Step& step, int i);
 void magnetic_field_force(Step& step, int i);
 void damping_force(Step& step, int i);

@@ -1,6 +1,15 @@
 // The integration step: 49 elastic balls in a box against Box2D on the same scene, a scene with
 // every table full, and blocks on planks and inclines. Each case runs frames of 100 sub-steps and reports the time of
 // one sub-step.
+//
+// The cost of a step changes as a scene moves, and the timed cases stop after a count of frames that
+// depends on the speed of the build; the `iterations:200` cases run one whole 10 s run, the same
+// 20,000 steps for every build. Compare two builds with those: under callgrind
+// (`--toggle-collect='*integrate_step*'`) for instructions per step, and for time alternating the
+// builds, each with `--benchmark_repetitions=9`, read at `min`. On a machine that other builds share,
+// medians of five runs of one binary moved by 10 % from one round to the next (with outliers of 60 %),
+// where the fastest of nine stayed within 5 %. Pinning with `taskset` helps only on a core that
+// nothing else is using.
 
 #if defined(PELLINOR_HAVE_MECHANICS_PHYSICS)
 
@@ -11,9 +20,11 @@
 
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <cmath>
 #include <numbers>
 #include <string>
+#include <vector>
 
 #if defined(PELLINOR_HAVE_BOX2D)
 #include <box2d/box2d.h>
@@ -140,7 +151,7 @@ Body make_block(BodyKind kind, double x, double y, double length, double height,
     return b;
 }
 
-/// Eight free inclines and eight free planks, three blocks on each, under gravity: blocks slide down
+/// Four free inclines and four free planks, three blocks on each, under gravity: blocks slide down
 /// slopes rough and smooth, are caught on them, and slide over planks until friction carries them along.
 Experiment blocks_on_supports() {
     Experiment e;
@@ -171,6 +182,12 @@ Experiment blocks_on_supports() {
     return e;
 }
 
+/// One whole run (200 frames), with the fastest of its repetitions reported as `min`.
+void whole_run(benchmark::internal::Benchmark* case_) {
+    case_->Iterations(200)->ComputeStatistics(
+        "min", [](const std::vector<double>& v) { return *std::min_element(v.begin(), v.end()); });
+}
+
 /// Frames of 100 sub-steps on `scene`, started afresh every 200 frames (10 s of simulated time).
 void run_frames(benchmark::State& state, const Experiment& scene) {
     Experiment e = scene;
@@ -195,12 +212,15 @@ void run_frames(benchmark::State& state, const Experiment& scene) {
 
 void step_balls49(benchmark::State& state) { run_frames(state, balls_in_a_box()); }
 BENCHMARK(step_balls49)->Name("step/balls49")->Unit(benchmark::kMicrosecond);
+BENCHMARK(step_balls49)->Name("step/balls49")->Apply(whole_run)->Unit(benchmark::kMicrosecond);
 
 void step_full(benchmark::State& state) { run_frames(state, full_scene(static_cast<int>(state.range(0)))); }
 BENCHMARK(step_full)->Name("step/full")->Arg(5)->Arg(10)->Arg(20)->Unit(benchmark::kMicrosecond);
+BENCHMARK(step_full)->Name("step/full")->Arg(10)->Apply(whole_run)->Unit(benchmark::kMicrosecond);
 
 void step_supports(benchmark::State& state) { run_frames(state, blocks_on_supports()); }
 BENCHMARK(step_supports)->Name("step/supports")->Unit(benchmark::kMicrosecond);
+BENCHMARK(step_supports)->Name("step/supports")->Apply(whole_run)->Unit(benchmark::kMicrosecond);
 
 #if defined(PELLINOR_HAVE_BOX2D)
 /// The same 49 balls in Box2D: elastic, frictionless, the same time step, 8 velocity and 3 position iterations.

@@ -52,6 +52,29 @@ TEST(FieldForces, LikeChargesRepelEquallyWhicheverIsSteppedFirst) {
     EXPECT_LT(on_a.x, 0); // away from b
 }
 
+TEST(FieldForces, BothForcePassesOfAStepFeelTheMutualCoulombForceFromTheStepsStart) {
+    // Three charges at rest on a line: each is pulled by the other two from where they began the step, in
+    // the second force pass as in the first, so one step gives each v = F·dt / m.
+    Lab lab;
+    lab.e.settings.kernel_switches[switch_gravity] = 0;
+    lab.e.settings.kernel_switches[switch_mutual_coulomb] = 1;
+    const double charges[] = {1e-6, -2e-6, 3e-6};
+    for (int k = 0; k < 3; ++k) lab.body(lab.ball(0.5 * k, 0)).charge = charges[k];
+    lab.start();
+    const double dt = lab.e.settings.time_step;
+    lab.run_until(dt);
+    for (int k = 0; k < 3; ++k) {
+        double force = 0; // along +x
+        for (int p = 0; p < 3; ++p) {
+            if (p == k) continue;
+            const double apart = 0.5 * (k - p); // m, from p to k
+            force += 9e9 * charges[k] * charges[p] / (apart * apart) * (apart > 0 ? 1 : -1);
+        }
+        EXPECT_NEAR(lab.body(k).vx, force * dt, 1e-12 * std::fabs(force * dt)) << k;
+        EXPECT_EQ(lab.body(k).vy, 0);
+    }
+}
+
 TEST(FieldForces, ABodyOnACentreOrChargeFeelsNothingFromIt) {
     RuleBench lab;
     const int b = lab.body_at({1, 1}, {}, 1e-6);
