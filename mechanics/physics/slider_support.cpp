@@ -65,7 +65,7 @@ double shared_change(const Body& incline, const InclineGeometry& g, double pushe
     if (M <= 0) return 0;
     const double unbraked = nx * pushed / (M + nx * nx * mass);
     if (mu <= 0) return unbraked;
-    const bool at_rest = incline.vx == 0;
+    const bool at_rest = held_by_floor(incline);
     const double own_load = std::max(-incline.total_fy, 0.0) * dt; // N·s
     if (at_rest && std::fabs(nx * pushed) <= mu * (own_load + ny * std::max(-pushed, 0.0))) return 0;
     // Friction opposes the motion the incline ends up with: a push that turns a moving incline has
@@ -106,11 +106,6 @@ Vec2 surface_impulse(const Step& step, int i) {
     const auto k = static_cast<std::size_t>(i);
     const int passes = step.scratch.surface_passes[k];
     return passes == 0 ? Vec2{} : step.scratch.surface_force_sum[k] * (step.dt / passes);
-}
-
-/// Whether incline s gives way along the ground to what its sliders do to it.
-bool gives_way(const Body& incline) {
-    return incline.enable != 0 && !(incline.ground_friction > 0 && incline.vx == 0) && incline.working_mass > 0;
 }
 
 /// How fast slider i and incline s part across the slope by what the slope's push gave them this
@@ -161,7 +156,7 @@ void catch_on_incline(Step& step, int s, const BodyList& caught, bool at_start) 
         mass += m;
         momentum += m * b.vx;
     }
-    const bool still = incline.enable == 0 || (incline.ground_friction > 0 && incline.vx == 0);
+    const bool still = !gives_way(incline);
     const double common = still ? incline.vx : (carried * incline.vx + momentum) / (carried + mass);
     if (at_start) {
         incline.step_vx = common;
@@ -266,7 +261,7 @@ double predicted_acceleration(Step& step, int s, const InclineGeometry& g, doubl
         const double d = inertia - way * mu * load_per_a;
         return d > 0 ? (push + way * mu * load) / d : nan;
     };
-    if (incline.vx != 0) {
+    if (!held_by_floor(incline)) {
         const double way = incline.vx > 0 ? 1.0 : -1.0;
         const double a = sliding(way);
         return (incline.vx + a * step.dt) * way < 0 ? -incline.vx / step.dt : a; // the floor stops it
@@ -433,7 +428,7 @@ void keep_sliders_on_slope(Step& step, int s) {
     }
     // On an incline that the floor's friction holds at rest, the part of a push that overcomes the
     // floor's grip is no sum of the riders' parts: the landings take their share of the change.
-    const bool gripped = incline.ground_friction > 0 && incline.vx == 0;
+    const bool gripped = held_by_floor(incline);
     const double dv0 = !gripped ? incline_change(landed, landed_mass) : pushed != 0 ? dv * landed / pushed : 0.0;
     // A ball keeps the distance from the slope it had at the start of the sub-step, as the slope stood.
     const InclineGeometry at_start = incline_geometry(incline, incline.step_x);

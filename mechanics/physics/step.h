@@ -187,6 +187,12 @@ void keep_sliders_on_slopes(Step& step);
 /// the incline moves (or is set moving) in direction `sense`.
 double slope_share_factor(const Body& incline, Vec2 outward, double sense);
 void keep_sliders_on_slope(Step& step, int s);
+/// Whether the floor's friction holds plank or incline b at rest: it stands still until a push beats
+/// its grip, and passes what its riders do to it on to the ground.
+inline bool held_by_floor(const Body& b) { return b.ground_friction > 0 && std::fabs(b.vx) < 1e-20; }
+/// Whether plank or incline b gives way along the ground to what its riders do to it: it is enabled
+/// (a disabled one is put back every step), the floor does not hold it and it has mass to move.
+inline bool gives_way(const Body& b) { return b.enable != 0 && !held_by_floor(b) && b.working_mass > 0; }
 /// Friction stops support b on the floor within the step when its acceleration `a` would turn its
 /// motion: slowing from the step's start, it stands still after the part of the step that took.
 inline void stop_on_floor_if_turned(Step& step, Body& b, double a) {

@@ -124,7 +124,8 @@ void slider_on_plank(Step& step, int i, int s) {
     // Sliding: would the motion relative to the plank reverse within one step without friction, or
     // within eight with it? The plank's acceleration over the last sub-step stands for its own.
     // One the floor's friction has stopped stands still until a push beats its grip.
-    const double plank_acceleration = plank.ground_friction > 0 && plank.vx == 0 ? 0.0 : plank.step_ax;
+    const bool plank_gives_way = gives_way(plank);
+    const double plank_acceleration = held_by_floor(plank) ? 0.0 : plank.step_ax;
     const double next = relative + (b.total_fx / b.working_mass - plank_acceleration) * step.dt;
     if ((relative > 0 && next < 0) || (relative < 0 && next > 0)) {
         forces.friction_state = FrictionState::held;
@@ -136,9 +137,13 @@ void slider_on_plank(Step& step, int i, int s) {
     forces.friction_angle = 0;
     forces.friction_state = FrictionState::resolved;
     // A free plank gives way to the friction too, and a light one under a heavy slider so much that the
-    // two would meet their common speed within the step: friction would then turn their motion.
-    const bool gives_way = plank.enable != 0 && !(plank.ground_friction > 0 && plank.vx == 0) && plank.mass > 0;
-    const double reaction = gives_way ? friction / plank.mass : 0.0;
+    // two would meet their common speed within the step: friction would then turn their motion. Its
+    // acceleration of the last sub-step holds the friction of a slider that slid on it then; that of
+    // one that has just begun to slide, or of the run's first sub-step, is added.
+    const auto k = static_cast<std::size_t>(i);
+    const bool slid_last_step = !step.scratch.held_at_start[k] && !step.scratch.off_at_start[k] &&
+                                step.experiment.clock.sim_time > 1.5 * step.dt;
+    const double reaction = plank_gives_way && !slid_last_step ? friction / plank.working_mass : 0.0;
     const double ahead = relative + 8 * (b.total_fx / b.working_mass - plank_acceleration + reaction) * step.dt;
     if (((relative > 0 && ahead < 0) || (relative < 0 && ahead > 0)) && !is_held_by_link(step, i)) {
         b.total_fx = f0x;
@@ -300,8 +305,7 @@ bool friction_holds(Step& step, int i, int s) {
 double caught_momentum_share(Step& step, int i, int s) {
     const Body& b = step.body(i);
     const Body& support = step.body(s);
-    if (support.enable == 0 || b.enable == 0) return 0;
-    if (support.ground_friction > 0 && support.vx == 0) return 0;
+    if (!gives_way(support) || b.enable == 0) return 0;
     return b.working_mass * (b.step_vx - support.step_vx) / support.working_mass;
 }
 
@@ -458,7 +462,7 @@ void settle_held_sliders(Step& step) {
     for (int s = 0; s < n; ++s) {
         if (slipped_mass[static_cast<std::size_t>(s)] == 0) continue;
         Body& plank = step.body(s);
-        if (plank.enable == 0 || (plank.ground_friction > 0 && plank.vx == 0)) continue; // the ground decides
+        if (!gives_way(plank)) continue; // the ground decides
         const double mass = plank.working_mass - slipped_mass[static_cast<std::size_t>(s)];
         const double force =
             (plank.vx - plank.step_vx) / step.dt * plank.working_mass + slipped_force[static_cast<std::size_t>(s)];

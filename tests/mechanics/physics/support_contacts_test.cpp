@@ -263,6 +263,33 @@ TEST(PlankContact, ACaughtBlockAndItsPlankGoOnAtTheSpeedThatKeepsTheirMomentum) 
     }
 }
 
+TEST(PlankContact, ABlockSlidingOnALightPlankIsCaughtEightStepsBeforeTheirSpeedsMeet) {
+    // 5 kg sent at 2 m/s over a 0.5 kg plank on a smooth floor, μ 0.5: friction slows their relative
+    // motion by μ m g (1/m + 1/M) = 53.9 m/s². The look-ahead catches the block once eight steps of
+    // that would turn it, so as a step begins less than eight (nine, by the second force pass) steps'
+    // change apart, and never more than seven steps' too early.
+    Lab lab;
+    const int plank = lab.block(BodyKind::plank, 0, 0, 20, 0.1, 0.5);
+    lab.body(plank).slider_friction = 0.5;
+    const int block = lab.block(BodyKind::slider, 0, 0.1, 0.2, 0.1, 5);
+    lab.body(block).support_slot = plank;
+    lab.body(block).vx0 = 2;
+    lab.start();
+    const double dt = lab.e.settings.time_step;
+    const double closing = 0.5 * 5 * g * (1.0 / 5 + 1.0 / 0.5);
+    double relative = 0;
+    lab.run_while(
+        [&] {
+            if (lab.body(block).support_state == SupportState::held) return false;
+            relative = lab.body(block).vx - lab.body(plank).vx;
+            return true;
+        },
+        1);
+    ASSERT_EQ(lab.body(block).support_state, SupportState::held);
+    EXPECT_LT(relative, 9 * closing * dt + 1e-9);
+    EXPECT_GT(relative, 7 * closing * dt - 1e-9);
+}
+
 TEST(PlankContact, ABlockPushedBackOverItsPlankKeepsTheMomentumThePushGives) {
     // The 1 kg block moves 1 mm/s ahead of the 2 kg plank when 100 N push it back: its motion relative
     // to the plank turns within the first step, where it feels no friction in one force pass. The
