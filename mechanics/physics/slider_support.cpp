@@ -113,6 +113,7 @@ Vec2 surface_impulse(const Step& step, int i) {
 double parting_speed_given(Step& step, int s, int i, const InclineGeometry& g) {
     const Body& b = step.body(i);
     const Body& incline = step.body(s);
+    if (!(b.working_mass > 0)) return 0;
     const double push = std::max(dot(surface_impulse(step, i), g.outward), 0.0);
     const double nx = g.outward.x;
     return push * (1 / b.working_mass + (gives_way(incline) ? nx * nx / incline.working_mass : 0.0));
@@ -124,7 +125,7 @@ double parting_speed_given(Step& step, int s, int i, const InclineGeometry& g) {
 void let_go(Step& step, int s, int i) {
     Body& b = step.body(i);
     Body& incline = step.body(s);
-    if (b.enable == 0) return;
+    if (b.enable == 0 || !(b.working_mass > 0)) return;
     const Vec2 impulse = surface_impulse(step, i);
     step.scratch.surface_force_sum[static_cast<std::size_t>(i)] = {};
     const Vec2 change = impulse * (-1 / b.working_mass);
@@ -190,18 +191,25 @@ void catch_on_incline(Step& step, int s, const BodyList& caught, bool at_start) 
 /// Friction that turned a slider's motion along its slope within the step has stopped it there, and
 /// the slider is caught. Friction can stop a relative motion, never turn it; a light incline under
 /// heavy sliders would otherwise be flung back and forth by the friction its sliders' motion feels.
-/// Returns whether a slider was caught, so that the others are held to the slope again as the incline
-/// then moves.
+/// A motion that would have turned without the friction's part of the change (its weight turns a
+/// slider sent up a steep slope) is no friction's doing, and goes on. Returns whether a slider was
+/// caught, so that the others are held to the slope again as the incline then moves.
 bool catch_reversed_sliders(Step& step, int s, const BodyList& riders, const InclineGeometry& g) {
     const Body& incline = step.body(s);
     if (incline.slider_friction <= 0) return false;
+    const double incline_share = gives_way(incline) ? g.along.x * g.along.x / incline.working_mass : 0.0;
     BodyList caught;
     for (const int i : riders) {
         const Body& b = step.body(i);
         if (b.kind != BodyKind::slider || b.support_state != SupportState::sliding || b.enable == 0) continue;
         const double before = dot(Vec2{b.step_vx - incline.step_vx, b.step_vy}, g.along);
         const double after = dot(Vec2{b.vx - incline.vx, b.vy}, g.along);
-        if (((before > 0 && after < 0) || (before < 0 && after > 0)) && !is_held_by_link(step, i)) caught.add(i);
+        if (!((before > 0 && after < 0) || (before < 0 && after > 0)) || is_held_by_link(step, i)) continue;
+        if (!(b.working_mass > 0)) continue;
+        // The surface's impulse along the slope is its friction; the incline takes the reverse.
+        const double rubbed = dot(surface_impulse(step, i), g.along) * (1 / b.working_mass + incline_share);
+        const double unrubbed = after - rubbed;
+        if (before > 0 ? unrubbed >= 0 : unrubbed <= 0) caught.add(i);
     }
     if (caught.empty()) return false;
     catch_on_incline(step, s, caught, false);
@@ -280,6 +288,7 @@ double predicted_acceleration(Step& step, int s, const InclineGeometry& g, doubl
 double acceleration_with_balls(Step& step, int i, double force) {
     const Body& incline = step.body(i);
     const double M = incline.working_mass;
+    if (!(M > 0)) return 0; // nothing to move: the floor holds it
     const auto on_slope = [&](int k) {
         return step.scratch.incline_face_of[static_cast<std::size_t>(k)] == i && step.body(k).enable != 0;
     };

@@ -477,6 +477,32 @@ TEST(InclineContact, BlocksSlowedOnAFreeInclineAreCaughtAtTheSpeedThatKeepsTheMo
     }
 }
 
+TEST(InclineContact, ABlockSentUpASteepSlopeTurnsAndSlidesDown) {
+    // 1 kg sent up the 30° slope of a 2 kg free wedge, μ 0.3 below tan 30°: its weight turns it, which
+    // friction never could, so it is never caught, and it slides down at g (sin θ − μ cos θ) relative
+    // to the wedge's slope, the two keeping their momentum along the smooth floor.
+    Lab lab;
+    const double theta = 30 * pi / 180;
+    const int incline = wedge_on_floor(lab, 2);
+    lab.body(incline).slider_friction = 0.3;
+    const int block = block_on_slope(lab, incline, -0.5);
+    lab.body(block).vx0 = std::cos(theta);
+    lab.body(block).vy0 = std::sin(theta);
+    lab.start();
+    const double momentum = lab.body(block).vx;
+    bool ever_held = false;
+    lab.run_while(
+        [&] {
+            ever_held = ever_held || lab.body(block).support_state == SupportState::held;
+            return true;
+        },
+        0.6);
+    EXPECT_FALSE(ever_held);
+    EXPECT_EQ(lab.body(block).support_state, SupportState::sliding);
+    EXPECT_LT(lab.body(block).vy, -0.1);
+    EXPECT_NEAR(lab.body(block).vx + 2 * lab.body(incline).vx, momentum, 1e-9);
+}
+
 TEST(InclineContact, TwoBlocksOnAFreeFrictionlessWedgePushItAsOneOfTheirSummedMass) {
     // Both slide down the same slope alike, so the wedge recoils as from one 2 kg block:
     // m g sinθ cosθ / (M + m sin²θ) with m = 2, M = 4, and the three keep their momentum.
