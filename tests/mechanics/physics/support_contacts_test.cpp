@@ -323,6 +323,26 @@ TEST(PlankContact, APlankOrInclineOnASmoothFloorTurnsUnderAForceWithoutStopping)
     }
 }
 
+TEST(PlankContact, APlankOrInclineStoppedByTheFloorStandsWhereItsSlideEnds) {
+    // 2 kg at 1 m/s on a floor of μ 0.5 slows at 4.9 m/s² and stops after 1 / 9.8 m, within a step:
+    // it moves until the moment it stops, the plank as the incline. The stop may come a step early,
+    // as the second force pass finds it from the predictor's velocity: μ g dt² short at most.
+    std::vector<double> ends;
+    for (const BodyKind kind : {BodyKind::plank, BodyKind::incline}) {
+        Lab lab;
+        const int support = lab.block(kind, 0, 0, 4, kind == BodyKind::plank ? 0.1 : 2, 2);
+        lab.body(support).left_angle = lab.body(support).right_angle = 30;
+        lab.body(support).ground_friction = 0.5;
+        lab.body(support).vx0 = 1;
+        lab.start();
+        lab.run_until(0.3);
+        EXPECT_EQ(lab.body(support).vx, 0) << static_cast<int>(kind);
+        EXPECT_NEAR(lab.body(support).x, 1 / (2 * 0.5 * g), 0.5 * g * 0.0005 * 0.0005) << static_cast<int>(kind);
+        ends.push_back(lab.body(support).x);
+    }
+    EXPECT_EQ(ends[0], ends[1]);
+}
+
 TEST(PlankContact, ABlockFixedOnADisabledPlankIsAWall) {
     // A disabled 2 kg plank with a block fixed on it (itself disabled and given −2 m/s, which it never
     // moves with), a block resting held on it and a fully elastic block sliding into the fixed one: the
