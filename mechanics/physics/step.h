@@ -45,6 +45,9 @@ struct StepScratch {
     std::array<double, body_capacity> incline_acceleration{}; // m/s²
     std::array<int, body_capacity> incline_face_of{}; // by ball slot: the incline it runs on in its last pass, or −1
     std::array<int, body_capacity> bounced_off{};     // by ball slot: the plank or incline it bounced off, or −1
+    // By slider slot, kept from step to step: what its friction gave its plank's acceleration in the
+    // plank's last step (m/s²), which the plank's stored acceleration holds.
+    std::array<double, body_capacity> plank_rub{};
     /// By body slot, the unit vectors of its two link forces, kept from step to step.
     std::array<std::array<UnitAtAngle, 2>, body_capacity> link_units{};
     Vec2 start_velocity{}; // m/s, the velocity the body in hand began its step with

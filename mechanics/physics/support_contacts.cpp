@@ -138,13 +138,11 @@ void slider_on_plank(Step& step, int i, int s) {
     forces.friction_state = FrictionState::resolved;
     // A free plank gives way to the friction too, and a light one under a heavy slider so much that the
     // two would meet their common speed within the step: friction would then turn their motion. Its
-    // acceleration of the last sub-step holds the friction of a slider that slid on it then; that of
-    // one that has just begun to slide, or of the run's first sub-step, is added.
-    const auto k = static_cast<std::size_t>(i);
-    const bool slid_last_step = !step.scratch.held_at_start[k] && !step.scratch.off_at_start[k] &&
-                                step.experiment.clock.sim_time > 1.5 * step.dt;
-    const double reaction = plank_gives_way && !slid_last_step ? friction / plank.working_mass : 0.0;
-    const double ahead = relative + 8 * (b.total_fx / b.working_mass - plank_acceleration + reaction) * step.dt;
+    // acceleration of the last sub-step holds what this slider's friction gave it then; that is
+    // taken out, and what it gives now put in.
+    const double reaction = plank_gives_way ? -friction / plank.working_mass : 0.0; // on the plank
+    const double plank_ahead = plank_acceleration - step.scratch.plank_rub[static_cast<std::size_t>(i)] + reaction;
+    const double ahead = relative + 8 * (b.total_fx / b.working_mass - plank_ahead) * step.dt;
     if (((relative > 0 && ahead < 0) || (relative < 0 && ahead > 0)) && !is_held_by_link(step, i)) {
         b.total_fx = f0x;
         b.support_state = SupportState::held;
@@ -248,8 +246,11 @@ void plank_reactions(Step& step, int i) {
     Body& plank = step.body(i);
     for (const int p : step.scene.sliders_on[static_cast<std::size_t>(i)]) {
         const Body& slider = step.body(p);
+        double& rub = step.scratch.plank_rub[static_cast<std::size_t>(p)];
+        rub = 0;
         if (slider.support_state != SupportState::held) {
-            plank.total_fx += surface_reaction(step, p).x;
+            rub = surface_reaction(step, p).x;
+            plank.total_fx += rub;
             continue;
         }
         plank.working_mass += slider.working_mass;
@@ -258,6 +259,11 @@ void plank_reactions(Step& step, int i) {
         } else {
             plank.total_fx -= step.forces(p).friction.x;
         }
+    }
+    // Over the mass the plank moves with, as its acceleration takes it.
+    const double per_kg = step.running && gives_way(plank) ? 1 / plank.working_mass : 0.0;
+    for (const int p : step.scene.sliders_on[static_cast<std::size_t>(i)]) {
+        step.scratch.plank_rub[static_cast<std::size_t>(p)] *= per_kg;
     }
 }
 
@@ -464,6 +470,12 @@ void settle_held_sliders(Step& step) {
         Body& plank = step.body(s);
         if (!gives_way(plank)) continue; // the ground decides
         const double mass = plank.working_mass - slipped_mass[static_cast<std::size_t>(s)];
+        for (const int p : step.scene.sliders_on[static_cast<std::size_t>(s)]) {
+            if (step.body(p).support_state == SupportState::held && !holds[static_cast<std::size_t>(p)]) {
+                step.scratch.plank_rub[static_cast<std::size_t>(p)] =
+                    -slip_friction[static_cast<std::size_t>(p)] / mass;
+            }
+        }
         const double force =
             (plank.vx - plank.step_vx) / step.dt * plank.working_mass + slipped_force[static_cast<std::size_t>(s)];
         const double vx = plank.step_vx + force / mass * step.dt;

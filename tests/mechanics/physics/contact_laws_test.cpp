@@ -486,6 +486,30 @@ std::vector<SceneSpec> first_broken_scenes() {
         s.sliders.push_back({8.8, 0.4, 0.26, 0.24, Start::sent, 3.76, 0.25});
         scenes.push_back(s);
     }
+    {
+        // A light sliding slider strikes a heavy one that friction holds on a very light plank: struck
+        // loose, the heavy one slides on a plank whose last acceleration never held its friction.
+        SceneSpec s;
+        s.incline = false, s.mass = 0.47648289032247554, s.width = 5.1144874630339618, s.slider_friction = 1,
+        s.collisions = true;
+        s.sliders.push_back({0.15562702443648702, 0.48464094094921306, 0.23604401336727154, 0.43418269588634439,
+                             Start::sent, 1.5373348815485448, 0.029466670226682312});
+        s.sliders.push_back({8.224228019415829, 0.21709882112469836, 0.34936650005517605, 0.65029968632025215,
+                             Start::sent, -3.6174154493433486, 0.57285665559544419});
+        scenes.push_back(s);
+    }
+    {
+        // A heavy slider sent slowly over a very light plank on a floor of little friction, with a ball
+        // dropped on the plank.
+        SceneSpec s;
+        s.incline = false, s.mass = 0.050478283044058297, s.width = 4.9369193239360962,
+        s.floor_friction = 0.029107640197359341, s.slider_friction = 0.31741382509179983;
+        s.sliders.push_back({2.9386265434229983, 0.38910620572914317, 0.36386782486528602, 0.64646754011178276,
+                             Start::sent, -0.11852863198984931, 0.13214932498499751});
+        s.ball = {BallStart::dropped,  0.13361303648625686, 0.099627244540391013,
+                  0.75897270227964531, 0.66119769830068742, 0.95557247752033081};
+        scenes.push_back(s);
+    }
     return scenes;
 }
 
