@@ -11,6 +11,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <cstdint>
 #include <limits>
 
 namespace mechanics {
@@ -236,8 +237,9 @@ SlidingRider sliding_rider(const Body& b, const Body& incline, const InclineGeom
 /// The acceleration along the ground of incline s that its own forces and the weights of the sliders
 /// on it give it, each sliding slider's normal force found with that same acceleration; NaN when its
 /// sliding sliders' friction grows with the acceleration faster than the incline's inertia, so that
-/// friction cannot let them slide.
-double predicted_acceleration(Step& step, int s, const InclineGeometry& g, double gravity) {
+/// friction cannot let them slide. The sliders in `slipping` (bits by slot) are at rest where static
+/// friction cannot hold them as the incline moves: they start to slide, with no friction yet.
+double predicted_acceleration(Step& step, int s, const InclineGeometry& g, double gravity, std::uint64_t slipping = 0) {
     const Body& incline = step.body(s);
     // inertia · a = push, with the load on the floor (negative: pressed) = load + load_per_a · a.
     double inertia = incline.mass, push = incline.applied_fx;
@@ -248,7 +250,7 @@ double predicted_acceleration(Step& step, int s, const InclineGeometry& g, doubl
         // One at rest on a rough slope is foreseen held: static friction holds it unless the slope is
         // too steep for it, and then it starts from rest.
         const bool at_rest = std::fabs(b.vy) < 1e-12 && incline.slider_friction > 0;
-        if (b.support_state == SupportState::held || at_rest) {
+        if ((b.support_state == SupportState::held || at_rest) && (slipping >> p & 1) == 0) {
             inertia += b.mass;
             push += b.applied_fx;
             load += b.applied_fy - b.mass * gravity;
@@ -477,6 +479,40 @@ void keep_sliders_on_slope(Step& step, int s) {
     if (catch_reversed_sliders(step, s, riders, g)) keep_sliders_on_slope(step, s);
 }
 
+namespace {
+
+/// Whether static friction holds slider b, at rest on incline s, as the incline accelerates at a along
+/// the ground: the slope must press it, and the force along the slope stay within μ times that.
+bool static_friction_holds(const Body& b, const Body& incline, const InclineGeometry& g, double gravity, double a) {
+    const Vec2 force{b.applied_fx - b.mass * a, b.applied_fy - b.mass * gravity};
+    const double normal = -dot(force, g.outward);
+    return normal >= 0 && std::fabs(dot(force, g.up_slope)) <= incline.slider_friction * normal;
+}
+
+/// The acceleration `a` of incline s found again while sliders it foresaw held cannot be: a light
+/// incline that its sliding riders drive hard slips those at rest on it, which then no longer move
+/// with it. Their normal forces, found with an acceleration that carried them, would be far too weak.
+double with_slipping_riders(Step& step, int s, const InclineGeometry& g, double gravity, double a) {
+    const Body& incline = step.body(s);
+    std::uint64_t slipping = 0;
+    for (bool settled = false; !settled && std::isfinite(a);) {
+        settled = true;
+        for (const int p : step.scene.sliders_on[static_cast<std::size_t>(s)]) {
+            const Body& b = step.body(p);
+            const bool foreseen_held =
+                b.support_state == SupportState::held || (std::fabs(b.vy) < 1e-12 && incline.slider_friction > 0);
+            if (b.support_state == SupportState::off || !foreseen_held || (slipping >> p & 1) != 0) continue;
+            if (is_held_by_link(step, p) || static_friction_holds(b, incline, g, gravity, a)) continue;
+            slipping |= std::uint64_t{1} << p;
+            settled = false;
+        }
+        if (!settled) a = predicted_acceleration(step, s, g, gravity, slipping);
+    }
+    return a;
+}
+
+} // namespace
+
 void predict_incline_accelerations(Step& step) {
     const double gravity = step.on(switch_gravity) ? step.experiment.settings.constants.g : 0.0;
     for (const int s : step.scene.supports) {
@@ -505,6 +541,7 @@ void predict_incline_accelerations(Step& step) {
                 a = predicted_acceleration(step, s, g, gravity);
             }
         }
+        if (std::isfinite(a)) a = with_slipping_riders(step, s, g, gravity, a);
         // Where the floor's friction grows with the incline's acceleration faster than its inertia (a
         // light incline under sliders that press it down the harder it gives way), no sliding motion
         // fits: the floor holds it. The acceleration of its last step would pull its sliders off.

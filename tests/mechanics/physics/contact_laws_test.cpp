@@ -510,6 +510,18 @@ std::vector<SceneSpec> first_broken_scenes() {
                   0.75897270227964531, 0.66119769830068742, 0.95557247752033081};
         scenes.push_back(s);
     }
+    {
+        // Two sliders, one sent up, on a very light incline on a smooth floor, with strong friction:
+        // the one at rest cannot be held as the other drives the incline, and slides.
+        SceneSpec s;
+        s.mass = 0.051005706188626217, s.width = 5.2040793950779864, s.angle = 12.814803925158294,
+        s.slider_friction = 1, s.collisions = true;
+        s.sliders.push_back({1.3197640149066183, 0.36217867142249816, 0.33377607946698212, 0.33296264266417674,
+                             Start::sent, 1.0083668982900811, 0.186425989438921});
+        s.sliders.push_back({0.56262860943026438, 0.31079857368962649, 0.44767003583352655, 0.69864273860605242,
+                             Start::at_rest, 0, 0.22296374706257635});
+        scenes.push_back(s);
+    }
     return scenes;
 }
 
