@@ -139,11 +139,15 @@ void slider_on_plank(Step& step, int i, int s) {
     // A free plank gives way to the friction too, and a light one under a heavy slider so much that the
     // two would meet their common speed within the step: friction would then turn their motion. Its
     // acceleration of the last sub-step holds what this slider's friction gave it then; that is
-    // taken out, and what it gives now put in.
+    // taken out, and what it gives now put in. A turn that would come without the friction (the floor
+    // stops the plank under it) is no friction's doing, and catches nothing.
     const double reaction = plank_gives_way ? -friction / plank.working_mass : 0.0; // on the plank
-    const double plank_ahead = plank_acceleration - step.scratch.plank_rub[static_cast<std::size_t>(i)] + reaction;
-    const double ahead = relative + 8 * (b.total_fx / b.working_mass - plank_ahead) * step.dt;
-    if (((relative > 0 && ahead < 0) || (relative < 0 && ahead > 0)) && !is_held_by_link(step, i)) {
+    const double plank_own = plank_acceleration - step.scratch.plank_rub[static_cast<std::size_t>(i)];
+    const double ahead = relative + 8 * (b.total_fx / b.working_mass - plank_own - reaction) * step.dt;
+    const double unrubbed = relative + 8 * (f0x / b.working_mass - plank_own) * step.dt;
+    const bool rubbed_to_a_turn =
+        relative > 0 ? ahead < 0 && unrubbed >= 0 : relative < 0 && ahead > 0 && unrubbed <= 0;
+    if (rubbed_to_a_turn && !is_held_by_link(step, i)) {
         b.total_fx = f0x;
         b.support_state = SupportState::held;
         forces.friction.x = -f0x;
@@ -379,9 +383,12 @@ void plank_slider_collision(Step& step, int i) {
     if (s < 0 || step.body(s).kind != BodyKind::plank || fixed(b)) return;
     Body& plank = step.body(s);
     const BodyList& riders = step.scene.sliders_on[static_cast<std::size_t>(s)];
+    // What is fixed on the plank moves with it, and so does what static friction holds there (the
+    // plank carries its momentum through the step): a slider striking either strikes them all.
     double fixed_mass = plank.mass;
     for (const int q : riders) {
-        if (fixed(step.body(q))) fixed_mass += step.body(q).mass;
+        const Body& rider = step.body(q);
+        if (q != i && (fixed(rider) || rider.support_state == SupportState::held)) fixed_mass += rider.mass;
     }
     for (const int p : riders) {
         if (p == i) continue;
