@@ -7,8 +7,10 @@
 #include "mechanics/model/vec2.h"
 
 #include <array>
+#include <bit>
 #include <cmath>
 #include <cstddef>
+#include <cstdint>
 #include <limits>
 #include <numbers>
 
@@ -51,17 +53,27 @@ struct SlopeTrigonometry {
     double sin_theta = 0, cos_theta = 1, tan_theta = 0, sin_turned = 0, cos_turned = -1;
 };
 
-inline const SlopeTrigonometry& slope_trigonometry(double theta) {
+/// Those of the last few angles, found again only for an angle none of them has.
+[[gnu::noinline]] inline const SlopeTrigonometry& kept_slope_trigonometry(double theta) {
     thread_local std::array<SlopeTrigonometry, 4> kept{};
     thread_local std::size_t next = 0;
+    const auto bits = std::bit_cast<std::uint64_t>(theta);
     for (const SlopeTrigonometry& t : kept) {
-        if (t.theta == theta && std::signbit(t.theta) == std::signbit(theta)) return t;
+        if (std::bit_cast<std::uint64_t>(t.theta) == bits) return t;
     }
     SlopeTrigonometry& t = kept[next];
     next = (next + 1) % kept.size();
     const double s = std::sin(theta), c = std::cos(theta);
     t = {theta, s, c, s / c, std::sin(std::numbers::pi - theta), std::cos(std::numbers::pi - theta)};
     return t;
+}
+
+inline const SlopeTrigonometry& slope_trigonometry(double theta) {
+    thread_local const SlopeTrigonometry* last = &kept_slope_trigonometry(0);
+    if (std::bit_cast<std::uint64_t>(last->theta) != std::bit_cast<std::uint64_t>(theta)) {
+        last = &kept_slope_trigonometry(theta);
+    }
+    return *last;
 }
 
 inline InclineGeometry incline_geometry(double x, double y, double width, double height, int side, double theta) {
