@@ -263,7 +263,9 @@ double predicted_acceleration(Step& step, int s, const InclineGeometry& g, doubl
         load_per_a -= r.n_per_a * r.reaction.y;
     }
     const double nan = std::numeric_limits<double>::quiet_NaN();
-    if (!(inertia > 0)) return nan;
+    // Friction that takes all of the incline's inertia away, or all but a twentieth of its mass, would
+    // ask it for accelerations that no step can follow: those sliders are caught.
+    if (!(inertia > 0.05 * incline.mass)) return nan;
     const double mu = incline.ground_friction;
     if (mu <= 0) return push / inertia;
     // The floor's kinetic friction against the way `way`, on the load the incline then bears.

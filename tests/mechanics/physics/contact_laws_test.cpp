@@ -599,6 +599,16 @@ std::vector<SceneSpec> first_broken_scenes() {
                              Start::sent, -2.6057259433407989, 0.79208209405952934});
         scenes.push_back(s);
     }
+    {
+        // A heavy slider sent down the rough slope of a light incline on a smooth floor, its friction
+        // nearly cancelling the incline's inertia: it left the slope's toe with energy it never had.
+        SceneSpec s;
+        s.mass = 0.55944068854500362, s.width = 4.4116184035720671, s.angle = 16.25592013886488, s.side = 1;
+        s.slider_friction = 0.64227327210240936;
+        s.sliders.push_back({5.8467147647143625, 0.4931255685532715, 0.37139701331893027, 0.32089181040077558,
+                             Start::sent, -3.2604490961498858, 0.7523179514441346});
+        scenes.push_back(s);
+    }
     return scenes;
 }
 
