@@ -6,7 +6,12 @@
 #include "mechanics/model/body.h"
 #include "mechanics/model/vec2.h"
 
+#include <array>
+#include <bit>
 #include <cmath>
+#include <cstddef>
+#include <cstdint>
+#include <limits>
 #include <numbers>
 
 namespace mechanics {
@@ -40,16 +45,48 @@ inline double slope_angle(int side, double angle_0, double angle_1) {
     return (side == 0 ? angle_0 : angle_1) * (1.0 / 180) * std::numbers::pi;
 }
 
+/// The sines and cosines of a slope angle θ and of π − θ, and the tangent of θ. A slope keeps its angle through a run
+/// while its geometry is built many times a step, so those of the last few angles are kept (the same values, found
+/// once).
+struct SlopeTrigonometry {
+    double theta = std::numeric_limits<double>::quiet_NaN();
+    double sin_theta = 0, cos_theta = 1, tan_theta = 0, sin_turned = 0, cos_turned = -1;
+};
+
+/// Those of the last few angles, found again only for an angle none of them has.
+[[gnu::noinline]] inline const SlopeTrigonometry& kept_slope_trigonometry(double theta) {
+    thread_local std::array<SlopeTrigonometry, 4> kept{};
+    thread_local std::size_t next = 0;
+    const auto bits = std::bit_cast<std::uint64_t>(theta);
+    for (const SlopeTrigonometry& t : kept) {
+        if (std::bit_cast<std::uint64_t>(t.theta) == bits) return t;
+    }
+    SlopeTrigonometry& t = kept[next];
+    next = (next + 1) % kept.size();
+    const double s = std::sin(theta), c = std::cos(theta);
+    t = {theta, s, c, s / c, std::sin(std::numbers::pi - theta), std::cos(std::numbers::pi - theta)};
+    return t;
+}
+
+inline const SlopeTrigonometry& slope_trigonometry(double theta) {
+    thread_local const SlopeTrigonometry* last = &kept_slope_trigonometry(0);
+    if (std::bit_cast<std::uint64_t>(last->theta) != std::bit_cast<std::uint64_t>(theta)) {
+        last = &kept_slope_trigonometry(theta);
+    }
+    return *last;
+}
+
 inline InclineGeometry incline_geometry(double x, double y, double width, double height, int side, double theta) {
     InclineGeometry g;
     g.side = side == 0 ? 0 : 1;
     g.theta = theta;
     g.base_y = y - height / 3;
-    const double s = std::sin(theta);
-    const double c = std::cos(theta);
+    const SlopeTrigonometry& trigonometry = slope_trigonometry(theta);
+    const double s = trigonometry.sin_theta;
+    const double c = trigonometry.cos_theta;
     g.sin_theta = s;
     g.cos_theta = c;
-    g.tan_theta = s / c;
+    g.tan_theta = trigonometry.tan_theta;
     if (g.side == 0) {
         g.toe_x = x - 2 * width / 3;
         g.base_left = g.toe_x;
@@ -63,7 +100,7 @@ inline InclineGeometry incline_geometry(double x, double y, double width, double
         g.base_right = g.toe_x;
         g.outward = {s, c};
         g.up_slope = {-c, s};
-        g.along = {std::cos(std::numbers::pi - theta), std::sin(std::numbers::pi - theta)};
+        g.along = {trigonometry.cos_turned, trigonometry.sin_turned};
     }
     return g;
 }

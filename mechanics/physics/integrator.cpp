@@ -253,9 +253,9 @@ void step_body(Step& step, int i) {
 
     if (is_support(b)) b.vy = 0;
     if (slider) keep_slider_velocity_on_support(step, i, SlopeCheck::corrector);
-    // An incline the floor stops slows to rest within the step, and moves as far as it slid: by its end
-    // velocity alone it would stand where the slope its riders moved on was not.
-    if (b.kind == BodyKind::incline && step.scratch.stopped_by_drag) {
+    // A plank or incline the floor stops slows to rest within the step, and moves as far as it slid: by
+    // its end velocity alone it would stand where the surface its riders moved on was not.
+    if (is_support(b) && step.scratch.stopped_by_drag) {
         b.x += b.step_vx * step.scratch.stopped_after * step.dt / 2;
     } else if (step.scratch.stopped_by_drag || stopped) {
         set_position(b, position(b) + velocity(b) * step.dt);

@@ -11,6 +11,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <cstdint>
 #include <limits>
 
 namespace mechanics {
@@ -65,7 +66,7 @@ double shared_change(const Body& incline, const InclineGeometry& g, double pushe
     if (M <= 0) return 0;
     const double unbraked = nx * pushed / (M + nx * nx * mass);
     if (mu <= 0) return unbraked;
-    const bool at_rest = incline.vx == 0;
+    const bool at_rest = held_by_floor(incline);
     const double own_load = std::max(-incline.total_fy, 0.0) * dt; // N·s
     if (at_rest && std::fabs(nx * pushed) <= mu * (own_load + ny * std::max(-pushed, 0.0))) return 0;
     // Friction opposes the motion the incline ends up with: a push that turns a moving incline has
@@ -108,16 +109,12 @@ Vec2 surface_impulse(const Step& step, int i) {
     return passes == 0 ? Vec2{} : step.scratch.surface_force_sum[k] * (step.dt / passes);
 }
 
-/// Whether incline s gives way along the ground to what its sliders do to it.
-bool gives_way(const Body& incline) {
-    return incline.enable != 0 && !(incline.ground_friction > 0 && incline.vx == 0) && incline.working_mass > 0;
-}
-
 /// How fast slider i and incline s part across the slope by what the slope's push gave them this
 /// step: a slider moving away faster leaves it, and the push is taken back.
 double parting_speed_given(Step& step, int s, int i, const InclineGeometry& g) {
     const Body& b = step.body(i);
     const Body& incline = step.body(s);
+    if (!(b.working_mass > 0)) return 0;
     const double push = std::max(dot(surface_impulse(step, i), g.outward), 0.0);
     const double nx = g.outward.x;
     return push * (1 / b.working_mass + (gives_way(incline) ? nx * nx / incline.working_mass : 0.0));
@@ -129,7 +126,7 @@ double parting_speed_given(Step& step, int s, int i, const InclineGeometry& g) {
 void let_go(Step& step, int s, int i) {
     Body& b = step.body(i);
     Body& incline = step.body(s);
-    if (b.enable == 0) return;
+    if (b.enable == 0 || !(b.working_mass > 0)) return;
     const Vec2 impulse = surface_impulse(step, i);
     step.scratch.surface_force_sum[static_cast<std::size_t>(i)] = {};
     const Vec2 change = impulse * (-1 / b.working_mass);
@@ -161,7 +158,7 @@ void catch_on_incline(Step& step, int s, const BodyList& caught, bool at_start) 
         mass += m;
         momentum += m * b.vx;
     }
-    const bool still = incline.enable == 0 || (incline.ground_friction > 0 && incline.vx == 0);
+    const bool still = !gives_way(incline);
     const double common = still ? incline.vx : (carried * incline.vx + momentum) / (carried + mass);
     if (at_start) {
         incline.step_vx = common;
@@ -195,18 +192,25 @@ void catch_on_incline(Step& step, int s, const BodyList& caught, bool at_start) 
 /// Friction that turned a slider's motion along its slope within the step has stopped it there, and
 /// the slider is caught. Friction can stop a relative motion, never turn it; a light incline under
 /// heavy sliders would otherwise be flung back and forth by the friction its sliders' motion feels.
-/// Returns whether a slider was caught, so that the others are held to the slope again as the incline
-/// then moves.
+/// A motion that would have turned without the friction's part of the change (its weight turns a
+/// slider sent up a steep slope) is no friction's doing, and goes on. Returns whether a slider was
+/// caught, so that the others are held to the slope again as the incline then moves.
 bool catch_reversed_sliders(Step& step, int s, const BodyList& riders, const InclineGeometry& g) {
     const Body& incline = step.body(s);
     if (incline.slider_friction <= 0) return false;
+    const double incline_share = gives_way(incline) ? g.along.x * g.along.x / incline.working_mass : 0.0;
     BodyList caught;
     for (const int i : riders) {
         const Body& b = step.body(i);
         if (b.kind != BodyKind::slider || b.support_state != SupportState::sliding || b.enable == 0) continue;
         const double before = dot(Vec2{b.step_vx - incline.step_vx, b.step_vy}, g.along);
         const double after = dot(Vec2{b.vx - incline.vx, b.vy}, g.along);
-        if (((before > 0 && after < 0) || (before < 0 && after > 0)) && !is_held_by_link(step, i)) caught.add(i);
+        if (!((before > 0 && after < 0) || (before < 0 && after > 0)) || is_held_by_link(step, i)) continue;
+        if (!(b.working_mass > 0)) continue;
+        // The surface's impulse along the slope is its friction; the incline takes the reverse.
+        const double rubbed = dot(surface_impulse(step, i), g.along) * (1 / b.working_mass + incline_share);
+        const double unrubbed = after - rubbed;
+        if (before > 0 ? unrubbed >= 0 : unrubbed <= 0) caught.add(i);
     }
     if (caught.empty()) return false;
     catch_on_incline(step, s, caught, false);
@@ -233,8 +237,9 @@ SlidingRider sliding_rider(const Body& b, const Body& incline, const InclineGeom
 /// The acceleration along the ground of incline s that its own forces and the weights of the sliders
 /// on it give it, each sliding slider's normal force found with that same acceleration; NaN when its
 /// sliding sliders' friction grows with the acceleration faster than the incline's inertia, so that
-/// friction cannot let them slide.
-double predicted_acceleration(Step& step, int s, const InclineGeometry& g, double gravity) {
+/// friction cannot let them slide. The sliders in `slipping` (bits by slot) are at rest where static
+/// friction cannot hold them as the incline moves: they start to slide, with no friction yet.
+double predicted_acceleration(Step& step, int s, const InclineGeometry& g, double gravity, std::uint64_t slipping = 0) {
     const Body& incline = step.body(s);
     // inertia · a = push, with the load on the floor (negative: pressed) = load + load_per_a · a.
     double inertia = incline.mass, push = incline.applied_fx;
@@ -245,7 +250,7 @@ double predicted_acceleration(Step& step, int s, const InclineGeometry& g, doubl
         // One at rest on a rough slope is foreseen held: static friction holds it unless the slope is
         // too steep for it, and then it starts from rest.
         const bool at_rest = std::fabs(b.vy) < 1e-12 && incline.slider_friction > 0;
-        if (b.support_state == SupportState::held || at_rest) {
+        if ((b.support_state == SupportState::held || at_rest) && (slipping >> p & 1) == 0) {
             inertia += b.mass;
             push += b.applied_fx;
             load += b.applied_fy - b.mass * gravity;
@@ -258,7 +263,9 @@ double predicted_acceleration(Step& step, int s, const InclineGeometry& g, doubl
         load_per_a -= r.n_per_a * r.reaction.y;
     }
     const double nan = std::numeric_limits<double>::quiet_NaN();
-    if (!(inertia > 0)) return nan;
+    // Friction that takes all of the incline's inertia away, or all but a twentieth of its mass, would
+    // ask it for accelerations that no step can follow: those sliders are caught.
+    if (!(inertia > 0.05 * incline.mass)) return nan;
     const double mu = incline.ground_friction;
     if (mu <= 0) return push / inertia;
     // The floor's kinetic friction against the way `way`, on the load the incline then bears.
@@ -266,7 +273,7 @@ double predicted_acceleration(Step& step, int s, const InclineGeometry& g, doubl
         const double d = inertia - way * mu * load_per_a;
         return d > 0 ? (push + way * mu * load) / d : nan;
     };
-    if (incline.vx != 0) {
+    if (!held_by_floor(incline)) {
         const double way = incline.vx > 0 ? 1.0 : -1.0;
         const double a = sliding(way);
         return (incline.vx + a * step.dt) * way < 0 ? -incline.vx / step.dt : a; // the floor stops it
@@ -285,6 +292,7 @@ double predicted_acceleration(Step& step, int s, const InclineGeometry& g, doubl
 double acceleration_with_balls(Step& step, int i, double force) {
     const Body& incline = step.body(i);
     const double M = incline.working_mass;
+    if (!(M > 0)) return 0; // nothing to move: the floor holds it
     const auto on_slope = [&](int k) {
         return step.scratch.incline_face_of[static_cast<std::size_t>(k)] == i && step.body(k).enable != 0;
     };
@@ -433,7 +441,7 @@ void keep_sliders_on_slope(Step& step, int s) {
     }
     // On an incline that the floor's friction holds at rest, the part of a push that overcomes the
     // floor's grip is no sum of the riders' parts: the landings take their share of the change.
-    const bool gripped = incline.ground_friction > 0 && incline.vx == 0;
+    const bool gripped = held_by_floor(incline);
     const double dv0 = !gripped ? incline_change(landed, landed_mass) : pushed != 0 ? dv * landed / pushed : 0.0;
     // A ball keeps the distance from the slope it had at the start of the sub-step, as the slope stood.
     const InclineGeometry at_start = incline_geometry(incline, incline.step_x);
@@ -473,6 +481,40 @@ void keep_sliders_on_slope(Step& step, int s) {
     if (catch_reversed_sliders(step, s, riders, g)) keep_sliders_on_slope(step, s);
 }
 
+namespace {
+
+/// Whether static friction holds slider b, at rest on incline s, as the incline accelerates at a along
+/// the ground: the slope must press it, and the force along the slope stay within μ times that.
+bool static_friction_holds(const Body& b, const Body& incline, const InclineGeometry& g, double gravity, double a) {
+    const Vec2 force{b.applied_fx - b.mass * a, b.applied_fy - b.mass * gravity};
+    const double normal = -dot(force, g.outward);
+    return normal >= 0 && std::fabs(dot(force, g.up_slope)) <= incline.slider_friction * normal;
+}
+
+/// The acceleration `a` of incline s found again while sliders it foresaw held cannot be: a light
+/// incline that its sliding riders drive hard slips those at rest on it, which then no longer move
+/// with it. Their normal forces, found with an acceleration that carried them, would be far too weak.
+double with_slipping_riders(Step& step, int s, const InclineGeometry& g, double gravity, double a) {
+    const Body& incline = step.body(s);
+    std::uint64_t slipping = 0;
+    for (bool settled = false; !settled && std::isfinite(a);) {
+        settled = true;
+        for (const int p : step.scene.sliders_on[static_cast<std::size_t>(s)]) {
+            const Body& b = step.body(p);
+            const bool foreseen_held =
+                b.support_state == SupportState::held || (std::fabs(b.vy) < 1e-12 && incline.slider_friction > 0);
+            if (b.support_state == SupportState::off || !foreseen_held || (slipping >> p & 1) != 0) continue;
+            if (is_held_by_link(step, p) || static_friction_holds(b, incline, g, gravity, a)) continue;
+            slipping |= std::uint64_t{1} << p;
+            settled = false;
+        }
+        if (!settled) a = predicted_acceleration(step, s, g, gravity, slipping);
+    }
+    return a;
+}
+
+} // namespace
+
 void predict_incline_accelerations(Step& step) {
     const double gravity = step.on(switch_gravity) ? step.experiment.settings.constants.g : 0.0;
     for (const int s : step.scene.supports) {
@@ -501,6 +543,7 @@ void predict_incline_accelerations(Step& step) {
                 a = predicted_acceleration(step, s, g, gravity);
             }
         }
+        if (std::isfinite(a)) a = with_slipping_riders(step, s, g, gravity, a);
         // Where the floor's friction grows with the incline's acceleration faster than its inertia (a
         // light incline under sliders that press it down the harder it gives way), no sliding motion
         // fits: the floor holds it. The acceleration of its last step would pull its sliders off.

@@ -45,6 +45,9 @@ struct StepScratch {
     std::array<double, body_capacity> incline_acceleration{}; // m/s²
     std::array<int, body_capacity> incline_face_of{}; // by ball slot: the incline it runs on in its last pass, or −1
     std::array<int, body_capacity> bounced_off{};     // by ball slot: the plank or incline it bounced off, or −1
+    // By slider slot, kept from step to step: what its friction gave its plank's acceleration in the
+    // plank's last step (m/s²), which the plank's stored acceleration holds.
+    std::array<double, body_capacity> plank_rub{};
     /// By body slot, the unit vectors of its two link forces, kept from step to step.
     std::array<std::array<UnitAtAngle, 2>, body_capacity> link_units{};
     Vec2 start_velocity{}; // m/s, the velocity the body in hand began its step with
@@ -187,6 +190,12 @@ void keep_sliders_on_slopes(Step& step);
 /// the incline moves (or is set moving) in direction `sense`.
 double slope_share_factor(const Body& incline, Vec2 outward, double sense);
 void keep_sliders_on_slope(Step& step, int s);
+/// Whether the floor's friction holds plank or incline b at rest: it stands still until a push beats
+/// its grip, and passes what its riders do to it on to the ground.
+inline bool held_by_floor(const Body& b) { return b.ground_friction > 0 && std::fabs(b.vx) < 1e-20; }
+/// Whether plank or incline b gives way along the ground to what its riders do to it: it is enabled
+/// (a disabled one is put back every step), the floor does not hold it and it has mass to move.
+inline bool gives_way(const Body& b) { return b.enable != 0 && !held_by_floor(b) && b.working_mass > 0; }
 /// Friction stops support b on the floor within the step when its acceleration `a` would turn its
 /// motion: slowing from the step's start, it stands still after the part of the step that took.
 inline void stop_on_floor_if_turned(Step& step, Body& b, double a) {

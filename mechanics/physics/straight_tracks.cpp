@@ -193,7 +193,7 @@ void bounce_off_incline(Body& b, Body& incline, const Surface& s, double dt, boo
     const double e = restitution(b);
     const Vec2 n = s.normal; // out of the incline
     const Vec2 start_v{b.step_vx, b.step_vy};
-    const bool free = incline.enable != 0 && !(incline.ground_friction > 0 && incline.vx == 0);
+    const bool free = gives_way(incline);
     // Along the ground the incline takes k per unit of the impulse, the floor's friction included.
     // Friction that outweighs the push along the ground brakes the incline, but its slope yields no
     // less than a fixed one.

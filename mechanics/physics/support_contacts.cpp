@@ -124,7 +124,8 @@ void slider_on_plank(Step& step, int i, int s) {
     // Sliding: would the motion relative to the plank reverse within one step without friction, or
     // within eight with it? The plank's acceleration over the last sub-step stands for its own.
     // One the floor's friction has stopped stands still until a push beats its grip.
-    const double plank_acceleration = plank.ground_friction > 0 && plank.vx == 0 ? 0.0 : plank.step_ax;
+    const bool plank_gives_way = gives_way(plank);
+    const double plank_acceleration = held_by_floor(plank) ? 0.0 : plank.step_ax;
     const double next = relative + (b.total_fx / b.working_mass - plank_acceleration) * step.dt;
     if ((relative > 0 && next < 0) || (relative < 0 && next > 0)) {
         forces.friction_state = FrictionState::held;
@@ -136,11 +137,17 @@ void slider_on_plank(Step& step, int i, int s) {
     forces.friction_angle = 0;
     forces.friction_state = FrictionState::resolved;
     // A free plank gives way to the friction too, and a light one under a heavy slider so much that the
-    // two would meet their common speed within the step: friction would then turn their motion.
-    const bool gives_way = plank.enable != 0 && !(plank.ground_friction > 0 && plank.vx == 0) && plank.mass > 0;
-    const double reaction = gives_way ? friction / plank.mass : 0.0;
-    const double ahead = relative + 8 * (b.total_fx / b.working_mass - plank_acceleration + reaction) * step.dt;
-    if (((relative > 0 && ahead < 0) || (relative < 0 && ahead > 0)) && !is_held_by_link(step, i)) {
+    // two would meet their common speed within the step: friction would then turn their motion. Its
+    // acceleration of the last sub-step holds what this slider's friction gave it then; that is
+    // taken out, and what it gives now put in. A turn that would come without the friction (the floor
+    // stops the plank under it) is no friction's doing, and catches nothing.
+    const double reaction = plank_gives_way ? -friction / plank.working_mass : 0.0; // on the plank
+    const double plank_own = plank_acceleration - step.scratch.plank_rub[static_cast<std::size_t>(i)];
+    const double ahead = relative + 8 * (b.total_fx / b.working_mass - plank_own - reaction) * step.dt;
+    const double unrubbed = relative + 8 * (f0x / b.working_mass - plank_own) * step.dt;
+    const bool rubbed_to_a_turn =
+        relative > 0 ? ahead < 0 && unrubbed >= 0 : relative < 0 && ahead > 0 && unrubbed <= 0;
+    if (rubbed_to_a_turn && !is_held_by_link(step, i)) {
         b.total_fx = f0x;
         b.support_state = SupportState::held;
         forces.friction.x = -f0x;
@@ -243,8 +250,11 @@ void plank_reactions(Step& step, int i) {
     Body& plank = step.body(i);
     for (const int p : step.scene.sliders_on[static_cast<std::size_t>(i)]) {
         const Body& slider = step.body(p);
+        double& rub = step.scratch.plank_rub[static_cast<std::size_t>(p)];
+        rub = 0;
         if (slider.support_state != SupportState::held) {
-            plank.total_fx += surface_reaction(step, p).x;
+            rub = surface_reaction(step, p).x;
+            plank.total_fx += rub;
             continue;
         }
         plank.working_mass += slider.working_mass;
@@ -253,6 +263,11 @@ void plank_reactions(Step& step, int i) {
         } else {
             plank.total_fx -= step.forces(p).friction.x;
         }
+    }
+    // Over the mass the plank moves with, as its acceleration takes it.
+    const double per_kg = step.running && gives_way(plank) ? 1 / plank.working_mass : 0.0;
+    for (const int p : step.scene.sliders_on[static_cast<std::size_t>(i)]) {
+        step.scratch.plank_rub[static_cast<std::size_t>(p)] *= per_kg;
     }
 }
 
@@ -300,8 +315,7 @@ bool friction_holds(Step& step, int i, int s) {
 double caught_momentum_share(Step& step, int i, int s) {
     const Body& b = step.body(i);
     const Body& support = step.body(s);
-    if (support.enable == 0 || b.enable == 0) return 0;
-    if (support.ground_friction > 0 && support.vx == 0) return 0;
+    if (!gives_way(support) || b.enable == 0) return 0;
     return b.working_mass * (b.step_vx - support.step_vx) / support.working_mass;
 }
 
@@ -369,9 +383,12 @@ void plank_slider_collision(Step& step, int i) {
     if (s < 0 || step.body(s).kind != BodyKind::plank || fixed(b)) return;
     Body& plank = step.body(s);
     const BodyList& riders = step.scene.sliders_on[static_cast<std::size_t>(s)];
+    // What is fixed on the plank moves with it, and so does what static friction holds there (the
+    // plank carries its momentum through the step): a slider striking either strikes them all.
     double fixed_mass = plank.mass;
     for (const int q : riders) {
-        if (fixed(step.body(q))) fixed_mass += step.body(q).mass;
+        const Body& rider = step.body(q);
+        if (q != i && (fixed(rider) || rider.support_state == SupportState::held)) fixed_mass += rider.mass;
     }
     for (const int p : riders) {
         if (p == i) continue;
@@ -458,8 +475,14 @@ void settle_held_sliders(Step& step) {
     for (int s = 0; s < n; ++s) {
         if (slipped_mass[static_cast<std::size_t>(s)] == 0) continue;
         Body& plank = step.body(s);
-        if (plank.enable == 0 || (plank.ground_friction > 0 && plank.vx == 0)) continue; // the ground decides
+        if (!gives_way(plank)) continue; // the ground decides
         const double mass = plank.working_mass - slipped_mass[static_cast<std::size_t>(s)];
+        for (const int p : step.scene.sliders_on[static_cast<std::size_t>(s)]) {
+            if (step.body(p).support_state == SupportState::held && !holds[static_cast<std::size_t>(p)]) {
+                step.scratch.plank_rub[static_cast<std::size_t>(p)] =
+                    -slip_friction[static_cast<std::size_t>(p)] / mass;
+            }
+        }
         const double force =
             (plank.vx - plank.step_vx) / step.dt * plank.working_mass + slipped_force[static_cast<std::size_t>(s)];
         const double vx = plank.step_vx + force / mass * step.dt;

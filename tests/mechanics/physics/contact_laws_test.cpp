@@ -31,6 +31,7 @@ struct SliderSpec {
     Start start = Start::at_rest;
     double speed = 0; // m/s along the surface relative to it, up the slope or to the right
     double elasticity = 1;
+    double thrown = 0; // m/s away from its surface, with which it leaves it to land again
 };
 
 struct BallSpec {
@@ -46,6 +47,8 @@ struct SceneSpec {
     std::vector<SliderSpec> sliders;
     BallSpec ball;
     bool collisions = false;
+    bool enabled = true;
+    std::vector<SceneSpec> beside; // further supports with their riders, 20 m apart, in the same scene
 };
 
 std::string describe(const SceneSpec& s) {
@@ -54,17 +57,20 @@ std::string describe(const SceneSpec& s) {
     o << (s.incline ? "incline" : "plank") << " mass " << s.mass << " width " << s.width;
     if (s.incline) o << " angle " << s.angle << " side " << s.side;
     o << " floor friction " << s.floor_friction << " slider friction " << s.slider_friction << " vx " << s.vx
-      << (s.collisions ? " collisions" : "") << "\n";
+      << (s.collisions ? " collisions" : "") << (s.enabled ? "" : " disabled") << "\n";
     for (const SliderSpec& k : s.sliders) {
         const char* start = k.start == Start::at_rest ? "at rest" : k.start == Start::fixed ? "fixed" : "sent";
         o << "  slider mass " << k.mass << " " << k.length << " x " << k.height << " along " << k.along << " " << start
-          << " speed " << k.speed << " elasticity " << k.elasticity << "\n";
+          << " speed " << k.speed << " elasticity " << k.elasticity;
+        if (k.thrown > 0) o << " thrown " << k.thrown;
+        o << "\n";
     }
     if (s.ball.start != BallStart::none) {
         o << "  ball " << (s.ball.start == BallStart::resting ? "resting" : "dropped") << " mass " << s.ball.mass
           << " radius " << s.ball.radius << " along " << s.ball.along << " drop " << s.ball.drop << " elasticity "
           << s.ball.elasticity << "\n";
     }
+    for (const SceneSpec& other : s.beside) o << "beside it: " << describe(other);
     return o.str();
 }
 
@@ -90,7 +96,7 @@ struct Random {
     }
 };
 
-SceneSpec random_scene(Random& r) {
+SceneSpec random_scene(Random& r, bool with_beside = true) {
     SceneSpec s;
     s.incline = r.chance(0.6);
     s.mass = r.chance(0.2) ? 1000 : r.log_uniform(0.05, 20);
@@ -101,17 +107,22 @@ SceneSpec random_scene(Random& r) {
     s.slider_friction = r.coefficient();
     s.vx = r.chance(0.7) ? 0 : r.uniform(-2, 2);
     s.collisions = r.chance(0.5);
-    const int count = r.chance(0.5) ? 1 : 2;
+    s.enabled = !r.chance(0.05);
+    const double v = r.uniform(0, 1);
+    const int count = v < 0.4 ? 1 : v < 0.8 ? 2 : 3;
     for (int k = 0; k < count; ++k) {
         SliderSpec b;
         b.mass = r.log_uniform(0.1, 10);
         b.length = r.uniform(0.2, 0.6);
         b.height = r.uniform(0.2, 0.5);
-        b.along = count == 1 ? r.uniform(0.2, 0.8) : k == 0 ? r.uniform(0.15, 0.45) : r.uniform(0.55, 0.85);
+        // Each in its own share of the surface, clear of the others.
+        const double share = 0.7 / count;
+        b.along = 0.15 + share * k + r.uniform(0.1, 0.9) * share;
         const double u = r.uniform(0, 1);
         b.start = u < 0.35 ? Start::at_rest : (u < 0.55 && !s.incline) ? Start::fixed : Start::sent;
         if (b.start == Start::sent) b.speed = r.uniform(-4, 4);
         b.elasticity = r.coefficient();
+        if (b.start != Start::fixed && r.chance(0.1)) b.thrown = r.uniform(0.2, 2);
         s.sliders.push_back(b);
     }
     const double u = r.uniform(0, 1);
@@ -123,14 +134,23 @@ SceneSpec random_scene(Random& r) {
         s.ball.drop = r.uniform(0.1, 1);
         s.ball.elasticity = r.coefficient();
     }
+    // Now and then a support of the other kind beside it.
+    if (with_beside && r.chance(0.1)) {
+        SceneSpec other = random_scene(r, false);
+        other.incline = !s.incline;
+        other.collisions = s.collisions;
+        for (SliderSpec& k : other.sliders) {
+            if (other.incline && k.start == Start::fixed) k.start = Start::at_rest;
+        }
+        s.beside.push_back(other);
+    }
     return s;
 }
 
 struct Built {
     Lab lab;
-    int support = 0;
-    std::vector<int> sliders;
-    int ball = -1;
+    std::vector<int> sliders;        // slots
+    std::vector<int> slider_support; // the slot of each one's support
 };
 
 /// The plank's top or the incline's slope, as the scene is set up: where a point a fraction of the
@@ -150,14 +170,15 @@ Face face_of(const SceneSpec& s, const Body& support) {
     return {{geo.toe_x, geo.base_y}, geo.up_slope * run, geo.outward};
 }
 
-void build(const SceneSpec& s, Built& out) {
+void build(const SceneSpec& s, Built& out, double x = 0) {
     Lab& lab = out.lab;
     lab.e.settings.kernel_switches[switch_collisions] = s.collisions ? 1 : 0;
     const double theta = s.angle * std::numbers::pi / 180;
     const double height = s.incline ? s.width * std::tan(theta) : 0.2;
-    out.support = lab.block(s.incline ? BodyKind::incline : BodyKind::plank, 0, s.incline ? height / 3 : height / 2,
-                            s.width, height, s.mass);
-    Body& support = lab.body(out.support);
+    const int support_slot = lab.block(s.incline ? BodyKind::incline : BodyKind::plank, x,
+                                       s.incline ? height / 3 : height / 2, s.width, height, s.mass);
+    Body& support = lab.body(support_slot);
+    support.enable = s.enabled ? 1 : 0;
     support.incline_side = s.side;
     support.left_angle = support.right_angle = s.angle;
     support.ground_friction = s.floor_friction;
@@ -171,29 +192,38 @@ void build(const SceneSpec& s, Built& out) {
         const double shift = s.incline ? std::sin(theta) * k.height / 2 * (s.side == 0 ? 1 : -1) : 0;
         const int slot = lab.block(BodyKind::slider, foot.x - shift, 0, k.length, k.height, k.mass);
         Body& b = lab.body(slot);
-        b.support_slot = out.support;
+        b.support_slot = support_slot;
         b.incline_side = s.side;
         b.left_angle = b.right_angle = s.angle;
         b.fixed_on_support = k.start == Start::fixed ? 1 : 0;
         b.inelasticity = 1 - k.elasticity;
-        b.vx0 = s.vx + unit.x * k.speed;
-        b.vy0 = unit.y * k.speed;
+        b.vx0 = s.vx + unit.x * k.speed + face.outward.x * k.thrown;
+        b.vy0 = unit.y * k.speed + face.outward.y * k.thrown;
         out.sliders.push_back(slot);
+        out.slider_support.push_back(support_slot);
         place_slider_on_support(lab.e, slot, -1); // as the editor puts it down
     }
     if (s.ball.start != BallStart::none) {
         const Vec2 touching = face.start + face.along * s.ball.along + face.outward * s.ball.radius;
         const bool resting = s.ball.start == BallStart::resting;
-        out.ball = lab.ball(touching.x, touching.y + (resting ? 0 : s.ball.drop), resting ? s.vx : 0, 0, s.ball.mass,
-                            s.ball.radius);
-        lab.body(out.ball).inelasticity = 1 - s.ball.elasticity;
+        const int ball = lab.ball(touching.x, touching.y + (resting ? 0 : s.ball.drop), resting ? s.vx : 0, 0,
+                                  s.ball.mass, s.ball.radius);
+        lab.body(ball).inelasticity = 1 - s.ball.elasticity;
     }
+    for (std::size_t k = 0; k < s.beside.size(); ++k) build(s.beside[k], out, x + 20 * static_cast<double>(k + 1));
 }
 
 double energy(const Lab& lab) {
     double e = 0;
     for (const Body& b : lab.e.bodies) e += 0.5 * b.mass * (b.vx * b.vx + b.vy * b.vy) + b.mass * g * b.y;
     return e;
+}
+
+/// The scene and the supports beside it, each once.
+std::vector<const SceneSpec*> supports_of(const SceneSpec& s) {
+    std::vector<const SceneSpec*> all{&s};
+    for (const SceneSpec& other : s.beside) all.push_back(&other);
+    return all;
 }
 
 double momentum(const Lab& lab) {
@@ -219,23 +249,46 @@ bool over_surface(const Body& b, const Body& support) {
     return geo.base_left + b.length < foot && foot < geo.base_right - b.length;
 }
 
-constexpr double run_time = 0.6;          // s
+constexpr double run_time = 2;            // s
 constexpr double energy_tolerance = 1e-9; // of the scene's energy scale, over the whole run
 constexpr double momentum_tolerance = 1e-9;
 constexpr double surface_tolerance = 1e-8; // m
 
 // Under the sanitizers a step takes some twenty times as long: the first of the same scenes there.
 #if defined(__SANITIZE_ADDRESS__)
-constexpr int random_scenes = 750;
+constexpr int random_scenes = 250;
 #elif defined(__has_feature)
 #if __has_feature(address_sanitizer)
-constexpr int random_scenes = 750;
+constexpr int random_scenes = 250;
 #else
 constexpr int random_scenes = 3000;
 #endif
 #else
 constexpr int random_scenes = 3000;
 #endif
+
+/// Whether static friction alone keeps the sliders at rest on incline `s` standing still there, as
+/// the scene starts, and the slope with them: it stands still (heavy, disabled, or held by its floor's
+/// friction against the push of those sliding down it) and nothing else moves on it.
+bool still_slope(const SceneSpec& s) {
+    if (!s.incline || s.vx != 0 || s.ball.start != BallStart::none) return false;
+    for (const SliderSpec& k : s.sliders) {
+        if (k.start != Start::at_rest || k.thrown > 0) return false;
+    }
+    if (!s.enabled || s.mass >= 1000) return true;
+    const double theta = s.angle * std::numbers::pi / 180;
+    const double sin_t = std::sin(theta), cos_t = std::cos(theta), mu = s.slider_friction;
+    if (std::tan(theta) <= mu) return true; // all held: nothing pushes it along the floor
+    // Each slides down with N = m g cos θ: it pushes the incline along the floor by N (sin θ − μ cos θ)
+    // and onto it by N (cos θ + μ sin θ).
+    double push = 0, load = s.mass * g;
+    for (const SliderSpec& k : s.sliders) {
+        const double normal = k.mass * g * cos_t;
+        push += normal * (sin_t - mu * cos_t);
+        load += normal * (cos_t + mu * sin_t);
+    }
+    return push * 1.05 < s.floor_friction * load;
+}
 
 /// Runs the scene and returns the first law it breaks, with the time and the numbers, or "".
 std::string broken_law(const SceneSpec& s) {
@@ -243,7 +296,6 @@ std::string broken_law(const SceneSpec& s) {
     build(s, built);
     Lab& lab = built.lab;
     lab.start();
-    const Body& support = lab.body(built.support);
     double scale = 0, momentum_scale = 0;
     for (const Body& b : lab.e.bodies) {
         const double speed = std::hypot(b.vx, b.vy) + g * run_time;
@@ -253,7 +305,11 @@ std::string broken_law(const SceneSpec& s) {
     const double e0 = energy(lab);
     const double p0 = momentum(lab);
     double e_low = e0;
-    const bool smooth_floor = s.floor_friction == 0;
+    // Along smooth floors, with no support put back in place every step, the bodies keep their momentum.
+    bool free_along_floor = true;
+    for (const SceneSpec* support : supports_of(s)) {
+        free_along_floor = free_along_floor && support->floor_friction == 0 && support->enabled;
+    }
     std::ostringstream o;
     o.precision(17);
     const auto report = [&](const std::string& law) {
@@ -262,15 +318,6 @@ std::string broken_law(const SceneSpec& s) {
         r << law << " at t " << lab.t() << ": " << o.str() << "\n" << describe(s);
         return r.str();
     };
-    // Which sliders start at rest on a slope that cannot move under them.
-    const double theta = s.angle * std::numbers::pi / 180;
-    // Which sliders start at rest on a slope that cannot move under them: that of a heavy incline, or
-    // of a free one that nothing moves, all its sliders at rest where friction holds them.
-    const double theta_tan = std::tan(theta);
-    const bool heavy_slope = s.incline && s.mass >= 1000 && s.vx == 0;
-    const bool held_still =
-        s.incline && s.vx == 0 && theta_tan * 1.05 < s.slider_friction &&
-        std::all_of(s.sliders.begin(), s.sliders.end(), [](const SliderSpec& k) { return k.start == Start::at_rest; });
     std::string broken;
     lab.run_while(
         [&] {
@@ -289,13 +336,14 @@ std::string broken_law(const SceneSpec& s) {
                 return false;
             }
             e_low = std::min(e_low, e);
-            if (smooth_floor && std::fabs(momentum(lab) - p0) > momentum_tolerance * momentum_scale) {
+            if (free_along_floor && std::fabs(momentum(lab) - p0) > momentum_tolerance * momentum_scale) {
                 o << "horizontal momentum " << momentum(lab) << " from " << p0 << " kg m/s";
                 broken = report("momentum along a smooth floor");
                 return false;
             }
-            for (const int k : built.sliders) {
-                const Body& b = lab.body(k);
+            for (std::size_t k = 0; k < built.sliders.size(); ++k) {
+                const Body& b = lab.body(built.sliders[k]);
+                const Body& support = lab.body(built.slider_support[k]);
                 const double above = height_above_surface(b, support);
                 const bool on = b.support_state != SupportState::off;
                 if ((on && std::fabs(above) > surface_tolerance) ||
@@ -310,23 +358,30 @@ std::string broken_law(const SceneSpec& s) {
         },
         run_time);
     if (!broken.empty()) return broken;
-    if ((heavy_slope || held_still) && s.ball.start == BallStart::none) {
-        for (std::size_t k = 0; k < built.sliders.size(); ++k) {
-            if (s.sliders[k].start != Start::at_rest) continue;
-            const Body& b = lab.body(built.sliders[k]);
-            const double speed = std::hypot(b.vx - support.vx, b.vy);
-            const double steep = theta_tan / s.slider_friction; // > 1: steeper than friction holds
-            if (heavy_slope && steep > 1.05 && speed < 1e-3) {
-                o << b.name << " at " << speed << " m/s, slope " << theta_tan << " against friction "
-                  << s.slider_friction;
-                return report("a slider at rest on a steep slope did not slide");
-            }
-            if (steep < 1 / 1.05 && speed > 1e-9) {
-                o << b.name << " at " << speed << " m/s, slope " << theta_tan << " against friction "
-                  << s.slider_friction;
-                return report("a slider at rest on a gentle slope slid");
+    // Sliders at rest on a slope that stands still: those on one steeper than their friction angle
+    // slide, those on a gentler one stay.
+    std::size_t first = 0; // its first slider among all
+    for (const SceneSpec* support : supports_of(s)) {
+        const std::size_t count = support->sliders.size();
+        if (still_slope(*support)) {
+            const double slope = std::tan(support->angle * std::numbers::pi / 180);
+            const double steep = slope / support->slider_friction; // > 1: steeper than friction holds
+            for (std::size_t k = 0; k < count; ++k) {
+                const Body& b = lab.body(built.sliders[first + k]);
+                const double speed = std::hypot(b.vx - lab.body(built.slider_support[first + k]).vx, b.vy);
+                if (steep > 1.05 && speed < 1e-3) {
+                    o << b.name << " at " << speed << " m/s, slope " << slope << " against friction "
+                      << support->slider_friction;
+                    return report("a slider at rest on a steep slope did not slide");
+                }
+                if (steep < 1 / 1.05 && speed > 1e-9) {
+                    o << b.name << " at " << speed << " m/s, slope " << slope << " against friction "
+                      << support->slider_friction;
+                    return report("a slider at rest on a gentle slope slid");
+                }
             }
         }
+        first += count;
     }
     return "";
 }
@@ -484,6 +539,74 @@ std::vector<SceneSpec> first_broken_scenes() {
         s.incline = false, s.mass = 0.145, s.width = 7.5, s.floor_friction = 0.86, s.slider_friction = 0.33;
         s.vx = -1.85;
         s.sliders.push_back({8.8, 0.4, 0.26, 0.24, Start::sent, 3.76, 0.25});
+        scenes.push_back(s);
+    }
+    {
+        // A light sliding slider strikes a heavy one that friction holds on a very light plank: struck
+        // loose, the heavy one slides on a plank whose last acceleration never held its friction.
+        SceneSpec s;
+        s.incline = false, s.mass = 0.47648289032247554, s.width = 5.1144874630339618, s.slider_friction = 1,
+        s.collisions = true;
+        s.sliders.push_back({0.15562702443648702, 0.48464094094921306, 0.23604401336727154, 0.43418269588634439,
+                             Start::sent, 1.5373348815485448, 0.029466670226682312});
+        s.sliders.push_back({8.224228019415829, 0.21709882112469836, 0.34936650005517605, 0.65029968632025215,
+                             Start::sent, -3.6174154493433486, 0.57285665559544419});
+        scenes.push_back(s);
+    }
+    {
+        // A heavy slider sent slowly over a very light plank on a floor of little friction, with a ball
+        // dropped on the plank.
+        SceneSpec s;
+        s.incline = false, s.mass = 0.050478283044058297, s.width = 4.9369193239360962,
+        s.floor_friction = 0.029107640197359341, s.slider_friction = 0.31741382509179983;
+        s.sliders.push_back({2.9386265434229983, 0.38910620572914317, 0.36386782486528602, 0.64646754011178276,
+                             Start::sent, -0.11852863198984931, 0.13214932498499751});
+        s.ball = {BallStart::dropped,  0.13361303648625686, 0.099627244540391013,
+                  0.75897270227964531, 0.66119769830068742, 0.95557247752033081};
+        scenes.push_back(s);
+    }
+    {
+        // Two sliders, one sent up, on a very light incline on a smooth floor, with strong friction:
+        // the one at rest cannot be held as the other drives the incline, and slides.
+        SceneSpec s;
+        s.mass = 0.051005706188626217, s.width = 5.2040793950779864, s.angle = 12.814803925158294,
+        s.slider_friction = 1, s.collisions = true;
+        s.sliders.push_back({1.3197640149066183, 0.36217867142249816, 0.33377607946698212, 0.33296264266417674,
+                             Start::sent, 1.0083668982900811, 0.186425989438921});
+        s.sliders.push_back({0.56262860943026438, 0.31079857368962649, 0.44767003583352655, 0.69864273860605242,
+                             Start::at_rest, 0, 0.22296374706257635});
+        scenes.push_back(s);
+    }
+    {
+        // A heavy slider sent back over a smooth, very light plank that the floor's friction stops:
+        // the plank's own slowing turns their relative motion, which no friction catches.
+        SceneSpec s;
+        s.incline = false, s.mass = 0.307, s.width = 5.66, s.floor_friction = 0.4465, s.vx = 1.0176;
+        s.sliders.push_back({9.47, 0.49, 0.27, 0.63, Start::sent, -1.25, 1});
+        scenes.push_back(s);
+    }
+    {
+        // Three sliders on a plank, the middle one fixed on it, one held by friction: the one that strikes
+        // the fixed one strikes the plank with all it carries.
+        SceneSpec s;
+        s.incline = false, s.mass = 1.017259284063285, s.width = 4.113206547856457;
+        s.slider_friction = 0.87181035227299863, s.vx = -1.2128022377849272, s.collisions = true;
+        s.sliders.push_back({0.99406803664398047, 0.31410146087999202, 0.45186521704368021, 0.23916172392553653,
+                             Start::at_rest, 0, 0.5264375926593321});
+        s.sliders.push_back({0.5634697114174565, 0.57231663643604325, 0.29810314738140348, 0.53852074807820194,
+                             Start::fixed, 0, 0.41785326515595156});
+        s.sliders.push_back({0.16838038072453126, 0.5178754481396215, 0.34291878586815905, 0.6832586497651526,
+                             Start::sent, -2.6057259433407989, 0.79208209405952934});
+        scenes.push_back(s);
+    }
+    {
+        // A heavy slider sent down the rough slope of a light incline on a smooth floor, its friction
+        // nearly cancelling the incline's inertia: it left the slope's toe with energy it never had.
+        SceneSpec s;
+        s.mass = 0.55944068854500362, s.width = 4.4116184035720671, s.angle = 16.25592013886488, s.side = 1;
+        s.slider_friction = 0.64227327210240936;
+        s.sliders.push_back({5.8467147647143625, 0.4931255685532715, 0.37139701331893027, 0.32089181040077558,
+                             Start::sent, -3.2604490961498858, 0.7523179514441346});
         scenes.push_back(s);
     }
     return scenes;

@@ -263,6 +263,33 @@ TEST(PlankContact, ACaughtBlockAndItsPlankGoOnAtTheSpeedThatKeepsTheirMomentum) 
     }
 }
 
+TEST(PlankContact, ABlockSlidingOnALightPlankIsCaughtEightStepsBeforeTheirSpeedsMeet) {
+    // 5 kg sent at 2 m/s over a 0.5 kg plank on a smooth floor, μ 0.5: friction slows their relative
+    // motion by μ m g (1/m + 1/M) = 53.9 m/s². The look-ahead catches the block once eight steps of
+    // that would turn it, so as a step begins less than eight (nine, by the second force pass) steps'
+    // change apart, and never more than seven steps' too early.
+    Lab lab;
+    const int plank = lab.block(BodyKind::plank, 0, 0, 20, 0.1, 0.5);
+    lab.body(plank).slider_friction = 0.5;
+    const int block = lab.block(BodyKind::slider, 0, 0.1, 0.2, 0.1, 5);
+    lab.body(block).support_slot = plank;
+    lab.body(block).vx0 = 2;
+    lab.start();
+    const double dt = lab.e.settings.time_step;
+    const double closing = 0.5 * 5 * g * (1.0 / 5 + 1.0 / 0.5);
+    double relative = 0;
+    lab.run_while(
+        [&] {
+            if (lab.body(block).support_state == SupportState::held) return false;
+            relative = lab.body(block).vx - lab.body(plank).vx;
+            return true;
+        },
+        1);
+    ASSERT_EQ(lab.body(block).support_state, SupportState::held);
+    EXPECT_LT(relative, 9 * closing * dt + 1e-9);
+    EXPECT_GT(relative, 7 * closing * dt - 1e-9);
+}
+
 TEST(PlankContact, ABlockPushedBackOverItsPlankKeepsTheMomentumThePushGives) {
     // The 1 kg block moves 1 mm/s ahead of the 2 kg plank when 100 N push it back: its motion relative
     // to the plank turns within the first step, where it feels no friction in one force pass. The
@@ -294,6 +321,26 @@ TEST(PlankContact, APlankOrInclineOnASmoothFloorTurnsUnderAForceWithoutStopping)
         lab.run_until(0.1);
         EXPECT_NEAR(lab.body(support).vx, 0.0012 - 5 * lab.t(), 1e-12) << static_cast<int>(kind);
     }
+}
+
+TEST(PlankContact, APlankOrInclineStoppedByTheFloorStandsWhereItsSlideEnds) {
+    // 2 kg at 1 m/s on a floor of μ 0.5 slows at 4.9 m/s² and stops after 1 / 9.8 m, within a step:
+    // it moves until the moment it stops, the plank as the incline. The stop may come a step early,
+    // as the second force pass finds it from the predictor's velocity: μ g dt² short at most.
+    std::vector<double> ends;
+    for (const BodyKind kind : {BodyKind::plank, BodyKind::incline}) {
+        Lab lab;
+        const int support = lab.block(kind, 0, 0, 4, kind == BodyKind::plank ? 0.1 : 2, 2);
+        lab.body(support).left_angle = lab.body(support).right_angle = 30;
+        lab.body(support).ground_friction = 0.5;
+        lab.body(support).vx0 = 1;
+        lab.start();
+        lab.run_until(0.3);
+        EXPECT_EQ(lab.body(support).vx, 0) << static_cast<int>(kind);
+        EXPECT_NEAR(lab.body(support).x, 1 / (2 * 0.5 * g), 0.5 * g * 0.0005 * 0.0005) << static_cast<int>(kind);
+        ends.push_back(lab.body(support).x);
+    }
+    EXPECT_EQ(ends[0], ends[1]);
 }
 
 TEST(PlankContact, ABlockFixedOnADisabledPlankIsAWall) {
@@ -448,6 +495,32 @@ TEST(InclineContact, BlocksSlowedOnAFreeInclineAreCaughtAtTheSpeedThatKeepsTheMo
             }
         }
     }
+}
+
+TEST(InclineContact, ABlockSentUpASteepSlopeTurnsAndSlidesDown) {
+    // 1 kg sent up the 30° slope of a 2 kg free wedge, μ 0.3 below tan 30°: its weight turns it, which
+    // friction never could, so it is never caught, and it slides down at g (sin θ − μ cos θ) relative
+    // to the wedge's slope, the two keeping their momentum along the smooth floor.
+    Lab lab;
+    const double theta = 30 * pi / 180;
+    const int incline = wedge_on_floor(lab, 2);
+    lab.body(incline).slider_friction = 0.3;
+    const int block = block_on_slope(lab, incline, -0.5);
+    lab.body(block).vx0 = std::cos(theta);
+    lab.body(block).vy0 = std::sin(theta);
+    lab.start();
+    const double momentum = lab.body(block).vx;
+    bool ever_held = false;
+    lab.run_while(
+        [&] {
+            ever_held = ever_held || lab.body(block).support_state == SupportState::held;
+            return true;
+        },
+        0.6);
+    EXPECT_FALSE(ever_held);
+    EXPECT_EQ(lab.body(block).support_state, SupportState::sliding);
+    EXPECT_LT(lab.body(block).vy, -0.1);
+    EXPECT_NEAR(lab.body(block).vx + 2 * lab.body(incline).vx, momentum, 1e-9);
 }
 
 TEST(InclineContact, TwoBlocksOnAFreeFrictionlessWedgePushItAsOneOfTheirSummedMass) {
