@@ -33,14 +33,14 @@ void for_each_connecting_rod_on(Step& step, int i, Act act) {
 
 } // namespace
 
-void share_midway_gain(Step& step, int self_slot, int other_slot, Vec2 toward_other, double reach) {
+void share_midway_gain(Step& step, int self_slot, int other_slot, Vec2 toward_other, double reach, MidwayChange kind) {
     const Body& other = step.body(other_slot);
     const Vec2 outward = -toward_other;
     // The link turns with the ends' relative motion: a motion they share, as in a fall, turns nothing.
     const Vec2 start_v = step.scratch.start_velocity;
     const Vec2 start = start_v - Vec2{other.step_vx, other.step_vy};
     const Vec2 now = link_velocity(step, self_slot) - link_velocity(step, other_slot);
-    const Vec2 change = link_velocity(step, self_slot) - start_v;
+    const Vec2 change = kind == MidwayChange::relative ? now - start : link_velocity(step, self_slot) - start_v;
     const double gain = midway_gain(change, start, now, outward, reach, step.dt);
     split_relative_change(step, self_slot, other_slot, perpendicular(outward) * -gain, LinkChange::impulse);
 }

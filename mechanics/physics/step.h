@@ -252,7 +252,11 @@ void turn_with_swing(Step& step, Body& b, Vec2 centre);
 /// The midway gain of body `self` (the body in hand) swinging about the other end of a direct string
 /// or rod, `reach` away along unit vector `toward_other`, shared by the two ends in inverse proportion
 /// to their masses so that their momentum stays.
-void share_midway_gain(Step& step, int self, int other, Vec2 toward_other, double reach);
+/// The change is the body in hand's own, or the change of the two ends' relative velocity once both
+/// have taken their step.
+enum class MidwayChange { own, relative };
+void share_midway_gain(Step& step, int self, int other, Vec2 toward_other, double reach,
+                       MidwayChange kind = MidwayChange::own);
 /// Turns the velocity of body `other` relative to the body in hand, `self`, through the angle their
 /// link turned in the step, about their common centre of mass, whose velocity stays.
 void turn_pair(Step& step, int self, int other);
@@ -276,9 +280,10 @@ void add_link_impulse(Step& step, int slot, Vec2 change);
 /// Adds `change` to the velocity of body `slot`, the other end of a link of the body in hand, as the
 /// link's turn at the end of the step.
 void add_link_turn(Step& step, int slot, Vec2 change);
-/// Turns the velocities of the ends of every taut direct connecting string on body i with the
-/// string, as far as body i's own move turned it.
-void turn_connecting_strings(Step& step, int i);
+/// Once both ends of a taut direct connecting string on body i have moved: turns their velocities
+/// with the string and pulls it back to its length (to 0.1 % of it in a step in which its velocity
+/// rule did not act).
+void hold_direct_strings(Step& step, int i);
 
 // Straight tracks and the faces of planks and inclines (straight_tracks.cpp).
 bool on_straight_track(Step& step, int i);

@@ -60,15 +60,34 @@ double energy(Lab& lab, double lowest) {
     return sum;
 }
 
-/// A 1 kg ball on a 1 m connecting rod from a ball of 1000 t, with no weight, pulled down by a steady
-/// 9.8 N: a pendulum whose suspension is a body.
-void pendulum_on_a_body(Lab& lab) {
+/// A 1 kg ball on a 1 m connecting rod or string from a ball of 1000 t, with no weight, pulled down by
+/// a steady 9.8 N: a pendulum whose suspension is a body.
+void pendulum_on_a_body(Lab& lab, Link link) {
     lab.e.settings.kernel_switches[switch_gravity] = 0;
     const double angle = 25 * pi / 180;
     lab.ball(0, 0, 0, 0, 1e6);
     lab.ball(std::sin(angle), -std::cos(angle));
     lab.body(1).applied_fy = -9.8;
-    lab.add(lab.e.fields.connecting_rods, KindCode::connecting_rod, {.body_a = 0, .body_b = 1, .in_use = 1});
+    if (link == Link::connecting_string) {
+        lab.add(lab.e.fields.connecting_strings, KindCode::connecting_string, {.body_a = 0, .body_b = 1, .in_use = 1});
+    } else {
+        lab.add(lab.e.fields.connecting_rods, KindCode::connecting_rod, {.body_a = 0, .body_b = 1, .in_use = 1});
+    }
+}
+
+/// A 1 kg pendulum 1 m below a pulley at (0, 0), let go at 25°; its string runs level over the pulley
+/// to a 1000 kg ball resting on a level track 2 m away, held back by a steady 9.8 N.
+void pendulum_below_a_pulley(Lab& lab) {
+    const double angle = 25 * pi / 180;
+    lab.track(-10, -0.05, 10, -0.05);
+    lab.ball(2, 0, 0, 0, 1000);
+    lab.body(0).applied_fx = 9.8;
+    lab.ball(std::sin(angle), -std::cos(angle));
+    lab.e.pulleys.push_back({1, 0, 0, 0, "滑轮1", ""});
+    ConnectingString string{.body_a = 0, .body_b = 1, .in_use = 1};
+    string.route.pulleys[0] = 0;
+    string.route.pulley_count = 1;
+    lab.add(lab.e.fields.connecting_strings, KindCode::connecting_string, string);
 }
 
 /// The kinetic energy of the bodies' motion about their centre of mass, in J.
@@ -157,13 +176,20 @@ INSTANTIATE_TEST_SUITE_P(
                    [](Lab& lab) { spinning_pair(lab, Link::connecting_rod, 1, 2); }, 0, 60},
         EnergyCase{"SpinningStringPair", "1 kg pair on a 1 m connecting string at 2 rad/s",
                    [](Lab& lab) { spinning_pair(lab, Link::connecting_string, 1, 2); }, 0, 60},
-        EnergyCase{"RodFromAHeavyBall", "1 kg on a 1 m connecting rod from a 1000 t ball", pendulum_on_a_body, -1, 60},
+        EnergyCase{"RodFromAHeavyBall", "1 kg on a 1 m connecting rod from a 1000 t ball",
+                   [](Lab& lab) { pendulum_on_a_body(lab, Link::connecting_rod); }, -1, 60},
+        EnergyCase{"StringFromAHeavyBall", "1 kg on a 1 m connecting string from a 1000 t ball",
+                   [](Lab& lab) { pendulum_on_a_body(lab, Link::connecting_string); }, -1, 60},
+        EnergyCase{"BelowAPulley", "1 kg below a pulley, its string's other end a 1000 kg ball on a track",
+                   pendulum_below_a_pulley, -1, 60},
         EnergyCase{"FallingRodPair", "1 kg pair on a 1 m connecting rod at 2 rad/s, let fall",
                    [](Lab& lab) { spinning_pair(lab, Link::connecting_rod, 1, 2, true); }, 0, 1.5, true},
         EnergyCase{"ThrownRodPair", "1 kg pair on a 1 m connecting rod at 2 rad/s, thrown up at 10 m/s",
                    [](Lab& lab) { spinning_pair(lab, Link::connecting_rod, 1, 2, true, 10); }, 0, 2.5, true},
         EnergyCase{"ThrownUnequalRodPair", "4 kg and 1 kg on a 1 m connecting rod at 2 rad/s, thrown up",
                    [](Lab& lab) { spinning_pair(lab, Link::connecting_rod, 1, 2, true, 10, 4, 1); }, 0, 3, true},
+        EnergyCase{"FallingUnequalStringPair", "4 kg and 1 kg on a 1 m connecting string at 8 rad/s, let fall",
+                   [](Lab& lab) { spinning_pair(lab, Link::connecting_string, 1, 8, true, 0, 4, 1); }, 0, 3, true},
         EnergyCase{"StringAndRod", "0.2 kg on a 0.8 m hanging rod and string from one point at 25°",
                    [](Lab& lab) { doubly_held(lab, KindCode::hanging_string); }, -0.8, 60},
         EnergyCase{"RodOnAnArc", "0.2 kg on a 0.8 m hanging rod and an arc track of its circle at 25°",
