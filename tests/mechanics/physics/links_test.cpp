@@ -166,14 +166,22 @@ TEST(ConnectingString, ABallSwingingBelowAPulleyDrawsItselfDownAndTheBallOverThe
     string.route.pulley_count = 2;
     lab.add(lab.e.fields.connecting_strings, KindCode::connecting_string, string);
     lab.start();
-    lab.run_until(3);
+    const double length = 2 + std::cos(angle);
+    double longest = 0;
+    lab.run_while(
+        [&] {
+            const Body& a = lab.body(swinging);
+            const Body& b = lab.body(still);
+            longest = std::max(longest, std::hypot(a.x + 0.5, a.y) + 1 + std::hypot(b.x - 0.5, b.y));
+            return true;
+        },
+        3);
     const double risen = lab.body(still).y + std::cos(angle);
     EXPECT_GT(risen, 0.3);
     EXPECT_LT(risen, 0.8);
     EXPECT_NEAR(lab.body(still).x, 0.5, 1e-9);
-    const double path = std::hypot(lab.body(swinging).x + 0.5, lab.body(swinging).y) + 1 + std::cos(angle) - risen;
-    // Between two balls the velocity rule alone holds the string; an end that swings lets it out a hair.
-    EXPECT_NEAR(path, 2 + std::cos(angle), 0.002 * path);
+    // The string may run out by no more than the 0.1 % its position rule leaves.
+    EXPECT_LE(longest, length * 1.001 + 1e-12) << (longest / length - 1);
 }
 
 /// The constraint-force split alone, for a ball at rest with a given resultant.
