@@ -87,8 +87,6 @@ void routed_string_velocity(Step& step, int i, const ConnectingString& string, d
     step.scratch.string_velocity_applied = true;
 }
 
-bool on_a_track(Step& step, int slot) { return on_straight_track(step, slot) || on_arc_track(step, slot); }
-
 void move_by(Step& step, int slot, Vec2 shift) {
     Body& b = step.body(slot);
     set_position(b, position(b) + shift);
@@ -107,7 +105,7 @@ void pull_direct_string(Step& step, int i, int other, double length_, double tol
     const Vec2 toward = heading_unit(span);
     const double total = a.working_mass + c.working_mass;
     move_by(step, i, toward * (excess * c.working_mass / total));
-    if (!on_a_track(step, other)) move_by(step, other, toward * -(excess * a.working_mass / total));
+    if (!link_end_on_track(step, other)) move_by(step, other, toward * -(excess * a.working_mass / total));
 }
 
 /// Pulls an overstretched string over pulleys back to its length; lengthenings up to `tolerance` of
@@ -130,10 +128,10 @@ void string_position(Step& step, int i, double tolerance) {
         const Vec2 b_shift = b_toward * (excess * a.working_mass / total);
         if (end_a == i) {
             move_by(step, end_a, a_shift);
-            if (!on_a_track(step, end_b)) move_by(step, end_b, b_shift);
+            if (!link_end_on_track(step, end_b)) move_by(step, end_b, b_shift);
         } else {
             move_by(step, end_b, b_shift);
-            if (!on_a_track(step, end_a)) move_by(step, end_a, a_shift);
+            if (!link_end_on_track(step, end_a)) move_by(step, end_a, a_shift);
         }
     });
 }
@@ -181,7 +179,7 @@ void hold_direct_strings(Step& step, int i) {
         if (j < step.scene.positioned_connecting_strings) {
             const bool held = step.scratch.string_velocity_applied;
             pull_direct_string(step, i, other, string.length, held ? 0 : 0.001);
-            if (held && step.body(i).kind == BodyKind::ball && on_a_track(step, i)) {
+            if (held && step.body(i).kind == BodyKind::ball && link_end_on_track(step, i)) {
                 pull_direct_string(step, i, other, string.length, 0);
             }
         }

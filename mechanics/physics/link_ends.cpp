@@ -12,8 +12,10 @@ namespace mechanics {
 
 namespace {
 
-/// The direction along which body `slot` is held, when something holds it so, as it stands.
-bool find_hold(Step& step, int slot, Vec2& along) {
+/// The direction along which body `slot` is held, when something holds it so, as it stands, and
+/// whether what holds it is a straight or arc track.
+bool find_hold(Step& step, int slot, Vec2& along, bool& on_track) {
+    on_track = false;
     const Body& b = step.body(slot);
     if (b.kind == BodyKind::slider) {
         if (b.support_state == SupportState::off || b.support_slot < 0 || b.support_slot >= step.scene.body_count) {
@@ -29,9 +31,13 @@ bool find_hold(Step& step, int slot, Vec2& along) {
         const Surface& track = step.scene.tracks[static_cast<std::size_t>(row)];
         if (!touches(track, position(b), b.radius)) continue;
         along = track.tangent;
+        on_track = true;
         return true;
     }
-    if (arc_track_tangent(step, slot, along)) return true;
+    if (arc_track_tangent(step, slot, along)) {
+        on_track = true;
+        return true;
+    }
     for (const int s : step.scene.supports) {
         const Body& support = step.body(s);
         // Only near a support can a ball touch its face; most are far, and a face takes a division,
@@ -49,21 +55,32 @@ bool find_hold(Step& step, int slot, Vec2& along) {
     return false;
 }
 
-/// The same, found once a step: a body that something holds at the first link rule that meets it
-/// counts as held all through the step.
-bool held_along(Step& step, int slot, Vec2& along) {
+/// Finds once a step what holds body `slot`: a body that something holds at the first link rule that
+/// meets it counts as held all through the step.
+void find_hold_once(Step& step, int slot) {
     StepScratch& s = step.scratch;
     const auto k = static_cast<std::size_t>(slot);
-    if (s.hold[k] == Hold::unknown) {
-        Vec2 found;
-        s.hold[k] = find_hold(step, slot, found) ? Hold::held : Hold::free;
-        s.hold_along[k] = found;
-    }
-    along = s.hold_along[k];
-    return s.hold[k] == Hold::held;
+    if (s.hold[k] != Hold::unknown) return;
+    Vec2 found;
+    bool on_track = false;
+    s.hold[k] = find_hold(step, slot, found, on_track) ? Hold::held : Hold::free;
+    s.hold_along[k] = found;
+    s.hold_on_track[k] = on_track;
+}
+
+bool held_along(Step& step, int slot, Vec2& along) {
+    find_hold_once(step, slot);
+    const auto k = static_cast<std::size_t>(slot);
+    along = step.scratch.hold_along[k];
+    return step.scratch.hold[k] == Hold::held;
 }
 
 } // namespace
+
+bool link_end_on_track(Step& step, int slot) {
+    find_hold_once(step, slot);
+    return step.scratch.hold_on_track[static_cast<std::size_t>(slot)];
+}
 
 Vec2 link_velocity(Step& step, int slot) {
     const Body& b = step.body(slot);

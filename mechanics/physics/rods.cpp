@@ -97,7 +97,7 @@ void connecting_rod_position(Step& step, int i) {
             set_position(a, position(a) + radial * (stretch * b.working_mass / total));
             release_from_support(a);
             // An end resting on a track stays where it is.
-            if (!on_straight_track(step, other) && !on_arc_track(step, other)) {
+            if (!link_end_on_track(step, other)) {
                 set_position(b, position(b) - radial * (stretch * a.working_mass / total));
                 release_from_support(b);
                 note_moved(step, other);

@@ -41,6 +41,7 @@ struct StepScratch {
     std::array<bool, body_capacity> stepped{};       // by slot: the body has taken its step
     std::array<Hold, body_capacity> hold{};          // by slot
     std::array<Vec2, body_capacity> hold_along{};    // by slot: the unit direction of a hold
+    std::array<bool, body_capacity> hold_on_track{}; // by slot: the hold is a straight or arc track
     // By incline slot: the acceleration along the ground that its sliders' normal forces are found with.
     std::array<double, body_capacity> incline_acceleration{}; // m/s²
     std::array<int, body_capacity> incline_face_of{}; // by ball slot: the incline it runs on in its last pass, or −1
@@ -265,6 +266,9 @@ Vec2 link_start_of(const Step& step, int slot);
 /// Whether the link from the body in hand to body `other` turns in this rule: once both ends have
 /// taken their step, as the second does, or at once when the other end runs no link rules.
 bool link_turns_now(const Step& step, int other);
+/// Whether body `slot`, an end of a link, rests on a straight or arc track, as the link rules found it
+/// once this step: the other end's position rule leaves it where it is.
+bool link_end_on_track(Step& step, int slot);
 /// The velocity of body `slot` as a link meets it: along its hold when something holds it.
 Vec2 link_velocity(Step& step, int slot);
 /// Whether a change of velocity a link gives an end is an impulse within the step or the link's turn
