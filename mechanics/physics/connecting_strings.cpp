@@ -67,9 +67,13 @@ void routed_string_velocity(Step& step, int i, const ConnectingString& string, d
     Body& a = step.body(end_a);
     Body& b = step.body(end_b);
     const PulleyRoute& route = string.route;
-    if (path_length(step, string, position(a), position(b)) < length_) return;
-    const Vec2 to_first = heading_unit(pulley_at(step, route, 0) - position(a));
-    const Vec2 to_last = heading_unit(pulley_at(step, route, route.pulley_count - 1) - position(b));
+    // From where each end began the step: an end that has stepped already and came toward its pulley
+    // would make the string look slack, and the other end's weight in its step would not reach it.
+    const Vec2 start_a = link_start_of(step, end_a);
+    const Vec2 start_b = link_start_of(step, end_b);
+    if (path_length(step, string, start_a, start_b) < length_ * (1 - 1e-12)) return;
+    const Vec2 to_first = heading_unit(pulley_at(step, route, 0) - start_a);
+    const Vec2 to_last = heading_unit(pulley_at(step, route, route.pulley_count - 1) - start_b);
     const double a_r = dot(velocity(a), to_first); // speed toward its pulley
     const double b_r = dot(velocity(b), to_last);
     if (a_r + b_r > 0) return; // both ends together shorten the path
@@ -109,13 +113,16 @@ void pull_direct_string(Step& step, int i, int other, double length_, double tol
 }
 
 /// Pulls an overstretched string over pulleys back to its length; lengthenings up to `tolerance` of
-/// it are left. Direct strings are held once both their ends have moved (hold_direct_strings).
+/// it are left. Direct strings are held by hold_direct_strings.
 void string_position(Step& step, int i, double tolerance) {
     for_each_string_on(step, i, step.scene.positioned_connecting_strings, [&](int j) {
         const ConnectingString& string = string_row(step, j);
         if (string.route.pulley_count == 0) return;
         const int end_a = slot_of(string.body_a);
         const int end_b = slot_of(string.body_b);
+        // Held once both ends have moved: in the first end's step the other still stands where it
+        // began, and pulling it toward its pulley would slacken the string for its own step.
+        if (!link_turns_now(step, end_a == i ? end_b : end_a)) return;
         Body& a = step.body(end_a);
         Body& b = step.body(end_b);
         const PulleyRoute& route = string.route;

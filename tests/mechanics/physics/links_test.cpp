@@ -2,6 +2,7 @@
 
 #include "lab.h"
 
+#include "mechanics/physics/slider_support.h"
 #include "mechanics/physics/step.h"
 
 #include <gtest/gtest.h>
@@ -182,6 +183,56 @@ TEST(ConnectingString, ABallSwingingBelowAPulleyDrawsItselfDownAndTheBallOverThe
     EXPECT_NEAR(lab.body(still).x, 0.5, 1e-9);
     // The string may run out by no more than the 0.1 % its position rule leaves.
     EXPECT_LE(longest, length * 1.001 + 1e-12) << (longest / length - 1);
+}
+
+TEST(ConnectingString, ABlockDrawnUpASlopeOverAPulleyAndItsHangingBallRunAtOneSpeed) {
+    // A 1 kg block on a smooth or rough 30° slope, drawn up it by a 1 kg ball hanging below a pulley on
+    // the slope's line or above it. The block steps first and moves toward its pulley; the ball's own
+    // weight in its step must still reach the block, so that the string does not run out.
+    const double theta = 30 * std::numbers::pi / 180;
+    for (const double mu : {0.0, 0.2}) {
+        for (const double lift : {0.0, 0.3}) {
+            Lab lab;
+            const int incline = lab.block(BodyKind::incline, 0, 0, 4, 4 * std::tan(theta), 10);
+            Body& in = lab.body(incline);
+            in.left_angle = in.right_angle = 30;
+            in.slider_friction = mu;
+            in.ground_friction = 10;
+            const int block = lab.block(BodyKind::slider, 0.3, 0, 0.2, 0.1, 1);
+            lab.body(block).support_slot = incline;
+            lab.body(block).left_angle = lab.body(block).right_angle = 30;
+            place_slider_on_support(lab.e, block, -1, SlopeClamp::within_margin);
+            const Body& b = lab.body(block);
+            const double c = std::cos(theta), s = std::sin(theta);
+            const Vec2 pulley{b.x0 + c - s * lift, b.y0 + s + c * lift};
+            lab.e.pulleys.push_back({1, pulley.x, pulley.y, 0, "滑轮1", ""});
+            const int ball = lab.ball(pulley.x, pulley.y - 1);
+            ConnectingString string{
+                .body_a = static_cast<double>(block), .body_b = static_cast<double>(ball), .in_use = 1};
+            string.route.pulleys = {0};
+            string.route.pulley_count = 1;
+            lab.add(lab.e.fields.connecting_strings, KindCode::connecting_string, string);
+            lab.start();
+            const double length = lab.e.fields.connecting_strings[0].length;
+            double stretch = 0, apart = 0;
+            lab.run_while(
+                [&] {
+                    const Body& a = lab.body(block);
+                    const Body& h = lab.body(ball);
+                    stretch = std::max(stretch, distance(pulley, position(a)) + distance(pulley, position(h)) - length);
+                    const double along = dot(velocity(a), heading_unit(pulley - position(a)));
+                    apart = std::max(apart, std::fabs(-h.vy - along));
+                    return true;
+                },
+                0.5);
+            EXPECT_LT(stretch, 1e-6 * length) << mu << " " << lift;
+            // A pulley off the slope's line pulls the block partly into or off its slope, and the slope
+            // takes that part after the string has shared its speed: there only the length holds.
+            if (lift == 0) {
+                EXPECT_LT(apart, 1e-9) << mu;
+            }
+        }
+    }
 }
 
 /// The constraint-force split alone, for a ball at rest with a given resultant.
