@@ -52,11 +52,13 @@ void direct_string_velocity(Step& step, int i, int other, double length_) {
     const double reach = length(span);
     // A string pulled back to its length last step is taut though rounding may leave it a hair short.
     if (reach < length_ * (1 - 1e-12)) return;
-    const Vec2 radial = heading_unit(span); // from a toward b
-    const double apart = dot(link_velocity(step, other) - link_velocity(step, i), radial);
+    const Vec2 radial = heading_unit(span, reach, 1e-50); // from a toward b
+    const Vec2 self_v = link_velocity(step, i);
+    const Vec2 other_v = link_velocity(step, other);
+    const double apart = dot(other_v - self_v, radial);
     // While the ends approach each other the string goes slack; it must not push them apart.
     if (apart < 0) return;
-    share_midway_gain(step, i, other, radial, reach, MidwayChange::relative); // the radial parts stay
+    share_midway_gain(step, i, other, radial, reach, self_v, other_v, MidwayChange::relative); // the radial parts stay
     split_relative_change(step, i, other, radial * -apart, LinkChange::impulse);
     step.scratch.string_velocity_applied = true;
 }
@@ -104,9 +106,10 @@ void pull_direct_string(Step& step, int i, int other, double length_, double tol
     Body& a = step.body(i);
     Body& c = step.body(other);
     const Vec2 span = position(c) - position(a);
-    const double excess = length(span) - length_;
+    const double reach = length(span);
+    const double excess = reach - length_;
     if (excess <= 0 || tolerance * length_ >= excess) return;
-    const Vec2 toward = heading_unit(span);
+    const Vec2 toward = heading_unit(span, reach, 1e-50);
     const double total = a.working_mass + c.working_mass;
     move_by(step, i, toward * (excess * c.working_mass / total));
     if (!link_end_on_track(step, other)) move_by(step, other, toward * -(excess * a.working_mass / total));

@@ -33,14 +33,15 @@ void for_each_connecting_rod_on(Step& step, int i, Act act) {
 
 } // namespace
 
-void share_midway_gain(Step& step, int self_slot, int other_slot, Vec2 toward_other, double reach, MidwayChange kind) {
+void share_midway_gain(Step& step, int self_slot, int other_slot, Vec2 toward_other, double reach, Vec2 self_v,
+                       Vec2 other_v, MidwayChange kind) {
     const Body& other = step.body(other_slot);
     const Vec2 outward = -toward_other;
     // The link turns with the ends' relative motion: a motion they share, as in a fall, turns nothing.
     const Vec2 start_v = step.scratch.start_velocity;
     const Vec2 start = start_v - Vec2{other.step_vx, other.step_vy};
-    const Vec2 now = link_velocity(step, self_slot) - link_velocity(step, other_slot);
-    const Vec2 change = kind == MidwayChange::relative ? now - start : link_velocity(step, self_slot) - start_v;
+    const Vec2 now = self_v - other_v;
+    const Vec2 change = kind == MidwayChange::relative ? now - start : self_v - start_v;
     const double gain = midway_gain(change, start, now, outward, reach, step.dt);
     split_relative_change(step, self_slot, other_slot, perpendicular(outward) * -gain, LinkChange::impulse);
 }
@@ -77,10 +78,14 @@ void connecting_rod_velocity(Step& step, int i) {
         // The body in hand runs its velocity rules from where it began the step, and meets the other
         // end where it began too.
         const Vec2 span = link_start_of(step, other) - position(a);
-        const Vec2 radial = heading_unit(span);
+        const double reach = length(span);
+        const Vec2 radial = heading_unit(span, reach, 1e-50);
         // The common radial speed: what the ends' motion along the rod differs by goes.
-        const double apart = dot(link_velocity(step, other) - link_velocity(step, i), radial);
-        share_midway_gain(step, i, other, radial, length(span)); // along the rod's tangent: the radial speed stays
+        const Vec2 self_v = link_velocity(step, i);
+        const Vec2 other_v = link_velocity(step, other);
+        const double apart = dot(other_v - self_v, radial);
+        // Along the rod's tangent: the radial speed stays.
+        share_midway_gain(step, i, other, radial, reach, self_v, other_v);
         split_relative_change(step, i, other, radial * -apart, LinkChange::impulse);
     });
 }
@@ -90,9 +95,10 @@ void connecting_rod_position(Step& step, int i) {
         Body& a = step.body(i);
         Body& b = step.body(other);
         const Vec2 span = position(b) - position(a);
-        const double stretch = length(span) - rod.length; // negative while compressed
+        const double reach = length(span);
+        const double stretch = reach - rod.length; // negative while compressed
         if (std::fabs(stretch) > 1e-12) {
-            const Vec2 radial = heading_unit(span);
+            const Vec2 radial = heading_unit(span, reach, 1e-50);
             const double total = a.working_mass + b.working_mass;
             set_position(a, position(a) + radial * (stretch * b.working_mass / total));
             release_from_support(a);

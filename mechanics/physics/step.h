@@ -252,11 +252,12 @@ double midway_gain(Vec2 change, Vec2 start, Vec2 now, Vec2 outward, double radiu
 void turn_with_swing(Step& step, Body& b, Vec2 centre);
 /// The midway gain of body `self` (the body in hand) swinging about the other end of a direct string
 /// or rod, `reach` away along unit vector `toward_other`, shared by the two ends in inverse proportion
-/// to their masses so that their momentum stays.
+/// to their masses so that their momentum stays. `self_v` and `other_v` are the ends' velocities as
+/// the link meets them (link_velocity).
 /// The change is the body in hand's own, or the change of the two ends' relative velocity once both
 /// have taken their step.
 enum class MidwayChange { own, relative };
-void share_midway_gain(Step& step, int self, int other, Vec2 toward_other, double reach,
+void share_midway_gain(Step& step, int self, int other, Vec2 toward_other, double reach, Vec2 self_v, Vec2 other_v,
                        MidwayChange kind = MidwayChange::own);
 /// Turns the velocity of body `other` relative to the body in hand, `self`, through the angle their
 /// link turned in the step, about their common centre of mass, whose velocity stays.
