@@ -110,6 +110,13 @@ void pull_direct_string(Step& step, int i, int other, double length_, double tol
     const double excess = reach - length_;
     if (excess <= 0 || tolerance * length_ >= excess) return;
     const Vec2 toward = heading_unit(span, reach, 1e-50);
+    const LinkShares shares = link_shares(step, i, other, toward * -excess);
+    if (shares.one_end_held) {
+        // The held end moves along its hold by its share, the other end by the rest.
+        move_by(step, i, shares.to_self);
+        move_by(step, other, shares.to_other);
+        return;
+    }
     const double total = a.working_mass + c.working_mass;
     move_by(step, i, toward * (excess * c.working_mass / total));
     if (!link_end_on_track(step, other)) move_by(step, other, toward * -(excess * a.working_mass / total));

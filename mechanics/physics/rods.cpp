@@ -99,12 +99,18 @@ void connecting_rod_position(Step& step, int i) {
         const double stretch = reach - rod.length; // negative while compressed
         if (std::fabs(stretch) > 1e-12) {
             const Vec2 radial = heading_unit(span, reach, 1e-50);
-            const double total = a.working_mass + b.working_mass;
-            set_position(a, position(a) + radial * (stretch * b.working_mass / total));
+            LinkShares shares = link_shares(step, i, other, radial * -stretch);
+            if (!shares.one_end_held) {
+                const double total = a.working_mass + b.working_mass;
+                shares.to_self = radial * (stretch * b.working_mass / total);
+                shares.to_other = radial * -(stretch * a.working_mass / total);
+            }
+            set_position(a, position(a) + shares.to_self);
             release_from_support(a);
-            // An end resting on a track stays where it is.
-            if (!link_end_on_track(step, other)) {
-                set_position(b, position(b) - radial * (stretch * a.working_mass / total));
+            // An end resting on a track stays on it: with the other end free, it moves along it by its
+            // share; else it stays where it is.
+            if (shares.one_end_held || !link_end_on_track(step, other)) {
+                set_position(b, position(b) + shares.to_other);
                 release_from_support(b);
                 note_moved(step, other);
             }

@@ -275,6 +275,16 @@ Vec2 link_velocity(Step& step, int slot);
 /// Whether a change of velocity a link gives an end is an impulse within the step or the link's turn
 /// at its end.
 enum class LinkChange { impulse, turn };
+/// What each end of a link takes of a change `relative` of the velocity or position of body `other`
+/// relative to the body in hand, `self`: in inverse proportion to their masses, so that their momentum
+/// stays; an end held on a track or support moves only along its hold, by the impulse along the
+/// change that makes all of it along that line.
+struct LinkShares {
+    Vec2 to_self{};
+    Vec2 to_other{};
+    bool one_end_held = false;
+};
+LinkShares link_shares(Step& step, int self, int other, Vec2 relative);
 /// Shares a change `relative` of the velocity of body `other` relative to the body in hand, `self`,
 /// between the two with their momentum kept; an end held on a track or support takes only its share
 /// along the hold.

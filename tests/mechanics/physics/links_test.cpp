@@ -111,6 +111,41 @@ TEST(ConnectingLink, AnEndOnALevelTrackStaysOnItWhileItsBobSwings) {
     }
 }
 
+TEST(ConnectingLink, ABallOnALevelTrackRecoilsAsItsBobSwings) {
+    // A 1 kg bob on a 1 m string or rod from a 0.2 kg ball free to run on a smooth level track, let go
+    // at 25°: the link pulls the ball along the track, and with it the bob swings faster than from a
+    // fixed point. At the bottom the horizontal momentum is 0 and the swing's energy is all kinetic,
+    // so the bob runs at √(2 g L (1 − cos 25°) · 0.2 / 1.2) and the ball 5 times as fast the other way.
+    const double angle = 25 * std::numbers::pi / 180;
+    const double bob_speed = std::sqrt(2 * g * (1 - std::cos(angle)) * 0.2 / 1.2);
+    for (const bool rod : {false, true}) {
+        Lab lab;
+        lab.track(-5, -0.05, 5, -0.05);
+        lab.ball(0, 0, 0, 0, 0.2);
+        lab.ball(std::sin(angle), -std::cos(angle));
+        if (rod) {
+            lab.add(lab.e.fields.connecting_rods, KindCode::connecting_rod, {.body_a = 0, .body_b = 1, .in_use = 1});
+        } else {
+            lab.add(lab.e.fields.connecting_strings, KindCode::connecting_string,
+                    {.body_a = 0, .body_b = 1, .in_use = 1});
+        }
+        lab.start();
+        double fastest = 0, ball_at_fastest = 0;
+        lab.run_while(
+            [&] {
+                if (lab.body(1).x < 0) return false; // past the bottom
+                if (-lab.body(1).vx > fastest) {
+                    fastest = -lab.body(1).vx;
+                    ball_at_fastest = lab.body(0).vx;
+                }
+                return true;
+            },
+            1);
+        EXPECT_NEAR(fastest, bob_speed, 0.01 * bob_speed) << (rod ? "rod" : "string");
+        EXPECT_NEAR(ball_at_fastest, 5 * bob_speed, 0.01 * 5 * bob_speed) << (rod ? "rod" : "string");
+    }
+}
+
 TEST(HangingString, ASlackStringLeavesTheBallFreeAndARodDoesNot) {
     for (const KindCode kind : {KindCode::hanging_string, KindCode::hanging_rod}) {
         Lab lab;
