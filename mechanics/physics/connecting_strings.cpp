@@ -55,6 +55,9 @@ void direct_string_velocity(Step& step, int i, int other, double length_) {
     const Vec2 radial = heading_unit(span, reach, 1e-50); // from a toward b
     const Vec2 self_v = link_velocity(step, i);
     const Vec2 other_v = link_velocity(step, other);
+    const HeldLink held = held_link_velocity(step, i, other, radial, reach, self_v, other_v, true);
+    if (held == HeldLink::acted) step.scratch.string_velocity_applied = true;
+    if (held != HeldLink::not_one_held) return;
     const double apart = dot(other_v - self_v, radial);
     // While the ends approach each other the string goes slack; it must not push them apart.
     if (apart < 0) return;
@@ -190,7 +193,13 @@ void hold_direct_strings(Step& step, int i) {
         const Vec2 from = Vec2{b.step_x, b.step_y} - Vec2{a.step_x, a.step_y};
         const Vec2 closing = link_velocity(step, i) - link_velocity(step, other);
         const double approach = dot(closing, from);
-        const bool turns = approach <= 0 || approach * approach <= 1e-18 * dot(closing, closing) * dot(from, from);
+        // With one end held, the velocity rule leaves the relative motion across the link midway
+        // through its turn, a little toward or away along it where it began: the string turns them
+        // when that rule pulled.
+        const bool one_held = link_end_held(step, i) != link_end_held(step, other);
+        const bool turns =
+            one_held ? step.scratch.string_velocity_applied
+                     : approach <= 0 || approach * approach <= 1e-18 * dot(closing, closing) * dot(from, from);
         // A string the velocity rule held this step keeps its length, as a rod does; else it may run
         // out a hair before it is taut enough to act.
         if (j < step.scene.positioned_connecting_strings) {

@@ -108,6 +108,14 @@ void release_from_support(Body& body) {
     }
 }
 
+Vec2 midway_outward(Vec2 start, Vec2 now, Vec2 outward, double radius, double dt) {
+    if (!(radius > 0)) return outward;
+    const Vec2 across = perpendicular(outward);
+    const double rate = dot(start + now, across) / 2 * dt / radius; // tan δ, as below
+    const double half = rate / (1 + std::sqrt(1 + rate * rate));
+    return (outward + across * half) * (1 / std::sqrt(1 + half * half));
+}
+
 double midway_gain(Vec2 change, Vec2 start, Vec2 now, Vec2 outward, double radius, double dt) {
     if (!(radius > 0)) return 0;
     const Vec2 across = perpendicular(outward);

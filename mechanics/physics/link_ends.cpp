@@ -77,6 +77,11 @@ bool held_along(Step& step, int slot, Vec2& along) {
 
 } // namespace
 
+bool link_end_held(Step& step, int slot) {
+    find_hold_once(step, slot);
+    return step.scratch.hold[static_cast<std::size_t>(slot)] == Hold::held;
+}
+
 bool link_end_on_track(Step& step, int slot) {
     find_hold_once(step, slot);
     return step.scratch.hold_on_track[static_cast<std::size_t>(slot)];

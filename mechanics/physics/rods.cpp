@@ -46,6 +46,22 @@ void share_midway_gain(Step& step, int self_slot, int other_slot, Vec2 toward_ot
     split_relative_change(step, self_slot, other_slot, perpendicular(outward) * -gain, LinkChange::impulse);
 }
 
+HeldLink held_link_velocity(Step& step, int self_slot, int other_slot, Vec2 toward_other, double reach, Vec2 self_v,
+                            Vec2 other_v, bool pulls_only) {
+    if (link_end_held(step, self_slot) == link_end_held(step, other_slot)) return HeldLink::not_one_held;
+    const Body& other = step.body(other_slot);
+    const Vec2 outward = -toward_other;
+    const Vec2 start = step.scratch.start_velocity - Vec2{other.step_vx, other.step_vy};
+    const Vec2 now = self_v - other_v;
+    // The relative motion keeps along the midway line what it had there as the step began: the change
+    // the forces made is taken across it, and the turn (turn_pair) meets it along the same line.
+    const Vec2 line = midway_outward(start, now, outward, reach, step.dt);
+    const double excess = dot(now - start, line); // > 0: the body in hand runs away from the other
+    if (pulls_only && excess < 0) return HeldLink::slack;
+    split_relative_change(step, self_slot, other_slot, line * excess, LinkChange::impulse);
+    return HeldLink::acted;
+}
+
 void hanging_rod_velocity(Step& step, int i) {
     for_each_hanging_rod_on(step, i, [&](const HangingRod& rod) {
         Body& b = step.body(i);
@@ -84,6 +100,11 @@ void connecting_rod_velocity(Step& step, int i) {
         const Vec2 self_v = link_velocity(step, i);
         const Vec2 other_v = link_velocity(step, other);
         const double apart = dot(other_v - self_v, radial);
+        if (link_end_held(step, i) != link_end_held(step, other)) {
+            // Met once both ends have their step's velocities, as a string is.
+            if (link_turns_now(step, other)) held_link_velocity(step, i, other, radial, reach, self_v, other_v, false);
+            return;
+        }
         // Along the rod's tangent: the radial speed stays.
         share_midway_gain(step, i, other, radial, reach, self_v, other_v);
         split_relative_change(step, i, other, radial * -apart, LinkChange::impulse);
@@ -94,6 +115,8 @@ void connecting_rod_position(Step& step, int i) {
     for_each_connecting_rod_on(step, i, [&](const ConnectingRod& rod, int other) {
         Body& a = step.body(i);
         Body& b = step.body(other);
+        // With one end held, held once both ends have moved, as a string is.
+        if (link_end_held(step, i) != link_end_held(step, other) && !link_turns_now(step, other)) return;
         const Vec2 span = position(b) - position(a);
         const double reach = length(span);
         const double stretch = reach - rod.length; // negative while compressed

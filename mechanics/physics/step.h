@@ -247,6 +247,14 @@ double midway_speed_gain(Step& step, const Body& b, Vec2 outward, double radius)
 /// The same for a velocity change `change` of a body moving relative to the point at `start` as the
 /// step began and at `now`.
 double midway_gain(Vec2 change, Vec2 start, Vec2 now, Vec2 outward, double radius, double dt);
+/// The unit vector from the point to the body midway through the turn of `midway_gain`.
+Vec2 midway_outward(Vec2 start, Vec2 now, Vec2 outward, double radius, double dt);
+/// For a direct string or rod with exactly one end held on a track or support: the one impulse along
+/// the link midway through its turn that takes the step's change of the ends' relative motion across
+/// the link there; a string only pulls.
+enum class HeldLink { not_one_held, slack, acted };
+HeldLink held_link_velocity(Step& step, int self, int other, Vec2 toward_other, double reach, Vec2 self_v, Vec2 other_v,
+                            bool pulls_only);
 /// Turns b's velocity with it about `centre`, through the angle it has turned since the step began;
 /// once a step.
 void turn_with_swing(Step& step, Body& b, Vec2 centre);
@@ -267,6 +275,8 @@ Vec2 link_start_of(const Step& step, int slot);
 /// Whether the link from the body in hand to body `other` turns in this rule: once both ends have
 /// taken their step, as the second does, or at once when the other end runs no link rules.
 bool link_turns_now(const Step& step, int other);
+/// Whether something holds body `slot`, an end of a link, as the link rules found it once this step.
+bool link_end_held(Step& step, int slot);
 /// Whether body `slot`, an end of a link, rests on a straight or arc track, as the link rules found it
 /// once this step: the other end's position rule leaves it where it is.
 bool link_end_on_track(Step& step, int slot);

@@ -90,6 +90,20 @@ void pendulum_below_a_pulley(Lab& lab) {
     lab.add(lab.e.fields.connecting_strings, KindCode::connecting_string, string);
 }
 
+/// A 1 kg bob on a 1 m connecting string or rod from a 0.2 kg ball resting on a smooth level track,
+/// let go at 25°.
+void bob_from_a_ball_on_a_track(Lab& lab, Link link) {
+    const double angle = 25 * pi / 180;
+    lab.track(-5, -0.05, 5, -0.05);
+    lab.ball(0, 0, 0, 0, 0.2);
+    lab.ball(std::sin(angle), -std::cos(angle));
+    if (link == Link::connecting_string) {
+        lab.add(lab.e.fields.connecting_strings, KindCode::connecting_string, {.body_a = 0, .body_b = 1, .in_use = 1});
+    } else {
+        lab.add(lab.e.fields.connecting_rods, KindCode::connecting_rod, {.body_a = 0, .body_b = 1, .in_use = 1});
+    }
+}
+
 /// The kinetic energy of the bodies' motion about their centre of mass, in J.
 double spin_energy(Lab& lab) {
     double mass = 0;
@@ -122,6 +136,9 @@ struct EnergyCase {
     double seconds;
     /// The change is a share of the spin energy about the centre of mass rather than of the swing's.
     bool of_spin = false;
+    /// J, when not 0: the swing's energy, of which the change is a share, where the start energy holds
+    /// a body's height that does not change.
+    double swing = 0;
 };
 
 void PrintTo(const EnergyCase& c, std::ostream* out) { *out << c.scene; }
@@ -137,7 +154,7 @@ TEST_P(LinkEnergy, KeepsItsEnergyToAFifthOfAPercent) {
     lab.run_until(lab.e.settings.time_step);
     lab.e.settings.steps_per_frame = 100;
     const double start = energy(lab, c.lowest);
-    const double share = c.of_spin ? spin_energy(lab) : start;
+    const double share = c.of_spin ? spin_energy(lab) : c.swing > 0 ? c.swing : start;
     ASSERT_GT(share, 0);
     double worst = 0, worst_at = 0;
     while (lab.t() < c.seconds - 1e-9) {
@@ -190,6 +207,12 @@ INSTANTIATE_TEST_SUITE_P(
                    [](Lab& lab) { spinning_pair(lab, Link::connecting_rod, 1, 2, true, 10, 4, 1); }, 0, 3, true},
         EnergyCase{"FallingUnequalStringPair", "4 kg and 1 kg on a 1 m connecting string at 8 rad/s, let fall",
                    [](Lab& lab) { spinning_pair(lab, Link::connecting_string, 1, 8, true, 0, 4, 1); }, 0, 3, true},
+        EnergyCase{"StringFromABallOnATrack", "1 kg on a 1 m connecting string from a 0.2 kg ball on a level track",
+                   [](Lab& lab) { bob_from_a_ball_on_a_track(lab, Link::connecting_string); }, -1, 60, false,
+                   9.8 * (1 - std::cos(25 * pi / 180))},
+        EnergyCase{"RodFromABallOnATrack", "1 kg on a 1 m connecting rod from a 0.2 kg ball on a level track",
+                   [](Lab& lab) { bob_from_a_ball_on_a_track(lab, Link::connecting_rod); }, -1, 60, false,
+                   9.8 * (1 - std::cos(25 * pi / 180))},
         EnergyCase{"StringAndRod", "0.2 kg on a 0.8 m hanging rod and string from one point at 25°",
                    [](Lab& lab) { doubly_held(lab, KindCode::hanging_string); }, -0.8, 60},
         EnergyCase{"RodOnAnArc", "0.2 kg on a 0.8 m hanging rod and an arc track of its circle at 25°",
