@@ -55,43 +55,22 @@ bool find_hold(Step& step, int slot, Vec2& along, bool& on_track) {
     return false;
 }
 
-/// Finds once a step what holds body `slot`: a body that something holds at the first link rule that
-/// meets it counts as held all through the step.
-void find_hold_once(Step& step, int slot) {
+bool held_along(Step& step, int slot, Vec2& along) {
+    const bool held = link_end_held(step, slot);
+    along = step.scratch.hold_along[static_cast<std::size_t>(slot)];
+    return held;
+}
+
+} // namespace
+
+void find_link_end_hold(Step& step, int slot) {
     StepScratch& s = step.scratch;
     const auto k = static_cast<std::size_t>(slot);
-    if (s.hold[k] != Hold::unknown) return;
     Vec2 found;
     bool on_track = false;
     s.hold[k] = find_hold(step, slot, found, on_track) ? Hold::held : Hold::free;
     s.hold_along[k] = found;
     s.hold_on_track[k] = on_track;
-}
-
-bool held_along(Step& step, int slot, Vec2& along) {
-    find_hold_once(step, slot);
-    const auto k = static_cast<std::size_t>(slot);
-    along = step.scratch.hold_along[k];
-    return step.scratch.hold[k] == Hold::held;
-}
-
-} // namespace
-
-bool link_end_held(Step& step, int slot) {
-    find_hold_once(step, slot);
-    return step.scratch.hold[static_cast<std::size_t>(slot)] == Hold::held;
-}
-
-bool link_end_on_track(Step& step, int slot) {
-    find_hold_once(step, slot);
-    return step.scratch.hold_on_track[static_cast<std::size_t>(slot)];
-}
-
-Vec2 link_velocity(Step& step, int slot) {
-    const Body& b = step.body(slot);
-    Vec2 along;
-    if (!held_along(step, slot, along)) return velocity(b);
-    return along * dot(velocity(b), along);
 }
 
 LinkShares link_shares(Step& step, int self, int other, Vec2 relative) {

@@ -116,14 +116,18 @@ void connecting_rod_position(Step& step, int i) {
         Body& a = step.body(i);
         Body& b = step.body(other);
         // With one end held, held once both ends have moved, as a string is.
-        if (link_end_held(step, i) != link_end_held(step, other) && !link_turns_now(step, other)) return;
+        const bool one_held = link_end_held(step, i) != link_end_held(step, other);
+        const bool turns_now = link_turns_now(step, other);
+        if (one_held && !turns_now) return;
         const Vec2 span = position(b) - position(a);
         const double reach = length(span);
         const double stretch = reach - rod.length; // negative while compressed
         if (std::fabs(stretch) > 1e-12) {
             const Vec2 radial = heading_unit(span, reach, 1e-50);
-            LinkShares shares = link_shares(step, i, other, radial * -stretch);
-            if (!shares.one_end_held) {
+            LinkShares shares;
+            if (one_held) {
+                shares = link_shares(step, i, other, radial * -stretch);
+            } else {
                 const double total = a.working_mass + b.working_mass;
                 shares.to_self = radial * (stretch * b.working_mass / total);
                 shares.to_other = radial * -(stretch * a.working_mass / total);
@@ -132,7 +136,7 @@ void connecting_rod_position(Step& step, int i) {
             release_from_support(a);
             // An end resting on a track stays on it: with the other end free, it moves along it by its
             // share; else it stays where it is.
-            if (shares.one_end_held || !link_end_on_track(step, other)) {
+            if (one_held || !link_end_on_track(step, other)) {
                 set_position(b, position(b) + shares.to_other);
                 release_from_support(b);
                 note_moved(step, other);
@@ -140,7 +144,7 @@ void connecting_rod_position(Step& step, int i) {
         }
         // Once both ends have moved, their velocities turn with the rod, so that a pair spinning on it
         // keeps its speed rather than losing the part along the rod at the next velocity rule.
-        if (link_turns_now(step, other)) turn_pair(step, i, other);
+        if (turns_now) turn_pair(step, i, other);
     });
 }
 

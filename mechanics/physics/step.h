@@ -275,13 +275,28 @@ Vec2 link_start_of(const Step& step, int slot);
 /// Whether the link from the body in hand to body `other` turns in this rule: once both ends have
 /// taken their step, as the second does, or at once when the other end runs no link rules.
 bool link_turns_now(const Step& step, int other);
-/// Whether something holds body `slot`, an end of a link, as the link rules found it once this step.
-bool link_end_held(Step& step, int slot);
+/// Finds what holds body `slot`, an end of a link, as it stands; the link rules ask once a step, and a
+/// body that something holds at the first rule that meets it counts as held all through the step.
+void find_link_end_hold(Step& step, int slot);
+/// Whether something holds body `slot`, an end of a link, as the link rules found it this step.
+inline bool link_end_held(Step& step, int slot) {
+    const auto k = static_cast<std::size_t>(slot);
+    if (step.scratch.hold[k] == Hold::unknown) find_link_end_hold(step, slot);
+    return step.scratch.hold[k] == Hold::held;
+}
 /// Whether body `slot`, an end of a link, rests on a straight or arc track, as the link rules found it
-/// once this step: the other end's position rule leaves it where it is.
-bool link_end_on_track(Step& step, int slot);
+/// this step: the other end's position rule leaves it where it is.
+inline bool link_end_on_track(Step& step, int slot) {
+    link_end_held(step, slot);
+    return step.scratch.hold_on_track[static_cast<std::size_t>(slot)];
+}
 /// The velocity of body `slot` as a link meets it: along its hold when something holds it.
-Vec2 link_velocity(Step& step, int slot);
+inline Vec2 link_velocity(Step& step, int slot) {
+    const Body& b = step.body(slot);
+    if (!link_end_held(step, slot)) return velocity(b);
+    const Vec2 along = step.scratch.hold_along[static_cast<std::size_t>(slot)];
+    return along * dot(velocity(b), along);
+}
 /// Whether a change of velocity a link gives an end is an impulse within the step or the link's turn
 /// at its end.
 enum class LinkChange { impulse, turn };
