@@ -153,6 +153,17 @@ void turn_with_swing(Step& step, Body& b, Vec2 centre) {
     set_velocity(b, turned_between(velocity(b), Vec2{b.step_x, b.step_y} - centre, position(b) - centre));
 }
 
+bool hanging_string_anchor(Step& step, int i, Vec2& anchor) {
+    bool found = false;
+    for_each_string_on(step, i, [&](const HangingString& string) {
+        Reach r;
+        if (found || !taut_offset(step, string, step.body(i), r)) return;
+        anchor = r.anchor;
+        found = true;
+    });
+    return found;
+}
+
 void update_string_nail_angles(Step& step, int j, bool keep_wraps) {
     HangingString& string = string_row(step, j);
     HangingStringWraps& w = string.wraps;

@@ -12,9 +12,9 @@ namespace mechanics {
 
 namespace {
 
-/// The direction along which body `slot` is held, when something holds it so, as it stands, and
-/// whether what holds it is a straight or arc track.
-bool find_hold(Step& step, int slot, Vec2& along, bool& on_track) {
+/// The direction along which a track, a face or a support holds body `slot`, when one holds it so, as
+/// it stands, and whether what holds it is a straight or arc track.
+bool find_surface_hold(Step& step, int slot, Vec2& along, bool& on_track) {
     on_track = false;
     const Body& b = step.body(slot);
     if (b.kind == BodyKind::slider) {
@@ -55,9 +55,20 @@ bool find_hold(Step& step, int slot, Vec2& along, bool& on_track) {
     return false;
 }
 
+/// The same, or along its circle when a hanging rod or taut hanging string holds it: a connecting link
+/// on a body that hangs meets it as a body held on an arc, whose anchor takes the pull along the
+/// hanging link, so that the two links act on it together.
+bool find_hold(Step& step, int slot, Vec2& along, bool& on_track, bool& on_circle, Vec2& centre) {
+    on_circle = false;
+    if (find_surface_hold(step, slot, along, on_track)) return true;
+    on_circle = (step.on(switch_hanging_rods) && hanging_rod_anchor(step, slot, centre)) ||
+                (step.on(switch_hanging_strings) && hanging_string_anchor(step, slot, centre));
+    return on_circle;
+}
+
 bool held_along(Step& step, int slot, Vec2& along) {
     const bool held = link_end_held(step, slot);
-    along = step.scratch.hold_along[static_cast<std::size_t>(slot)];
+    if (held) along = hold_direction(step, slot);
     return held;
 }
 
@@ -66,14 +77,16 @@ bool held_along(Step& step, int slot, Vec2& along) {
 void find_link_end_hold(Step& step, int slot) {
     StepScratch& s = step.scratch;
     const auto k = static_cast<std::size_t>(slot);
-    Vec2 found;
-    bool on_track = false;
-    s.hold[k] = find_hold(step, slot, found, on_track) ? Hold::held : Hold::free;
+    Vec2 found, centre;
+    bool on_track = false, on_circle = false;
+    s.hold[k] = find_hold(step, slot, found, on_track, on_circle, centre) ? Hold::held : Hold::free;
     s.hold_along[k] = found;
     s.hold_on_track[k] = on_track;
+    s.hold_on_circle[k] = on_circle;
+    s.hold_centre[k] = centre;
 }
 
-LinkShares link_shares(Step& step, int self, int other, Vec2 relative) {
+LinkShares link_shares(Step& step, int self, int other, Vec2 relative, bool velocity_change) {
     const Body& a = step.body(self);
     const Body& b = step.body(other);
     Vec2 along_self, along_other;
@@ -87,13 +100,20 @@ LinkShares link_shares(Step& step, int self, int other, Vec2 relative) {
         const double size = length(relative);
         if (!(size > 0)) return {};
         const Vec2 line = relative / size;
-        const Vec2 hold = self_held ? along_self : along_other;
+        const int held_slot = self_held ? self : other;
+        // A velocity change that reaches an end swinging on its hanging link after its step is taken
+        // along its circle's tangent midway through the step's turn, as its own forces' change is,
+        // and runs on along the tangent where it stands.
+        const bool midway = velocity_change && step.scratch.hold_on_circle[static_cast<std::size_t>(held_slot)] &&
+                            step.scratch.stepped[static_cast<std::size_t>(held_slot)];
+        const Vec2 now_hold = self_held ? along_self : along_other;
+        const Vec2 hold = midway ? hold_midway_direction(step, held_slot) : now_hold;
         const double free_mass = self_held ? b.working_mass : a.working_mass;
         const double held_mass = self_held ? a.working_mass : b.working_mass;
         const double across_hold = dot(line, hold);
         const double impulse = size / (1 / free_mass + across_hold * across_hold / held_mass); // on `other`
         const Vec2 on_free = line * (impulse / free_mass);
-        const Vec2 on_held = hold * (impulse * across_hold / held_mass);
+        const Vec2 on_held = now_hold * (impulse * across_hold / held_mass);
         return self_held ? LinkShares{-on_held, on_free, true} : LinkShares{-on_free, on_held, true};
     }
     const double total = a.working_mass + b.working_mass;
@@ -107,7 +127,7 @@ LinkShares link_shares(Step& step, int self, int other, Vec2 relative) {
 }
 
 void split_relative_change(Step& step, int self, int other, Vec2 relative, LinkChange kind) {
-    const LinkShares shares = link_shares(step, self, other, relative);
+    const LinkShares shares = link_shares(step, self, other, relative, true);
     Body& a = step.body(self);
     set_velocity(a, velocity(a) + shares.to_self);
     if (kind == LinkChange::impulse) {

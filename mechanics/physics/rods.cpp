@@ -62,6 +62,16 @@ HeldLink held_link_velocity(Step& step, int self_slot, int other_slot, Vec2 towa
     return HeldLink::acted;
 }
 
+bool hanging_rod_anchor(Step& step, int i, Vec2& anchor) {
+    bool found = false;
+    for_each_hanging_rod_on(step, i, [&](const HangingRod& rod) {
+        if (found) return;
+        anchor = {rod.anchor_x, rod.anchor_y};
+        found = true;
+    });
+    return found;
+}
+
 void hanging_rod_velocity(Step& step, int i) {
     for_each_hanging_rod_on(step, i, [&](const HangingRod& rod) {
         Body& b = step.body(i);

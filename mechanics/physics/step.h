@@ -36,12 +36,14 @@ struct StepScratch {
     // found from the sliders' own vertical forces), and the number of its passes.
     std::array<Vec2, body_capacity> surface_force_sum{}; // N
     std::array<int, body_capacity> surface_passes{};
-    std::array<bool, body_capacity> held_at_start{}; // by slider slot: held on its support as the step began
-    std::array<bool, body_capacity> off_at_start{};  // by slider slot: off its support as the step began
-    std::array<bool, body_capacity> stepped{};       // by slot: the body has taken its step
-    std::array<Hold, body_capacity> hold{};          // by slot
-    std::array<Vec2, body_capacity> hold_along{};    // by slot: the unit direction of a hold
-    std::array<bool, body_capacity> hold_on_track{}; // by slot: the hold is a straight or arc track
+    std::array<bool, body_capacity> held_at_start{};  // by slider slot: held on its support as the step began
+    std::array<bool, body_capacity> off_at_start{};   // by slider slot: off its support as the step began
+    std::array<bool, body_capacity> stepped{};        // by slot: the body has taken its step
+    std::array<Hold, body_capacity> hold{};           // by slot
+    std::array<Vec2, body_capacity> hold_along{};     // by slot: the unit direction of a hold
+    std::array<bool, body_capacity> hold_on_track{};  // by slot: the hold is a straight or arc track
+    std::array<bool, body_capacity> hold_on_circle{}; // by slot: a hanging link holds it on its circle
+    std::array<Vec2, body_capacity> hold_centre{};    // by slot: the anchor of that circle
     // By incline slot: the acceleration along the ground that its sliders' normal forces are found with.
     std::array<double, body_capacity> incline_acceleration{}; // m/s²
     std::array<int, body_capacity> incline_face_of{}; // by ball slot: the incline it runs on in its last pass, or −1
@@ -234,6 +236,10 @@ void hanging_rod_velocity(Step& step, int i);
 void hanging_rod_position(Step& step, int i);
 void connecting_rod_velocity(Step& step, int i);
 void connecting_rod_position(Step& step, int i);
+/// The anchor of the first taut hanging string, or the first hanging rod, that holds body i, as it
+/// stands.
+bool hanging_string_anchor(Step& step, int i, Vec2& anchor);
+bool hanging_rod_anchor(Step& step, int i, Vec2& anchor);
 /// Length of a connecting string's path from end A over its pulleys to end B, as the ends stand.
 double string_path_length(const Step& step, const ConnectingString& string);
 /// A slider held on its support by static friction starts to slide when a string or rod moves it.
@@ -290,11 +296,26 @@ inline bool link_end_on_track(Step& step, int slot) {
     link_end_held(step, slot);
     return step.scratch.hold_on_track[static_cast<std::size_t>(slot)];
 }
+/// The unit direction of the hold of body `slot`, held: a hanging link's circle turns with the body.
+inline Vec2 hold_direction(const Step& step, int slot) {
+    const auto k = static_cast<std::size_t>(slot);
+    if (!step.scratch.hold_on_circle[k]) return step.scratch.hold_along[k];
+    const Body& b = step.experiment.bodies[k];
+    return perpendicular(heading_unit(position(b) - step.scratch.hold_centre[k]));
+}
+/// The same for a body a hanging link holds, midway through the turn it has made in its step.
+inline Vec2 hold_midway_direction(const Step& step, int slot) {
+    const auto k = static_cast<std::size_t>(slot);
+    const Body& b = step.experiment.bodies[k];
+    const Vec2 centre = step.scratch.hold_centre[k];
+    return perpendicular(
+        heading_unit(heading_unit(Vec2{b.step_x, b.step_y} - centre) + heading_unit(position(b) - centre)));
+}
 /// The velocity of body `slot` as a link meets it: along its hold when something holds it.
 inline Vec2 link_velocity(Step& step, int slot) {
     const Body& b = step.body(slot);
     if (!link_end_held(step, slot)) return velocity(b);
-    const Vec2 along = step.scratch.hold_along[static_cast<std::size_t>(slot)];
+    const Vec2 along = hold_direction(step, slot);
     return along * dot(velocity(b), along);
 }
 /// Whether a change of velocity a link gives an end is an impulse within the step or the link's turn
@@ -309,7 +330,7 @@ struct LinkShares {
     Vec2 to_other{};
     bool one_end_held = false;
 };
-LinkShares link_shares(Step& step, int self, int other, Vec2 relative);
+LinkShares link_shares(Step& step, int self, int other, Vec2 relative, bool velocity_change = false);
 /// Shares a change `relative` of the velocity of body `other` relative to the body in hand, `self`,
 /// between the two with their momentum kept; an end held on a track or support takes only its share
 /// along the hold.

@@ -90,6 +90,21 @@ void pendulum_below_a_pulley(Lab& lab) {
     lab.add(lab.e.fields.connecting_strings, KindCode::connecting_string, string);
 }
 
+/// A double pendulum of two 1 kg balls, 1 m apart: the upper on a hanging string or rod from (0, 0),
+/// the lower on a connecting string or rod from it, let go at 25° in one line.
+void double_pendulum(Lab& lab, Link link) {
+    const double angle = 25 * pi / 180;
+    lab.ball(std::sin(angle), -std::cos(angle));
+    lab.ball(2 * std::sin(angle), -2 * std::cos(angle));
+    if (link == Link::hanging_string) {
+        lab.add(lab.e.fields.hanging_strings, KindCode::hanging_string, {.in_use = 1, .body_slot = 0});
+        lab.add(lab.e.fields.connecting_strings, KindCode::connecting_string, {.body_a = 0, .body_b = 1, .in_use = 1});
+    } else {
+        lab.add(lab.e.fields.hanging_rods, KindCode::hanging_rod, {.in_use = 1, .body_slot = 0});
+        lab.add(lab.e.fields.connecting_rods, KindCode::connecting_rod, {.body_a = 0, .body_b = 1, .in_use = 1});
+    }
+}
+
 /// A 1 kg bob on a 1 m connecting string or rod from a 0.2 kg ball resting on a smooth level track,
 /// let go at 25°.
 void bob_from_a_ball_on_a_track(Lab& lab, Link link) {
@@ -213,6 +228,12 @@ INSTANTIATE_TEST_SUITE_P(
         EnergyCase{"RodFromABallOnATrack", "1 kg on a 1 m connecting rod from a 0.2 kg ball on a level track",
                    [](Lab& lab) { bob_from_a_ball_on_a_track(lab, Link::connecting_rod); }, -1, 60, false,
                    9.8 * (1 - std::cos(25 * pi / 180))},
+        EnergyCase{"DoubleStringPendulum", "1 kg below 1 kg on 1 m hanging and connecting strings at 25°",
+                   [](Lab& lab) { double_pendulum(lab, Link::hanging_string); }, -2, 60, false,
+                   9.8 * 3 * (1 - std::cos(25 * pi / 180))},
+        EnergyCase{"DoubleRodPendulum", "1 kg below 1 kg on 1 m hanging and connecting rods at 25°",
+                   [](Lab& lab) { double_pendulum(lab, Link::hanging_rod); }, -2, 60, false,
+                   9.8 * 3 * (1 - std::cos(25 * pi / 180))},
         EnergyCase{"StringAndRod", "0.2 kg on a 0.8 m hanging rod and string from one point at 25°",
                    [](Lab& lab) { doubly_held(lab, KindCode::hanging_string); }, -0.8, 60},
         EnergyCase{"RodOnAnArc", "0.2 kg on a 0.8 m hanging rod and an arc track of its circle at 25°",
