@@ -87,7 +87,8 @@ bool arc_track_tangent(Step& step, int i, Vec2& tangent) {
     for (const int row : step.scene.arc_tracks.active) {
         const ArcTrack& arc = arc_row(step, row);
         if (!touches_arc(arc, ball)) continue;
-        tangent = arc_frame(arc, step.body(i)).tangent;
+        // The frame's tangent, without the angle the frame finds as well.
+        tangent = perpendicular(heading_unit(Vec2{ball.x - arc.centre_x, ball.y - arc.centre_y}));
         return true;
     }
     return false;

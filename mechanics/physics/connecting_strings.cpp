@@ -6,13 +6,10 @@
 #include "mechanics/physics/vector_math.h"
 
 #include <cmath>
-#include <numbers>
 
 namespace mechanics {
 
 namespace {
-
-constexpr double pi = std::numbers::pi;
 
 const ConnectingString& string_row(const Step& step, int j) {
     return step.experiment.fields.connecting_strings[static_cast<std::size_t>(j)];
@@ -34,13 +31,6 @@ double path_length(const Step& step, const ConnectingString& string, Vec2 a, Vec
     return path;
 }
 
-/// Whether a body heading at angle `u` moves toward direction `theta` (both on `heading_angle`). A body
-/// at rest heads along +x by the degenerate rule, which stored experiments were stepped with.
-bool heads_toward(double theta, double u) {
-    return std::fabs(theta - u) < pi / 2 || std::fabs(theta + 2 * pi - u) < pi / 2 ||
-           std::fabs(theta - 2 * pi - u) < pi / 2;
-}
-
 /// Calls `act(row)` for every enabled connecting string that has body i at an end, in row order, up
 /// to the scan end `count`.
 template <class Act>
@@ -52,19 +42,26 @@ void for_each_string_on(Step& step, int i, int count, Act act) {
 }
 
 void direct_string_velocity(Step& step, int i, int other, double length_) {
+    // A direct string meets its ends once both have their step's velocities: in the first end's step
+    // the other's is still the one it began with, and a pull both share (their weight in a fall) would
+    // look like the ends closing, so that the string would go slack for the step.
+    if (!link_turns_now(step, other)) return;
     const Body& a = step.body(i);
     // From where each end began the step, as for a rod.
     const Vec2 span = link_start_of(step, other) - position(a);
     const double reach = length(span);
-    if (reach < length_) return;
-    const Vec2 va = link_velocity(step, i);
-    const double theta = heading_angle(span.x, span.y);
-    if (heads_toward(theta, heading_angle(va.x, va.y))) return;
-    const Vec2 radial = heading_unit(span); // from a toward b
-    const double apart = dot(link_velocity(step, other) - va, radial);
+    // A string pulled back to its length last step is taut though rounding may leave it a hair short.
+    if (reach < length_ * (1 - 1e-12)) return;
+    const Vec2 radial = heading_unit(span, reach, 1e-50); // from a toward b
+    const Vec2 self_v = link_velocity(step, i);
+    const Vec2 other_v = link_velocity(step, other);
+    const HeldLink held = held_link_velocity(step, i, other, radial, reach, self_v, other_v, true);
+    if (held == HeldLink::acted) step.scratch.string_velocity_applied = true;
+    if (held != HeldLink::not_one_held) return;
+    const double apart = dot(other_v - self_v, radial);
     // While the ends approach each other the string goes slack; it must not push them apart.
     if (apart < 0) return;
-    share_midway_gain(step, i, other, radial, reach); // along the string's tangent: the radial parts stay
+    share_midway_gain(step, i, other, radial, reach, self_v, other_v, MidwayChange::relative); // the radial parts stay
     split_relative_change(step, i, other, radial * -apart, LinkChange::impulse);
     step.scratch.string_velocity_applied = true;
 }
@@ -75,9 +72,13 @@ void routed_string_velocity(Step& step, int i, const ConnectingString& string, d
     Body& a = step.body(end_a);
     Body& b = step.body(end_b);
     const PulleyRoute& route = string.route;
-    if (path_length(step, string, position(a), position(b)) < length_) return;
-    const Vec2 to_first = heading_unit(pulley_at(step, route, 0) - position(a));
-    const Vec2 to_last = heading_unit(pulley_at(step, route, route.pulley_count - 1) - position(b));
+    // From where each end began the step: an end that has stepped already and came toward its pulley
+    // would make the string look slack, and the other end's weight in its step would not reach it.
+    const Vec2 start_a = link_start_of(step, end_a);
+    const Vec2 start_b = link_start_of(step, end_b);
+    if (path_length(step, string, start_a, start_b) < length_ * (1 - 1e-12)) return;
+    const Vec2 to_first = heading_unit(pulley_at(step, route, 0) - start_a);
+    const Vec2 to_last = heading_unit(pulley_at(step, route, route.pulley_count - 1) - start_b);
     const double a_r = dot(velocity(a), to_first); // speed toward its pulley
     const double b_r = dot(velocity(b), to_last);
     if (a_r + b_r > 0) return; // both ends together shorten the path
@@ -95,8 +96,6 @@ void routed_string_velocity(Step& step, int i, const ConnectingString& string, d
     step.scratch.string_velocity_applied = true;
 }
 
-bool on_a_track(Step& step, int slot) { return on_straight_track(step, slot) || on_arc_track(step, slot); }
-
 void move_by(Step& step, int slot, Vec2 shift) {
     Body& b = step.body(slot);
     set_position(b, position(b) + shift);
@@ -104,26 +103,39 @@ void move_by(Step& step, int slot, Vec2 shift) {
     note_moved(step, slot);
 }
 
-/// Pulls an overstretched string back to its length; lengthenings up to `tolerance` of it are left.
+/// Pulls a direct string between body i and `other` back to its length when it is longer by more
+/// than `tolerance` of it; an end resting on a track stays where it is.
+void pull_direct_string(Step& step, int i, int other, double length_, double tolerance) {
+    Body& a = step.body(i);
+    Body& c = step.body(other);
+    const Vec2 span = position(c) - position(a);
+    const double reach = length(span);
+    const double excess = reach - length_;
+    if (excess <= 0 || tolerance * length_ >= excess) return;
+    const Vec2 toward = heading_unit(span, reach, 1e-50);
+    const LinkShares shares = link_shares(step, i, other, toward * -excess);
+    if (shares.one_end_held) {
+        // The held end moves along its hold by its share, the other end by the rest.
+        move_by(step, i, shares.to_self);
+        move_by(step, other, shares.to_other);
+        return;
+    }
+    const double total = a.working_mass + c.working_mass;
+    move_by(step, i, toward * (excess * c.working_mass / total));
+    if (!link_end_on_track(step, other)) move_by(step, other, toward * -(excess * a.working_mass / total));
+}
+
+/// Pulls an overstretched string over pulleys back to its length; lengthenings up to `tolerance` of
+/// it are left. Direct strings are held by hold_direct_strings.
 void string_position(Step& step, int i, double tolerance) {
     for_each_string_on(step, i, step.scene.positioned_connecting_strings, [&](int j) {
         const ConnectingString& string = string_row(step, j);
+        if (string.route.pulley_count == 0) return;
         const int end_a = slot_of(string.body_a);
         const int end_b = slot_of(string.body_b);
-        if (string.route.pulley_count == 0) {
-            const int other = end_a == i ? end_b : end_a;
-            Body& a = step.body(i);
-            Body& c = step.body(other);
-            const Vec2 span = position(c) - position(a);
-            const double excess = length(span) - string.length;
-            if (excess <= 0 || tolerance * string.length >= excess) return;
-            const Vec2 toward = heading_unit(span);
-            const double total = a.working_mass + c.working_mass;
-            move_by(step, i, toward * (excess * c.working_mass / total));
-            // An end resting on a track stays where it is.
-            if (!on_a_track(step, other)) move_by(step, other, toward * -(excess * a.working_mass / total));
-            return;
-        }
+        // Held once both ends have moved: in the first end's step the other still stands where it
+        // began, and pulling it toward its pulley would slacken the string for its own step.
+        if (!link_turns_now(step, end_a == i ? end_b : end_a)) return;
         Body& a = step.body(end_a);
         Body& b = step.body(end_b);
         const PulleyRoute& route = string.route;
@@ -136,10 +148,10 @@ void string_position(Step& step, int i, double tolerance) {
         const Vec2 b_shift = b_toward * (excess * a.working_mass / total);
         if (end_a == i) {
             move_by(step, end_a, a_shift);
-            if (!on_a_track(step, end_b)) move_by(step, end_b, b_shift);
+            if (!link_end_on_track(step, end_b)) move_by(step, end_b, b_shift);
         } else {
             move_by(step, end_b, b_shift);
-            if (!on_a_track(step, end_a)) move_by(step, end_a, a_shift);
+            if (!link_end_on_track(step, end_a)) move_by(step, end_a, a_shift);
         }
     });
 }
@@ -166,13 +178,13 @@ void connecting_string_velocity(Step& step, int i) {
     });
 }
 
-void turn_connecting_strings(Step& step, int i) {
+void hold_direct_strings(Step& step, int i) {
     for_each_string_on(step, i, step.scene.connecting_strings.count, [&](int j) {
         const ConnectingString& string = string_row(step, j);
         // Over pulleys the string runs as well as turns; its ends keep the velocity rule's cut.
         if (string.route.pulley_count != 0) return;
         const int other = slot_of(string.body_a) == i ? slot_of(string.body_b) : slot_of(string.body_a);
-        if (!link_turns_now(step, other)) return; // the other end turns them once both have moved
+        if (!link_turns_now(step, other)) return; // the other end holds it once both have moved
         const Body& a = step.body(i);
         const Body& b = step.body(other);
         const Vec2 span = position(b) - position(a);
@@ -181,8 +193,23 @@ void turn_connecting_strings(Step& step, int i) {
         const Vec2 from = Vec2{b.step_x, b.step_y} - Vec2{a.step_x, a.step_y};
         const Vec2 closing = link_velocity(step, i) - link_velocity(step, other);
         const double approach = dot(closing, from);
-        if (approach > 0 && approach * approach > 1e-18 * dot(closing, closing) * dot(from, from)) return;
-        turn_pair(step, i, other);
+        // With one end held, the velocity rule leaves the relative motion across the link midway
+        // through its turn, a little toward or away along it where it began: the string turns them
+        // when that rule pulled.
+        const bool one_held = link_end_held(step, i) != link_end_held(step, other);
+        const bool turns =
+            one_held ? step.scratch.string_velocity_applied
+                     : approach <= 0 || approach * approach <= 1e-18 * dot(closing, closing) * dot(from, from);
+        // A string the velocity rule held this step keeps its length, as a rod does; else it may run
+        // out a hair before it is taut enough to act.
+        if (j < step.scene.positioned_connecting_strings) {
+            const bool held = step.scratch.string_velocity_applied;
+            pull_direct_string(step, i, other, string.length, held ? 0 : 0.001);
+            if (held && step.body(i).kind == BodyKind::ball && link_end_on_track(step, i)) {
+                pull_direct_string(step, i, other, string.length, 0);
+            }
+        }
+        if (turns) turn_pair(step, i, other);
     });
 }
 

@@ -108,6 +108,14 @@ void release_from_support(Body& body) {
     }
 }
 
+Vec2 midway_outward(Vec2 start, Vec2 now, Vec2 outward, double radius, double dt) {
+    if (!(radius > 0)) return outward;
+    const Vec2 across = perpendicular(outward);
+    const double rate = dot(start + now, across) / 2 * dt / radius; // tan δ, as below
+    const double half = rate / (1 + std::sqrt(1 + rate * rate));
+    return (outward + across * half) * (1 / std::sqrt(1 + half * half));
+}
+
 double midway_gain(Vec2 change, Vec2 start, Vec2 now, Vec2 outward, double radius, double dt) {
     if (!(radius > 0)) return 0;
     const Vec2 across = perpendicular(outward);
@@ -143,6 +151,17 @@ void turn_with_swing(Step& step, Body& b, Vec2 centre) {
     if (step.scratch.swing_turned) return;
     step.scratch.swing_turned = true;
     set_velocity(b, turned_between(velocity(b), Vec2{b.step_x, b.step_y} - centre, position(b) - centre));
+}
+
+bool hanging_string_anchor(Step& step, int i, Vec2& anchor) {
+    bool found = false;
+    for_each_string_on(step, i, [&](const HangingString& string) {
+        Reach r;
+        if (found || !taut_offset(step, string, step.body(i), r)) return;
+        anchor = r.anchor;
+        found = true;
+    });
+    return found;
 }
 
 void update_string_nail_angles(Step& step, int j, bool keep_wraps) {

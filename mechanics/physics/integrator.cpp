@@ -182,7 +182,7 @@ void corrector_position_rules(Step& step, int i) {
     if (step.on(switch_hanging_strings)) hanging_string_position(step, i);
     if (step.on(switch_hanging_rods)) hanging_rod_position(step, i);
     if (step.on(switch_connecting_strings)) {
-        turn_connecting_strings(step, i);
+        hold_direct_strings(step, i);
         if (!step.scratch.string_velocity_applied) {
             connecting_string_position(step, i);
         } else {

@@ -12,8 +12,10 @@ namespace mechanics {
 
 namespace {
 
-/// The direction along which body `slot` is held, when something holds it so, as it stands.
-bool find_hold(Step& step, int slot, Vec2& along) {
+/// The direction along which a track, a face or a support holds body `slot`, when one holds it so, as
+/// it stands, and whether what holds it is a straight or arc track.
+bool find_surface_hold(Step& step, int slot, Vec2& along, bool& on_track) {
+    on_track = false;
     const Body& b = step.body(slot);
     if (b.kind == BodyKind::slider) {
         if (b.support_state == SupportState::off || b.support_slot < 0 || b.support_slot >= step.scene.body_count) {
@@ -29,9 +31,13 @@ bool find_hold(Step& step, int slot, Vec2& along) {
         const Surface& track = step.scene.tracks[static_cast<std::size_t>(row)];
         if (!touches(track, position(b), b.radius)) continue;
         along = track.tangent;
+        on_track = true;
         return true;
     }
-    if (arc_track_tangent(step, slot, along)) return true;
+    if (arc_track_tangent(step, slot, along)) {
+        on_track = true;
+        return true;
+    }
     for (const int s : step.scene.supports) {
         const Body& support = step.body(s);
         // Only near a support can a ball touch its face; most are far, and a face takes a division,
@@ -49,49 +55,85 @@ bool find_hold(Step& step, int slot, Vec2& along) {
     return false;
 }
 
-/// The same, found once a step: a body that something holds at the first link rule that meets it
-/// counts as held all through the step.
+/// The same, or along its circle when a hanging rod or taut hanging string holds it: a connecting link
+/// on a body that hangs meets it as a body held on an arc, whose anchor takes the pull along the
+/// hanging link, so that the two links act on it together.
+bool find_hold(Step& step, int slot, Vec2& along, bool& on_track, bool& on_circle, Vec2& centre) {
+    on_circle = false;
+    if (find_surface_hold(step, slot, along, on_track)) return true;
+    on_circle = (step.on(switch_hanging_rods) && hanging_rod_anchor(step, slot, centre)) ||
+                (step.on(switch_hanging_strings) && hanging_string_anchor(step, slot, centre));
+    return on_circle;
+}
+
 bool held_along(Step& step, int slot, Vec2& along) {
-    StepScratch& s = step.scratch;
-    const auto k = static_cast<std::size_t>(slot);
-    if (s.hold[k] == Hold::unknown) {
-        Vec2 found;
-        s.hold[k] = find_hold(step, slot, found) ? Hold::held : Hold::free;
-        s.hold_along[k] = found;
-    }
-    along = s.hold_along[k];
-    return s.hold[k] == Hold::held;
+    const bool held = link_end_held(step, slot);
+    if (held) along = hold_direction(step, slot);
+    return held;
 }
 
 } // namespace
 
-Vec2 link_velocity(Step& step, int slot) {
-    const Body& b = step.body(slot);
-    Vec2 along;
-    if (!held_along(step, slot, along)) return velocity(b);
-    return along * dot(velocity(b), along);
+void find_link_end_hold(Step& step, int slot) {
+    StepScratch& s = step.scratch;
+    const auto k = static_cast<std::size_t>(slot);
+    Vec2 found, centre;
+    bool on_track = false, on_circle = false;
+    s.hold[k] = find_hold(step, slot, found, on_track, on_circle, centre) ? Hold::held : Hold::free;
+    s.hold_along[k] = found;
+    s.hold_on_track[k] = on_track;
+    s.hold_on_circle[k] = on_circle;
+    s.hold_centre[k] = centre;
 }
 
-void split_relative_change(Step& step, int self, int other, Vec2 relative, LinkChange kind) {
-    Body& a = step.body(self);
+LinkShares link_shares(Step& step, int self, int other, Vec2 relative, bool velocity_change) {
+    const Body& a = step.body(self);
     const Body& b = step.body(other);
-    const double total = a.working_mass + b.working_mass;
-    Vec2 to_self = relative * -(b.working_mass / total);
-    Vec2 to_other = relative * (a.working_mass / total);
-    // A held end takes only its share along its hold; the free end takes the rest of the change, so
-    // that their relative motion still changes by all of it, and the hold takes the momentum across.
     Vec2 along_self, along_other;
     const bool self_held = held_along(step, self, along_self);
     const bool other_held = held_along(step, other, along_other);
-    if (self_held) to_self = along_self * dot(to_self, along_self);
-    if (other_held) to_other = along_other * dot(to_other, along_other);
-    if (self_held && !other_held) to_other = relative + to_self;
-    if (other_held && !self_held) to_self = to_other - relative;
-    set_velocity(a, velocity(a) + to_self);
+    if (self_held != other_held) {
+        // The link pushes and pulls its ends along the change alone, and a held end moves only along
+        // its hold: the impulse is the one that changes their relative motion along that line by all of
+        // it. The held end's recoil along its hold turns the relative motion a little too, as a light
+        // ball on a track lets its pendulum swing faster than a fixed point does.
+        const double size = length(relative);
+        if (!(size > 0)) return {};
+        const Vec2 line = relative / size;
+        const int held_slot = self_held ? self : other;
+        // A velocity change that reaches an end swinging on its hanging link after its step is taken
+        // along its circle's tangent midway through the step's turn, as its own forces' change is,
+        // and runs on along the tangent where it stands.
+        const bool midway = velocity_change && step.scratch.hold_on_circle[static_cast<std::size_t>(held_slot)] &&
+                            step.scratch.stepped[static_cast<std::size_t>(held_slot)];
+        const Vec2 now_hold = self_held ? along_self : along_other;
+        const Vec2 hold = midway ? hold_midway_direction(step, held_slot) : now_hold;
+        const double free_mass = self_held ? b.working_mass : a.working_mass;
+        const double held_mass = self_held ? a.working_mass : b.working_mass;
+        const double across_hold = dot(line, hold);
+        const double impulse = size / (1 / free_mass + across_hold * across_hold / held_mass); // on `other`
+        const Vec2 on_free = line * (impulse / free_mass);
+        const Vec2 on_held = now_hold * (impulse * across_hold / held_mass);
+        return self_held ? LinkShares{-on_held, on_free, true} : LinkShares{-on_free, on_held, true};
+    }
+    const double total = a.working_mass + b.working_mass;
+    LinkShares shares{relative * -(b.working_mass / total), relative * (a.working_mass / total)};
+    if (self_held) {
+        // Both held: each takes its share along its own hold.
+        shares.to_self = along_self * dot(shares.to_self, along_self);
+        shares.to_other = along_other * dot(shares.to_other, along_other);
+    }
+    return shares;
+}
+
+void split_relative_change(Step& step, int self, int other, Vec2 relative, LinkChange kind) {
+    const LinkShares shares = link_shares(step, self, other, relative, true);
+    Body& a = step.body(self);
+    set_velocity(a, velocity(a) + shares.to_self);
     if (kind == LinkChange::impulse) {
-        add_link_impulse(step, other, to_other);
+        add_link_impulse(step, other, shares.to_other);
     } else {
-        add_link_turn(step, other, to_other);
+        add_link_turn(step, other, shares.to_other);
     }
 }
 
@@ -132,9 +174,33 @@ void turn_pair(Step& step, int self, int other) {
     const Body& a = step.body(self);
     const Body& b = step.body(other);
     const Vec2 from = Vec2{b.step_x, b.step_y} - Vec2{a.step_x, a.step_y};
+    const Vec2 to = position(b) - position(a);
     const Vec2 relative = link_velocity(step, other) - link_velocity(step, self);
-    const Vec2 change = turned_between(relative, from, position(b) - position(a)) - relative;
-    split_relative_change(step, self, other, change, LinkChange::turn);
+    Vec2 along_self, along_other;
+    const bool self_held = held_along(step, self, along_self);
+    const bool other_held = held_along(step, other, along_other);
+    if (self_held == other_held) {
+        split_relative_change(step, self, other, turned_between(relative, from, to) - relative, LinkChange::turn);
+        return;
+    }
+    // With one end held, turning the relative motion whole would take an impulse across the link.
+    // The link pushes along the line midway between where it began and ends the step, as a turn does
+    // between free ends, just so far that the relative motion runs across the link where it ends: the
+    // held end's recoil then changes the energy by a third order of the turn only.
+    const Vec2 start_unit = heading_unit(from);
+    const Vec2 end_unit = heading_unit(to);
+    const Vec2 line = heading_unit(start_unit + end_unit);
+    const Vec2 hold = self_held ? along_self : along_other;
+    const double free_mass = self_held ? b.working_mass : a.working_mass;
+    const double held_mass = self_held ? a.working_mass : b.working_mass;
+    const double across_hold = dot(line, hold);
+    // The change of the relative motion per unit impulse along the line on `other`.
+    const Vec2 response = line / free_mass + hold * (across_hold / held_mass);
+    const double reach = dot(response, end_unit);
+    if (!(std::fabs(reach) > 1e-300)) return;
+    const double impulse = -dot(relative, end_unit) / reach;
+    split_relative_change(step, self, other, line * (impulse * (1 / free_mass + across_hold * across_hold / held_mass)),
+                          LinkChange::turn);
 }
 
 } // namespace mechanics

@@ -33,16 +33,43 @@ void for_each_connecting_rod_on(Step& step, int i, Act act) {
 
 } // namespace
 
-void share_midway_gain(Step& step, int self_slot, int other_slot, Vec2 toward_other, double reach) {
+void share_midway_gain(Step& step, int self_slot, int other_slot, Vec2 toward_other, double reach, Vec2 self_v,
+                       Vec2 other_v, MidwayChange kind) {
     const Body& other = step.body(other_slot);
     const Vec2 outward = -toward_other;
     // The link turns with the ends' relative motion: a motion they share, as in a fall, turns nothing.
     const Vec2 start_v = step.scratch.start_velocity;
     const Vec2 start = start_v - Vec2{other.step_vx, other.step_vy};
-    const Vec2 now = link_velocity(step, self_slot) - link_velocity(step, other_slot);
-    const Vec2 change = link_velocity(step, self_slot) - start_v;
+    const Vec2 now = self_v - other_v;
+    const Vec2 change = kind == MidwayChange::relative ? now - start : self_v - start_v;
     const double gain = midway_gain(change, start, now, outward, reach, step.dt);
     split_relative_change(step, self_slot, other_slot, perpendicular(outward) * -gain, LinkChange::impulse);
+}
+
+HeldLink held_link_velocity(Step& step, int self_slot, int other_slot, Vec2 toward_other, double reach, Vec2 self_v,
+                            Vec2 other_v, bool pulls_only) {
+    if (link_end_held(step, self_slot) == link_end_held(step, other_slot)) return HeldLink::not_one_held;
+    const Body& other = step.body(other_slot);
+    const Vec2 outward = -toward_other;
+    const Vec2 start = step.scratch.start_velocity - Vec2{other.step_vx, other.step_vy};
+    const Vec2 now = self_v - other_v;
+    // The relative motion keeps along the midway line what it had there as the step began: the change
+    // the forces made is taken across it, and the turn (turn_pair) meets it along the same line.
+    const Vec2 line = midway_outward(start, now, outward, reach, step.dt);
+    const double excess = dot(now - start, line); // > 0: the body in hand runs away from the other
+    if (pulls_only && excess < 0) return HeldLink::slack;
+    split_relative_change(step, self_slot, other_slot, line * excess, LinkChange::impulse);
+    return HeldLink::acted;
+}
+
+bool hanging_rod_anchor(Step& step, int i, Vec2& anchor) {
+    bool found = false;
+    for_each_hanging_rod_on(step, i, [&](const HangingRod& rod) {
+        if (found) return;
+        anchor = {rod.anchor_x, rod.anchor_y};
+        found = true;
+    });
+    return found;
 }
 
 void hanging_rod_velocity(Step& step, int i) {
@@ -77,10 +104,19 @@ void connecting_rod_velocity(Step& step, int i) {
         // The body in hand runs its velocity rules from where it began the step, and meets the other
         // end where it began too.
         const Vec2 span = link_start_of(step, other) - position(a);
-        const Vec2 radial = heading_unit(span);
+        const double reach = length(span);
+        const Vec2 radial = heading_unit(span, reach, 1e-50);
         // The common radial speed: what the ends' motion along the rod differs by goes.
-        const double apart = dot(link_velocity(step, other) - link_velocity(step, i), radial);
-        share_midway_gain(step, i, other, radial, length(span)); // along the rod's tangent: the radial speed stays
+        const Vec2 self_v = link_velocity(step, i);
+        const Vec2 other_v = link_velocity(step, other);
+        const double apart = dot(other_v - self_v, radial);
+        if (link_end_held(step, i) != link_end_held(step, other)) {
+            // Met once both ends have their step's velocities, as a string is.
+            if (link_turns_now(step, other)) held_link_velocity(step, i, other, radial, reach, self_v, other_v, false);
+            return;
+        }
+        // Along the rod's tangent: the radial speed stays.
+        share_midway_gain(step, i, other, radial, reach, self_v, other_v);
         split_relative_change(step, i, other, radial * -apart, LinkChange::impulse);
     });
 }
@@ -89,23 +125,36 @@ void connecting_rod_position(Step& step, int i) {
     for_each_connecting_rod_on(step, i, [&](const ConnectingRod& rod, int other) {
         Body& a = step.body(i);
         Body& b = step.body(other);
+        // With one end held, held once both ends have moved, as a string is.
+        const bool one_held = link_end_held(step, i) != link_end_held(step, other);
+        const bool turns_now = link_turns_now(step, other);
+        if (one_held && !turns_now) return;
         const Vec2 span = position(b) - position(a);
-        const double stretch = length(span) - rod.length; // negative while compressed
+        const double reach = length(span);
+        const double stretch = reach - rod.length; // negative while compressed
         if (std::fabs(stretch) > 1e-12) {
-            const Vec2 radial = heading_unit(span);
-            const double total = a.working_mass + b.working_mass;
-            set_position(a, position(a) + radial * (stretch * b.working_mass / total));
+            const Vec2 radial = heading_unit(span, reach, 1e-50);
+            LinkShares shares;
+            if (one_held) {
+                shares = link_shares(step, i, other, radial * -stretch);
+            } else {
+                const double total = a.working_mass + b.working_mass;
+                shares.to_self = radial * (stretch * b.working_mass / total);
+                shares.to_other = radial * -(stretch * a.working_mass / total);
+            }
+            set_position(a, position(a) + shares.to_self);
             release_from_support(a);
-            // An end resting on a track stays where it is.
-            if (!on_straight_track(step, other) && !on_arc_track(step, other)) {
-                set_position(b, position(b) - radial * (stretch * a.working_mass / total));
+            // An end resting on a track stays on it: with the other end free, it moves along it by its
+            // share; else it stays where it is.
+            if (one_held || !link_end_on_track(step, other)) {
+                set_position(b, position(b) + shares.to_other);
                 release_from_support(b);
                 note_moved(step, other);
             }
         }
         // Once both ends have moved, their velocities turn with the rod, so that a pair spinning on it
         // keeps its speed rather than losing the part along the rod at the next velocity rule.
-        if (link_turns_now(step, other)) turn_pair(step, i, other);
+        if (turns_now) turn_pair(step, i, other);
     });
 }
 

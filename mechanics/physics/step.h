@@ -36,11 +36,14 @@ struct StepScratch {
     // found from the sliders' own vertical forces), and the number of its passes.
     std::array<Vec2, body_capacity> surface_force_sum{}; // N
     std::array<int, body_capacity> surface_passes{};
-    std::array<bool, body_capacity> held_at_start{}; // by slider slot: held on its support as the step began
-    std::array<bool, body_capacity> off_at_start{};  // by slider slot: off its support as the step began
-    std::array<bool, body_capacity> stepped{};       // by slot: the body has taken its step
-    std::array<Hold, body_capacity> hold{};          // by slot
-    std::array<Vec2, body_capacity> hold_along{};    // by slot: the unit direction of a hold
+    std::array<bool, body_capacity> held_at_start{};  // by slider slot: held on its support as the step began
+    std::array<bool, body_capacity> off_at_start{};   // by slider slot: off its support as the step began
+    std::array<bool, body_capacity> stepped{};        // by slot: the body has taken its step
+    std::array<Hold, body_capacity> hold{};           // by slot
+    std::array<Vec2, body_capacity> hold_along{};     // by slot: the unit direction of a hold
+    std::array<bool, body_capacity> hold_on_track{};  // by slot: the hold is a straight or arc track
+    std::array<bool, body_capacity> hold_on_circle{}; // by slot: a hanging link holds it on its circle
+    std::array<Vec2, body_capacity> hold_centre{};    // by slot: the anchor of that circle
     // By incline slot: the acceleration along the ground that its sliders' normal forces are found with.
     std::array<double, body_capacity> incline_acceleration{}; // m/s²
     std::array<int, body_capacity> incline_face_of{}; // by ball slot: the incline it runs on in its last pass, or −1
@@ -233,6 +236,10 @@ void hanging_rod_velocity(Step& step, int i);
 void hanging_rod_position(Step& step, int i);
 void connecting_rod_velocity(Step& step, int i);
 void connecting_rod_position(Step& step, int i);
+/// The anchor of the first taut hanging string, or the first hanging rod, that holds body i, as it
+/// stands.
+bool hanging_string_anchor(Step& step, int i, Vec2& anchor);
+bool hanging_rod_anchor(Step& step, int i, Vec2& anchor);
 /// Length of a connecting string's path from end A over its pulleys to end B, as the ends stand.
 double string_path_length(const Step& step, const ConnectingString& string);
 /// A slider held on its support by static friction starts to slide when a string or rod moves it.
@@ -246,13 +253,26 @@ double midway_speed_gain(Step& step, const Body& b, Vec2 outward, double radius)
 /// The same for a velocity change `change` of a body moving relative to the point at `start` as the
 /// step began and at `now`.
 double midway_gain(Vec2 change, Vec2 start, Vec2 now, Vec2 outward, double radius, double dt);
+/// The unit vector from the point to the body midway through the turn of `midway_gain`.
+Vec2 midway_outward(Vec2 start, Vec2 now, Vec2 outward, double radius, double dt);
+/// For a direct string or rod with exactly one end held on a track or support: the one impulse along
+/// the link midway through its turn that takes the step's change of the ends' relative motion across
+/// the link there; a string only pulls.
+enum class HeldLink { not_one_held, slack, acted };
+HeldLink held_link_velocity(Step& step, int self, int other, Vec2 toward_other, double reach, Vec2 self_v, Vec2 other_v,
+                            bool pulls_only);
 /// Turns b's velocity with it about `centre`, through the angle it has turned since the step began;
 /// once a step.
 void turn_with_swing(Step& step, Body& b, Vec2 centre);
 /// The midway gain of body `self` (the body in hand) swinging about the other end of a direct string
 /// or rod, `reach` away along unit vector `toward_other`, shared by the two ends in inverse proportion
-/// to their masses so that their momentum stays.
-void share_midway_gain(Step& step, int self, int other, Vec2 toward_other, double reach);
+/// to their masses so that their momentum stays. `self_v` and `other_v` are the ends' velocities as
+/// the link meets them (link_velocity).
+/// The change is the body in hand's own, or the change of the two ends' relative velocity once both
+/// have taken their step.
+enum class MidwayChange { own, relative };
+void share_midway_gain(Step& step, int self, int other, Vec2 toward_other, double reach, Vec2 self_v, Vec2 other_v,
+                       MidwayChange kind = MidwayChange::own);
 /// Turns the velocity of body `other` relative to the body in hand, `self`, through the angle their
 /// link turned in the step, about their common centre of mass, whose velocity stays.
 void turn_pair(Step& step, int self, int other);
@@ -261,11 +281,56 @@ Vec2 link_start_of(const Step& step, int slot);
 /// Whether the link from the body in hand to body `other` turns in this rule: once both ends have
 /// taken their step, as the second does, or at once when the other end runs no link rules.
 bool link_turns_now(const Step& step, int other);
+/// Finds what holds body `slot`, an end of a link, as it stands; the link rules ask once a step, and a
+/// body that something holds at the first rule that meets it counts as held all through the step.
+void find_link_end_hold(Step& step, int slot);
+/// Whether something holds body `slot`, an end of a link, as the link rules found it this step.
+inline bool link_end_held(Step& step, int slot) {
+    const auto k = static_cast<std::size_t>(slot);
+    if (step.scratch.hold[k] == Hold::unknown) find_link_end_hold(step, slot);
+    return step.scratch.hold[k] == Hold::held;
+}
+/// Whether body `slot`, an end of a link, rests on a straight or arc track, as the link rules found it
+/// this step: the other end's position rule leaves it where it is.
+inline bool link_end_on_track(Step& step, int slot) {
+    link_end_held(step, slot);
+    return step.scratch.hold_on_track[static_cast<std::size_t>(slot)];
+}
+/// The unit direction of the hold of body `slot`, held: a hanging link's circle turns with the body.
+inline Vec2 hold_direction(const Step& step, int slot) {
+    const auto k = static_cast<std::size_t>(slot);
+    if (!step.scratch.hold_on_circle[k]) return step.scratch.hold_along[k];
+    const Body& b = step.experiment.bodies[k];
+    return perpendicular(heading_unit(position(b) - step.scratch.hold_centre[k]));
+}
+/// The same for a body a hanging link holds, midway through the turn it has made in its step.
+inline Vec2 hold_midway_direction(const Step& step, int slot) {
+    const auto k = static_cast<std::size_t>(slot);
+    const Body& b = step.experiment.bodies[k];
+    const Vec2 centre = step.scratch.hold_centre[k];
+    return perpendicular(
+        heading_unit(heading_unit(Vec2{b.step_x, b.step_y} - centre) + heading_unit(position(b) - centre)));
+}
 /// The velocity of body `slot` as a link meets it: along its hold when something holds it.
-Vec2 link_velocity(Step& step, int slot);
+inline Vec2 link_velocity(Step& step, int slot) {
+    const Body& b = step.body(slot);
+    if (!link_end_held(step, slot)) return velocity(b);
+    const Vec2 along = hold_direction(step, slot);
+    return along * dot(velocity(b), along);
+}
 /// Whether a change of velocity a link gives an end is an impulse within the step or the link's turn
 /// at its end.
 enum class LinkChange { impulse, turn };
+/// What each end of a link takes of a change `relative` of the velocity or position of body `other`
+/// relative to the body in hand, `self`: in inverse proportion to their masses, so that their momentum
+/// stays; an end held on a track or support moves only along its hold, by the impulse along the
+/// change that makes all of it along that line.
+struct LinkShares {
+    Vec2 to_self{};
+    Vec2 to_other{};
+    bool one_end_held = false;
+};
+LinkShares link_shares(Step& step, int self, int other, Vec2 relative, bool velocity_change = false);
 /// Shares a change `relative` of the velocity of body `other` relative to the body in hand, `self`,
 /// between the two with their momentum kept; an end held on a track or support takes only its share
 /// along the hold.
@@ -276,9 +341,10 @@ void add_link_impulse(Step& step, int slot, Vec2 change);
 /// Adds `change` to the velocity of body `slot`, the other end of a link of the body in hand, as the
 /// link's turn at the end of the step.
 void add_link_turn(Step& step, int slot, Vec2 change);
-/// Turns the velocities of the ends of every taut direct connecting string on body i with the
-/// string, as far as body i's own move turned it.
-void turn_connecting_strings(Step& step, int i);
+/// Once both ends of a taut direct connecting string on body i have moved: turns their velocities
+/// with the string and pulls it back to its length (to 0.1 % of it in a step in which its velocity
+/// rule did not act).
+void hold_direct_strings(Step& step, int i);
 
 // Straight tracks and the faces of planks and inclines (straight_tracks.cpp).
 bool on_straight_track(Step& step, int i);

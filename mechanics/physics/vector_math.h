@@ -13,12 +13,15 @@ namespace mechanics {
 /// `v` turned by +90° (counter-clockwise, y up).
 constexpr Vec2 perpendicular(Vec2 v) { return {-v.y, v.x}; }
 
-/// The unit vector of `heading_angle(v, guard)`: v / |v|, or ±x for a vector no longer than `guard`.
-inline Vec2 heading_unit(Vec2 v, double guard = 1e-50) {
-    const double r = length(v);
+/// The unit vector of `heading_angle(v, guard)` for a vector whose length `r` is known: v / r, or ±x
+/// for a vector no longer than `guard`.
+inline Vec2 heading_unit(Vec2 v, double r, double guard) {
     if (r <= guard) return {v.x < 0 ? -1.0 : 1.0, 0};
     return v / r;
 }
+
+/// The unit vector of `heading_angle(v, guard)`: v / |v|, or ±x for a vector no longer than `guard`.
+inline Vec2 heading_unit(Vec2 v, double guard = 1e-50) { return heading_unit(v, length(v), guard); }
 
 /// The unit vector of `heading_angle_level_guard(v)`, for a vector whose length `r` is known: a
 /// vector with |y| < 1e-50 points along ±x.

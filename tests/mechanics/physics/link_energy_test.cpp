@@ -60,15 +60,63 @@ double energy(Lab& lab, double lowest) {
     return sum;
 }
 
-/// A 1 kg ball on a 1 m connecting rod from a ball of 1000 t, with no weight, pulled down by a steady
-/// 9.8 N: a pendulum whose suspension is a body.
-void pendulum_on_a_body(Lab& lab) {
+/// A 1 kg ball on a 1 m connecting rod or string from a ball of 1000 t, with no weight, pulled down by
+/// a steady 9.8 N: a pendulum whose suspension is a body.
+void pendulum_on_a_body(Lab& lab, Link link) {
     lab.e.settings.kernel_switches[switch_gravity] = 0;
     const double angle = 25 * pi / 180;
     lab.ball(0, 0, 0, 0, 1e6);
     lab.ball(std::sin(angle), -std::cos(angle));
     lab.body(1).applied_fy = -9.8;
-    lab.add(lab.e.fields.connecting_rods, KindCode::connecting_rod, {.body_a = 0, .body_b = 1, .in_use = 1});
+    if (link == Link::connecting_string) {
+        lab.add(lab.e.fields.connecting_strings, KindCode::connecting_string, {.body_a = 0, .body_b = 1, .in_use = 1});
+    } else {
+        lab.add(lab.e.fields.connecting_rods, KindCode::connecting_rod, {.body_a = 0, .body_b = 1, .in_use = 1});
+    }
+}
+
+/// A 1 kg pendulum 1 m below a pulley at (0, 0), let go at 25°; its string runs level over the pulley
+/// to a 1000 kg ball resting on a level track 2 m away, held back by a steady 9.8 N.
+void pendulum_below_a_pulley(Lab& lab) {
+    const double angle = 25 * pi / 180;
+    lab.track(-10, -0.05, 10, -0.05);
+    lab.ball(2, 0, 0, 0, 1000);
+    lab.body(0).applied_fx = 9.8;
+    lab.ball(std::sin(angle), -std::cos(angle));
+    lab.e.pulleys.push_back({1, 0, 0, 0, "滑轮1", ""});
+    ConnectingString string{.body_a = 0, .body_b = 1, .in_use = 1};
+    string.route.pulleys[0] = 0;
+    string.route.pulley_count = 1;
+    lab.add(lab.e.fields.connecting_strings, KindCode::connecting_string, string);
+}
+
+/// A double pendulum of two 1 kg balls, 1 m apart: the upper on a hanging string or rod from (0, 0),
+/// the lower on a connecting string or rod from it, let go at 25° in one line.
+void double_pendulum(Lab& lab, Link link) {
+    const double angle = 25 * pi / 180;
+    lab.ball(std::sin(angle), -std::cos(angle));
+    lab.ball(2 * std::sin(angle), -2 * std::cos(angle));
+    if (link == Link::hanging_string) {
+        lab.add(lab.e.fields.hanging_strings, KindCode::hanging_string, {.in_use = 1, .body_slot = 0});
+        lab.add(lab.e.fields.connecting_strings, KindCode::connecting_string, {.body_a = 0, .body_b = 1, .in_use = 1});
+    } else {
+        lab.add(lab.e.fields.hanging_rods, KindCode::hanging_rod, {.in_use = 1, .body_slot = 0});
+        lab.add(lab.e.fields.connecting_rods, KindCode::connecting_rod, {.body_a = 0, .body_b = 1, .in_use = 1});
+    }
+}
+
+/// A 1 kg bob on a 1 m connecting string or rod from a 0.2 kg ball resting on a smooth level track,
+/// let go at 25°.
+void bob_from_a_ball_on_a_track(Lab& lab, Link link) {
+    const double angle = 25 * pi / 180;
+    lab.track(-5, -0.05, 5, -0.05);
+    lab.ball(0, 0, 0, 0, 0.2);
+    lab.ball(std::sin(angle), -std::cos(angle));
+    if (link == Link::connecting_string) {
+        lab.add(lab.e.fields.connecting_strings, KindCode::connecting_string, {.body_a = 0, .body_b = 1, .in_use = 1});
+    } else {
+        lab.add(lab.e.fields.connecting_rods, KindCode::connecting_rod, {.body_a = 0, .body_b = 1, .in_use = 1});
+    }
 }
 
 /// The kinetic energy of the bodies' motion about their centre of mass, in J.
@@ -103,6 +151,9 @@ struct EnergyCase {
     double seconds;
     /// The change is a share of the spin energy about the centre of mass rather than of the swing's.
     bool of_spin = false;
+    /// J, when not 0: the swing's energy, of which the change is a share, where the start energy holds
+    /// a body's height that does not change.
+    double swing = 0;
 };
 
 void PrintTo(const EnergyCase& c, std::ostream* out) { *out << c.scene; }
@@ -118,7 +169,7 @@ TEST_P(LinkEnergy, KeepsItsEnergyToAFifthOfAPercent) {
     lab.run_until(lab.e.settings.time_step);
     lab.e.settings.steps_per_frame = 100;
     const double start = energy(lab, c.lowest);
-    const double share = c.of_spin ? spin_energy(lab) : start;
+    const double share = c.of_spin ? spin_energy(lab) : c.swing > 0 ? c.swing : start;
     ASSERT_GT(share, 0);
     double worst = 0, worst_at = 0;
     while (lab.t() < c.seconds - 1e-9) {
@@ -157,13 +208,32 @@ INSTANTIATE_TEST_SUITE_P(
                    [](Lab& lab) { spinning_pair(lab, Link::connecting_rod, 1, 2); }, 0, 60},
         EnergyCase{"SpinningStringPair", "1 kg pair on a 1 m connecting string at 2 rad/s",
                    [](Lab& lab) { spinning_pair(lab, Link::connecting_string, 1, 2); }, 0, 60},
-        EnergyCase{"RodFromAHeavyBall", "1 kg on a 1 m connecting rod from a 1000 t ball", pendulum_on_a_body, -1, 60},
+        EnergyCase{"RodFromAHeavyBall", "1 kg on a 1 m connecting rod from a 1000 t ball",
+                   [](Lab& lab) { pendulum_on_a_body(lab, Link::connecting_rod); }, -1, 60},
+        EnergyCase{"StringFromAHeavyBall", "1 kg on a 1 m connecting string from a 1000 t ball",
+                   [](Lab& lab) { pendulum_on_a_body(lab, Link::connecting_string); }, -1, 60},
+        EnergyCase{"BelowAPulley", "1 kg below a pulley, its string's other end a 1000 kg ball on a track",
+                   pendulum_below_a_pulley, -1, 60},
         EnergyCase{"FallingRodPair", "1 kg pair on a 1 m connecting rod at 2 rad/s, let fall",
                    [](Lab& lab) { spinning_pair(lab, Link::connecting_rod, 1, 2, true); }, 0, 1.5, true},
         EnergyCase{"ThrownRodPair", "1 kg pair on a 1 m connecting rod at 2 rad/s, thrown up at 10 m/s",
                    [](Lab& lab) { spinning_pair(lab, Link::connecting_rod, 1, 2, true, 10); }, 0, 2.5, true},
         EnergyCase{"ThrownUnequalRodPair", "4 kg and 1 kg on a 1 m connecting rod at 2 rad/s, thrown up",
                    [](Lab& lab) { spinning_pair(lab, Link::connecting_rod, 1, 2, true, 10, 4, 1); }, 0, 3, true},
+        EnergyCase{"FallingUnequalStringPair", "4 kg and 1 kg on a 1 m connecting string at 8 rad/s, let fall",
+                   [](Lab& lab) { spinning_pair(lab, Link::connecting_string, 1, 8, true, 0, 4, 1); }, 0, 3, true},
+        EnergyCase{"StringFromABallOnATrack", "1 kg on a 1 m connecting string from a 0.2 kg ball on a level track",
+                   [](Lab& lab) { bob_from_a_ball_on_a_track(lab, Link::connecting_string); }, -1, 60, false,
+                   9.8 * (1 - std::cos(25 * pi / 180))},
+        EnergyCase{"RodFromABallOnATrack", "1 kg on a 1 m connecting rod from a 0.2 kg ball on a level track",
+                   [](Lab& lab) { bob_from_a_ball_on_a_track(lab, Link::connecting_rod); }, -1, 60, false,
+                   9.8 * (1 - std::cos(25 * pi / 180))},
+        EnergyCase{"DoubleStringPendulum", "1 kg below 1 kg on 1 m hanging and connecting strings at 25°",
+                   [](Lab& lab) { double_pendulum(lab, Link::hanging_string); }, -2, 60, false,
+                   9.8 * 3 * (1 - std::cos(25 * pi / 180))},
+        EnergyCase{"DoubleRodPendulum", "1 kg below 1 kg on 1 m hanging and connecting rods at 25°",
+                   [](Lab& lab) { double_pendulum(lab, Link::hanging_rod); }, -2, 60, false,
+                   9.8 * 3 * (1 - std::cos(25 * pi / 180))},
         EnergyCase{"StringAndRod", "0.2 kg on a 0.8 m hanging rod and string from one point at 25°",
                    [](Lab& lab) { doubly_held(lab, KindCode::hanging_string); }, -0.8, 60},
         EnergyCase{"RodOnAnArc", "0.2 kg on a 0.8 m hanging rod and an arc track of its circle at 25°",

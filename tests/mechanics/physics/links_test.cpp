@@ -2,6 +2,7 @@
 
 #include "lab.h"
 
+#include "mechanics/physics/slider_support.h"
 #include "mechanics/physics/step.h"
 
 #include <gtest/gtest.h>
@@ -110,6 +111,41 @@ TEST(ConnectingLink, AnEndOnALevelTrackStaysOnItWhileItsBobSwings) {
     }
 }
 
+TEST(ConnectingLink, ABallOnALevelTrackRecoilsAsItsBobSwings) {
+    // A 1 kg bob on a 1 m string or rod from a 0.2 kg ball free to run on a smooth level track, let go
+    // at 25°: the link pulls the ball along the track, and with it the bob swings faster than from a
+    // fixed point. At the bottom the horizontal momentum is 0 and the swing's energy is all kinetic,
+    // so the bob runs at √(2 g L (1 − cos 25°) · 0.2 / 1.2) and the ball 5 times as fast the other way.
+    const double angle = 25 * std::numbers::pi / 180;
+    const double bob_speed = std::sqrt(2 * g * (1 - std::cos(angle)) * 0.2 / 1.2);
+    for (const bool rod : {false, true}) {
+        Lab lab;
+        lab.track(-5, -0.05, 5, -0.05);
+        lab.ball(0, 0, 0, 0, 0.2);
+        lab.ball(std::sin(angle), -std::cos(angle));
+        if (rod) {
+            lab.add(lab.e.fields.connecting_rods, KindCode::connecting_rod, {.body_a = 0, .body_b = 1, .in_use = 1});
+        } else {
+            lab.add(lab.e.fields.connecting_strings, KindCode::connecting_string,
+                    {.body_a = 0, .body_b = 1, .in_use = 1});
+        }
+        lab.start();
+        double fastest = 0, ball_at_fastest = 0;
+        lab.run_while(
+            [&] {
+                if (lab.body(1).x < 0) return false; // past the bottom
+                if (-lab.body(1).vx > fastest) {
+                    fastest = -lab.body(1).vx;
+                    ball_at_fastest = lab.body(0).vx;
+                }
+                return true;
+            },
+            1);
+        EXPECT_NEAR(fastest, bob_speed, 0.01 * bob_speed) << (rod ? "rod" : "string");
+        EXPECT_NEAR(ball_at_fastest, 5 * bob_speed, 0.01 * 5 * bob_speed) << (rod ? "rod" : "string");
+    }
+}
+
 TEST(HangingString, ASlackStringLeavesTheBallFreeAndARodDoesNot) {
     for (const KindCode kind : {KindCode::hanging_string, KindCode::hanging_rod}) {
         Lab lab;
@@ -166,14 +202,72 @@ TEST(ConnectingString, ABallSwingingBelowAPulleyDrawsItselfDownAndTheBallOverThe
     string.route.pulley_count = 2;
     lab.add(lab.e.fields.connecting_strings, KindCode::connecting_string, string);
     lab.start();
-    lab.run_until(3);
+    const double length = 2 + std::cos(angle);
+    double longest = 0;
+    lab.run_while(
+        [&] {
+            const Body& a = lab.body(swinging);
+            const Body& b = lab.body(still);
+            longest = std::max(longest, std::hypot(a.x + 0.5, a.y) + 1 + std::hypot(b.x - 0.5, b.y));
+            return true;
+        },
+        3);
     const double risen = lab.body(still).y + std::cos(angle);
     EXPECT_GT(risen, 0.3);
     EXPECT_LT(risen, 0.8);
     EXPECT_NEAR(lab.body(still).x, 0.5, 1e-9);
-    const double path = std::hypot(lab.body(swinging).x + 0.5, lab.body(swinging).y) + 1 + std::cos(angle) - risen;
-    // Between two balls the velocity rule alone holds the string; an end that swings lets it out a hair.
-    EXPECT_NEAR(path, 2 + std::cos(angle), 0.002 * path);
+    // The string may run out by no more than the 0.1 % its position rule leaves.
+    EXPECT_LE(longest, length * 1.001 + 1e-12) << (longest / length - 1);
+}
+
+TEST(ConnectingString, ABlockDrawnUpASlopeOverAPulleyAndItsHangingBallRunAtOneSpeed) {
+    // A 1 kg block on a smooth or rough 30° slope, drawn up it by a 1 kg ball hanging below a pulley on
+    // the slope's line or above it. The block steps first and moves toward its pulley; the ball's own
+    // weight in its step must still reach the block, so that the string does not run out.
+    const double theta = 30 * std::numbers::pi / 180;
+    for (const double mu : {0.0, 0.2}) {
+        for (const double lift : {0.0, 0.3}) {
+            Lab lab;
+            const int incline = lab.block(BodyKind::incline, 0, 0, 4, 4 * std::tan(theta), 10);
+            Body& in = lab.body(incline);
+            in.left_angle = in.right_angle = 30;
+            in.slider_friction = mu;
+            in.ground_friction = 10;
+            const int block = lab.block(BodyKind::slider, 0.3, 0, 0.2, 0.1, 1);
+            lab.body(block).support_slot = incline;
+            lab.body(block).left_angle = lab.body(block).right_angle = 30;
+            place_slider_on_support(lab.e, block, -1, SlopeClamp::within_margin);
+            const Body& b = lab.body(block);
+            const double c = std::cos(theta), s = std::sin(theta);
+            const Vec2 pulley{b.x0 + c - s * lift, b.y0 + s + c * lift};
+            lab.e.pulleys.push_back({1, pulley.x, pulley.y, 0, "滑轮1", ""});
+            const int ball = lab.ball(pulley.x, pulley.y - 1);
+            ConnectingString string{
+                .body_a = static_cast<double>(block), .body_b = static_cast<double>(ball), .in_use = 1};
+            string.route.pulleys = {0};
+            string.route.pulley_count = 1;
+            lab.add(lab.e.fields.connecting_strings, KindCode::connecting_string, string);
+            lab.start();
+            const double length = lab.e.fields.connecting_strings[0].length;
+            double stretch = 0, apart = 0;
+            lab.run_while(
+                [&] {
+                    const Body& a = lab.body(block);
+                    const Body& h = lab.body(ball);
+                    stretch = std::max(stretch, distance(pulley, position(a)) + distance(pulley, position(h)) - length);
+                    const double along = dot(velocity(a), heading_unit(pulley - position(a)));
+                    apart = std::max(apart, std::fabs(-h.vy - along));
+                    return true;
+                },
+                0.5);
+            EXPECT_LT(stretch, 1e-6 * length) << mu << " " << lift;
+            // A pulley off the slope's line pulls the block partly into or off its slope, and the slope
+            // takes that part after the string has shared its speed: there only the length holds.
+            if (lift == 0) {
+                EXPECT_LT(apart, 1e-9) << mu;
+            }
+        }
+    }
 }
 
 /// The constraint-force split alone, for a ball at rest with a given resultant.
