@@ -312,12 +312,13 @@ bool friction_holds(Step& step, int i, int s) {
 /// to its initial state every step, and a disabled slider, put back itself, hands over nothing. The
 /// share is an impulse, not part of the support's acceleration:
 /// the support counts as having begun the step with it, so that the acceleration stored for the step,
-/// which the caught slider copies and the next step's contacts read, does not jump by it.
-double caught_momentum_share(Step& step, int i, int s) {
+/// which the caught slider copies and the next step's contacts read, does not jump by it. `carried`
+/// is the mass that goes on with the support: its working mass, less the sliders that slip on it.
+double caught_momentum_share(Step& step, int i, int s, double carried) {
     const Body& b = step.body(i);
     const Body& support = step.body(s);
     if (!gives_way(support) || b.enable == 0) return 0;
-    return b.working_mass * (b.step_vx - support.step_vx) / support.working_mass;
+    return b.working_mass * (b.step_vx - support.step_vx) / carried;
 }
 
 } // namespace
@@ -473,7 +474,7 @@ void settle_held_sliders(Step& step) {
         // One on an incline takes the incline's motion whether friction holds it or not, so it hands
         // over its difference either way.
         if (!fixed(b) && !step.scratch.held_at_start[static_cast<std::size_t>(i)]) {
-            kicks[static_cast<std::size_t>(s)] += caught_momentum_share(step, i, s);
+            kicks[static_cast<std::size_t>(s)] += caught_momentum_share(step, i, s, support.working_mass);
         }
     }
     // The plank moved with all its held sliders. One that slips hands it only its kinetic friction,
@@ -522,7 +523,7 @@ void settle_held_sliders(Step& step) {
             const Body& b = step.body(p);
             if (b.support_state != SupportState::held || fixed(b)) continue;
             if (holds[static_cast<std::size_t>(p)] && !step.scratch.held_at_start[static_cast<std::size_t>(p)]) {
-                kicks[static_cast<std::size_t>(s)] += caught_momentum_share(step, p, s);
+                kicks[static_cast<std::size_t>(s)] += caught_momentum_share(step, p, s, inertia - mass);
             }
         }
     }

@@ -635,6 +635,20 @@ std::vector<SceneSpec> first_broken_scenes() {
         s.sliders.push_back(dragged);
         scenes.push_back(s);
     }
+    {
+        // A heavy slider driven along a very light rough plank, caught there in the step in which a
+        // light one at rest on the plank slips: the slipping one, which keeps its own velocity, took a
+        // share of the catch.
+        SceneSpec s;
+        s.incline = false, s.mass = 0.09059682467306801, s.width = 7.7780004416164843, s.slider_friction = 1;
+        s.sliders.push_back({0.17805469414459865, 0.54085537346304791, 0.29856979515961746, 0.41358462738765517,
+                             Start::at_rest, 0, 0.16621316690298818});
+        SliderSpec driven{5.5943761219365076, 0.49299375470125778, 0.24878844422815699, 0.70576753022485605,
+                          Start::sent,        -1.6304100967774051, 0.78622245071657026};
+        driven.fx = -91.106426548384093, driven.fy = -8.2866914270944569;
+        s.sliders.push_back(driven);
+        scenes.push_back(s);
+    }
     return scenes;
 }
 
