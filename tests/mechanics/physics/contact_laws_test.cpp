@@ -649,6 +649,24 @@ std::vector<SceneSpec> first_broken_scenes() {
         s.sliders.push_back(driven);
         scenes.push_back(s);
     }
+    {
+        // A light slider that a constant force lifts by half its weight, at rest on a light smooth
+        // incline beside a heavy one thrown off the slope: the incline, foreseen pushed by the one that
+        // leaves, seemed to fall away under the other.
+        SceneSpec s;
+        s.mass = 0.29492669065789828, s.width = 4.9650625139259024, s.angle = 31.094143272052957;
+        s.slider_friction = 0.044789589535064733;
+        SliderSpec lifted{0.60268730695496364, 0.42001036413591625, 0.41241350782686897,
+                          0.28895483154863755, Start::at_rest,      0,
+                          0.69913490642288567};
+        lifted.fy = 3.0032603694085265;
+        s.sliders.push_back(lifted);
+        SliderSpec thrown{3.6283606325722828, 0.23375337234314958, 0.35597114181771472, 0.63072666114922726,
+                          Start::sent,        -2.7597738980316944, 0.37652363452397708};
+        thrown.thrown = 1.90899079289145;
+        s.sliders.push_back(thrown);
+        scenes.push_back(s);
+    }
     return scenes;
 }
 
