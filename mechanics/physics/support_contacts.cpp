@@ -321,6 +321,20 @@ double caught_momentum_share(Step& step, int i, int s, double carried) {
     return b.working_mass * (b.step_vx - support.step_vx) / carried;
 }
 
+/// The floor's friction limit on support i, by the load it and the sliders on a plank bear; negative
+/// when they are lifted off the floor.
+double floor_grip(Step& step, int i) {
+    const Body& b = step.body(i);
+    double load = b.total_fy;
+    if (b.kind == BodyKind::plank) {
+        for (const int p : step.scene.sliders_on[static_cast<std::size_t>(i)]) {
+            if (step.body(p).support_state != SupportState::off) load += step.body(p).total_fy;
+        }
+    }
+    if (load > 0) return -1;
+    return std::fabs(load * b.ground_friction);
+}
+
 } // namespace
 
 bool is_held_by_link(Step& step, int i) {
@@ -358,14 +372,8 @@ void support_contact(Step& step, int i) {
 void ground_friction(Step& step, int i) {
     Body& b = step.body(i);
     if (b.kind != BodyKind::plank && b.kind != BodyKind::incline) return;
-    double load = b.total_fy;
-    if (b.kind == BodyKind::plank) {
-        for (const int p : step.scene.sliders_on[static_cast<std::size_t>(i)]) {
-            if (step.body(p).support_state != SupportState::off) load += step.body(p).total_fy;
-        }
-    }
-    if (load > 0) return; // lifted
-    const double friction = std::fabs(load * b.ground_friction);
+    const double friction = floor_grip(step, i);
+    if (friction < 0) return; // lifted
     if (std::fabs(b.vx) >= 1e-20) {
         if (b.vx > 0) b.total_fx -= friction;
         if (b.vx < 0) b.total_fx += friction;
@@ -539,8 +547,15 @@ void settle_held_sliders(Step& step) {
                     -slip_friction[static_cast<std::size_t>(p)] / mass;
             }
         }
-        const double force =
-            (plank.vx - plank.step_vx) / step.dt * plank.working_mass + slipped_force[static_cast<std::size_t>(s)];
+        double force = (plank.vx - plank.step_vx) / step.dt * plank.working_mass;
+        const double grip = plank.ground_friction > 0 && std::fabs(plank.step_vx) < 1e-20 ? floor_grip(step, s) : 0;
+        if (grip > 0 && force != 0) {
+            // It started from rest, and the floor's grip took its whole limit off the push it met; the
+            // push the slipping sliders no longer give loses no more to it than it has.
+            force = toward_zero(force + std::copysign(grip, force) + slipped_force[static_cast<std::size_t>(s)], grip);
+        } else {
+            force += slipped_force[static_cast<std::size_t>(s)];
+        }
         const double vx = plank.step_vx + force / mass * step.dt;
         plank.x += (vx - plank.vx) * step.dt / 2;
         plank.vx = vx;

@@ -667,6 +667,20 @@ std::vector<SceneSpec> first_broken_scenes() {
         s.sliders.push_back(thrown);
         scenes.push_back(s);
     }
+    {
+        // A very light plank on a rough floor under a heavy slider at rest that a constant force drives
+        // along it: the floor, whose grip the slider's whole force had beaten, held the plank against
+        // the friction alone once the slider slipped.
+        SceneSpec s;
+        s.incline = false, s.mass = 0.057553785304929071, s.width = 4.2735530210182944;
+        s.floor_friction = 0.95871847130521604, s.slider_friction = 0.22752724692534596;
+        SliderSpec driven{5.139803633155231,   0.37233751152042327, 0.2498394525284677,
+                          0.53589169288910399, Start::at_rest,      0,
+                          0.78687041936438673};
+        driven.fx = 43.964479428583218, driven.fy = 7.4631528878954398;
+        s.sliders.push_back(driven);
+        scenes.push_back(s);
+    }
     return scenes;
 }
 
