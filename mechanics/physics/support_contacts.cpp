@@ -371,7 +371,8 @@ void support_contact(Step& step, int i) {
 
 void ground_friction(Step& step, int i) {
     Body& b = step.body(i);
-    if (b.kind != BodyKind::plank && b.kind != BodyKind::incline) return;
+    // A smooth floor neither holds nor slows it.
+    if ((b.kind != BodyKind::plank && b.kind != BodyKind::incline) || b.ground_friction == 0) return;
     const double friction = floor_grip(step, i);
     if (friction < 0) return; // lifted
     if (std::fabs(b.vx) >= 1e-20) {
