@@ -247,6 +247,10 @@ double predicted_acceleration(Step& step, int s, const InclineGeometry& g, doubl
     for (const int p : step.scene.sliders_on[static_cast<std::size_t>(s)]) {
         const Body& b = step.body(p);
         if (b.support_state == SupportState::off) continue;
+        // One moving away from the slope leaves it in this step and presses on it with nothing: counted
+        // as pressing, it would drive the incline away from the others, and the slope would seem to
+        // fall away under them. A disabled one is put back every step, whatever its velocity.
+        if (b.enable != 0 && leaving_speed(g, Vec2{b.vx - incline.vx, b.vy}) > 1e-12) continue;
         // One at rest on a rough slope is foreseen held: static friction holds it unless the slope is
         // too steep for it, and then it starts from rest.
         const bool at_rest = std::fabs(b.vy) < 1e-12 && incline.slider_friction > 0;

@@ -9,6 +9,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <cstdint>
 #include <numbers>
 
 namespace mechanics {
@@ -311,12 +312,27 @@ bool friction_holds(Step& step, int i, int s) {
 /// to its initial state every step, and a disabled slider, put back itself, hands over nothing. The
 /// share is an impulse, not part of the support's acceleration:
 /// the support counts as having begun the step with it, so that the acceleration stored for the step,
-/// which the caught slider copies and the next step's contacts read, does not jump by it.
-double caught_momentum_share(Step& step, int i, int s) {
+/// which the caught slider copies and the next step's contacts read, does not jump by it. `carried`
+/// is the mass that goes on with the support: its working mass, less the sliders that slip on it.
+double caught_momentum_share(Step& step, int i, int s, double carried) {
     const Body& b = step.body(i);
     const Body& support = step.body(s);
     if (!gives_way(support) || b.enable == 0) return 0;
-    return b.working_mass * (b.step_vx - support.step_vx) / support.working_mass;
+    return b.working_mass * (b.step_vx - support.step_vx) / carried;
+}
+
+/// The floor's friction limit on support i, by the load it and the sliders on a plank bear; negative
+/// when they are lifted off the floor.
+double floor_grip(Step& step, int i) {
+    const Body& b = step.body(i);
+    double load = b.total_fy;
+    if (b.kind == BodyKind::plank) {
+        for (const int p : step.scene.sliders_on[static_cast<std::size_t>(i)]) {
+            if (step.body(p).support_state != SupportState::off) load += step.body(p).total_fy;
+        }
+    }
+    if (load > 0) return -1;
+    return std::fabs(load * b.ground_friction);
 }
 
 } // namespace
@@ -355,15 +371,10 @@ void support_contact(Step& step, int i) {
 
 void ground_friction(Step& step, int i) {
     Body& b = step.body(i);
-    if (b.kind != BodyKind::plank && b.kind != BodyKind::incline) return;
-    double load = b.total_fy;
-    if (b.kind == BodyKind::plank) {
-        for (const int p : step.scene.sliders_on[static_cast<std::size_t>(i)]) {
-            if (step.body(p).support_state != SupportState::off) load += step.body(p).total_fy;
-        }
-    }
-    if (load > 0) return; // lifted
-    const double friction = std::fabs(load * b.ground_friction);
+    // A smooth floor neither holds nor slows it.
+    if ((b.kind != BodyKind::plank && b.kind != BodyKind::incline) || b.ground_friction == 0) return;
+    const double friction = floor_grip(step, i);
+    if (friction < 0) return; // lifted
     if (std::fabs(b.vx) >= 1e-20) {
         if (b.vx > 0) b.total_fx -= friction;
         if (b.vx < 0) b.total_fx += friction;
@@ -434,6 +445,12 @@ void plank_slider_collision(Step& step, int i) {
     }
 }
 
+/// By how much the force held slider b on plank s needs to move at the plank's acceleration a
+/// exceeds what static friction gives it (positive: it slips).
+double plank_grip_excess(const Body& b, const Body& plank, double a) {
+    return std::fabs(a * b.working_mass - b.total_fx) - std::fabs(b.total_fy * plank.slider_friction);
+}
+
 void settle_held_sliders(Step& step) {
     const int n = step.scene.body_count;
     std::array<bool, body_capacity> holds{};
@@ -441,38 +458,86 @@ void settle_held_sliders(Step& step) {
     std::array<double, body_capacity> slip_friction{}; // N, on a slider that slips on its plank
     std::array<double, body_capacity> slipped_force{}; // N, by plank: what its slipping sliders change
     std::array<double, body_capacity> slipped_mass{};  // kg, by plank: the mass of those sliders
+    std::array<std::uint8_t, body_capacity> planks{};  // those with held sliders, each once
+    std::array<bool, body_capacity> listed{};
+    std::array<bool, body_capacity> catching{}; // by plank: one of its held sliders was caught in the step
+    int plank_count = 0;
     for (int i = 0; i < n; ++i) {
         const Body& b = step.body(i);
         if (b.kind != BodyKind::slider || b.support_state != SupportState::held) continue;
         const int s = support_slot_of(step, i);
         if (s < 0) continue;
+        const Body& support = step.body(s);
+        if (support.kind == BodyKind::plank && !fixed(b)) {
+            // Measured with the others on its plank, below.
+            holds[static_cast<std::size_t>(i)] = true;
+            if (!listed[static_cast<std::size_t>(s)]) {
+                planks[static_cast<std::size_t>(plank_count++)] = static_cast<std::uint8_t>(s);
+            }
+            listed[static_cast<std::size_t>(s)] = true;
+            if (!step.scratch.held_at_start[static_cast<std::size_t>(i)]) catching[static_cast<std::size_t>(s)] = true;
+            continue;
+        }
         const bool holding = friction_holds(step, i, s);
         holds[static_cast<std::size_t>(i)] = holding;
-        const Body& support = step.body(s);
-        // A slider that slips off a plank keeps its own velocity; one on an incline takes the
-        // incline's motion whether friction holds it or not, so it hands over its difference either way.
-        const bool takes_support_motion = holding || support.kind == BodyKind::incline;
-        if (takes_support_motion && !fixed(b) && !step.scratch.held_at_start[static_cast<std::size_t>(i)]) {
-            kicks[static_cast<std::size_t>(s)] += caught_momentum_share(step, i, s);
+        // One on an incline takes the incline's motion whether friction holds it or not, so it hands
+        // over its difference either way.
+        if (!fixed(b) && !step.scratch.held_at_start[static_cast<std::size_t>(i)]) {
+            kicks[static_cast<std::size_t>(s)] += caught_momentum_share(step, i, s, support.working_mass);
         }
-        if (!holding && support.kind == BodyKind::plank) {
+    }
+    // The plank moved with all its held sliders. One that slips hands it only its kinetic friction,
+    // which changes the acceleration the others need: the one furthest past its grip slips first,
+    // and the rest are measured again against the plank as it then moves. A slider held by its
+    // neighbour's force alone would otherwise be torn loose with it, and its friction, taken the way
+    // the whole force pulled, would drive the plank with energy from nothing.
+    for (int k = 0; k < plank_count; ++k) {
+        const int s = planks[static_cast<std::size_t>(k)];
+        const Body& support = step.body(s);
+        const double inertia = support.working_mass;
+        double a = support.ax;
+        double& force = slipped_force[static_cast<std::size_t>(s)];
+        double& mass = slipped_mass[static_cast<std::size_t>(s)];
+        const BodyList& riders = step.scene.sliders_on[static_cast<std::size_t>(s)];
+        for (;;) {
+            int worst = -1;
+            double worst_excess = 0;
+            for (const int p : riders) {
+                const Body& b = step.body(p);
+                if (b.support_state != SupportState::held || fixed(b) || !holds[static_cast<std::size_t>(p)]) continue;
+                const double excess = plank_grip_excess(b, support, a);
+                if (excess > worst_excess) worst = p, worst_excess = excess;
+            }
+            if (worst < 0) break;
+            const Body& b = step.body(worst);
+            holds[static_cast<std::size_t>(worst)] = false;
             const double fmax = std::fabs(b.total_fy * support.slider_friction);
             // Caught by the look-ahead while it still slid, it slips on against its motion on the
             // plank: friction that followed the force it lacked would drive it on, with energy from
             // nothing. One held as the step began slips the way its force takes it.
             const double slid = b.step_vx - support.step_vx;
-            const bool sliding = !step.scratch.held_at_start[static_cast<std::size_t>(i)] && slid != 0;
-            const double friction = sliding                                    ? (slid > 0 ? -fmax : fmax)
-                                    : support.ax * b.working_mass > b.total_fx ? fmax
-                                                                               : -fmax;
-            slip_friction[static_cast<std::size_t>(i)] = friction;
+            const bool sliding = !step.scratch.held_at_start[static_cast<std::size_t>(worst)] && slid != 0;
+            const double friction = sliding                           ? (slid > 0 ? -fmax : fmax)
+                                    : a * b.working_mass > b.total_fx ? fmax
+                                                                      : -fmax;
+            slip_friction[static_cast<std::size_t>(worst)] = friction;
             // The plank carried the slider's mass and its whole force through the step; from the
             // slip on it feels only the kinetic friction.
-            slipped_force[static_cast<std::size_t>(s)] += -friction + step.forces(i).friction.x;
-            slipped_mass[static_cast<std::size_t>(s)] += b.working_mass;
+            force += -friction + step.forces(worst).friction.x;
+            mass += b.working_mass;
+            if (gives_way(support)) a = (support.ax * inertia + force) / (inertia - mass);
+        }
+        if (!catching[static_cast<std::size_t>(s)]) continue;
+        for (const int p : riders) {
+            const Body& b = step.body(p);
+            if (b.support_state != SupportState::held || fixed(b)) continue;
+            if (holds[static_cast<std::size_t>(p)] && !step.scratch.held_at_start[static_cast<std::size_t>(p)]) {
+                kicks[static_cast<std::size_t>(s)] += caught_momentum_share(step, p, s, inertia - mass);
+            }
         }
     }
-    for (int s = 0; s < n; ++s) {
+    for (int k = 0; k < plank_count; ++k) {
+        const int s = planks[static_cast<std::size_t>(k)];
         if (slipped_mass[static_cast<std::size_t>(s)] == 0) continue;
         Body& plank = step.body(s);
         if (!gives_way(plank)) continue; // the ground decides
@@ -483,8 +548,15 @@ void settle_held_sliders(Step& step) {
                     -slip_friction[static_cast<std::size_t>(p)] / mass;
             }
         }
-        const double force =
-            (plank.vx - plank.step_vx) / step.dt * plank.working_mass + slipped_force[static_cast<std::size_t>(s)];
+        double force = (plank.vx - plank.step_vx) / step.dt * plank.working_mass;
+        const double grip = plank.ground_friction > 0 && std::fabs(plank.step_vx) < 1e-20 ? floor_grip(step, s) : 0;
+        if (grip > 0 && force != 0) {
+            // It started from rest, and the floor's grip took its whole limit off the push it met; the
+            // push the slipping sliders no longer give loses no more to it than it has.
+            force = toward_zero(force + std::copysign(grip, force) + slipped_force[static_cast<std::size_t>(s)], grip);
+        } else {
+            force += slipped_force[static_cast<std::size_t>(s)];
+        }
         const double vx = plank.step_vx + force / mass * step.dt;
         plank.x += (vx - plank.vx) * step.dt / 2;
         plank.vx = vx;
@@ -494,7 +566,7 @@ void settle_held_sliders(Step& step) {
     // Every slider caught on a support in this step is measured against the same start, so the
     // shares are given after all are known. An incline that moves by its share moves under the
     // sliders still sliding on it, which its slope holds to it again.
-    for (int s = 0; s < n; ++s) {
+    for (const int s : step.scene.supports) {
         const double kick = kicks[static_cast<std::size_t>(s)];
         if (kick == 0) continue;
         Body& support = step.body(s);

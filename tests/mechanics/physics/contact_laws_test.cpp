@@ -31,7 +31,8 @@ struct SliderSpec {
     Start start = Start::at_rest;
     double speed = 0; // m/s along the surface relative to it, up the slope or to the right
     double elasticity = 1;
-    double thrown = 0; // m/s away from its surface, with which it leaves it to land again
+    double thrown = 0;     // m/s away from its surface, with which it leaves it to land again
+    double fx = 0, fy = 0; // N, a constant force on it
 };
 
 struct BallSpec {
@@ -63,6 +64,7 @@ std::string describe(const SceneSpec& s) {
         o << "  slider mass " << k.mass << " " << k.length << " x " << k.height << " along " << k.along << " " << start
           << " speed " << k.speed << " elasticity " << k.elasticity;
         if (k.thrown > 0) o << " thrown " << k.thrown;
+        if (k.fx != 0 || k.fy != 0) o << " force " << k.fx << ", " << k.fy;
         o << "\n";
     }
     if (s.ball.start != BallStart::none) {
@@ -196,6 +198,8 @@ void build(const SceneSpec& s, Built& out, double x = 0) {
         b.incline_side = s.side;
         b.left_angle = b.right_angle = s.angle;
         b.fixed_on_support = k.start == Start::fixed ? 1 : 0;
+        b.applied_fx = k.fx;
+        b.applied_fy = k.fy;
         b.inelasticity = 1 - k.elasticity;
         b.vx0 = s.vx + unit.x * k.speed + face.outward.x * k.thrown;
         b.vy0 = unit.y * k.speed + face.outward.y * k.thrown;
@@ -213,9 +217,14 @@ void build(const SceneSpec& s, Built& out, double x = 0) {
     for (std::size_t k = 0; k < s.beside.size(); ++k) build(s.beside[k], out, x + 20 * static_cast<double>(k + 1));
 }
 
+/// Kinetic and gravitational energy, less the work the constant forces have done since the start: a
+/// constant force's work is the force along the way its body has come.
 double energy(const Lab& lab) {
     double e = 0;
-    for (const Body& b : lab.e.bodies) e += 0.5 * b.mass * (b.vx * b.vx + b.vy * b.vy) + b.mass * g * b.y;
+    for (const Body& b : lab.e.bodies) {
+        e += 0.5 * b.mass * (b.vx * b.vx + b.vy * b.vy) + b.mass * g * b.y;
+        e -= b.applied_fx * (b.x - b.x0) + b.applied_fy * (b.y - b.y0);
+    }
     return e;
 }
 
@@ -226,9 +235,10 @@ std::vector<const SceneSpec*> supports_of(const SceneSpec& s) {
     return all;
 }
 
+/// Horizontal momentum, less the impulse the constant forces have given since the start.
 double momentum(const Lab& lab) {
     double p = 0;
-    for (const Body& b : lab.e.bodies) p += b.mass * b.vx;
+    for (const Body& b : lab.e.bodies) p += b.mass * b.vx - b.applied_fx * lab.t();
     return p;
 }
 
@@ -273,7 +283,7 @@ constexpr int random_scenes = 3000;
 bool still_slope(const SceneSpec& s) {
     if (!s.incline || s.vx != 0 || s.ball.start != BallStart::none) return false;
     for (const SliderSpec& k : s.sliders) {
-        if (k.start != Start::at_rest || k.thrown > 0) return false;
+        if (k.start != Start::at_rest || k.thrown > 0 || k.fx != 0 || k.fy != 0) return false;
     }
     if (!s.enabled || s.mass >= 1000) return true;
     const double theta = s.angle * std::numbers::pi / 180;
@@ -607,6 +617,68 @@ std::vector<SceneSpec> first_broken_scenes() {
         s.slider_friction = 0.64227327210240936;
         s.sliders.push_back({5.8467147647143625, 0.4931255685532715, 0.37139701331893027, 0.32089181040077558,
                              Start::sent, -3.2604490961498858, 0.7523179514441346});
+        scenes.push_back(s);
+    }
+    {
+        // On a light plank on a smooth floor, a slider at rest that a constant force drags away beside a
+        // heavy one that friction holds: the heavy one is measured as if the plank carried the other's
+        // whole force.
+        SceneSpec s;
+        s.incline = false, s.mass = 0.3337333317574831, s.width = 5.157240938384259;
+        s.slider_friction = 0.092990651692220705;
+        s.sliders.push_back({3.5147641334962811, 0.35020926284246895, 0.47577440352620992, 0.24143643784471527,
+                             Start::at_rest, 0, 0.86121785683947361});
+        SliderSpec dragged{0.5206251729560516,  0.58510560258562549, 0.28930499513394253,
+                           0.67162231033197761, Start::at_rest,      0,
+                           0.74721997847363952};
+        dragged.fx = -7.9900766797090474, dragged.fy = 1.8605037603523704;
+        s.sliders.push_back(dragged);
+        scenes.push_back(s);
+    }
+    {
+        // A heavy slider driven along a very light rough plank, caught there in the step in which a
+        // light one at rest on the plank slips: the slipping one, which keeps its own velocity, took a
+        // share of the catch.
+        SceneSpec s;
+        s.incline = false, s.mass = 0.09059682467306801, s.width = 7.7780004416164843, s.slider_friction = 1;
+        s.sliders.push_back({0.17805469414459865, 0.54085537346304791, 0.29856979515961746, 0.41358462738765517,
+                             Start::at_rest, 0, 0.16621316690298818});
+        SliderSpec driven{5.5943761219365076, 0.49299375470125778, 0.24878844422815699, 0.70576753022485605,
+                          Start::sent,        -1.6304100967774051, 0.78622245071657026};
+        driven.fx = -91.106426548384093, driven.fy = -8.2866914270944569;
+        s.sliders.push_back(driven);
+        scenes.push_back(s);
+    }
+    {
+        // A light slider that a constant force lifts by half its weight, at rest on a light smooth
+        // incline beside a heavy one thrown off the slope: the incline, foreseen pushed by the one that
+        // leaves, seemed to fall away under the other.
+        SceneSpec s;
+        s.mass = 0.29492669065789828, s.width = 4.9650625139259024, s.angle = 31.094143272052957;
+        s.slider_friction = 0.044789589535064733;
+        SliderSpec lifted{0.60268730695496364, 0.42001036413591625, 0.41241350782686897,
+                          0.28895483154863755, Start::at_rest,      0,
+                          0.69913490642288567};
+        lifted.fy = 3.0032603694085265;
+        s.sliders.push_back(lifted);
+        SliderSpec thrown{3.6283606325722828, 0.23375337234314958, 0.35597114181771472, 0.63072666114922726,
+                          Start::sent,        -2.7597738980316944, 0.37652363452397708};
+        thrown.thrown = 1.90899079289145;
+        s.sliders.push_back(thrown);
+        scenes.push_back(s);
+    }
+    {
+        // A very light plank on a rough floor under a heavy slider at rest that a constant force drives
+        // along it: the floor, whose grip the slider's whole force had beaten, held the plank against
+        // the friction alone once the slider slipped.
+        SceneSpec s;
+        s.incline = false, s.mass = 0.057553785304929071, s.width = 4.2735530210182944;
+        s.floor_friction = 0.95871847130521604, s.slider_friction = 0.22752724692534596;
+        SliderSpec driven{5.139803633155231,   0.37233751152042327, 0.2498394525284677,
+                          0.53589169288910399, Start::at_rest,      0,
+                          0.78687041936438673};
+        driven.fx = 43.964479428583218, driven.fy = 7.4631528878954398;
+        s.sliders.push_back(driven);
         scenes.push_back(s);
     }
     return scenes;
