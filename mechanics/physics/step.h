@@ -344,6 +344,7 @@ void add_link_turn(Step& step, int slot, Vec2 change);
 /// Once both ends of a taut direct connecting string on body i have moved: turns their velocities
 /// with the string and pulls it back to its length (to 0.1 % of it in a step in which its velocity
 /// rule did not act).
+/// A string over pulleys turns its free ends with their runs.
 void hold_direct_strings(Step& step, int i);
 
 // Straight tracks and the faces of planks and inclines (straight_tracks.cpp).
