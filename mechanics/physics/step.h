@@ -44,6 +44,7 @@ struct StepScratch {
     std::array<bool, body_capacity> hold_on_track{};  // by slot: the hold is a straight or arc track
     std::array<bool, body_capacity> hold_on_circle{}; // by slot: a hanging link holds it on its circle
     std::array<Vec2, body_capacity> hold_centre{};    // by slot: the anchor of that circle
+    std::array<bool, body_capacity> hold_by_string{}; // by slot: that circle is a string's, which never pushes
     // By incline slot: the acceleration along the ground that its sliders' normal forces are found with.
     std::array<double, body_capacity> incline_acceleration{}; // m/s²
     std::array<int, body_capacity> incline_face_of{}; // by ball slot: the incline it runs on in its last pass, or −1

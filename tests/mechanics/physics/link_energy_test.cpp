@@ -193,8 +193,7 @@ TEST_P(LinkEnergy, KeepsItsEnergyToAFifthOfAPercent) {
             worst_at = lab.t();
         }
     }
-    EXPECT_LT(worst, 0.002) << c.scene << ": " << worst * 100 << " % at " << worst_at << " s, end "
-                            << (energy(lab, c.lowest) - start) / share * 100;
+    EXPECT_LT(worst, 0.002) << c.scene << ": " << worst * 100 << " % at " << worst_at << " s";
 }
 
 INSTANTIATE_TEST_SUITE_P(
