@@ -88,14 +88,14 @@ bool string_lets_go(Step& step, int slot, Vec2 change) {
     if (!s.hold_by_string[k]) return false;
     const Body& b = step.body(slot);
     const Vec2 offset = position(b) - s.hold_centre[k];
-    const double radius = length(offset);
-    if (!(radius > 0)) return false;
-    const Vec2 outward = offset / radius;
+    const double span2 = dot(offset, offset);
+    if (!(span2 > 0)) return false;
     // Per unit mass, the string pulls in the step what turns the body on its circle and what the
-    // forces pull it outward by.
-    const double across = dot(velocity(b), perpendicular(outward));
-    const double pull = (across * across / radius + dot(Vec2{b.ax, b.ay}, outward)) * step.dt;
-    if (!(dot(velocity(b) + change, outward) + pull < 0)) return false;
+    // forces pull it outward by; all below is along `offset`, times its length.
+    const Vec2 v = velocity(b);
+    const double across = v.x * offset.y - v.y * offset.x;
+    const double pull = (across * across / span2 + dot(Vec2{b.ax, b.ay}, offset)) * step.dt;
+    if (!(dot(v + change, offset) + pull < 0)) return false;
     s.hold[k] = Hold::free;
     s.hold_on_circle[k] = false;
     s.hold_by_string[k] = false;
