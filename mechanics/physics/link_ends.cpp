@@ -13,8 +13,9 @@ namespace mechanics {
 namespace {
 
 /// The direction along which a track, a face or a support holds body `slot`, when one holds it so, as
-/// it stands, and whether what holds it is a straight or arc track.
-bool find_surface_hold(Step& step, int slot, Vec2& along, bool& on_track) {
+/// it stands, and whether what holds it is a straight or arc track; an arc track holds it on its
+/// circle about `centre`.
+bool find_surface_hold(Step& step, int slot, Vec2& along, bool& on_track, bool& on_circle, Vec2& centre) {
     on_track = false;
     const Body& b = step.body(slot);
     if (b.kind == BodyKind::slider) {
@@ -34,8 +35,9 @@ bool find_surface_hold(Step& step, int slot, Vec2& along, bool& on_track) {
         on_track = true;
         return true;
     }
-    if (arc_track_tangent(step, slot, along)) {
+    if (arc_track_tangent(step, slot, along, centre)) {
         on_track = true;
+        on_circle = true;
         return true;
     }
     for (const int s : step.scene.supports) {
@@ -62,7 +64,7 @@ bool find_surface_hold(Step& step, int slot, Vec2& along, bool& on_track) {
 bool find_hold(Step& step, int slot, Vec2& along, bool& on_track, bool& on_circle, bool& pulls_only, Vec2& centre) {
     on_circle = false;
     pulls_only = false;
-    if (find_surface_hold(step, slot, along, on_track)) return true;
+    if (find_surface_hold(step, slot, along, on_track, on_circle, centre)) return true;
     if (step.on(switch_hanging_rods) && hanging_rod_anchor(step, slot, centre)) {
         on_circle = true;
         return true;

@@ -42,7 +42,7 @@ struct StepScratch {
     std::array<Hold, body_capacity> hold{};           // by slot
     std::array<Vec2, body_capacity> hold_along{};     // by slot: the unit direction of a hold
     std::array<bool, body_capacity> hold_on_track{};  // by slot: the hold is a straight or arc track
-    std::array<bool, body_capacity> hold_on_circle{}; // by slot: a hanging link holds it on its circle
+    std::array<bool, body_capacity> hold_on_circle{}; // by slot: a hanging link or arc track holds it on its circle
     std::array<Vec2, body_capacity> hold_centre{};    // by slot: the anchor of that circle
     std::array<bool, body_capacity> hold_by_string{}; // by slot: that circle is a string's, which never pushes
     // By incline slot: the acceleration along the ground that its sliders' normal forces are found with.
@@ -304,7 +304,7 @@ inline Vec2 hold_direction(const Step& step, int slot) {
     const Body& b = step.experiment.bodies[k];
     return perpendicular(heading_unit(position(b) - step.scratch.hold_centre[k]));
 }
-/// The same for a body a hanging link holds, midway through the turn it has made in its step.
+/// The same for a body a hanging link or arc track holds, midway through the turn it has made in its step.
 inline Vec2 hold_midway_direction(const Step& step, int slot) {
     const auto k = static_cast<std::size_t>(slot);
     const Body& b = step.experiment.bodies[k];
@@ -370,8 +370,9 @@ void arc_track_forces(Step& step, int i);
 void arc_track_velocity(Step& step, int i);
 void bounce_off_arcs(Step& step, int i);
 void arc_track_position(Step& step, int i);
-/// The unit tangent, where ball i stands, of the first enabled arc track it touches, if any.
-bool arc_track_tangent(Step& step, int i, Vec2& tangent);
+/// The unit tangent, where ball i stands, of the first enabled arc track it touches, if any, and the
+/// arc's centre.
+bool arc_track_tangent(Step& step, int i, Vec2& tangent, Vec2& centre);
 
 // Collisions of balls (collisions.cpp).
 void ball_nail_collision(Step& step, int i);

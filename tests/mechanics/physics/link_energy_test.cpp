@@ -132,6 +132,21 @@ void whirled_about_a_pulley(Lab& lab, double other_mass) {
     lab.add(lab.e.fields.connecting_strings, KindCode::connecting_string, string);
 }
 
+/// A 1 kg bob on a 1 m connecting string or rod from a 0.2 kg ball resting at the bottom of a smooth
+/// bowl of 2 m radius, let go at 25°.
+void bob_from_a_ball_on_an_arc(Lab& lab, Link link) {
+    const double angle = 25 * pi / 180;
+    lab.add(lab.e.fields.arc_tracks, KindCode::arc_track,
+            {.centre_y = 2, .start_angle = -pi, .end_angle = 0, .radius = 2});
+    lab.ball(0, 0, 0, 0, 0.2);
+    lab.ball(std::sin(angle), -std::cos(angle));
+    if (link == Link::connecting_string) {
+        lab.add(lab.e.fields.connecting_strings, KindCode::connecting_string, {.body_a = 0, .body_b = 1, .in_use = 1});
+    } else {
+        lab.add(lab.e.fields.connecting_rods, KindCode::connecting_rod, {.body_a = 0, .body_b = 1, .in_use = 1});
+    }
+}
+
 /// The kinetic energy of the bodies' motion about their centre of mass, in J.
 double spin_energy(Lab& lab) {
     double mass = 0;
@@ -254,6 +269,12 @@ INSTANTIATE_TEST_SUITE_P(
         EnergyCase{"WhirledAboutAPulleyByAnEqualBall",
                    "1 kg whirled at 2 rad/s on a string over a pulley, drawing a 1 kg ball up to it",
                    [](Lab& lab) { whirled_about_a_pulley(lab, 1); }, 0, 1.2, false, 2},
+        EnergyCase{"StringFromABallOnAnArc", "1 kg on a 1 m connecting string from a 0.2 kg ball in a bowl",
+                   [](Lab& lab) { bob_from_a_ball_on_an_arc(lab, Link::connecting_string); }, -1, 60, false,
+                   9.8 * (1 - std::cos(25 * pi / 180))},
+        EnergyCase{"RodFromABallOnAnArc", "1 kg on a 1 m connecting rod from a 0.2 kg ball in a bowl",
+                   [](Lab& lab) { bob_from_a_ball_on_an_arc(lab, Link::connecting_rod); }, -1, 60, false,
+                   9.8 * (1 - std::cos(25 * pi / 180))},
         EnergyCase{"RodOnAnArc", "0.2 kg on a 0.8 m hanging rod and an arc track of its circle at 25°",
                    [](Lab& lab) { doubly_held(lab, KindCode::arc_track); }, -0.8, 60}),
     [](const ::testing::TestParamInfo<EnergyCase>& info) { return info.param.id; });
