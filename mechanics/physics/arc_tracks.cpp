@@ -82,12 +82,13 @@ bool on_arc_track(Step& step, int i) {
     return false;
 }
 
-bool arc_track_tangent(Step& step, int i, Vec2& tangent) {
+bool arc_track_tangent(Step& step, int i, Vec2& tangent, Vec2& centre) {
     const Disc ball = disc_of(step.body(i));
     for (const int row : step.scene.arc_tracks.active) {
         const ArcTrack& arc = arc_row(step, row);
         if (!touches_arc(arc, ball)) continue;
         // The frame's tangent, without the angle the frame finds as well.
+        centre = {arc.centre_x, arc.centre_y};
         tangent = perpendicular(heading_unit(Vec2{ball.x - arc.centre_x, ball.y - arc.centre_y}));
         return true;
     }

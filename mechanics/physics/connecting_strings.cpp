@@ -96,6 +96,44 @@ void routed_string_velocity(Step& step, int i, const ConnectingString& string, d
     step.scratch.string_velocity_applied = true;
 }
 
+/// Once both ends of a taut string over pulleys have moved: gives each free end back the speed across
+/// its straight run that the run's turn in the step would cut away at the next velocity rule, so that
+/// a ball whirling about its pulley keeps its speed. The part along the run is still cut there and
+/// shared through the string, so that the other end feels the pull that holds it on its circle. An end
+/// that a track, a face or a hanging link holds keeps to its hold.
+void turn_routed_ends(Step& step, int i, const ConnectingString& string) {
+    const int end_a = slot_of(string.body_a);
+    const int end_b = slot_of(string.body_b);
+    const PulleyRoute& route = string.route;
+    Body& a = step.body(end_a);
+    Body& b = step.body(end_b);
+    const Vec2 start_a{a.step_x, a.step_y};
+    const Vec2 start_b{b.step_x, b.step_y};
+    if (path_length(step, string, start_a, start_b) < string.length * (1 - 1e-12)) return;
+    const Vec2 first = pulley_at(step, route, 0);
+    const Vec2 last = pulley_at(step, route, route.pulley_count - 1);
+    // Ends that shorten the path together are coming free; the string does not turn them.
+    const double approach =
+        dot(velocity(a), heading_unit(first - start_a)) + dot(velocity(b), heading_unit(last - start_b));
+    const double speed = length(velocity(a)) + length(velocity(b));
+    if (approach > 1e-9 * speed) return;
+    const auto turn = [&](int slot, Body& end, Vec2 start, Vec2 pulley) {
+        if (link_end_held(step, slot)) return;
+        const Vec2 from = heading_unit(start - pulley);
+        const Vec2 to = heading_unit(position(end) - pulley);
+        // Only the speed across the run that turning would keep: what the run's lengthening takes from
+        // it, as its angular momentum about the pulley says, stays taken.
+        const Vec2 change = perpendicular(to) * (dot(velocity(end), perpendicular(from)) * (1 - dot(from, to)));
+        if (slot == i) {
+            set_velocity(end, velocity(end) + change);
+        } else {
+            add_link_turn(step, slot, change);
+        }
+    };
+    turn(end_a, a, start_a, first);
+    turn(end_b, b, start_b, last);
+}
+
 void move_by(Step& step, int slot, Vec2 shift) {
     Body& b = step.body(slot);
     set_position(b, position(b) + shift);
@@ -181,10 +219,13 @@ void connecting_string_velocity(Step& step, int i) {
 void hold_direct_strings(Step& step, int i) {
     for_each_string_on(step, i, step.scene.connecting_strings.count, [&](int j) {
         const ConnectingString& string = string_row(step, j);
-        // Over pulleys the string runs as well as turns; its ends keep the velocity rule's cut.
-        if (string.route.pulley_count != 0) return;
         const int other = slot_of(string.body_a) == i ? slot_of(string.body_b) : slot_of(string.body_a);
         if (!link_turns_now(step, other)) return; // the other end holds it once both have moved
+        // Over pulleys each end turns about its own pulley; its length is held by string_position.
+        if (string.route.pulley_count != 0) {
+            turn_routed_ends(step, i, string);
+            return;
+        }
         const Body& a = step.body(i);
         const Body& b = step.body(other);
         const Vec2 span = position(b) - position(a);

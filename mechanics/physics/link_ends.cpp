@@ -13,8 +13,9 @@ namespace mechanics {
 namespace {
 
 /// The direction along which a track, a face or a support holds body `slot`, when one holds it so, as
-/// it stands, and whether what holds it is a straight or arc track.
-bool find_surface_hold(Step& step, int slot, Vec2& along, bool& on_track) {
+/// it stands, and whether what holds it is a straight or arc track; an arc track holds it on its
+/// circle about `centre`.
+bool find_surface_hold(Step& step, int slot, Vec2& along, bool& on_track, bool& on_circle, Vec2& centre) {
     on_track = false;
     const Body& b = step.body(slot);
     if (b.kind == BodyKind::slider) {
@@ -34,8 +35,9 @@ bool find_surface_hold(Step& step, int slot, Vec2& along, bool& on_track) {
         on_track = true;
         return true;
     }
-    if (arc_track_tangent(step, slot, along)) {
+    if (arc_track_tangent(step, slot, along, centre)) {
         on_track = true;
+        on_circle = true;
         return true;
     }
     for (const int s : step.scene.supports) {
@@ -57,13 +59,49 @@ bool find_surface_hold(Step& step, int slot, Vec2& along, bool& on_track) {
 
 /// The same, or along its circle when a hanging rod or taut hanging string holds it: a connecting link
 /// on a body that hangs meets it as a body held on an arc, whose anchor takes the pull along the
-/// hanging link, so that the two links act on it together.
-bool find_hold(Step& step, int slot, Vec2& along, bool& on_track, bool& on_circle, Vec2& centre) {
+/// hanging link, so that the two links act on it together. A string never pushes: a body moving
+/// toward its anchor is free.
+bool find_hold(Step& step, int slot, Vec2& along, bool& on_track, bool& on_circle, bool& pulls_only, Vec2& centre) {
     on_circle = false;
-    if (find_surface_hold(step, slot, along, on_track)) return true;
-    on_circle = (step.on(switch_hanging_rods) && hanging_rod_anchor(step, slot, centre)) ||
-                (step.on(switch_hanging_strings) && hanging_string_anchor(step, slot, centre));
-    return on_circle;
+    pulls_only = false;
+    if (find_surface_hold(step, slot, along, on_track, on_circle, centre)) return true;
+    if (step.on(switch_hanging_rods) && hanging_rod_anchor(step, slot, centre)) {
+        on_circle = true;
+        return true;
+    }
+    if (!(step.on(switch_hanging_strings) && hanging_string_anchor(step, slot, centre))) return false;
+    // Rounding leaves a hair of the motion along the string.
+    const Body& b = step.body(slot);
+    const Vec2 v = velocity(b);
+    const Vec2 offset = position(b) - centre;
+    const double inward = -dot(v, offset);
+    if (inward > 0 && inward * inward > 1e-18 * dot(v, v) * dot(offset, offset)) return false;
+    on_circle = true;
+    pulls_only = true;
+    return true;
+}
+
+/// Lets go of body `slot`, held on a string's circle, for the rest of the step when a link's change
+/// `change` of its velocity pulls it toward the anchor harder than the string pulls it in the step: the
+/// string goes slack rather than pushing.
+bool string_lets_go(Step& step, int slot, Vec2 change) {
+    StepScratch& s = step.scratch;
+    const auto k = static_cast<std::size_t>(slot);
+    if (!s.hold_by_string[k]) return false;
+    const Body& b = step.body(slot);
+    const Vec2 offset = position(b) - s.hold_centre[k];
+    const double span2 = dot(offset, offset);
+    if (!(span2 > 0)) return false;
+    // Per unit mass, the string pulls in the step what turns the body on its circle and what the
+    // forces pull it outward by; all below is along `offset`, times its length.
+    const Vec2 v = velocity(b);
+    const double across = v.x * offset.y - v.y * offset.x;
+    const double pull = (across * across / span2 + dot(Vec2{b.ax, b.ay}, offset)) * step.dt;
+    if (!(dot(v + change, offset) + pull < 0)) return false;
+    s.hold[k] = Hold::free;
+    s.hold_on_circle[k] = false;
+    s.hold_by_string[k] = false;
+    return true;
 }
 
 bool held_along(Step& step, int slot, Vec2& along) {
@@ -78,11 +116,12 @@ void find_link_end_hold(Step& step, int slot) {
     StepScratch& s = step.scratch;
     const auto k = static_cast<std::size_t>(slot);
     Vec2 found, centre;
-    bool on_track = false, on_circle = false;
-    s.hold[k] = find_hold(step, slot, found, on_track, on_circle, centre) ? Hold::held : Hold::free;
+    bool on_track = false, on_circle = false, pulls_only = false;
+    s.hold[k] = find_hold(step, slot, found, on_track, on_circle, pulls_only, centre) ? Hold::held : Hold::free;
     s.hold_along[k] = found;
     s.hold_on_track[k] = on_track;
     s.hold_on_circle[k] = on_circle;
+    s.hold_by_string[k] = pulls_only;
     s.hold_centre[k] = centre;
 }
 
@@ -112,6 +151,9 @@ LinkShares link_shares(Step& step, int self, int other, Vec2 relative, bool velo
         const double held_mass = self_held ? a.working_mass : b.working_mass;
         const double across_hold = dot(line, hold);
         const double impulse = size / (1 / free_mass + across_hold * across_hold / held_mass); // on `other`
+        if (velocity_change && string_lets_go(step, held_slot, line * ((self_held ? -impulse : impulse) / held_mass))) {
+            return link_shares(step, self, other, relative, velocity_change);
+        }
         const Vec2 on_free = line * (impulse / free_mass);
         const Vec2 on_held = now_hold * (impulse * across_hold / held_mass);
         return self_held ? LinkShares{-on_held, on_free, true} : LinkShares{-on_free, on_held, true};

@@ -42,8 +42,9 @@ struct StepScratch {
     std::array<Hold, body_capacity> hold{};           // by slot
     std::array<Vec2, body_capacity> hold_along{};     // by slot: the unit direction of a hold
     std::array<bool, body_capacity> hold_on_track{};  // by slot: the hold is a straight or arc track
-    std::array<bool, body_capacity> hold_on_circle{}; // by slot: a hanging link holds it on its circle
+    std::array<bool, body_capacity> hold_on_circle{}; // by slot: a hanging link or arc track holds it on its circle
     std::array<Vec2, body_capacity> hold_centre{};    // by slot: the anchor of that circle
+    std::array<bool, body_capacity> hold_by_string{}; // by slot: that circle is a string's, which never pushes
     // By incline slot: the acceleration along the ground that its sliders' normal forces are found with.
     std::array<double, body_capacity> incline_acceleration{}; // m/s²
     std::array<int, body_capacity> incline_face_of{}; // by ball slot: the incline it runs on in its last pass, or −1
@@ -303,7 +304,7 @@ inline Vec2 hold_direction(const Step& step, int slot) {
     const Body& b = step.experiment.bodies[k];
     return perpendicular(heading_unit(position(b) - step.scratch.hold_centre[k]));
 }
-/// The same for a body a hanging link holds, midway through the turn it has made in its step.
+/// The same for a body a hanging link or arc track holds, midway through the turn it has made in its step.
 inline Vec2 hold_midway_direction(const Step& step, int slot) {
     const auto k = static_cast<std::size_t>(slot);
     const Body& b = step.experiment.bodies[k];
@@ -344,6 +345,7 @@ void add_link_turn(Step& step, int slot, Vec2 change);
 /// Once both ends of a taut direct connecting string on body i have moved: turns their velocities
 /// with the string and pulls it back to its length (to 0.1 % of it in a step in which its velocity
 /// rule did not act).
+/// A string over pulleys turns its free ends with their runs.
 void hold_direct_strings(Step& step, int i);
 
 // Straight tracks and the faces of planks and inclines (straight_tracks.cpp).
@@ -368,8 +370,9 @@ void arc_track_forces(Step& step, int i);
 void arc_track_velocity(Step& step, int i);
 void bounce_off_arcs(Step& step, int i);
 void arc_track_position(Step& step, int i);
-/// The unit tangent, where ball i stands, of the first enabled arc track it touches, if any.
-bool arc_track_tangent(Step& step, int i, Vec2& tangent);
+/// The unit tangent, where ball i stands, of the first enabled arc track it touches, if any, and the
+/// arc's centre.
+bool arc_track_tangent(Step& step, int i, Vec2& tangent, Vec2& centre);
 
 // Collisions of balls (collisions.cpp).
 void ball_nail_collision(Step& step, int i);

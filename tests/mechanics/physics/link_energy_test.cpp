@@ -119,6 +119,34 @@ void bob_from_a_ball_on_a_track(Lab& lab, Link link) {
     }
 }
 
+/// A 1 kg ball whirled at 2 rad/s on a string 1 m from a pulley at (0, 0) in free space; the string
+/// runs down over the pulley to a ball of `other_mass` 3 m below it.
+void whirled_about_a_pulley(Lab& lab, double other_mass) {
+    lab.e.settings.kernel_switches[switch_gravity] = 0;
+    lab.ball(0, -3, 0, 0, other_mass);
+    lab.ball(1, 0, 0, 2);
+    lab.e.pulleys.push_back({1, 0, 0, 0, "滑轮1", ""});
+    ConnectingString string{.body_a = 0, .body_b = 1, .in_use = 1};
+    string.route.pulleys[0] = 0;
+    string.route.pulley_count = 1;
+    lab.add(lab.e.fields.connecting_strings, KindCode::connecting_string, string);
+}
+
+/// A 1 kg bob on a 1 m connecting string or rod from a 0.2 kg ball resting at the bottom of a smooth
+/// bowl of 2 m radius, let go at 25°.
+void bob_from_a_ball_on_an_arc(Lab& lab, Link link) {
+    const double angle = 25 * pi / 180;
+    lab.add(lab.e.fields.arc_tracks, KindCode::arc_track,
+            {.centre_y = 2, .start_angle = -pi, .end_angle = 0, .radius = 2});
+    lab.ball(0, 0, 0, 0, 0.2);
+    lab.ball(std::sin(angle), -std::cos(angle));
+    if (link == Link::connecting_string) {
+        lab.add(lab.e.fields.connecting_strings, KindCode::connecting_string, {.body_a = 0, .body_b = 1, .in_use = 1});
+    } else {
+        lab.add(lab.e.fields.connecting_rods, KindCode::connecting_rod, {.body_a = 0, .body_b = 1, .in_use = 1});
+    }
+}
+
 /// The kinetic energy of the bodies' motion about their centre of mass, in J.
 double spin_energy(Lab& lab) {
     double mass = 0;
@@ -236,6 +264,17 @@ INSTANTIATE_TEST_SUITE_P(
                    9.8 * 3 * (1 - std::cos(25 * pi / 180))},
         EnergyCase{"StringAndRod", "0.2 kg on a 0.8 m hanging rod and string from one point at 25°",
                    [](Lab& lab) { doubly_held(lab, KindCode::hanging_string); }, -0.8, 60},
+        EnergyCase{"WhirledAboutAPulley", "1 kg whirled at 2 rad/s on a string over a pulley from a 1000 t ball",
+                   [](Lab& lab) { whirled_about_a_pulley(lab, 1e6); }, 0, 60, false, 2},
+        EnergyCase{"WhirledAboutAPulleyByAnEqualBall",
+                   "1 kg whirled at 2 rad/s on a string over a pulley, drawing a 1 kg ball up to it",
+                   [](Lab& lab) { whirled_about_a_pulley(lab, 1); }, 0, 1.2, false, 2},
+        EnergyCase{"StringFromABallOnAnArc", "1 kg on a 1 m connecting string from a 0.2 kg ball in a bowl",
+                   [](Lab& lab) { bob_from_a_ball_on_an_arc(lab, Link::connecting_string); }, -1, 60, false,
+                   9.8 * (1 - std::cos(25 * pi / 180))},
+        EnergyCase{"RodFromABallOnAnArc", "1 kg on a 1 m connecting rod from a 0.2 kg ball in a bowl",
+                   [](Lab& lab) { bob_from_a_ball_on_an_arc(lab, Link::connecting_rod); }, -1, 60, false,
+                   9.8 * (1 - std::cos(25 * pi / 180))},
         EnergyCase{"RodOnAnArc", "0.2 kg on a 0.8 m hanging rod and an arc track of its circle at 25°",
                    [](Lab& lab) { doubly_held(lab, KindCode::arc_track); }, -0.8, 60}),
     [](const ::testing::TestParamInfo<EnergyCase>& info) { return info.param.id; });

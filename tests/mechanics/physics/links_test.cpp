@@ -188,6 +188,22 @@ TEST(HangingString, GoesSlackAndLetsTheBallFlyFreelyUntilItIsTautAgain) {
     EXPECT_NEAR(lab.body(b).vy, v0.y - g * flight, 1e-9);
 }
 
+TEST(HangingString, ABallPulledTowardItsAnchorIsFree) {
+    // A ball hangs at rest on a taut 1 m string; an equal ball 0.5 m above it on a 0.5 m string runs up
+    // at 4 m/s. The hanging string cannot push, so the lower ball is drawn up with the upper one.
+    Lab lab;
+    lab.e.settings.kernel_switches[switch_gravity] = 0;
+    const int hung = lab.ball(0, -1);
+    const int runner = lab.ball(0, -0.5, 0, 4);
+    lab.add(lab.e.fields.hanging_strings, KindCode::hanging_string, {.in_use = 1, .body_slot = 0});
+    lab.add(lab.e.fields.connecting_strings, KindCode::connecting_string, {.body_a = 0, .body_b = 1, .in_use = 1});
+    lab.start();
+    lab.run_until(0.05);
+    EXPECT_NEAR(lab.body(hung).vy, 2, 1e-6);
+    EXPECT_NEAR(lab.body(runner).vy, 2, 1e-6);
+    EXPECT_NEAR(lab.body(hung).vx, 0, 1e-12);
+}
+
 TEST(ConnectingString, ABallSwingingBelowAPulleyDrawsItselfDownAndTheBallOverTheOtherUp) {
     // The swinging ball's string pulls harder on average than its weight, by about m·g·θ²/4, so the
     // equal ball hanging still below the other pulley rises.
