@@ -22,15 +22,38 @@ constexpr double held = 1.00001;
 
 enum class Link { hanging_string, hanging_rod, connecting_string, connecting_rod };
 
-/// A ball of `mass` on a hanging string or rod of `length` from (0, 0), let go `degrees` to the right.
-void pendulum(Lab& lab, Link link, double mass, double length, double degrees) {
-    const double angle = degrees * pi / 180;
-    lab.ball(length * std::sin(angle), -length * std::cos(angle), 0, 0, mass);
+/// Hangs body 0 from (0, 0) on a hanging string or rod.
+void hang(Lab& lab, Link link) {
     if (link == Link::hanging_string) {
         lab.add(lab.e.fields.hanging_strings, KindCode::hanging_string, {.in_use = 1, .body_slot = 0});
     } else {
         lab.add(lab.e.fields.hanging_rods, KindCode::hanging_rod, {.in_use = 1, .body_slot = 0});
     }
+}
+
+/// Ties body 0 to body 1 by a connecting string or rod.
+void connect(Lab& lab, Link link) {
+    if (link == Link::connecting_string) {
+        lab.add(lab.e.fields.connecting_strings, KindCode::connecting_string, {.body_a = 0, .body_b = 1, .in_use = 1});
+    } else {
+        lab.add(lab.e.fields.connecting_rods, KindCode::connecting_rod, {.body_a = 0, .body_b = 1, .in_use = 1});
+    }
+}
+
+/// Ties body 0 to body 1 by a string over a pulley at (0, 0).
+void over_a_pulley(Lab& lab) {
+    lab.e.pulleys.push_back({1, 0, 0, 0, "滑轮1", ""});
+    ConnectingString string{.body_a = 0, .body_b = 1, .in_use = 1};
+    string.route.pulleys[0] = 0;
+    string.route.pulley_count = 1;
+    lab.add(lab.e.fields.connecting_strings, KindCode::connecting_string, string);
+}
+
+/// A ball of `mass` on a hanging string or rod of `length` from (0, 0), let go `degrees` to the right.
+void pendulum(Lab& lab, Link link, double mass, double length, double degrees) {
+    const double angle = degrees * pi / 180;
+    lab.ball(length * std::sin(angle), -length * std::cos(angle), 0, 0, mass);
+    hang(lab, link);
 }
 
 /// A pair of balls of `mass_a` and `mass_b`, `length` apart, spinning about their centre of mass at
@@ -42,11 +65,7 @@ void spinning_pair(Lab& lab, Link link, double length, double omega, bool gravit
     const double reach_b = length - reach_a;
     lab.ball(-reach_a, 0, 0, rise - omega * reach_a, mass_a);
     lab.ball(reach_b, 0, 0, rise + omega * reach_b, mass_b);
-    if (link == Link::connecting_string) {
-        lab.add(lab.e.fields.connecting_strings, KindCode::connecting_string, {.body_a = 0, .body_b = 1, .in_use = 1});
-    } else {
-        lab.add(lab.e.fields.connecting_rods, KindCode::connecting_rod, {.body_a = 0, .body_b = 1, .in_use = 1});
-    }
+    connect(lab, link);
 }
 
 /// Kinetic energy plus the potential energy of the weight and the applied force above `lowest`, in J.
@@ -68,11 +87,7 @@ void pendulum_on_a_body(Lab& lab, Link link) {
     lab.ball(0, 0, 0, 0, 1e6);
     lab.ball(std::sin(angle), -std::cos(angle));
     lab.body(1).applied_fy = -9.8;
-    if (link == Link::connecting_string) {
-        lab.add(lab.e.fields.connecting_strings, KindCode::connecting_string, {.body_a = 0, .body_b = 1, .in_use = 1});
-    } else {
-        lab.add(lab.e.fields.connecting_rods, KindCode::connecting_rod, {.body_a = 0, .body_b = 1, .in_use = 1});
-    }
+    connect(lab, link);
 }
 
 /// A 1 kg pendulum 1 m below a pulley at (0, 0), let go at 25°; its string runs level over the pulley
@@ -83,11 +98,7 @@ void pendulum_below_a_pulley(Lab& lab) {
     lab.ball(2, 0, 0, 0, 1000);
     lab.body(0).applied_fx = 9.8;
     lab.ball(std::sin(angle), -std::cos(angle));
-    lab.e.pulleys.push_back({1, 0, 0, 0, "滑轮1", ""});
-    ConnectingString string{.body_a = 0, .body_b = 1, .in_use = 1};
-    string.route.pulleys[0] = 0;
-    string.route.pulley_count = 1;
-    lab.add(lab.e.fields.connecting_strings, KindCode::connecting_string, string);
+    over_a_pulley(lab);
 }
 
 /// A double pendulum of two 1 kg balls, 1 m apart: the upper on a hanging string or rod from (0, 0),
@@ -96,13 +107,8 @@ void double_pendulum(Lab& lab, Link link) {
     const double angle = 25 * pi / 180;
     lab.ball(std::sin(angle), -std::cos(angle));
     lab.ball(2 * std::sin(angle), -2 * std::cos(angle));
-    if (link == Link::hanging_string) {
-        lab.add(lab.e.fields.hanging_strings, KindCode::hanging_string, {.in_use = 1, .body_slot = 0});
-        lab.add(lab.e.fields.connecting_strings, KindCode::connecting_string, {.body_a = 0, .body_b = 1, .in_use = 1});
-    } else {
-        lab.add(lab.e.fields.hanging_rods, KindCode::hanging_rod, {.in_use = 1, .body_slot = 0});
-        lab.add(lab.e.fields.connecting_rods, KindCode::connecting_rod, {.body_a = 0, .body_b = 1, .in_use = 1});
-    }
+    hang(lab, link);
+    connect(lab, link == Link::hanging_string ? Link::connecting_string : Link::connecting_rod);
 }
 
 /// A 1 kg bob on a 1 m connecting string or rod from a 0.2 kg ball resting on a smooth level track,
@@ -112,11 +118,7 @@ void bob_from_a_ball_on_a_track(Lab& lab, Link link) {
     lab.track(-5, -0.05, 5, -0.05);
     lab.ball(0, 0, 0, 0, 0.2);
     lab.ball(std::sin(angle), -std::cos(angle));
-    if (link == Link::connecting_string) {
-        lab.add(lab.e.fields.connecting_strings, KindCode::connecting_string, {.body_a = 0, .body_b = 1, .in_use = 1});
-    } else {
-        lab.add(lab.e.fields.connecting_rods, KindCode::connecting_rod, {.body_a = 0, .body_b = 1, .in_use = 1});
-    }
+    connect(lab, link);
 }
 
 /// A 1 kg ball whirled at 2 rad/s on a string 1 m from a pulley at (0, 0) in free space; the string
@@ -125,11 +127,7 @@ void whirled_about_a_pulley(Lab& lab, double other_mass) {
     lab.e.settings.kernel_switches[switch_gravity] = 0;
     lab.ball(0, -3, 0, 0, other_mass);
     lab.ball(1, 0, 0, 2);
-    lab.e.pulleys.push_back({1, 0, 0, 0, "滑轮1", ""});
-    ConnectingString string{.body_a = 0, .body_b = 1, .in_use = 1};
-    string.route.pulleys[0] = 0;
-    string.route.pulley_count = 1;
-    lab.add(lab.e.fields.connecting_strings, KindCode::connecting_string, string);
+    over_a_pulley(lab);
 }
 
 /// A 1 kg bob on a 1 m connecting string or rod from a 0.2 kg ball resting at the bottom of a smooth
@@ -140,11 +138,7 @@ void bob_from_a_ball_on_an_arc(Lab& lab, Link link) {
             {.centre_y = 2, .start_angle = -pi, .end_angle = 0, .radius = 2});
     lab.ball(0, 0, 0, 0, 0.2);
     lab.ball(std::sin(angle), -std::cos(angle));
-    if (link == Link::connecting_string) {
-        lab.add(lab.e.fields.connecting_strings, KindCode::connecting_string, {.body_a = 0, .body_b = 1, .in_use = 1});
-    } else {
-        lab.add(lab.e.fields.connecting_rods, KindCode::connecting_rod, {.body_a = 0, .body_b = 1, .in_use = 1});
-    }
+    connect(lab, link);
 }
 
 /// The kinetic energy of the bodies' motion about their centre of mass, in J.

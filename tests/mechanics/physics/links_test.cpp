@@ -16,6 +16,15 @@ namespace {
 
 constexpr double g = 9.8;
 
+/// Ties body 0 to body 1 by a direct connecting rod, or else a string.
+void tie(Lab& lab, bool rod) {
+    if (rod) {
+        lab.add(lab.e.fields.connecting_rods, KindCode::connecting_rod, {.body_a = 0, .body_b = 1, .in_use = 1});
+    } else {
+        lab.add(lab.e.fields.connecting_strings, KindCode::connecting_string, {.body_a = 0, .body_b = 1, .in_use = 1});
+    }
+}
+
 /// Two balls 1 m apart on a direct connecting string or rod, no gravity.
 struct Pair {
     Lab lab;
@@ -26,12 +35,8 @@ struct Pair {
         a = lab.ball(0, 0, va.x, va.y);
         b = lab.ball(1, 0, vb.x, vb.y, mass_b);
     }
-    void string() {
-        lab.add(lab.e.fields.connecting_strings, KindCode::connecting_string, {.body_a = 0, .body_b = 1, .in_use = 1});
-    }
-    void rod() {
-        lab.add(lab.e.fields.connecting_rods, KindCode::connecting_rod, {.body_a = 0, .body_b = 1, .in_use = 1});
-    }
+    void string() { tie(lab, false); }
+    void rod() { tie(lab, true); }
     double span() { return std::hypot(lab.body(b).x - lab.body(a).x, lab.body(b).y - lab.body(a).y); }
 };
 
@@ -89,13 +94,7 @@ TEST(ConnectingLink, AnEndOnALevelTrackStaysOnItWhileItsBobSwings) {
             lab.ball(0, 0, 0, 0, 0.2);
             const double angle = 25 * std::numbers::pi / 180;
             lab.ball(std::sin(angle), -std::cos(angle));
-            if (rod) {
-                lab.add(lab.e.fields.connecting_rods, KindCode::connecting_rod,
-                        {.body_a = 0, .body_b = 1, .in_use = 1});
-            } else {
-                lab.add(lab.e.fields.connecting_strings, KindCode::connecting_string,
-                        {.body_a = 0, .body_b = 1, .in_use = 1});
-            }
+            tie(lab, rod);
             lab.start();
             double deepest = 0, farthest = 0;
             lab.run_while(
@@ -123,12 +122,7 @@ TEST(ConnectingLink, ABallOnALevelTrackRecoilsAsItsBobSwings) {
         lab.track(-5, -0.05, 5, -0.05);
         lab.ball(0, 0, 0, 0, 0.2);
         lab.ball(std::sin(angle), -std::cos(angle));
-        if (rod) {
-            lab.add(lab.e.fields.connecting_rods, KindCode::connecting_rod, {.body_a = 0, .body_b = 1, .in_use = 1});
-        } else {
-            lab.add(lab.e.fields.connecting_strings, KindCode::connecting_string,
-                    {.body_a = 0, .body_b = 1, .in_use = 1});
-        }
+        tie(lab, rod);
         lab.start();
         double fastest = 0, ball_at_fastest = 0;
         lab.run_while(
