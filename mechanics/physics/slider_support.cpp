@@ -234,6 +234,13 @@ SlidingRider sliding_rider(const Body& b, const Body& incline, const InclineGeom
             g.outward + g.up_slope * (sense * incline.slider_friction)};
 }
 
+/// Whether the look-ahead of incline `incline` counts slider b as riding with it: held, or at rest on a
+/// rough slope, where static friction holds it unless the slope is too steep for it, and then it
+/// starts from rest.
+bool foreseen_held(const Body& b, const Body& incline) {
+    return b.support_state == SupportState::held || (std::fabs(b.vy) < 1e-12 && incline.slider_friction > 0);
+}
+
 /// The acceleration along the ground of incline s that its own forces and the weights of the sliders
 /// on it give it, each sliding slider's normal force found with that same acceleration; NaN when its
 /// sliding sliders' friction grows with the acceleration faster than the incline's inertia, so that
@@ -251,10 +258,7 @@ double predicted_acceleration(Step& step, int s, const InclineGeometry& g, doubl
         // as pressing, it would drive the incline away from the others, and the slope would seem to
         // fall away under them. A disabled one is put back every step, whatever its velocity.
         if (b.enable != 0 && leaving_speed(g, Vec2{b.vx - incline.vx, b.vy}) > 1e-12) continue;
-        // One at rest on a rough slope is foreseen held: static friction holds it unless the slope is
-        // too steep for it, and then it starts from rest.
-        const bool at_rest = std::fabs(b.vy) < 1e-12 && incline.slider_friction > 0;
-        if ((b.support_state == SupportState::held || at_rest) && (slipping >> p & 1) == 0) {
+        if (foreseen_held(b, incline) && (slipping >> p & 1) == 0) {
             inertia += b.mass;
             push += b.applied_fx;
             load += b.applied_fy - b.mass * gravity;
@@ -505,9 +509,8 @@ double with_slipping_riders(Step& step, int s, const InclineGeometry& g, double 
         settled = true;
         for (const int p : step.scene.sliders_on[static_cast<std::size_t>(s)]) {
             const Body& b = step.body(p);
-            const bool foreseen_held =
-                b.support_state == SupportState::held || (std::fabs(b.vy) < 1e-12 && incline.slider_friction > 0);
-            if (b.support_state == SupportState::off || !foreseen_held || (slipping >> p & 1) != 0) continue;
+            const bool riding = b.support_state != SupportState::off && foreseen_held(b, incline);
+            if (!riding || (slipping >> p & 1) != 0) continue;
             if (is_held_by_link(step, p) || static_friction_holds(b, incline, g, gravity, a)) continue;
             slipping |= std::uint64_t{1} << p;
             settled = false;
