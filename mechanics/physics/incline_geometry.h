@@ -32,6 +32,9 @@ struct InclineGeometry {
     double slope_y(double x) const { return base_y + tan_theta * (side == 0 ? x - toe_x : toe_x - x); }
 };
 
+/// Speed at which the relative velocity `u` leaves the slope of g (positive: away from it).
+inline double leaving_speed(const InclineGeometry& g, Vec2 u) { return dot(u, g.outward); }
+
 /// Whether a slider of height h with its centre at (x, y) touches the slope: its foot stands over the
 /// base and its centre lies within 5% of its height of the line h / (2 cos θ) above the slope.
 inline bool in_contact_band(const InclineGeometry& g, double x, double y, double h) {

@@ -11,8 +11,6 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
-#include <cstdint>
-#include <limits>
 
 namespace mechanics {
 
@@ -44,9 +42,6 @@ InclineGeometry slider_view(const Body& slider, double x, double y, const Body& 
 double slider_angle_degrees(const Body& slider) {
     return slider.incline_side == 0 ? slider.left_angle : slider.right_angle;
 }
-
-/// Speed at which the relative velocity `u` leaves the slope (positive: away from it).
-double leaving_speed(const InclineGeometry& g, Vec2 u) { return dot(u, g.outward); }
 
 /// The change of an incline's velocity along the ground by the slope's share of the impulses that
 /// stop its riders' motion across it, `pushed` = Σ m_j u_j over riders of mass `mass` = Σ m_j moving
@@ -138,6 +133,8 @@ void let_go(Step& step, int s, int i) {
     incline.x += back * step.dt / 2;
 }
 
+} // namespace
+
 /// Sliders caught on incline s: each goes on with the incline, the two (and what the incline carries)
 /// at the speed along the ground that keeps their momentum. An incline the floor holds at rest, or a
 /// disabled one, keeps still and passes the catch to the ground. A catch at the step's start is an
@@ -189,6 +186,8 @@ void catch_on_incline(Step& step, int s, const BodyList& caught, bool at_start) 
     }
 }
 
+namespace {
+
 /// Friction that turned a slider's motion along its slope within the step has stopped it there, and
 /// the slider is caught. Friction can stop a relative motion, never turn it; a light incline under
 /// heavy sliders would otherwise be flung back and forth by the friction its sliders' motion feels.
@@ -217,130 +216,7 @@ bool catch_reversed_sliders(Step& step, int s, const BodyList& riders, const Inc
     return true;
 }
 
-/// What a sliding slider on an incline does to the incline along the ground, by the incline's
-/// acceleration a: it presses with N = N0 − σ m sin θ · a, and the incline feels the reverse of N along
-/// the outward normal and of its kinetic friction μN up or down the slope, per unit of N `reaction`.
-struct SlidingRider {
-    double n0 = 0, n_per_a = 0; // N, N per m/s²
-    Vec2 reaction{};
-};
-
-SlidingRider sliding_rider(const Body& b, const Body& incline, const InclineGeometry& g, double gravity) {
-    const double sigma = g.side == 0 ? 1.0 : -1.0;
-    const double sin_t = g.sin_theta, cos_t = g.cos_theta;
-    const Vec2 f0{b.applied_fx, b.applied_fy - b.mass * gravity};
-    const double sense = std::fabs(b.vy) < 1e-12 ? 0.0 : b.vy < 0 ? 1.0 : -1.0;
-    return {sigma * sin_t * f0.x - cos_t * f0.y, -sigma * b.mass * sin_t,
-            g.outward + g.up_slope * (sense * incline.slider_friction)};
-}
-
-/// Whether the look-ahead of incline `incline` counts slider b as riding with it: held, or at rest on a
-/// rough slope, where static friction holds it unless the slope is too steep for it, and then it
-/// starts from rest.
-bool foreseen_held(const Body& b, const Body& incline) {
-    return b.support_state == SupportState::held || (std::fabs(b.vy) < 1e-12 && incline.slider_friction > 0);
-}
-
-/// The acceleration along the ground of incline s that its own forces and the weights of the sliders
-/// on it give it, each sliding slider's normal force found with that same acceleration; NaN when its
-/// sliding sliders' friction grows with the acceleration faster than the incline's inertia, so that
-/// friction cannot let them slide. The sliders in `slipping` (bits by slot) are at rest where static
-/// friction cannot hold them as the incline moves: they start to slide, with no friction yet.
-double predicted_acceleration(Step& step, int s, const InclineGeometry& g, double gravity, std::uint64_t slipping = 0) {
-    const Body& incline = step.body(s);
-    // inertia · a = push, with the load on the floor (negative: pressed) = load + load_per_a · a.
-    double inertia = incline.mass, push = incline.applied_fx;
-    double load = incline.applied_fy - incline.mass * gravity, load_per_a = 0;
-    for (const int p : step.scene.sliders_on[static_cast<std::size_t>(s)]) {
-        const Body& b = step.body(p);
-        if (b.support_state == SupportState::off) continue;
-        // One moving away from the slope leaves it in this step and presses on it with nothing: counted
-        // as pressing, it would drive the incline away from the others, and the slope would seem to
-        // fall away under them. A disabled one is put back every step, whatever its velocity.
-        if (b.enable != 0 && leaving_speed(g, Vec2{b.vx - incline.vx, b.vy}) > 1e-12) continue;
-        if (foreseen_held(b, incline) && (slipping >> p & 1) == 0) {
-            inertia += b.mass;
-            push += b.applied_fx;
-            load += b.applied_fy - b.mass * gravity;
-            continue;
-        }
-        const SlidingRider r = sliding_rider(b, incline, g, gravity);
-        inertia += r.n_per_a * r.reaction.x;
-        push -= r.n0 * r.reaction.x;
-        load -= r.n0 * r.reaction.y;
-        load_per_a -= r.n_per_a * r.reaction.y;
-    }
-    const double nan = std::numeric_limits<double>::quiet_NaN();
-    // Friction that takes all of the incline's inertia away, or all but a twentieth of its mass, would
-    // ask it for accelerations that no step can follow: those sliders are caught.
-    if (!(inertia > 0.05 * incline.mass)) return nan;
-    const double mu = incline.ground_friction;
-    if (mu <= 0) return push / inertia;
-    // The floor's kinetic friction against the way `way`, on the load the incline then bears.
-    const auto sliding = [&](double way) {
-        const double d = inertia - way * mu * load_per_a;
-        return d > 0 ? (push + way * mu * load) / d : nan;
-    };
-    if (!held_by_floor(incline)) {
-        const double way = incline.vx > 0 ? 1.0 : -1.0;
-        const double a = sliding(way);
-        return (incline.vx + a * step.dt) * way < 0 ? -incline.vx / step.dt : a; // the floor stops it
-    }
-    if (std::fabs(push) <= mu * std::max(-load, 0.0)) return 0;
-    const double way = push > 0 ? 1.0 : -1.0;
-    const double a = sliding(way);
-    return a * way < 0 ? 0 : a;
-}
-
-/// The acceleration along the ground of incline i, moving, under its own force `force` and the push
-/// of the balls running on its slope, which press it onto the floor too. The slope holds them to it at
-/// the end of the step, so their push is no force of the incline's step; but it speeds or slows the
-/// incline while the floor brings it to rest. A smooth ball presses with N = N₀ + m·nₓ·a, N₀ = −F·n,
-/// and the incline takes r = −nₓ − μ·n_y·sign(v) of it along the ground, friction included.
-double acceleration_with_balls(Step& step, int i, double force) {
-    const Body& incline = step.body(i);
-    const double M = incline.working_mass;
-    if (!(M > 0)) return 0; // nothing to move: the floor holds it
-    const auto on_slope = [&](int k) {
-        return step.scratch.incline_face_of[static_cast<std::size_t>(k)] == i && step.body(k).enable != 0;
-    };
-    if (std::none_of(step.scene.balls.begin(), step.scene.balls.end(), on_slope)) return force / M;
-    BodyList pressing;
-    for (const int k : step.scene.balls) {
-        if (on_slope(k)) pressing.add(k);
-    }
-    const InclineGeometry g = incline_geometry(incline);
-    const double r = -g.outward.x - (incline.vx > 0 ? 1 : -1) * incline.ground_friction * g.outward.y;
-    // A ball the slope would have to pull presses with nothing: it is left out, and the rest found again.
-    while (!pressing.empty()) {
-        double n0 = 0, mass = 0;
-        for (const int k : pressing) {
-            const Body& ball = step.body(k);
-            n0 -= dot(total_force(ball), g.outward);
-            mass += ball.working_mass;
-        }
-        // Balls that press it the harder the more it slows, through the floor's friction, faster than its
-        // inertia can give way: the floor holds it at once.
-        const double inertia = M - r * g.outward.x * mass;
-        if (inertia <= 0)
-            return incline.vx > 0 ? -std::numeric_limits<double>::infinity() : std::numeric_limits<double>::infinity();
-        const double a = (force + r * n0) / inertia;
-        BodyList kept;
-        for (const int k : pressing) {
-            const Body& ball = step.body(k);
-            if (-dot(total_force(ball), g.outward) + ball.working_mass * g.outward.x * a >= 0) kept.add(k);
-        }
-        if (kept.count == pressing.count) return a;
-        pressing = kept;
-    }
-    return force / M;
-}
-
 } // namespace
-
-void stop_incline_pressed_by_balls(Step& step, int i) {
-    stop_on_floor_if_turned(step, step.body(i), acceleration_with_balls(step, i, step.body(i).total_fx));
-}
 
 double slope_share_factor(const Body& incline, Vec2 outward, double sense) {
     return outward.x + sense * incline.ground_friction * outward.y;
@@ -487,76 +363,6 @@ void keep_sliders_on_slope(Step& step, int s) {
         if (step.running) set_screen_position(step, b);
     }
     if (catch_reversed_sliders(step, s, riders, g)) keep_sliders_on_slope(step, s);
-}
-
-namespace {
-
-/// Whether static friction holds slider b, at rest on incline s, as the incline accelerates at a along
-/// the ground: the slope must press it, and the force along the slope stay within μ times that.
-bool static_friction_holds(const Body& b, const Body& incline, const InclineGeometry& g, double gravity, double a) {
-    const Vec2 force{b.applied_fx - b.mass * a, b.applied_fy - b.mass * gravity};
-    const double normal = -dot(force, g.outward);
-    return normal >= 0 && std::fabs(dot(force, g.up_slope)) <= incline.slider_friction * normal;
-}
-
-/// The acceleration `a` of incline s found again while sliders it foresaw held cannot be: a light
-/// incline that its sliding riders drive hard slips those at rest on it, which then no longer move
-/// with it. Their normal forces, found with an acceleration that carried them, would be far too weak.
-double with_slipping_riders(Step& step, int s, const InclineGeometry& g, double gravity, double a) {
-    const Body& incline = step.body(s);
-    std::uint64_t slipping = 0;
-    for (bool settled = false; !settled && std::isfinite(a);) {
-        settled = true;
-        for (const int p : step.scene.sliders_on[static_cast<std::size_t>(s)]) {
-            const Body& b = step.body(p);
-            const bool riding = b.support_state != SupportState::off && foreseen_held(b, incline);
-            if (!riding || (slipping >> p & 1) != 0) continue;
-            if (is_held_by_link(step, p) || static_friction_holds(b, incline, g, gravity, a)) continue;
-            slipping |= std::uint64_t{1} << p;
-            settled = false;
-        }
-        if (!settled) a = predicted_acceleration(step, s, g, gravity, slipping);
-    }
-    return a;
-}
-
-} // namespace
-
-void predict_incline_accelerations(Step& step) {
-    const double gravity = step.on(switch_gravity) ? step.experiment.settings.constants.g : 0.0;
-    for (const int s : step.scene.supports) {
-        const Body& incline = step.body(s);
-        double& predicted = step.scratch.incline_acceleration[static_cast<std::size_t>(s)];
-        predicted = incline.step_ax;
-        const BodyList& sliders = step.scene.sliders_on[static_cast<std::size_t>(s)];
-        if (incline.kind != BodyKind::incline || sliders.empty()) continue;
-        if (incline.enable == 0) {
-            predicted = 0;
-            continue;
-        }
-        const InclineGeometry g = incline_geometry(incline);
-        double a = predicted_acceleration(step, s, g, gravity);
-        if (std::isnan(a)) {
-            // The sliders whose friction takes the incline's inertia away are caught at once.
-            BodyList locking;
-            for (const int p : sliders) {
-                const Body& b = step.body(p);
-                if (b.support_state != SupportState::sliding || b.enable == 0 || is_held_by_link(step, p)) continue;
-                const SlidingRider r = sliding_rider(b, incline, g, gravity);
-                if (r.n_per_a * r.reaction.x < 0) locking.add(p);
-            }
-            if (!locking.empty()) {
-                catch_on_incline(step, s, locking, true);
-                a = predicted_acceleration(step, s, g, gravity);
-            }
-        }
-        if (std::isfinite(a)) a = with_slipping_riders(step, s, g, gravity, a);
-        // Where the floor's friction grows with the incline's acceleration faster than its inertia (a
-        // light incline under sliders that press it down the harder it gives way), no sliding motion
-        // fits: the floor holds it. The acceleration of its last step would pull its sliders off.
-        if (std::isnan(a) && incline.ground_friction > 0) a = -incline.vx / step.dt;
-        if (std::isfinite(a)) predicted = a;
-    }
 }
 
 void keep_sliders_on_slopes(Step& step) {
