@@ -350,6 +350,10 @@ void add_link_turn(Step& step, int slot, Vec2 change);
 /// rule did not act).
 /// A string over pulleys turns its free ends with their runs.
 void hold_direct_strings(Step& step, int i);
+/// Once every body has stepped: each group of bodies on two or more connecting rods (find_rod_groups)
+/// is brought to its rods' lengths and turns its relative motions together to run across every rod
+/// where it stands.
+void turn_link_groups(Step& step);
 
 // Straight tracks and the faces of planks and inclines (straight_tracks.cpp).
 bool on_straight_track(Step& step, int i);

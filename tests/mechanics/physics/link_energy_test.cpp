@@ -31,12 +31,15 @@ void hang(Lab& lab, Link link) {
     }
 }
 
-/// Ties body 0 to body 1 by a connecting string or rod.
-void connect(Lab& lab, Link link) {
+/// Ties body `a` to body `b` by a connecting string or rod.
+void connect(Lab& lab, Link link, int a = 0, int b = 1) {
+    const auto end_a = static_cast<double>(a), end_b = static_cast<double>(b);
     if (link == Link::connecting_string) {
-        lab.add(lab.e.fields.connecting_strings, KindCode::connecting_string, {.body_a = 0, .body_b = 1, .in_use = 1});
+        lab.add(lab.e.fields.connecting_strings, KindCode::connecting_string,
+                {.body_a = end_a, .body_b = end_b, .in_use = 1});
     } else {
-        lab.add(lab.e.fields.connecting_rods, KindCode::connecting_rod, {.body_a = 0, .body_b = 1, .in_use = 1});
+        lab.add(lab.e.fields.connecting_rods, KindCode::connecting_rod,
+                {.body_a = end_a, .body_b = end_b, .in_use = 1});
     }
 }
 
@@ -66,6 +69,23 @@ void spinning_pair(Lab& lab, Link link, double length, double omega, bool gravit
     lab.ball(-reach_a, 0, 0, rise - omega * reach_a, mass_a);
     lab.ball(reach_b, 0, 0, rise + omega * reach_b, mass_b);
     connect(lab, link);
+}
+
+/// Three 1 kg balls spinning at 2 rad/s about their centre in free space, in a row 1 m apart on two
+/// connecting strings or rods, or at the corners of a triangle of 1 m sides on three.
+void spinning_three(Lab& lab, Link link, bool triangle) {
+    lab.e.settings.kernel_switches[switch_gravity] = 0;
+    const double omega = 2;
+    const double r = triangle ? 1 / std::sqrt(3.0) : 1; // from the centre to a corner or an end
+    for (int k = 0; k < 3; ++k) {
+        const double angle = triangle ? pi / 2 + k * 2 * pi / 3 : 0;
+        const double reach = triangle ? r : (k - 1) * r;
+        const Vec2 at{reach * std::cos(angle), reach * std::sin(angle)};
+        lab.ball(at.x, at.y, -omega * at.y, omega * at.x);
+    }
+    connect(lab, link, 0, 1);
+    connect(lab, link, 1, 2);
+    if (triangle) connect(lab, link, 2, 0);
 }
 
 /// Kinetic energy plus the potential energy of the weight and the applied force above `lowest`, in J.
@@ -270,7 +290,13 @@ INSTANTIATE_TEST_SUITE_P(
                    [](Lab& lab) { bob_from_a_ball_on_an_arc(lab, Link::connecting_rod); }, -1, 60, false,
                    9.8 * (1 - std::cos(25 * pi / 180))},
         EnergyCase{"RodOnAnArc", "0.2 kg on a 0.8 m hanging rod and an arc track of its circle at 25°",
-                   [](Lab& lab) { doubly_held(lab, KindCode::arc_track); }, -0.8, 60}),
+                   [](Lab& lab) { doubly_held(lab, KindCode::arc_track); }, -0.8, 60},
+        EnergyCase{"ThreeInARowOnRods", "three 1 kg balls in a row on two 1 m connecting rods at 2 rad/s",
+                   [](Lab& lab) { spinning_three(lab, Link::connecting_rod, false); }, 0, 60},
+        EnergyCase{"TriangleOnRods", "a triangle of three 1 kg balls on 1 m connecting rods at 2 rad/s",
+                   [](Lab& lab) { spinning_three(lab, Link::connecting_rod, true); }, 0, 60},
+        EnergyCase{"TriangleOnStrings", "a triangle of three 1 kg balls on 1 m connecting strings at 2 rad/s",
+                   [](Lab& lab) { spinning_three(lab, Link::connecting_string, true); }, 0, 60}),
     [](const ::testing::TestParamInfo<EnergyCase>& info) { return info.param.id; });
 
 } // namespace
