@@ -271,7 +271,7 @@ void step_body(Step& step, int i) {
 
 void Integrator::prepare(Experiment& experiment) {
     resolve_scene(experiment, scene_);
-    find_rod_groups(experiment, scene_);
+    find_link_groups(experiment, scene_);
     auto& breakdown = experiment.force_breakdown;
     if (breakdown.size() < static_cast<std::size_t>(body_capacity)) breakdown.resize(body_capacity);
     for (int i = 0; i < scene_.body_count; ++i) {

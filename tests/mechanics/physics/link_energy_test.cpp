@@ -293,6 +293,8 @@ INSTANTIATE_TEST_SUITE_P(
                    [](Lab& lab) { doubly_held(lab, KindCode::arc_track); }, -0.8, 60},
         EnergyCase{"ThreeInARowOnRods", "three 1 kg balls in a row on two 1 m connecting rods at 2 rad/s",
                    [](Lab& lab) { spinning_three(lab, Link::connecting_rod, false); }, 0, 60},
+        EnergyCase{"ThreeInARowOnStrings", "three 1 kg balls in a row on two 1 m connecting strings at 2 rad/s",
+                   [](Lab& lab) { spinning_three(lab, Link::connecting_string, false); }, 0, 60},
         EnergyCase{"TriangleOnRods", "a triangle of three 1 kg balls on 1 m connecting rods at 2 rad/s",
                    [](Lab& lab) { spinning_three(lab, Link::connecting_rod, true); }, 0, 60},
         EnergyCase{"TriangleOnStrings", "a triangle of three 1 kg balls on 1 m connecting strings at 2 rad/s",
