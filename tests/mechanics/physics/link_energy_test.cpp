@@ -1,11 +1,13 @@
 // Strings and rods do no work: a pendulum on a hanging string or rod, one that winds on a nail, one
-// hanging from a heavy ball by a connecting rod, and a pair spinning on a connecting string or rod
-// keep their energy over a minute at the default step.
+// hanging from a heavy ball by a connecting rod, and a pair or three balls spinning on connecting
+// strings or rods keep their energy over a minute at the default step; where no outside force acts,
+// their momentum and angular momentum too.
 
 #include "lab.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <functional>
 #include <numbers>
@@ -185,6 +187,40 @@ void doubly_held(Lab& lab, KindCode second) {
     }
 }
 
+/// Momentum, and angular momentum about the centre of mass, of all bodies.
+struct Momenta {
+    Vec2 momentum{};    // kg·m/s
+    double angular = 0; // kg·m²/s
+    double scale = 0;   // kg·m/s: the sum of the bodies' momenta sizes, that rounding is measured against
+};
+
+Momenta momenta(Lab& lab) {
+    double mass = 0;
+    Vec2 moment{}; // Σ m·r
+    Momenta m;
+    for (const Body& b : lab.e.bodies) {
+        mass += b.mass;
+        moment += Vec2{b.x, b.y} * b.mass;
+        m.momentum += Vec2{b.vx, b.vy} * b.mass;
+        m.angular += b.mass * (b.x * b.vy - b.y * b.vx);
+        m.scale += b.mass * std::hypot(b.vx, b.vy);
+    }
+    // About the centre of mass: less the angular momentum of the whole mass moving with it.
+    m.angular -= (moment.x * m.momentum.y - moment.y * m.momentum.x) / mass;
+    return m;
+}
+
+/// Whether no outside force acts: no weight, no applied force, nothing that holds a body.
+bool isolated(Lab& lab) {
+    const Experiment& e = lab.e;
+    if (e.settings.kernel_switches[switch_gravity] != 0) return false;
+    for (const Body& b : e.bodies) {
+        if (b.applied_fx != 0 || b.applied_fy != 0) return false;
+    }
+    return e.fields.hanging_strings.empty() && e.fields.hanging_rods.empty() && e.fields.arc_tracks.empty() &&
+           e.fields.straight_tracks.empty() && e.pulleys.empty();
+}
+
 struct EnergyCase {
     std::string id; // the case's name among the tests
     std::string scene;
@@ -213,7 +249,10 @@ TEST_P(LinkEnergy, KeepsItsEnergyToAFifthOfAPercent) {
     const double start = energy(lab, c.lowest);
     const double share = c.of_spin ? spin_energy(lab) : c.swing > 0 ? c.swing : start;
     ASSERT_GT(share, 0);
-    double worst = 0, worst_at = 0;
+    // Where no outside force acts, the momentum and the angular momentum about the centre of mass stay.
+    const bool free = isolated(lab);
+    const Momenta first = momenta(lab);
+    double worst = 0, worst_at = 0, worst_push = 0, worst_turn = 0;
     while (lab.t() < c.seconds - 1e-9) {
         ASSERT_EQ(lab.control.run_frame(lab.e), FrameOutcome::advanced) << c.scene << " at " << lab.t() << " s";
         const double drift = std::fabs(energy(lab, c.lowest) - start) / share;
@@ -221,8 +260,14 @@ TEST_P(LinkEnergy, KeepsItsEnergyToAFifthOfAPercent) {
             worst = drift;
             worst_at = lab.t();
         }
+        if (!free) continue;
+        const Momenta now = momenta(lab);
+        worst_push = std::max(worst_push, length(now.momentum - first.momentum) / first.scale);
+        worst_turn = std::max(worst_turn, std::fabs(now.angular - first.angular) / std::fabs(first.angular));
     }
     EXPECT_LT(worst, 0.002) << c.scene << ": " << worst * 100 << " % at " << worst_at << " s";
+    EXPECT_LT(worst_push, 1e-9) << c.scene << ": the momentum changes by that share";
+    EXPECT_LT(worst_turn, 1e-4) << c.scene << ": the angular momentum changes by that share";
 }
 
 INSTANTIATE_TEST_SUITE_P(
