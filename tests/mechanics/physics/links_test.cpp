@@ -349,5 +349,23 @@ TEST(LinkForces, TwoStringsAlongOneLineLeaveTheWholeForceToTheFirst) {
     EXPECT_TRUE(std::isfinite(f.link_1.force.x));
 }
 
+// A string with one end held on its circle by a hanging string, and the ends coming together.
+
+TEST(ConnectingString, WithOneEndWhirledOnAHangingStringItIsSlackWhileTheEndsComeTogether) {
+    // A is whirled at 2 m/s on a hanging string 1 m from (0, 0); C, tied to it by a 1 m string, comes
+    // toward it at 0.5 m/s. The hanging string's pull on A in the step draws A away from C a little,
+    // but the ends still come together: the connecting string is slack and must not pull C along.
+    Lab lab;
+    lab.e.settings.kernel_switches[switch_gravity] = 0;
+    lab.ball(0, -1, 2, 0);
+    lab.ball(0, -2, 2, 0.5);
+    lab.add(lab.e.fields.hanging_strings, KindCode::hanging_string, {.in_use = 1, .body_slot = 0});
+    tie(lab, false);
+    lab.start();
+    lab.run_until(lab.e.settings.time_step);
+    EXPECT_EQ(lab.body(1).vx, 2);
+    EXPECT_EQ(lab.body(1).vy, 0.5);
+}
+
 } // namespace
 } // namespace mechanics::test
