@@ -367,5 +367,23 @@ TEST(ConnectingString, WithOneEndWhirledOnAHangingStringItIsSlackWhileTheEndsCom
     EXPECT_EQ(lab.body(1).vy, 0.5);
 }
 
+// A ball hung from two anchors on two strings.
+
+TEST(HangingString, ABallHungInAVFromTwoAnchorsRestsThere) {
+    // Strings of 1.063 m and 0.943 m from (−0.6, 0) and (0.6, 0) to a 1 kg ball at rest at (0.1, −0.8):
+    // both stay taut under its weight, and it rests where they meet, showing no speed.
+    Lab lab;
+    lab.ball(0.1, -0.8);
+    lab.add(lab.e.fields.hanging_strings, KindCode::hanging_string, {.anchor_x = -0.6, .in_use = 1, .body_slot = 0});
+    lab.add(lab.e.fields.hanging_strings, KindCode::hanging_string, {.anchor_x = 0.6, .in_use = 1, .body_slot = 0});
+    lab.start();
+    lab.run_until(2);
+    const Body& ball = lab.body(0);
+    EXPECT_LT(std::hypot(ball.vx, ball.vy), 1e-9);
+    // Each string holds it just beyond its length, the one placing it after the other to within 1e-7 m.
+    EXPECT_NEAR(std::hypot(ball.x + 0.6, ball.y), std::hypot(0.7, 0.8) * 1.00001, 1e-7);
+    EXPECT_NEAR(std::hypot(ball.x - 0.6, ball.y), std::hypot(0.5, 0.8) * 1.00001, 1e-7);
+}
+
 } // namespace
 } // namespace mechanics::test
