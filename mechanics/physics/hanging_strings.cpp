@@ -277,35 +277,45 @@ void hold_on_strings(Step& step, Body& b, Vec2 v, const TautStrings& t) {
     set_velocity(b, held);
 }
 
+/// Meets body i, which the forces set moving at `forced`, again on all its taut strings together.
+/// `midway_taken`: whether a rule took the step's change midway before the strings' rule.
+[[gnu::noinline]] void hold_on_taut_strings(Step& step, int i, Vec2 forced, bool midway_taken) {
+    Body& b = step.body(i);
+    set_velocity(b, forced);
+    step.scratch.midway_taken = midway_taken;
+    if (dot(forced, forced) <= 1e-200) return;
+    TautStrings strings;
+    for_each_string_on(step, i, [&](const HangingString& string) {
+        Reach r;
+        if (strings.count == static_cast<int>(strings.outward.size()) || !taut_offset(step, string, b, r)) return;
+        strings.outward[static_cast<std::size_t>(strings.count)] = heading_unit_level_guard(r.offset, r.span);
+        strings.span[static_cast<std::size_t>(strings.count)] = r.span;
+        ++strings.count;
+    });
+    hold_on_strings(step, b, forced, strings);
+}
+
 } // namespace
 
 void hanging_string_velocity(Step& step, int i) {
     Body& b = step.body(i);
     const Vec2 forced = velocity(b);
     const bool midway_taken = step.scratch.midway_taken;
-    TautStrings taut;
+    int taut = 0;
     for_each_string_on(step, i, [&](const HangingString& string) {
         Reach r;
         if (!taut_offset(step, string, b, r)) return;
         const Vec2 v = velocity(b);
-        if (dot(v, v) <= 1e-200) return;                                 // a speed of at most 1e-100
+        if (dot(v, v) <= 1e-200) return; // a speed of at most 1e-100
+        ++taut;
         const Vec2 outward = heading_unit_level_guard(r.offset, r.span); // from the anchor to the body
-        if (taut.count < static_cast<int>(taut.outward.size())) {
-            taut.outward[static_cast<std::size_t>(taut.count)] = outward;
-            taut.span[static_cast<std::size_t>(taut.count)] = r.span;
-            ++taut.count;
-        }
         // Moving toward the anchor slackens the string; otherwise only the part across it remains.
         if (dot(v, outward) < 0) return;
         const Vec2 across = perpendicular(outward);
-        const double gain = taut.count > 1 ? 0 : midway_speed_gain(step, b, outward, r.span);
+        const double gain = taut > 1 ? 0 : midway_speed_gain(step, b, outward, r.span);
         set_velocity(b, across * (dot(v, across) + gain));
     });
-    if (taut.count < 2) return;
-    // Met again together; the midway change is measured from the forces' velocity.
-    set_velocity(b, forced);
-    step.scratch.midway_taken = midway_taken;
-    hold_on_strings(step, b, forced, taut);
+    if (taut > 1) hold_on_taut_strings(step, i, forced, midway_taken);
 }
 
 void hanging_string_position(Step& step, int i) {
