@@ -217,6 +217,8 @@ void connecting_string_velocity(Step& step, int i) {
 }
 
 void hold_direct_strings(Step& step, int i) {
+    // A group of bodies on several links is held to its lengths and turned once every body has stepped.
+    if (step.scene.in_link_group[static_cast<std::size_t>(i)]) return;
     for_each_string_on(step, i, step.scene.connecting_strings.count, [&](int j) {
         const ConnectingString& string = string_row(step, j);
         const int other = slot_of(string.body_a) == i ? slot_of(string.body_b) : slot_of(string.body_a);
@@ -241,11 +243,12 @@ void hold_direct_strings(Step& step, int i) {
         const bool turns =
             one_held ? step.scratch.string_velocity_applied
                      : approach <= 0 || approach * approach <= 1e-18 * dot(closing, closing) * dot(from, from);
-        // A string the velocity rule held this step keeps its length, as a rod does; else it may run
-        // out a hair before it is taut enough to act.
+        // A string the velocity rule held this step, or that turns its ends with it, keeps its length, as
+        // a rod does; else it may run out a hair before it is taut enough to act. A pair spinning on it
+        // keeps its angular momentum so, though rounding leaves its ends closing by a hair at times.
         if (j < step.scene.positioned_connecting_strings) {
             const bool held = step.scratch.string_velocity_applied;
-            pull_direct_string(step, i, other, string.length, held ? 0 : 0.001);
+            pull_direct_string(step, i, other, string.length, held || turns ? 0 : 0.001);
             if (held && step.body(i).kind == BodyKind::ball && link_end_on_track(step, i)) {
                 pull_direct_string(step, i, other, string.length, 0);
             }

@@ -6,6 +6,8 @@
 #include "mechanics/physics/step.h"
 #include "mechanics/physics/vector_math.h"
 
+#include <algorithm>
+#include <array>
 #include <cmath>
 #include <numbers>
 
@@ -231,20 +233,89 @@ void wind_string_on_nails(Step& step, int j) {
     if (back_across) --w.wrap_count;
 }
 
-void hanging_string_velocity(Step& step, int i) {
+namespace {
+
+/// The strings that hold a body taut: from each anchor to the body, and how far.
+struct TautStrings {
+    std::array<Vec2, 4> outward{};
+    std::array<double, 4> span{};
+    int count = 0;
+};
+
+/// Holds body b, whose velocity the forces made `v`, on two or more taut strings at once: each pulls
+/// (never pushes) just so hard that the body does not run away from any anchor, the least change that
+/// does so. One string after another would leave the body running along the last one's circle toward
+/// an anchor whose string the first had already cut the motion for, as a ball hung in a V from two
+/// nails would show a speed at rest.
+void hold_on_strings(Step& step, Body& b, Vec2 v, const TautStrings& t) {
+    std::array<double, 4> pull{}; // the impulse of each string per unit mass, m/s
+    Vec2 held = v;
+    for (int sweep = 0; sweep < 64; ++sweep) {
+        double worst = 0;
+        for (int k = 0; k < t.count; ++k) {
+            const auto n = static_cast<std::size_t>(k);
+            const double next = std::max(0.0, pull[n] + dot(held, t.outward[n]));
+            held -= t.outward[n] * (next - pull[n]);
+            worst = std::max(worst, std::fabs(next - pull[n]));
+            pull[n] = next;
+        }
+        if (worst <= 1e-15 * length(v)) break;
+    }
+    int pulling = 0, last = 0;
+    for (int k = 0; k < t.count; ++k) {
+        if (pull[static_cast<std::size_t>(k)] > 0) {
+            ++pulling;
+            last = k;
+        }
+    }
+    // A body that swings on one of them takes the step's change midway through its turn, as on one.
+    if (pulling == 1) {
+        const auto n = static_cast<std::size_t>(last);
+        const Vec2 across = perpendicular(t.outward[n]);
+        held = across * (dot(held, across) + midway_speed_gain(step, b, t.outward[n], t.span[n]));
+    }
+    set_velocity(b, held);
+}
+
+/// Meets body i, which the forces set moving at `forced`, again on all its taut strings together.
+/// `midway_taken`: whether a rule took the step's change midway before the strings' rule.
+[[gnu::noinline]] void hold_on_taut_strings(Step& step, int i, Vec2 forced, bool midway_taken) {
+    Body& b = step.body(i);
+    set_velocity(b, forced);
+    step.scratch.midway_taken = midway_taken;
+    if (dot(forced, forced) <= 1e-200) return;
+    TautStrings strings;
     for_each_string_on(step, i, [&](const HangingString& string) {
-        Body& b = step.body(i);
+        Reach r;
+        if (strings.count == static_cast<int>(strings.outward.size()) || !taut_offset(step, string, b, r)) return;
+        strings.outward[static_cast<std::size_t>(strings.count)] = heading_unit_level_guard(r.offset, r.span);
+        strings.span[static_cast<std::size_t>(strings.count)] = r.span;
+        ++strings.count;
+    });
+    hold_on_strings(step, b, forced, strings);
+}
+
+} // namespace
+
+void hanging_string_velocity(Step& step, int i) {
+    Body& b = step.body(i);
+    const Vec2 forced = velocity(b);
+    const bool midway_taken = step.scratch.midway_taken;
+    int taut = 0;
+    for_each_string_on(step, i, [&](const HangingString& string) {
         Reach r;
         if (!taut_offset(step, string, b, r)) return;
         const Vec2 v = velocity(b);
-        if (dot(v, v) <= 1e-200) return;                                 // a speed of at most 1e-100
+        if (dot(v, v) <= 1e-200) return; // a speed of at most 1e-100
+        ++taut;
         const Vec2 outward = heading_unit_level_guard(r.offset, r.span); // from the anchor to the body
         // Moving toward the anchor slackens the string; otherwise only the part across it remains.
         if (dot(v, outward) < 0) return;
         const Vec2 across = perpendicular(outward);
-        const double gain = midway_speed_gain(step, b, outward, r.span);
+        const double gain = taut > 1 ? 0 : midway_speed_gain(step, b, outward, r.span);
         set_velocity(b, across * (dot(v, across) + gain));
     });
+    if (taut > 1) hold_on_taut_strings(step, i, forced, midway_taken);
 }
 
 void hanging_string_position(Step& step, int i) {

@@ -271,6 +271,7 @@ void step_body(Step& step, int i) {
 
 void Integrator::prepare(Experiment& experiment) {
     resolve_scene(experiment, scene_);
+    find_link_groups(experiment, scene_);
     auto& breakdown = experiment.force_breakdown;
     if (breakdown.size() < static_cast<std::size_t>(body_capacity)) breakdown.resize(body_capacity);
     for (int i = 0; i < scene_.body_count; ++i) {
@@ -351,6 +352,7 @@ void Integrator::integrate_step(Experiment& experiment, bool running) {
         }
     }
 
+    turn_link_groups(step);
     keep_sliders_on_slopes(step);
     for (int i = 0; i < n; ++i) {
         Body& b = step.body(i);

@@ -57,7 +57,9 @@ HeldLink held_link_velocity(Step& step, int self_slot, int other_slot, Vec2 towa
     // the forces made is taken across it, and the turn (turn_pair) meets it along the same line.
     const Vec2 line = midway_outward(start, now, outward, reach, step.dt);
     const double excess = dot(now - start, line); // > 0: the body in hand runs away from the other
-    if (pulls_only && excess < 0) return HeldLink::slack;
+    // A string is slack while its ends come together along it, whatever the step's change: it pulls
+    // only to stop them drawing apart.
+    if (pulls_only && (excess < 0 || dot(now, line) < 0)) return HeldLink::slack;
     split_relative_change(step, self_slot, other_slot, line * excess, LinkChange::impulse);
     return HeldLink::acted;
 }
@@ -122,6 +124,8 @@ void connecting_rod_velocity(Step& step, int i) {
 }
 
 void connecting_rod_position(Step& step, int i) {
+    // A group of bodies on several links is held to its lengths and turned once every body has stepped.
+    if (step.scene.in_link_group[static_cast<std::size_t>(i)]) return;
     for_each_connecting_rod_on(step, i, [&](const ConnectingRod& rod, int other) {
         Body& a = step.body(i);
         Body& b = step.body(other);

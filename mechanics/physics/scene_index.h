@@ -74,6 +74,13 @@ struct MagneticRegion {
     double radius = 0; // of the disc, m
 };
 
+/// A direct connecting string or rod of a group of bodies that its links hold together.
+struct GroupedLink {
+    std::uint8_t row = 0;
+    std::uint8_t group = 0; // the slot of the group's root body
+    bool string = false;
+};
+
 struct SceneIndex {
     int body_count = 0;                               // bodies before the first free slot
     BodyList visiting_order{};                        // free bodies, then sliders fixed on planks, then supports
@@ -83,6 +90,12 @@ struct SceneIndex {
     std::array<BodyLinks, body_capacity> links{};
     /// Balls that a connecting string ties to another ball (the exact position rule passes them by).
     std::array<bool, body_capacity> tied_to_ball{};
+    /// Bodies on two or more direct connecting strings and rods, or tied by them to one that is, with
+    /// no hanging link or string over pulleys on any of them: their links hold and turn them together
+    /// once every body has stepped, not each on its own. The links of those groups.
+    std::array<bool, body_capacity> in_link_group{};
+    std::array<GroupedLink, 2 * field_kind_capacity> grouped_links{};
+    int grouped_link_count = 0;
 
     RowScan damping_media{}, gravity_centres{}, point_charges{}, e_fields{}, b_fields{};
     RowScan hanging_springs{}, connecting_springs{}, straight_tracks{}, arc_tracks{};
@@ -107,6 +120,9 @@ struct SceneIndex {
 /// Fills `index` for the experiment as it stands. `index` is reused from frame to frame, so this
 /// allocates nothing; it is cheap next to a frame's sub-steps.
 void resolve_scene(const Experiment& experiment, SceneIndex& index);
+
+/// Fills the link groups of `index` (link_groups.cpp), once its links are resolved.
+void find_link_groups(const Experiment& experiment, SceneIndex& index);
 
 /// The straight surface from (x1, y1) to (x2, y2), with its line form built as the track line is.
 Surface make_surface(double x1, double y1, double x2, double y2);

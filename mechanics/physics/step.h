@@ -350,6 +350,10 @@ void add_link_turn(Step& step, int slot, Vec2 change);
 /// rule did not act).
 /// A string over pulleys turns its free ends with their runs.
 void hold_direct_strings(Step& step, int i);
+/// Once every body has stepped: each group of bodies on two or more direct connecting strings and rods
+/// (find_link_groups) is brought to its links' lengths and turns its relative motions together to run
+/// across every taut link where it stands.
+void turn_link_groups(Step& step);
 
 // Straight tracks and the faces of planks and inclines (straight_tracks.cpp).
 bool on_straight_track(Step& step, int i);

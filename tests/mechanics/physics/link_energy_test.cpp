@@ -1,11 +1,13 @@
 // Strings and rods do no work: a pendulum on a hanging string or rod, one that winds on a nail, one
-// hanging from a heavy ball by a connecting rod, and a pair spinning on a connecting string or rod
-// keep their energy over a minute at the default step.
+// hanging from a heavy ball by a connecting rod, and a pair or three balls spinning on connecting
+// strings or rods keep their energy over a minute at the default step; where no outside force acts,
+// their momentum and angular momentum too.
 
 #include "lab.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <functional>
 #include <numbers>
@@ -31,12 +33,15 @@ void hang(Lab& lab, Link link) {
     }
 }
 
-/// Ties body 0 to body 1 by a connecting string or rod.
-void connect(Lab& lab, Link link) {
+/// Ties body `a` to body `b` by a connecting string or rod.
+void connect(Lab& lab, Link link, int a = 0, int b = 1) {
+    const auto end_a = static_cast<double>(a), end_b = static_cast<double>(b);
     if (link == Link::connecting_string) {
-        lab.add(lab.e.fields.connecting_strings, KindCode::connecting_string, {.body_a = 0, .body_b = 1, .in_use = 1});
+        lab.add(lab.e.fields.connecting_strings, KindCode::connecting_string,
+                {.body_a = end_a, .body_b = end_b, .in_use = 1});
     } else {
-        lab.add(lab.e.fields.connecting_rods, KindCode::connecting_rod, {.body_a = 0, .body_b = 1, .in_use = 1});
+        lab.add(lab.e.fields.connecting_rods, KindCode::connecting_rod,
+                {.body_a = end_a, .body_b = end_b, .in_use = 1});
     }
 }
 
@@ -66,6 +71,23 @@ void spinning_pair(Lab& lab, Link link, double length, double omega, bool gravit
     lab.ball(-reach_a, 0, 0, rise - omega * reach_a, mass_a);
     lab.ball(reach_b, 0, 0, rise + omega * reach_b, mass_b);
     connect(lab, link);
+}
+
+/// Three 1 kg balls spinning at 2 rad/s about their centre in free space, in a row 1 m apart on two
+/// connecting strings or rods, or at the corners of a triangle of 1 m sides on three.
+void spinning_three(Lab& lab, Link link, bool triangle) {
+    lab.e.settings.kernel_switches[switch_gravity] = 0;
+    const double omega = 2;
+    const double r = triangle ? 1 / std::sqrt(3.0) : 1; // from the centre to a corner or an end
+    for (int k = 0; k < 3; ++k) {
+        const double angle = triangle ? pi / 2 + k * 2 * pi / 3 : 0;
+        const double reach = triangle ? r : (k - 1) * r;
+        const Vec2 at{reach * std::cos(angle), reach * std::sin(angle)};
+        lab.ball(at.x, at.y, -omega * at.y, omega * at.x);
+    }
+    connect(lab, link, 0, 1);
+    connect(lab, link, 1, 2);
+    if (triangle) connect(lab, link, 2, 0);
 }
 
 /// Kinetic energy plus the potential energy of the weight and the applied force above `lowest`, in J.
@@ -165,6 +187,40 @@ void doubly_held(Lab& lab, KindCode second) {
     }
 }
 
+/// Momentum, and angular momentum about the centre of mass, of all bodies.
+struct Momenta {
+    Vec2 momentum{};    // kg·m/s
+    double angular = 0; // kg·m²/s
+    double scale = 0;   // kg·m/s: the sum of the bodies' momenta sizes, that rounding is measured against
+};
+
+Momenta momenta(Lab& lab) {
+    double mass = 0;
+    Vec2 moment{}; // Σ m·r
+    Momenta m;
+    for (const Body& b : lab.e.bodies) {
+        mass += b.mass;
+        moment += Vec2{b.x, b.y} * b.mass;
+        m.momentum += Vec2{b.vx, b.vy} * b.mass;
+        m.angular += b.mass * (b.x * b.vy - b.y * b.vx);
+        m.scale += b.mass * std::hypot(b.vx, b.vy);
+    }
+    // About the centre of mass: less the angular momentum of the whole mass moving with it.
+    m.angular -= (moment.x * m.momentum.y - moment.y * m.momentum.x) / mass;
+    return m;
+}
+
+/// Whether no outside force acts: no weight, no applied force, nothing that holds a body.
+bool isolated(Lab& lab) {
+    const Experiment& e = lab.e;
+    if (e.settings.kernel_switches[switch_gravity] != 0) return false;
+    for (const Body& b : e.bodies) {
+        if (b.applied_fx != 0 || b.applied_fy != 0) return false;
+    }
+    return e.fields.hanging_strings.empty() && e.fields.hanging_rods.empty() && e.fields.arc_tracks.empty() &&
+           e.fields.straight_tracks.empty() && e.pulleys.empty();
+}
+
 struct EnergyCase {
     std::string id; // the case's name among the tests
     std::string scene;
@@ -193,7 +249,10 @@ TEST_P(LinkEnergy, KeepsItsEnergyToAFifthOfAPercent) {
     const double start = energy(lab, c.lowest);
     const double share = c.of_spin ? spin_energy(lab) : c.swing > 0 ? c.swing : start;
     ASSERT_GT(share, 0);
-    double worst = 0, worst_at = 0;
+    // Where no outside force acts, the momentum and the angular momentum about the centre of mass stay.
+    const bool free = isolated(lab);
+    const Momenta first = momenta(lab);
+    double worst = 0, worst_at = 0, worst_push = 0, worst_turn = 0;
     while (lab.t() < c.seconds - 1e-9) {
         ASSERT_EQ(lab.control.run_frame(lab.e), FrameOutcome::advanced) << c.scene << " at " << lab.t() << " s";
         const double drift = std::fabs(energy(lab, c.lowest) - start) / share;
@@ -201,8 +260,14 @@ TEST_P(LinkEnergy, KeepsItsEnergyToAFifthOfAPercent) {
             worst = drift;
             worst_at = lab.t();
         }
+        if (!free) continue;
+        const Momenta now = momenta(lab);
+        worst_push = std::max(worst_push, length(now.momentum - first.momentum) / first.scale);
+        worst_turn = std::max(worst_turn, std::fabs(now.angular - first.angular) / std::fabs(first.angular));
     }
     EXPECT_LT(worst, 0.002) << c.scene << ": " << worst * 100 << " % at " << worst_at << " s";
+    EXPECT_LT(worst_push, 1e-9) << c.scene << ": the momentum changes by that share";
+    EXPECT_LT(worst_turn, 1e-4) << c.scene << ": the angular momentum changes by that share";
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -270,7 +335,15 @@ INSTANTIATE_TEST_SUITE_P(
                    [](Lab& lab) { bob_from_a_ball_on_an_arc(lab, Link::connecting_rod); }, -1, 60, false,
                    9.8 * (1 - std::cos(25 * pi / 180))},
         EnergyCase{"RodOnAnArc", "0.2 kg on a 0.8 m hanging rod and an arc track of its circle at 25°",
-                   [](Lab& lab) { doubly_held(lab, KindCode::arc_track); }, -0.8, 60}),
+                   [](Lab& lab) { doubly_held(lab, KindCode::arc_track); }, -0.8, 60},
+        EnergyCase{"ThreeInARowOnRods", "three 1 kg balls in a row on two 1 m connecting rods at 2 rad/s",
+                   [](Lab& lab) { spinning_three(lab, Link::connecting_rod, false); }, 0, 60},
+        EnergyCase{"ThreeInARowOnStrings", "three 1 kg balls in a row on two 1 m connecting strings at 2 rad/s",
+                   [](Lab& lab) { spinning_three(lab, Link::connecting_string, false); }, 0, 60},
+        EnergyCase{"TriangleOnRods", "a triangle of three 1 kg balls on 1 m connecting rods at 2 rad/s",
+                   [](Lab& lab) { spinning_three(lab, Link::connecting_rod, true); }, 0, 60},
+        EnergyCase{"TriangleOnStrings", "a triangle of three 1 kg balls on 1 m connecting strings at 2 rad/s",
+                   [](Lab& lab) { spinning_three(lab, Link::connecting_string, true); }, 0, 60}),
     [](const ::testing::TestParamInfo<EnergyCase>& info) { return info.param.id; });
 
 } // namespace

@@ -349,5 +349,41 @@ TEST(LinkForces, TwoStringsAlongOneLineLeaveTheWholeForceToTheFirst) {
     EXPECT_TRUE(std::isfinite(f.link_1.force.x));
 }
 
+// A string with one end held on its circle by a hanging string, and the ends coming together.
+
+TEST(ConnectingString, WithOneEndWhirledOnAHangingStringItIsSlackWhileTheEndsComeTogether) {
+    // A is whirled at 2 m/s on a hanging string 1 m from (0, 0); C, tied to it by a 1 m string, comes
+    // toward it at 0.5 m/s. The hanging string's pull on A in the step draws A away from C a little,
+    // but the ends still come together: the connecting string is slack and must not pull C along.
+    Lab lab;
+    lab.e.settings.kernel_switches[switch_gravity] = 0;
+    lab.ball(0, -1, 2, 0);
+    lab.ball(0, -2, 2, 0.5);
+    lab.add(lab.e.fields.hanging_strings, KindCode::hanging_string, {.in_use = 1, .body_slot = 0});
+    tie(lab, false);
+    lab.start();
+    lab.run_until(lab.e.settings.time_step);
+    EXPECT_EQ(lab.body(1).vx, 2);
+    EXPECT_EQ(lab.body(1).vy, 0.5);
+}
+
+// A ball hung from two anchors on two strings.
+
+TEST(HangingString, ABallHungInAVFromTwoAnchorsRestsThere) {
+    // Strings of 1.063 m and 0.943 m from (−0.6, 0) and (0.6, 0) to a 1 kg ball at rest at (0.1, −0.8):
+    // both stay taut under its weight, and it rests where they meet, showing no speed.
+    Lab lab;
+    lab.ball(0.1, -0.8);
+    lab.add(lab.e.fields.hanging_strings, KindCode::hanging_string, {.anchor_x = -0.6, .in_use = 1, .body_slot = 0});
+    lab.add(lab.e.fields.hanging_strings, KindCode::hanging_string, {.anchor_x = 0.6, .in_use = 1, .body_slot = 0});
+    lab.start();
+    lab.run_until(2);
+    const Body& ball = lab.body(0);
+    EXPECT_LT(std::hypot(ball.vx, ball.vy), 1e-9);
+    // Each string holds it just beyond its length, the one placing it after the other to within 1e-7 m.
+    EXPECT_NEAR(std::hypot(ball.x + 0.6, ball.y), std::hypot(0.7, 0.8) * 1.00001, 1e-7);
+    EXPECT_NEAR(std::hypot(ball.x - 0.6, ball.y), std::hypot(0.5, 0.8) * 1.00001, 1e-7);
+}
+
 } // namespace
 } // namespace mechanics::test
