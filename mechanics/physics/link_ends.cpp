@@ -12,11 +12,19 @@ namespace mechanics {
 
 namespace {
 
+/// The outward unit normal of `face` on the side of body b.
+Vec2 outward_of(const Surface& face, const Body& b) {
+    const Vec2 n = perpendicular(face.tangent);
+    return dot(position(b) - Vec2{face.x1, face.y1}, n) < 0 ? -n : n;
+}
+
 /// The direction along which a track, a face or a support holds body `slot`, when one holds it so, as
 /// it stands, and whether what holds it is a straight or arc track; an arc track holds it on its
-/// circle about `centre`.
-bool find_surface_hold(Step& step, int slot, Vec2& along, bool& on_track, bool& on_circle, Vec2& centre) {
+/// circle about `centre`. A face of plank or incline `face_of` holds it from the side of `outward`.
+bool find_surface_hold(Step& step, int slot, Vec2& along, bool& on_track, bool& on_circle, Vec2& centre, Vec2& outward,
+                       int& face_of) {
     on_track = false;
+    outward = {};
     const Body& b = step.body(slot);
     if (b.kind == BodyKind::slider) {
         if (b.support_state == SupportState::off || b.support_slot < 0 || b.support_slot >= step.scene.body_count) {
@@ -24,7 +32,10 @@ bool find_surface_hold(Step& step, int slot, Vec2& along, bool& on_track, bool& 
         }
         const Body& support = step.body(b.support_slot);
         if (support.kind != BodyKind::plank && support.kind != BodyKind::incline) return false;
-        along = support_face(support).tangent;
+        const Surface face = support_face(support);
+        along = face.tangent;
+        outward = outward_of(face, b);
+        face_of = b.support_slot;
         return true;
     }
     if (b.kind != BodyKind::ball) return false;
@@ -52,6 +63,8 @@ bool find_surface_hold(Step& step, int slot, Vec2& along, bool& on_track, bool& 
         const Surface face = support_face(support);
         if (!touches(face, position(b), b.radius)) continue;
         along = face.tangent;
+        outward = outward_of(face, b);
+        face_of = s;
         return true;
     }
     return false;
@@ -64,7 +77,11 @@ bool find_surface_hold(Step& step, int slot, Vec2& along, bool& on_track, bool& 
 bool find_hold(Step& step, int slot, Vec2& along, bool& on_track, bool& on_circle, bool& pulls_only, Vec2& centre) {
     on_circle = false;
     pulls_only = false;
-    if (find_surface_hold(step, slot, along, on_track, on_circle, centre)) return true;
+    StepScratch& s = step.scratch;
+    const auto k = static_cast<std::size_t>(slot);
+    if (find_surface_hold(step, slot, along, on_track, on_circle, centre, s.hold_normal[k], s.hold_face_of[k])) {
+        return true;
+    }
     if (step.on(switch_hanging_rods) && hanging_rod_anchor(step, slot, centre)) {
         on_circle = true;
         return true;
@@ -101,6 +118,26 @@ bool string_lets_go(Step& step, int slot, Vec2 change) {
     s.hold[k] = Hold::free;
     s.hold_on_circle[k] = false;
     s.hold_by_string[k] = false;
+    return true;
+}
+
+/// Lets go of body `slot`, held on the face of a plank or incline, for the rest of the step when a
+/// link's impulse `impulse` on it pulls it off the face harder than its forces press it on in the step:
+/// a face only pushes.
+bool face_lets_go(Step& step, int slot, Vec2 impulse) {
+    StepScratch& s = step.scratch;
+    const auto k = static_cast<std::size_t>(slot);
+    const Vec2 outward = s.hold_normal[k];
+    if (outward.x == 0 && outward.y == 0) return false;
+    const Body& b = step.body(slot);
+    const Body& support = step.body(s.hold_face_of[k]);
+    // Per unit mass: what the forces press it on by in the step. On an incline a slider's forces hold
+    // the slope's normal force already.
+    const double press = (s.slope_normal_force[k] / b.working_mass - dot(Vec2{b.ax, b.ay}, outward)) * step.dt;
+    const Vec2 relative = velocity(b) - Vec2{support.vx, support.vy};
+    if (!(dot(relative, outward) + dot(impulse, outward) / b.working_mass > press)) return false;
+    s.hold[k] = Hold::free;
+    s.hold_normal[k] = {};
     return true;
 }
 
@@ -151,7 +188,9 @@ LinkShares link_shares(Step& step, int self, int other, Vec2 relative, bool velo
         const double held_mass = self_held ? a.working_mass : b.working_mass;
         const double across_hold = dot(line, hold);
         const double impulse = size / (1 / free_mass + across_hold * across_hold / held_mass); // on `other`
-        if (velocity_change && string_lets_go(step, held_slot, line * ((self_held ? -impulse : impulse) / held_mass))) {
+        const Vec2 on_held_free = line * (self_held ? -impulse : impulse);
+        if (velocity_change && (string_lets_go(step, held_slot, on_held_free / held_mass) ||
+                                face_lets_go(step, held_slot, on_held_free))) {
             return link_shares(step, self, other, relative, velocity_change);
         }
         const Vec2 on_free = line * (impulse / free_mass);

@@ -45,6 +45,10 @@ struct StepScratch {
     std::array<bool, body_capacity> hold_on_circle{}; // by slot: a hanging link or arc track holds it on its circle
     std::array<Vec2, body_capacity> hold_centre{};    // by slot: the anchor of that circle
     std::array<bool, body_capacity> hold_by_string{}; // by slot: that circle is a string's, which never pushes
+    // By slot: for a hold on the face of a plank or incline, which only pushes, the unit normal out of
+    // the face and the face's support; else the normal is 0.
+    std::array<Vec2, body_capacity> hold_normal{};
+    std::array<int, body_capacity> hold_face_of{};
     // By incline slot: the acceleration along the ground that its sliders' normal forces are found with.
     std::array<double, body_capacity> incline_acceleration{}; // m/s²
     std::array<int, body_capacity> incline_face_of{}; // by ball slot: the incline it runs on in its last pass, or −1

@@ -16,12 +16,15 @@ namespace {
 
 constexpr double g = 9.8;
 
-/// Ties body 0 to body 1 by a direct connecting rod, or else a string.
-void tie(Lab& lab, bool rod) {
+/// Ties body `a` to body `b` by a direct connecting rod, or else a string.
+void tie(Lab& lab, bool rod, int a = 0, int b = 1) {
+    const double end_a = a, end_b = b;
     if (rod) {
-        lab.add(lab.e.fields.connecting_rods, KindCode::connecting_rod, {.body_a = 0, .body_b = 1, .in_use = 1});
+        lab.add(lab.e.fields.connecting_rods, KindCode::connecting_rod,
+                {.body_a = end_a, .body_b = end_b, .in_use = 1});
     } else {
-        lab.add(lab.e.fields.connecting_strings, KindCode::connecting_string, {.body_a = 0, .body_b = 1, .in_use = 1});
+        lab.add(lab.e.fields.connecting_strings, KindCode::connecting_string,
+                {.body_a = end_a, .body_b = end_b, .in_use = 1});
     }
 }
 
@@ -347,6 +350,56 @@ TEST(LinkForces, TwoStringsAlongOneLineLeaveTheWholeForceToTheFirst) {
     EXPECT_NEAR(f.link_1.force.y, g, 1e-12);
     EXPECT_FALSE(f.link_2.present);
     EXPECT_TRUE(std::isfinite(f.link_1.force.x));
+}
+
+// The end of a link on a plank, an incline's face or a track that a ball rests on.
+
+/// A 1 kg slider resting on a fixed 10 kg plank or 30° incline whose top or slope passes through the
+/// origin region, and the unit normal out of its face; the slider is body `slider`.
+struct OnFace {
+    Lab lab;
+    int support = 0;
+    int slider = 0;
+    Vec2 normal{0, 1};
+    explicit OnFace(BodyKind kind, double ground_friction = 10) {
+        support = lab.block(kind, 0, 0, 4, kind == BodyKind::incline ? 4 * std::tan(std::numbers::pi / 6) : 0.2, 10);
+        Body& s = lab.body(support);
+        s.left_angle = s.right_angle = 30;
+        s.ground_friction = ground_friction;
+        slider = lab.block(BodyKind::slider, kind == BodyKind::incline ? -0.3 : 0, 0.5, 0.2, 0.1, 1);
+        Body& b = lab.body(slider);
+        b.support_slot = support;
+        b.left_angle = b.right_angle = 30;
+        place_slider_on_support(lab.e, slider, -1, SlopeClamp::within_margin);
+        if (kind == BodyKind::incline) normal = {-std::sin(std::numbers::pi / 6), std::cos(std::numbers::pi / 6)};
+    }
+    Vec2 at() { return {lab.body(slider).x0, lab.body(slider).y0}; }
+};
+
+TEST(LinkEnds, AStringPullingAwayFromAFaceLiftsItsEndOffIt) {
+    // No gravity: a 2 kg ball 1 m out along the face's normal circles the slider at 2 m/s on a taut
+    // string or a rod, whose pull draws the slider off its face, as nothing presses it on. The face can
+    // only push, so the momentum of the two across it stays 0 and the slider rises.
+    for (const BodyKind kind : {BodyKind::plank, BodyKind::incline}) {
+        for (const bool rod : {false, true}) {
+            OnFace scene(kind);
+            Lab& lab = scene.lab;
+            lab.e.settings.kernel_switches[switch_gravity] = 0;
+            const Vec2 from = scene.at() + scene.normal;
+            const Vec2 along = -perpendicular(scene.normal) * 2;
+            const int ball = lab.ball(from.x, from.y, along.x, along.y, 2);
+            tie(lab, rod, scene.slider, ball);
+            lab.start();
+            lab.run_until(0.3);
+            const Body& b = lab.body(scene.slider);
+            const double across = dot(velocity(b) + velocity(lab.body(ball)) * 2, scene.normal);
+            const double risen = dot(position(b) - scene.at(), scene.normal);
+            const char* what = kind == BodyKind::plank ? (rod ? "rod, plank" : "string, plank")
+                                                       : (rod ? "rod, incline" : "string, incline");
+            EXPECT_NEAR(across, 0, 0.01) << what;
+            EXPECT_GT(risen, 0.05) << what;
+        }
+    }
 }
 
 } // namespace
