@@ -147,6 +147,35 @@ bool held_along(Step& step, int slot, Vec2& along) {
     return held;
 }
 
+/// The free incline under body `slot` when a face of it holds the body, else -1.
+int giving_incline(Step& step, int slot) {
+    const auto k = static_cast<std::size_t>(slot);
+    const Vec2 outward = step.scratch.hold_normal[k];
+    if (outward.x == 0 && outward.y == 0) return -1;
+    const int s = step.scratch.hold_face_of[k];
+    const Body& support = step.body(s);
+    return support.kind == BodyKind::incline && gives_way(support) ? s : -1;
+}
+
+/// How body `slot`, held along `hold`, and the free incline `incline` under it (or -1) take a unit
+/// impulse `push` on the body: the body runs along the slope by `along`, the incline along the ground
+/// by `ground`; the slope takes what is across it, the floor what is vertical.
+struct HeldResponse {
+    double along = 0;
+    double ground = 0;
+    Vec2 velocity(Vec2 hold) const { return hold * along + Vec2{ground, 0}; }
+};
+HeldResponse held_response(Step& step, int slot, int incline, Vec2 hold, Vec2 push) {
+    const double m = step.body(slot).working_mass;
+    const double along = dot(push, hold);
+    if (incline < 0) return {along / m, 0};
+    // In the body's speed u along the slope and the incline's speed V: the kinetic energy is
+    // ½ m |V x̂ + u t|² + ½ M V², whose mass matrix takes the impulse's parts along t and x̂.
+    const double big = step.body(incline).working_mass;
+    const double det = m * (big + m * hold.y * hold.y);
+    return {((m + big) * along - m * hold.x * push.x) / det, m * (push.x - hold.x * along) / det};
+}
+
 } // namespace
 
 void find_link_end_hold(Step& step, int slot) {
@@ -186,16 +215,23 @@ LinkShares link_shares(Step& step, int self, int other, Vec2 relative, bool velo
         const Vec2 hold = midway ? hold_midway_direction(step, held_slot) : now_hold;
         const double free_mass = self_held ? b.working_mass : a.working_mass;
         const double held_mass = self_held ? a.working_mass : b.working_mass;
-        const double across_hold = dot(line, hold);
-        const double impulse = size / (1 / free_mass + across_hold * across_hold / held_mass); // on `other`
+        // A free incline under the held end takes the part across its slope as a velocity change
+        // alone; a move of the end's position is its own.
+        const int incline = velocity_change ? giving_incline(step, held_slot) : -1;
+        const HeldResponse response = held_response(step, held_slot, incline, hold, line);
+        const double impulse = size / (1 / free_mass + dot(line, response.velocity(hold))); // on `other`
         const Vec2 on_held_free = line * (self_held ? -impulse : impulse);
         if (velocity_change && (string_lets_go(step, held_slot, on_held_free / held_mass) ||
                                 face_lets_go(step, held_slot, on_held_free))) {
             return link_shares(step, self, other, relative, velocity_change);
         }
         const Vec2 on_free = line * (impulse / free_mass);
-        const Vec2 on_held = now_hold * (impulse * across_hold / held_mass);
-        return self_held ? LinkShares{-on_held, on_free, true} : LinkShares{-on_free, on_held, true};
+        // Along the hold where the end stands, when the change was taken at the midway tangent.
+        const Vec2 on_held = response.velocity(now_hold) * impulse;
+        LinkShares shares = self_held ? LinkShares{-on_held, on_free, true} : LinkShares{-on_free, on_held, true};
+        shares.support = incline;
+        shares.to_support = (self_held ? -impulse : impulse) * response.ground;
+        return shares;
     }
     const double total = a.working_mass + b.working_mass;
     LinkShares shares{relative * -(b.working_mass / total), relative * (a.working_mass / total)};
@@ -213,8 +249,10 @@ void split_relative_change(Step& step, int self, int other, Vec2 relative, LinkC
     set_velocity(a, velocity(a) + shares.to_self);
     if (kind == LinkChange::impulse) {
         add_link_impulse(step, other, shares.to_other);
+        if (shares.support >= 0) add_link_impulse(step, shares.support, {shares.to_support, 0});
     } else {
         add_link_turn(step, other, shares.to_other);
+        if (shares.support >= 0) add_link_turn(step, shares.support, {shares.to_support, 0});
     }
 }
 
@@ -272,16 +310,15 @@ void turn_pair(Step& step, int self, int other) {
     const Vec2 end_unit = heading_unit(to);
     const Vec2 line = heading_unit(start_unit + end_unit);
     const Vec2 hold = self_held ? along_self : along_other;
+    const int held_slot = self_held ? self : other;
     const double free_mass = self_held ? b.working_mass : a.working_mass;
-    const double held_mass = self_held ? a.working_mass : b.working_mass;
-    const double across_hold = dot(line, hold);
+    const Vec2 held = held_response(step, held_slot, giving_incline(step, held_slot), hold, line).velocity(hold);
     // The change of the relative motion per unit impulse along the line on `other`.
-    const Vec2 response = line / free_mass + hold * (across_hold / held_mass);
+    const Vec2 response = line / free_mass + held;
     const double reach = dot(response, end_unit);
     if (!(std::fabs(reach) > 1e-300)) return;
     const double impulse = -dot(relative, end_unit) / reach;
-    split_relative_change(step, self, other, line * (impulse * (1 / free_mass + across_hold * across_hold / held_mass)),
-                          LinkChange::turn);
+    split_relative_change(step, self, other, line * (impulse * (1 / free_mass + dot(line, held))), LinkChange::turn);
 }
 
 } // namespace mechanics

@@ -319,12 +319,17 @@ inline Vec2 hold_midway_direction(const Step& step, int slot) {
     return perpendicular(
         heading_unit(heading_unit(Vec2{b.step_x, b.step_y} - centre) + heading_unit(position(b) - centre)));
 }
-/// The velocity of body `slot` as a link meets it: along its hold when something holds it.
+/// The velocity of body `slot` as a link meets it: along its hold when something holds it, relative to
+/// the plank or incline whose face holds it.
 inline Vec2 link_velocity(Step& step, int slot) {
     const Body& b = step.body(slot);
     if (!link_end_held(step, slot)) return velocity(b);
     const Vec2 along = hold_direction(step, slot);
-    return along * dot(velocity(b), along);
+    const auto k = static_cast<std::size_t>(slot);
+    const Vec2 outward = step.scratch.hold_normal[k];
+    if (outward.x == 0 && outward.y == 0) return along * dot(velocity(b), along);
+    const Vec2 carried{step.body(step.scratch.hold_face_of[k]).vx, 0};
+    return carried + along * dot(velocity(b) - carried, along);
 }
 /// Whether a change of velocity a link gives an end is an impulse within the step or the link's turn
 /// at its end.
@@ -337,6 +342,8 @@ struct LinkShares {
     Vec2 to_self{};
     Vec2 to_other{};
     bool one_end_held = false;
+    int support = -1;      // a free incline under the held end, which takes a velocity change too
+    double to_support = 0; // its change of speed along the ground
 };
 LinkShares link_shares(Step& step, int self, int other, Vec2 relative, bool velocity_change = false);
 /// Shares a change `relative` of the velocity of body `other` relative to the body in hand, `self`,

@@ -402,5 +402,55 @@ TEST(LinkEnds, AStringPullingAwayFromAFaceLiftsItsEndOffIt) {
     }
 }
 
+TEST(LinkEnds, AFreeInclineTakesTheLinksPushAcrossItsSlope) {
+    // No gravity, a smooth floor: a 2 kg ball circles the slider at 2 m/s 1 m inside the incline, so
+    // that its string or rod draws the slider into the slope. The slope takes that pull, and the
+    // incline with it: nothing outside pushes the three along the ground.
+    for (const bool rod : {false, true}) {
+        OnFace scene(BodyKind::incline, 0);
+        Lab& lab = scene.lab;
+        lab.e.settings.kernel_switches[switch_gravity] = 0;
+        const Vec2 from = scene.at() - scene.normal;
+        const Vec2 along = perpendicular(scene.normal) * 2;
+        const int ball = lab.ball(from.x, from.y, along.x, along.y, 2);
+        tie(lab, rod, scene.slider, ball);
+        lab.start();
+        const auto momentum = [&] {
+            return lab.body(scene.support).vx * 10 + lab.body(scene.slider).vx + lab.body(ball).vx * 2;
+        };
+        const double before = momentum();
+        lab.run_until(0.3);
+        EXPECT_NEAR(momentum(), before, 0.01) << (rod ? "rod" : "string");
+        EXPECT_LT(std::fabs(dot(position(lab.body(scene.slider)) - scene.at(), scene.normal) -
+                            lab.body(scene.support).x * scene.normal.x),
+                  1e-6)
+            << (rod ? "rod" : "string"); // the slider stays on the slope
+    }
+}
+
+TEST(LinkEnds, AnEndRidingAMovingSlopeMeetsItsLinkAsItMovesWithIt) {
+    // No gravity: the incline, on a smooth floor, the slider on it and a ball 1 m out along the slope's
+    // normal all run at 1 m/s along the ground. Nothing moves them apart, so the string or rod does
+    // nothing.
+    for (const bool rod : {false, true}) {
+        OnFace scene(BodyKind::incline, 0);
+        Lab& lab = scene.lab;
+        lab.e.settings.kernel_switches[switch_gravity] = 0;
+        lab.body(scene.support).vx0 = 1;
+        lab.body(scene.slider).vx0 = 1;
+        const Vec2 from = scene.at() + scene.normal;
+        const int ball = lab.ball(from.x, from.y, 1, 0, 2);
+        tie(lab, rod, scene.slider, ball);
+        lab.start();
+        lab.run_until(0.5);
+        for (const int slot : {scene.support, scene.slider, ball}) {
+            EXPECT_NEAR(lab.body(slot).vx, 1, 1e-9) << (rod ? "rod, " : "string, ") << slot;
+            EXPECT_NEAR(lab.body(slot).vy, 0, 1e-9) << (rod ? "rod, " : "string, ") << slot;
+        }
+        EXPECT_NEAR(distance(position(lab.body(scene.slider)), position(lab.body(ball))), 1, 1e-6)
+            << (rod ? "rod" : "string");
+    }
+}
+
 } // namespace
 } // namespace mechanics::test
