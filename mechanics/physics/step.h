@@ -123,13 +123,15 @@ inline std::size_t grid_bucket(std::int64_t cx, std::int64_t cy) {
 void set_screen_position(Step& step, Body& b);
 
 /// Records where body `slot` stands after a rule moved it: every rule that moves a body other than the
-/// one in hand calls it, and so does the step after each body.
+/// one in hand calls it, and so does the step after each body. A body moved after its own step is
+/// drawn where it stands, as the trail of the sub-step runs there.
 inline void note_moved(Step& step, int slot) {
     StepScratch& s = step.scratch;
-    const Body& b = step.body(slot);
+    Body& b = step.body(slot);
     const auto k = static_cast<std::size_t>(slot);
     s.disc_x[k] = b.x;
     s.disc_y[k] = b.y;
+    if (step.running && s.stepped[k]) set_screen_position(step, b);
     if (b.kind != BodyKind::ball || slot < 0 || slot >= 64) return; // one bit a ball in the bucket masks
     const auto bucket =
         static_cast<std::uint8_t>(grid_bucket(grid_cell(b.x, s.cells_per_metre), grid_cell(b.y, s.cells_per_metre)));

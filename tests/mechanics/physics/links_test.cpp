@@ -1,5 +1,6 @@
 // Strings and rods between bodies, and the constraint forces worked out for display.
 
+#include "common/base/pixels.h"
 #include "lab.h"
 
 #include "mechanics/physics/slider_support.h"
@@ -449,6 +450,35 @@ TEST(LinkEnds, AnEndRidingAMovingSlopeMeetsItsLinkAsItMovesWithIt) {
         }
         EXPECT_NEAR(distance(position(lab.body(scene.slider)), position(lab.body(ball))), 1, 1e-6)
             << (rod ? "rod" : "string");
+    }
+}
+
+TEST(LinkEnds, AnEndThatALinkMovesAfterItsStepIsDrawnWhereItStands) {
+    // A fine canvas, so that the half step a link's impulse moves an end that has stepped shows: after
+    // every sub-step of a frame each ball's pixel is the one where it stands, to which its trail runs.
+    for (const bool rod : {false, true}) {
+        Pair pair({0, 0}, {3, 1});
+        tie(pair.lab, rod);
+        pair.lab.e.settings.canvas.metres_per_pixel = 1e-4;
+        pair.lab.start();
+        Integrator integrator;
+        const CanvasMapping& c = pair.lab.e.settings.canvas;
+        int stale = 0;
+        for (int step = 0; step < 100; ++step) {
+            integrator.prepare(pair.lab.e);
+            integrator.integrate_step(pair.lab.e, true);
+            for (Body& b : pair.lab.e.bodies) {
+                if (b.screen_x != base::round_to_pixel(c.canvas_x(b.x)) ||
+                    b.screen_y != base::round_to_pixel(c.canvas_y(b.y))) {
+                    ++stale;
+                }
+                b.step_x = b.x;
+                b.step_y = b.y;
+                b.step_vx = b.vx;
+                b.step_vy = b.vy;
+            }
+        }
+        EXPECT_EQ(stale, 0) << (rod ? "rod" : "string");
     }
 }
 
