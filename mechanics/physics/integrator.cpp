@@ -264,7 +264,7 @@ void step_body(Step& step, int i) {
     }
     if (is_mover(b)) corrector_position_rules(step, i);
     if (step.running) set_screen_position(step, b);
-    note_moved(step, i);
+    note_place(step, i);
 }
 
 } // namespace
@@ -325,7 +325,7 @@ void Integrator::integrate_step(Experiment& experiment, bool running) {
         scratch_.disc_r[static_cast<std::size_t>(i)] = ball ? b.radius : -std::numeric_limits<double>::infinity();
         scratch_.ball_bucket[static_cast<std::size_t>(i)] = 0;
         if (ball) scratch_.bucket_balls[0] |= std::uint64_t{1} << i;
-        note_moved(step, i);
+        note_place(step, i);
     }
 
     // Windings first, whatever the switches and the strings' own enable say.

@@ -217,12 +217,14 @@ LinkShares link_shares(Step& step, int self, int other, Vec2 relative, bool velo
         const double held_mass = self_held ? a.working_mass : b.working_mass;
         // A free incline under the held end takes the part across its slope as a velocity change
         // alone; a move of the end's position is its own.
-        const int incline = velocity_change ? giving_incline(step, held_slot) : -1;
+        const Vec2 face = step.scratch.hold_normal[static_cast<std::size_t>(held_slot)];
+        const bool on_face = face.x != 0 || face.y != 0;
+        const int incline = velocity_change && on_face ? giving_incline(step, held_slot) : -1;
         const HeldResponse response = held_response(step, held_slot, incline, hold, line);
         const double impulse = size / (1 / free_mass + dot(line, response.velocity(hold))); // on `other`
         const Vec2 on_held_free = line * (self_held ? -impulse : impulse);
         if (velocity_change && (string_lets_go(step, held_slot, on_held_free / held_mass) ||
-                                face_lets_go(step, held_slot, on_held_free))) {
+                                (on_face && face_lets_go(step, held_slot, on_held_free)))) {
             return link_shares(step, self, other, relative, velocity_change);
         }
         const Vec2 on_free = line * (impulse / free_mass);
@@ -275,6 +277,11 @@ void add_link_turn(Step& step, int slot, Vec2 change) {
     if (step.scratch.stepped[static_cast<std::size_t>(slot)]) return;
     set_position(b, position(b) - change * (step.dt / 2));
     note_moved(step, slot);
+}
+
+Vec2 riding_link_velocity(Step& step, int slot, Vec2 along) {
+    const Vec2 carried{step.body(step.scratch.hold_face_of[static_cast<std::size_t>(slot)]).vx, 0};
+    return carried + along * dot(velocity(step.body(slot)) - carried, along);
 }
 
 Vec2 link_start_of(const Step& step, int slot) {

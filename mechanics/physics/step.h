@@ -122,16 +122,14 @@ inline std::size_t grid_bucket(std::int64_t cx, std::int64_t cy) {
 /// sets it again (integrator.cpp).
 void set_screen_position(Step& step, Body& b);
 
-/// Records where body `slot` stands after a rule moved it: every rule that moves a body other than the
-/// one in hand calls it, and so does the step after each body. A body moved after its own step is
-/// drawn where it stands, as the trail of the sub-step runs there.
-inline void note_moved(Step& step, int slot) {
+/// Records where body `slot` stands for the collision scans; the step calls it for each body as it
+/// begins and after the body's own step.
+inline void note_place(Step& step, int slot) {
     StepScratch& s = step.scratch;
-    Body& b = step.body(slot);
+    const Body& b = step.body(slot);
     const auto k = static_cast<std::size_t>(slot);
     s.disc_x[k] = b.x;
     s.disc_y[k] = b.y;
-    if (step.running && s.stepped[k]) set_screen_position(step, b);
     if (b.kind != BodyKind::ball || slot < 0 || slot >= 64) return; // one bit a ball in the bucket masks
     const auto bucket =
         static_cast<std::uint8_t>(grid_bucket(grid_cell(b.x, s.cells_per_metre), grid_cell(b.y, s.cells_per_metre)));
@@ -139,6 +137,15 @@ inline void note_moved(Step& step, int slot) {
     s.bucket_balls[s.ball_bucket[k]] &= ~(std::uint64_t{1} << k);
     s.bucket_balls[bucket] |= std::uint64_t{1} << k;
     s.ball_bucket[k] = bucket;
+}
+
+/// The same after a rule moved body `slot`, other than the one in hand: one moved after its own step
+/// is drawn where it stands, as the trail of the sub-step runs there.
+inline void note_moved(Step& step, int slot) {
+    note_place(step, slot);
+    if (step.scratch.stepped[static_cast<std::size_t>(slot)] && step.running) {
+        set_screen_position(step, step.body(slot));
+    }
 }
 
 inline Vec2 position(const Body& b) { return {b.x, b.y}; }
@@ -321,17 +328,17 @@ inline Vec2 hold_midway_direction(const Step& step, int slot) {
     return perpendicular(
         heading_unit(heading_unit(Vec2{b.step_x, b.step_y} - centre) + heading_unit(position(b) - centre)));
 }
-/// The velocity of body `slot` as a link meets it: along its hold when something holds it, relative to
-/// the plank or incline whose face holds it.
+/// The velocity of body `slot`, held along `along` on the face of a plank or incline, as a link meets
+/// it: the support's along the ground and its own along the face relative to the support.
+Vec2 riding_link_velocity(Step& step, int slot, Vec2 along);
+/// The velocity of body `slot` as a link meets it: along its hold when something holds it.
 inline Vec2 link_velocity(Step& step, int slot) {
     const Body& b = step.body(slot);
     if (!link_end_held(step, slot)) return velocity(b);
     const Vec2 along = hold_direction(step, slot);
-    const auto k = static_cast<std::size_t>(slot);
-    const Vec2 outward = step.scratch.hold_normal[k];
-    if (outward.x == 0 && outward.y == 0) return along * dot(velocity(b), along);
-    const Vec2 carried{step.body(step.scratch.hold_face_of[k]).vx, 0};
-    return carried + along * dot(velocity(b) - carried, along);
+    const Vec2 outward = step.scratch.hold_normal[static_cast<std::size_t>(slot)];
+    if (outward.x != 0 || outward.y != 0) return riding_link_velocity(step, slot, along);
+    return along * dot(velocity(b), along);
 }
 /// Whether a change of velocity a link gives an end is an impulse within the step or the link's turn
 /// at its end.
