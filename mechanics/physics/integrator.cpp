@@ -340,6 +340,7 @@ void Integrator::integrate_step(Experiment& experiment, bool running) {
         b.vx = b.step_vx = b.step_ax = 0;
     }
     predict_incline_accelerations(step);
+    scratch_.moved_after_step = 0;
     // Sliders are stepped before the planks and inclines they rest on.
     for (const int i : scene_.visiting_order) {
         step_body(step, i);
@@ -349,6 +350,9 @@ void Integrator::integrate_step(Experiment& experiment, bool running) {
             b.x = b.x0;
             b.vx = 0;
         }
+    }
+    for (std::uint64_t moved = scratch_.moved_after_step; running && moved != 0; moved &= moved - 1) {
+        set_screen_position(step, step.body(std::countr_zero(moved)));
     }
 
     keep_sliders_on_slopes(step);

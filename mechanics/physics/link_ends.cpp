@@ -124,7 +124,7 @@ bool string_lets_go(Step& step, int slot, Vec2 change) {
 /// Lets go of body `slot`, held on the face of a plank or incline, for the rest of the step when a
 /// link's impulse `impulse` on it pulls it off the face harder than its forces press it on in the step:
 /// a face only pushes.
-bool face_lets_go(Step& step, int slot, Vec2 impulse) {
+[[gnu::noinline]] bool face_lets_go(Step& step, int slot, Vec2 impulse) {
     StepScratch& s = step.scratch;
     const auto k = static_cast<std::size_t>(slot);
     const Vec2 outward = s.hold_normal[k];
@@ -141,14 +141,14 @@ bool face_lets_go(Step& step, int slot, Vec2 impulse) {
     return true;
 }
 
-bool held_along(Step& step, int slot, Vec2& along) {
+[[gnu::always_inline]] inline bool held_along(Step& step, int slot, Vec2& along) {
     const bool held = link_end_held(step, slot);
     if (held) along = hold_direction(step, slot);
     return held;
 }
 
 /// The free incline under body `slot` when a face of it holds the body, else -1.
-int giving_incline(Step& step, int slot) {
+[[gnu::noinline]] int giving_incline(Step& step, int slot) {
     const auto k = static_cast<std::size_t>(slot);
     const Vec2 outward = step.scratch.hold_normal[k];
     if (outward.x == 0 && outward.y == 0) return -1;
@@ -165,7 +165,7 @@ struct HeldResponse {
     double ground = 0;
     Vec2 velocity(Vec2 hold) const { return hold * along + Vec2{ground, 0}; }
 };
-HeldResponse held_response(Step& step, int slot, int incline, Vec2 hold, Vec2 push) {
+[[gnu::always_inline]] inline HeldResponse held_response(Step& step, int slot, int incline, Vec2 hold, Vec2 push) {
     const double m = step.body(slot).working_mass;
     const double along = dot(push, hold);
     if (incline < 0) return {along / m, 0};

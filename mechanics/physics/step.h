@@ -36,9 +36,11 @@ struct StepScratch {
     // found from the sliders' own vertical forces), and the number of its passes.
     std::array<Vec2, body_capacity> surface_force_sum{}; // N
     std::array<int, body_capacity> surface_passes{};
-    std::array<bool, body_capacity> held_at_start{};  // by slider slot: held on its support as the step began
-    std::array<bool, body_capacity> off_at_start{};   // by slider slot: off its support as the step began
-    std::array<bool, body_capacity> stepped{};        // by slot: the body has taken its step
+    std::array<bool, body_capacity> held_at_start{}; // by slider slot: held on its support as the step began
+    std::array<bool, body_capacity> off_at_start{};  // by slider slot: off its support as the step began
+    std::array<bool, body_capacity> stepped{};       // by slot: the body has taken its step
+    std::uint64_t moved_after_step = 0;              // by slot bit: a rule moved the body after its step
+    static_assert(body_capacity <= 64);
     std::array<Hold, body_capacity> hold{};           // by slot
     std::array<Vec2, body_capacity> hold_along{};     // by slot: the unit direction of a hold
     std::array<bool, body_capacity> hold_on_track{};  // by slot: the hold is a straight or arc track
@@ -140,12 +142,11 @@ inline void note_place(Step& step, int slot) {
 }
 
 /// The same after a rule moved body `slot`, other than the one in hand: one moved after its own step
-/// is drawn where it stands, as the trail of the sub-step runs there.
+/// is drawn again where it stands once every body has stepped, as the trail of the sub-step runs there.
 inline void note_moved(Step& step, int slot) {
     note_place(step, slot);
-    if (step.scratch.stepped[static_cast<std::size_t>(slot)] && step.running) {
-        set_screen_position(step, step.body(slot));
-    }
+    const auto k = static_cast<std::size_t>(slot);
+    step.scratch.moved_after_step |= static_cast<std::uint64_t>(step.scratch.stepped[k]) << k;
 }
 
 inline Vec2 position(const Body& b) { return {b.x, b.y}; }
@@ -332,7 +333,7 @@ inline Vec2 hold_midway_direction(const Step& step, int slot) {
 /// it: the support's along the ground and its own along the face relative to the support.
 Vec2 riding_link_velocity(Step& step, int slot, Vec2 along);
 /// The velocity of body `slot` as a link meets it: along its hold when something holds it.
-inline Vec2 link_velocity(Step& step, int slot) {
+[[gnu::always_inline]] inline Vec2 link_velocity(Step& step, int slot) {
     const Body& b = step.body(slot);
     if (!link_end_held(step, slot)) return velocity(b);
     const Vec2 along = hold_direction(step, slot);
