@@ -482,5 +482,26 @@ TEST(LinkEnds, AnEndThatALinkMovesAfterItsStepIsDrawnWhereItStands) {
     }
 }
 
+TEST(LinkEnds, AStringLiftsAnEndOffAPlankOnlyWhenItsPullBeatsTheWeight) {
+    // A 1 kg ball 1 m above the 1 kg slider, drawn up by an electric field with 15 N or 25 N: the string
+    // pulls the slider with (F − m g) / 2, below its weight first and above it then.
+    for (const double force : {15.0, 25.0}) {
+        OnFace scene(BodyKind::plank);
+        Lab& lab = scene.lab;
+        const Vec2 at = scene.at();
+        const int ball = lab.ball(at.x, at.y + 1);
+        lab.body(ball).charge = 1;
+        lab.e.fields.e_fields.push_back({"电场1", -5, -5, 5, 5, std::numbers::pi / 2, force});
+        lab.entry(KindCode::e_field, "电场1");
+        tie(lab, false, scene.slider, ball);
+        lab.start();
+        lab.run_until(0.3);
+        const double risen = lab.body(scene.slider).y - at.y;
+        const double lift = std::max(0.0, (force - 2 * g) / 2) * 0.3 * 0.3 / 2; // ½ a t², a = (F − 2 m g) / 2 m
+        EXPECT_NEAR(risen, lift, 1e-3 + 0.01 * lift) << force;
+        EXPECT_NEAR(lab.body(ball).y - at.y - risen, 1, 1e-3) << force;
+    }
+}
+
 } // namespace
 } // namespace mechanics::test
