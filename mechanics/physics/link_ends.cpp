@@ -128,7 +128,6 @@ bool string_lets_go(Step& step, int slot, Vec2 change) {
     StepScratch& s = step.scratch;
     const auto k = static_cast<std::size_t>(slot);
     const Vec2 outward = s.hold_normal[k];
-    if (outward.x == 0 && outward.y == 0) return false;
     const Body& b = step.body(slot);
     const Body& support = step.body(s.hold_face_of[k]);
     // Per unit mass: what the forces press it on by in the step. On an incline a slider's forces hold
@@ -147,12 +146,15 @@ bool string_lets_go(Step& step, int slot, Vec2 change) {
     return held;
 }
 
-/// The free incline under body `slot` when a face of it holds the body, else -1.
+/// Whether a face of a plank or incline holds body `slot`, as the link rules found it this step.
+bool on_face(const Step& step, int slot) {
+    const Vec2 outward = step.scratch.hold_normal[static_cast<std::size_t>(slot)];
+    return outward.x != 0 || outward.y != 0;
+}
+
+/// The free incline under body `slot`, which a face holds.
 [[gnu::noinline]] int giving_incline(Step& step, int slot) {
-    const auto k = static_cast<std::size_t>(slot);
-    const Vec2 outward = step.scratch.hold_normal[k];
-    if (outward.x == 0 && outward.y == 0) return -1;
-    const int s = step.scratch.hold_face_of[k];
+    const int s = step.scratch.hold_face_of[static_cast<std::size_t>(slot)];
     const Body& support = step.body(s);
     return support.kind == BodyKind::incline && gives_way(support) ? s : -1;
 }
@@ -217,14 +219,13 @@ LinkShares link_shares(Step& step, int self, int other, Vec2 relative, bool velo
         const double held_mass = self_held ? a.working_mass : b.working_mass;
         // A free incline under the held end takes the part across its slope as a velocity change
         // alone; a move of the end's position is its own.
-        const Vec2 face = step.scratch.hold_normal[static_cast<std::size_t>(held_slot)];
-        const bool on_face = face.x != 0 || face.y != 0;
-        const int incline = velocity_change && on_face ? giving_incline(step, held_slot) : -1;
+        const bool face = on_face(step, held_slot);
+        const int incline = velocity_change && face ? giving_incline(step, held_slot) : -1;
         const HeldResponse response = held_response(step, held_slot, incline, hold, line);
         const double impulse = size / (1 / free_mass + dot(line, response.velocity(hold))); // on `other`
         const Vec2 on_held_free = line * (self_held ? -impulse : impulse);
         if (velocity_change && (string_lets_go(step, held_slot, on_held_free / held_mass) ||
-                                (on_face && face_lets_go(step, held_slot, on_held_free)))) {
+                                (face && face_lets_go(step, held_slot, on_held_free)))) {
             return link_shares(step, self, other, relative, velocity_change);
         }
         const Vec2 on_free = line * (impulse / free_mass);
@@ -319,7 +320,8 @@ void turn_pair(Step& step, int self, int other) {
     const Vec2 hold = self_held ? along_self : along_other;
     const int held_slot = self_held ? self : other;
     const double free_mass = self_held ? b.working_mass : a.working_mass;
-    const Vec2 held = held_response(step, held_slot, giving_incline(step, held_slot), hold, line).velocity(hold);
+    const int incline = on_face(step, held_slot) ? giving_incline(step, held_slot) : -1;
+    const Vec2 held = held_response(step, held_slot, incline, hold, line).velocity(hold);
     // The change of the relative motion per unit impulse along the line on `other`.
     const Vec2 response = line / free_mass + held;
     const double reach = dot(response, end_unit);
