@@ -264,7 +264,7 @@ void step_body(Step& step, int i) {
     }
     if (is_mover(b)) corrector_position_rules(step, i);
     if (step.running) set_screen_position(step, b);
-    note_moved(step, i);
+    note_place(step, i);
 }
 
 } // namespace
@@ -326,7 +326,7 @@ void Integrator::integrate_step(Experiment& experiment, bool running) {
         scratch_.disc_r[static_cast<std::size_t>(i)] = ball ? b.radius : -std::numeric_limits<double>::infinity();
         scratch_.ball_bucket[static_cast<std::size_t>(i)] = 0;
         if (ball) scratch_.bucket_balls[0] |= std::uint64_t{1} << i;
-        note_moved(step, i);
+        note_place(step, i);
     }
 
     // Windings first, whatever the switches and the strings' own enable say.
@@ -341,6 +341,7 @@ void Integrator::integrate_step(Experiment& experiment, bool running) {
         b.vx = b.step_vx = b.step_ax = 0;
     }
     predict_incline_accelerations(step);
+    scratch_.moved_after_step = 0;
     // Sliders are stepped before the planks and inclines they rest on.
     for (const int i : scene_.visiting_order) {
         step_body(step, i);
@@ -350,6 +351,9 @@ void Integrator::integrate_step(Experiment& experiment, bool running) {
             b.x = b.x0;
             b.vx = 0;
         }
+    }
+    for (std::uint64_t moved = scratch_.moved_after_step; running && moved != 0; moved &= moved - 1) {
+        set_screen_position(step, step.body(std::countr_zero(moved)));
     }
 
     turn_link_groups(step);

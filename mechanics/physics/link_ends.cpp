@@ -12,11 +12,19 @@ namespace mechanics {
 
 namespace {
 
+/// The outward unit normal of `face` on the side of body b.
+Vec2 outward_of(const Surface& face, const Body& b) {
+    const Vec2 n = perpendicular(face.tangent);
+    return dot(position(b) - Vec2{face.x1, face.y1}, n) < 0 ? -n : n;
+}
+
 /// The direction along which a track, a face or a support holds body `slot`, when one holds it so, as
 /// it stands, and whether what holds it is a straight or arc track; an arc track holds it on its
-/// circle about `centre`.
-bool find_surface_hold(Step& step, int slot, Vec2& along, bool& on_track, bool& on_circle, Vec2& centre) {
+/// circle about `centre`. A face of plank or incline `face_of` holds it from the side of `outward`.
+bool find_surface_hold(Step& step, int slot, Vec2& along, bool& on_track, bool& on_circle, Vec2& centre, Vec2& outward,
+                       int& face_of) {
     on_track = false;
+    outward = {};
     const Body& b = step.body(slot);
     if (b.kind == BodyKind::slider) {
         if (b.support_state == SupportState::off || b.support_slot < 0 || b.support_slot >= step.scene.body_count) {
@@ -24,7 +32,10 @@ bool find_surface_hold(Step& step, int slot, Vec2& along, bool& on_track, bool& 
         }
         const Body& support = step.body(b.support_slot);
         if (support.kind != BodyKind::plank && support.kind != BodyKind::incline) return false;
-        along = support_face(support).tangent;
+        const Surface face = support_face(support);
+        along = face.tangent;
+        outward = outward_of(face, b);
+        face_of = b.support_slot;
         return true;
     }
     if (b.kind != BodyKind::ball) return false;
@@ -52,6 +63,8 @@ bool find_surface_hold(Step& step, int slot, Vec2& along, bool& on_track, bool& 
         const Surface face = support_face(support);
         if (!touches(face, position(b), b.radius)) continue;
         along = face.tangent;
+        outward = outward_of(face, b);
+        face_of = s;
         return true;
     }
     return false;
@@ -64,7 +77,11 @@ bool find_surface_hold(Step& step, int slot, Vec2& along, bool& on_track, bool& 
 bool find_hold(Step& step, int slot, Vec2& along, bool& on_track, bool& on_circle, bool& pulls_only, Vec2& centre) {
     on_circle = false;
     pulls_only = false;
-    if (find_surface_hold(step, slot, along, on_track, on_circle, centre)) return true;
+    StepScratch& s = step.scratch;
+    const auto k = static_cast<std::size_t>(slot);
+    if (find_surface_hold(step, slot, along, on_track, on_circle, centre, s.hold_normal[k], s.hold_face_of[k])) {
+        return true;
+    }
     if (step.on(switch_hanging_rods) && hanging_rod_anchor(step, slot, centre)) {
         on_circle = true;
         return true;
@@ -104,10 +121,61 @@ bool string_lets_go(Step& step, int slot, Vec2 change) {
     return true;
 }
 
-bool held_along(Step& step, int slot, Vec2& along) {
+/// Lets go of body `slot`, held on the face of a plank or incline, for the rest of the step when a
+/// link's impulse `impulse` on it pulls it off the face harder than its forces press it on in the step:
+/// a face only pushes.
+[[gnu::noinline]] bool face_lets_go(Step& step, int slot, Vec2 impulse) {
+    StepScratch& s = step.scratch;
+    const auto k = static_cast<std::size_t>(slot);
+    const Vec2 outward = s.hold_normal[k];
+    const Body& b = step.body(slot);
+    const Body& support = step.body(s.hold_face_of[k]);
+    // Per unit mass: what the forces press it on by in the step. On an incline a slider's forces hold
+    // the slope's normal force already.
+    const double press = (s.slope_normal_force[k] / b.working_mass - dot(Vec2{b.ax, b.ay}, outward)) * step.dt;
+    const Vec2 relative = velocity(b) - Vec2{support.vx, support.vy};
+    if (!(dot(relative, outward) + dot(impulse, outward) / b.working_mass > press)) return false;
+    s.hold[k] = Hold::free;
+    s.hold_normal[k] = {};
+    return true;
+}
+
+[[gnu::always_inline]] inline bool held_along(Step& step, int slot, Vec2& along) {
     const bool held = link_end_held(step, slot);
     if (held) along = hold_direction(step, slot);
     return held;
+}
+
+/// Whether a face of a plank or incline holds body `slot`, as the link rules found it this step.
+bool on_face(const Step& step, int slot) {
+    const Vec2 outward = step.scratch.hold_normal[static_cast<std::size_t>(slot)];
+    return outward.x != 0 || outward.y != 0;
+}
+
+/// The free incline under body `slot`, which a face holds.
+[[gnu::noinline]] int giving_incline(Step& step, int slot) {
+    const int s = step.scratch.hold_face_of[static_cast<std::size_t>(slot)];
+    const Body& support = step.body(s);
+    return support.kind == BodyKind::incline && gives_way(support) ? s : -1;
+}
+
+/// How body `slot`, held along `hold`, and the free incline `incline` under it (or -1) take a unit
+/// impulse `push` on the body: the body runs along the slope by `along`, the incline along the ground
+/// by `ground`; the slope takes what is across it, the floor what is vertical.
+struct HeldResponse {
+    double along = 0;
+    double ground = 0;
+    Vec2 velocity(Vec2 hold) const { return hold * along + Vec2{ground, 0}; }
+};
+[[gnu::always_inline]] inline HeldResponse held_response(Step& step, int slot, int incline, Vec2 hold, Vec2 push) {
+    const double m = step.body(slot).working_mass;
+    const double along = dot(push, hold);
+    if (incline < 0) return {along / m, 0};
+    // In the body's speed u along the slope and the incline's speed V: the kinetic energy is
+    // ½ m |V x̂ + u t|² + ½ M V², whose mass matrix takes the impulse's parts along t and x̂.
+    const double big = step.body(incline).working_mass;
+    const double det = m * (big + m * hold.y * hold.y);
+    return {((m + big) * along - m * hold.x * push.x) / det, m * (push.x - hold.x * along) / det};
 }
 
 } // namespace
@@ -149,14 +217,24 @@ LinkShares link_shares(Step& step, int self, int other, Vec2 relative, bool velo
         const Vec2 hold = midway ? hold_midway_direction(step, held_slot) : now_hold;
         const double free_mass = self_held ? b.working_mass : a.working_mass;
         const double held_mass = self_held ? a.working_mass : b.working_mass;
-        const double across_hold = dot(line, hold);
-        const double impulse = size / (1 / free_mass + across_hold * across_hold / held_mass); // on `other`
-        if (velocity_change && string_lets_go(step, held_slot, line * ((self_held ? -impulse : impulse) / held_mass))) {
+        // A free incline under the held end takes the part across its slope as a velocity change
+        // alone; a move of the end's position is its own.
+        const bool face = on_face(step, held_slot);
+        const int incline = velocity_change && face ? giving_incline(step, held_slot) : -1;
+        const HeldResponse response = held_response(step, held_slot, incline, hold, line);
+        const double impulse = size / (1 / free_mass + dot(line, response.velocity(hold))); // on `other`
+        const Vec2 on_held_free = line * (self_held ? -impulse : impulse);
+        if (velocity_change && (string_lets_go(step, held_slot, on_held_free / held_mass) ||
+                                (face && face_lets_go(step, held_slot, on_held_free)))) {
             return link_shares(step, self, other, relative, velocity_change);
         }
         const Vec2 on_free = line * (impulse / free_mass);
-        const Vec2 on_held = now_hold * (impulse * across_hold / held_mass);
-        return self_held ? LinkShares{-on_held, on_free, true} : LinkShares{-on_free, on_held, true};
+        // Along the hold where the end stands, when the change was taken at the midway tangent.
+        const Vec2 on_held = response.velocity(now_hold) * impulse;
+        LinkShares shares = self_held ? LinkShares{-on_held, on_free, true} : LinkShares{-on_free, on_held, true};
+        shares.support = incline;
+        shares.to_support = (self_held ? -impulse : impulse) * response.ground;
+        return shares;
     }
     const double total = a.working_mass + b.working_mass;
     LinkShares shares{relative * -(b.working_mass / total), relative * (a.working_mass / total)};
@@ -174,8 +252,10 @@ void split_relative_change(Step& step, int self, int other, Vec2 relative, LinkC
     set_velocity(a, velocity(a) + shares.to_self);
     if (kind == LinkChange::impulse) {
         add_link_impulse(step, other, shares.to_other);
+        if (shares.support >= 0) add_link_impulse(step, shares.support, {shares.to_support, 0});
     } else {
         add_link_turn(step, other, shares.to_other);
+        if (shares.support >= 0) add_link_turn(step, shares.support, {shares.to_support, 0});
     }
 }
 
@@ -198,6 +278,11 @@ void add_link_turn(Step& step, int slot, Vec2 change) {
     if (step.scratch.stepped[static_cast<std::size_t>(slot)]) return;
     set_position(b, position(b) - change * (step.dt / 2));
     note_moved(step, slot);
+}
+
+Vec2 riding_link_velocity(Step& step, int slot, Vec2 along) {
+    const Vec2 carried{step.body(step.scratch.hold_face_of[static_cast<std::size_t>(slot)]).vx, 0};
+    return carried + along * dot(velocity(step.body(slot)) - carried, along);
 }
 
 Vec2 link_start_of(const Step& step, int slot) {
@@ -233,16 +318,16 @@ void turn_pair(Step& step, int self, int other) {
     const Vec2 end_unit = heading_unit(to);
     const Vec2 line = heading_unit(start_unit + end_unit);
     const Vec2 hold = self_held ? along_self : along_other;
+    const int held_slot = self_held ? self : other;
     const double free_mass = self_held ? b.working_mass : a.working_mass;
-    const double held_mass = self_held ? a.working_mass : b.working_mass;
-    const double across_hold = dot(line, hold);
+    const int incline = on_face(step, held_slot) ? giving_incline(step, held_slot) : -1;
+    const Vec2 held = held_response(step, held_slot, incline, hold, line).velocity(hold);
     // The change of the relative motion per unit impulse along the line on `other`.
-    const Vec2 response = line / free_mass + hold * (across_hold / held_mass);
+    const Vec2 response = line / free_mass + held;
     const double reach = dot(response, end_unit);
     if (!(std::fabs(reach) > 1e-300)) return;
     const double impulse = -dot(relative, end_unit) / reach;
-    split_relative_change(step, self, other, line * (impulse * (1 / free_mass + across_hold * across_hold / held_mass)),
-                          LinkChange::turn);
+    split_relative_change(step, self, other, line * (impulse * (1 / free_mass + dot(line, held))), LinkChange::turn);
 }
 
 } // namespace mechanics

@@ -36,15 +36,21 @@ struct StepScratch {
     // found from the sliders' own vertical forces), and the number of its passes.
     std::array<Vec2, body_capacity> surface_force_sum{}; // N
     std::array<int, body_capacity> surface_passes{};
-    std::array<bool, body_capacity> held_at_start{};  // by slider slot: held on its support as the step began
-    std::array<bool, body_capacity> off_at_start{};   // by slider slot: off its support as the step began
-    std::array<bool, body_capacity> stepped{};        // by slot: the body has taken its step
+    std::array<bool, body_capacity> held_at_start{}; // by slider slot: held on its support as the step began
+    std::array<bool, body_capacity> off_at_start{};  // by slider slot: off its support as the step began
+    std::array<bool, body_capacity> stepped{};       // by slot: the body has taken its step
+    std::uint64_t moved_after_step = 0;              // by slot bit: a rule moved the body after its step
+    static_assert(body_capacity <= 64);
     std::array<Hold, body_capacity> hold{};           // by slot
     std::array<Vec2, body_capacity> hold_along{};     // by slot: the unit direction of a hold
     std::array<bool, body_capacity> hold_on_track{};  // by slot: the hold is a straight or arc track
     std::array<bool, body_capacity> hold_on_circle{}; // by slot: a hanging link or arc track holds it on its circle
     std::array<Vec2, body_capacity> hold_centre{};    // by slot: the anchor of that circle
     std::array<bool, body_capacity> hold_by_string{}; // by slot: that circle is a string's, which never pushes
+    // By slot: for a hold on the face of a plank or incline, which only pushes, the unit normal out of
+    // the face and the face's support; else the normal is 0.
+    std::array<Vec2, body_capacity> hold_normal{};
+    std::array<int, body_capacity> hold_face_of{};
     // By incline slot: the acceleration along the ground that its sliders' normal forces are found with.
     std::array<double, body_capacity> incline_acceleration{}; // m/s²
     std::array<int, body_capacity> incline_face_of{}; // by ball slot: the incline it runs on in its last pass, or −1
@@ -118,9 +124,9 @@ inline std::size_t grid_bucket(std::int64_t cx, std::int64_t cy) {
 /// sets it again (integrator.cpp).
 void set_screen_position(Step& step, Body& b);
 
-/// Records where body `slot` stands after a rule moved it: every rule that moves a body other than the
-/// one in hand calls it, and so does the step after each body.
-inline void note_moved(Step& step, int slot) {
+/// Records where body `slot` stands for the collision scans; the step calls it for each body as it
+/// begins and after the body's own step.
+inline void note_place(Step& step, int slot) {
     StepScratch& s = step.scratch;
     const Body& b = step.body(slot);
     const auto k = static_cast<std::size_t>(slot);
@@ -133,6 +139,14 @@ inline void note_moved(Step& step, int slot) {
     s.bucket_balls[s.ball_bucket[k]] &= ~(std::uint64_t{1} << k);
     s.bucket_balls[bucket] |= std::uint64_t{1} << k;
     s.ball_bucket[k] = bucket;
+}
+
+/// The same after a rule moved body `slot`, other than the one in hand: one moved after its own step
+/// is drawn again where it stands once every body has stepped, as the trail of the sub-step runs there.
+inline void note_moved(Step& step, int slot) {
+    note_place(step, slot);
+    const auto k = static_cast<std::size_t>(slot);
+    step.scratch.moved_after_step |= static_cast<std::uint64_t>(step.scratch.stepped[k]) << k;
 }
 
 inline Vec2 position(const Body& b) { return {b.x, b.y}; }
@@ -315,11 +329,16 @@ inline Vec2 hold_midway_direction(const Step& step, int slot) {
     return perpendicular(
         heading_unit(heading_unit(Vec2{b.step_x, b.step_y} - centre) + heading_unit(position(b) - centre)));
 }
+/// The velocity of body `slot`, held along `along` on the face of a plank or incline, as a link meets
+/// it: the support's along the ground and its own along the face relative to the support.
+Vec2 riding_link_velocity(Step& step, int slot, Vec2 along);
 /// The velocity of body `slot` as a link meets it: along its hold when something holds it.
-inline Vec2 link_velocity(Step& step, int slot) {
+[[gnu::always_inline]] inline Vec2 link_velocity(Step& step, int slot) {
     const Body& b = step.body(slot);
     if (!link_end_held(step, slot)) return velocity(b);
     const Vec2 along = hold_direction(step, slot);
+    const Vec2 outward = step.scratch.hold_normal[static_cast<std::size_t>(slot)];
+    if (outward.x != 0 || outward.y != 0) return riding_link_velocity(step, slot, along);
     return along * dot(velocity(b), along);
 }
 /// Whether a change of velocity a link gives an end is an impulse within the step or the link's turn
@@ -333,6 +352,8 @@ struct LinkShares {
     Vec2 to_self{};
     Vec2 to_other{};
     bool one_end_held = false;
+    int support = -1;      // a free incline under the held end, which takes a velocity change too
+    double to_support = 0; // its change of speed along the ground
 };
 LinkShares link_shares(Step& step, int self, int other, Vec2 relative, bool velocity_change = false);
 /// Shares a change `relative` of the velocity of body `other` relative to the body in hand, `self`,

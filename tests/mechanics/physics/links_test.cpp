@@ -1,5 +1,6 @@
 // Strings and rods between bodies, and the constraint forces worked out for display.
 
+#include "common/base/pixels.h"
 #include "lab.h"
 
 #include "mechanics/physics/slider_support.h"
@@ -16,12 +17,15 @@ namespace {
 
 constexpr double g = 9.8;
 
-/// Ties body 0 to body 1 by a direct connecting rod, or else a string.
-void tie(Lab& lab, bool rod) {
+/// Ties body `a` to body `b` by a direct connecting rod, or else a string.
+void tie(Lab& lab, bool rod, int a = 0, int b = 1) {
+    const double end_a = a, end_b = b;
     if (rod) {
-        lab.add(lab.e.fields.connecting_rods, KindCode::connecting_rod, {.body_a = 0, .body_b = 1, .in_use = 1});
+        lab.add(lab.e.fields.connecting_rods, KindCode::connecting_rod,
+                {.body_a = end_a, .body_b = end_b, .in_use = 1});
     } else {
-        lab.add(lab.e.fields.connecting_strings, KindCode::connecting_string, {.body_a = 0, .body_b = 1, .in_use = 1});
+        lab.add(lab.e.fields.connecting_strings, KindCode::connecting_string,
+                {.body_a = end_a, .body_b = end_b, .in_use = 1});
     }
 }
 
@@ -383,6 +387,156 @@ TEST(HangingString, ABallHungInAVFromTwoAnchorsRestsThere) {
     // Each string holds it just beyond its length, the one placing it after the other to within 1e-7 m.
     EXPECT_NEAR(std::hypot(ball.x + 0.6, ball.y), std::hypot(0.7, 0.8) * 1.00001, 1e-7);
     EXPECT_NEAR(std::hypot(ball.x - 0.6, ball.y), std::hypot(0.5, 0.8) * 1.00001, 1e-7);
+}
+
+// The end of a link on a plank, an incline's face or a track that a ball rests on.
+
+/// A 1 kg slider resting on a fixed 10 kg plank or 30° incline whose top or slope passes through the
+/// origin region, and the unit normal out of its face; the slider is body `slider`.
+struct OnFace {
+    Lab lab;
+    int support = 0;
+    int slider = 0;
+    Vec2 normal{0, 1};
+    explicit OnFace(BodyKind kind, double ground_friction = 10) {
+        support = lab.block(kind, 0, 0, 4, kind == BodyKind::incline ? 4 * std::tan(std::numbers::pi / 6) : 0.2, 10);
+        Body& s = lab.body(support);
+        s.left_angle = s.right_angle = 30;
+        s.ground_friction = ground_friction;
+        slider = lab.block(BodyKind::slider, kind == BodyKind::incline ? -0.3 : 0, 0.5, 0.2, 0.1, 1);
+        Body& b = lab.body(slider);
+        b.support_slot = support;
+        b.left_angle = b.right_angle = 30;
+        place_slider_on_support(lab.e, slider, -1, SlopeClamp::within_margin);
+        if (kind == BodyKind::incline) normal = {-std::sin(std::numbers::pi / 6), std::cos(std::numbers::pi / 6)};
+    }
+    Vec2 at() { return {lab.body(slider).x0, lab.body(slider).y0}; }
+};
+
+TEST(LinkEnds, AStringPullingAwayFromAFaceLiftsItsEndOffIt) {
+    // No gravity: a 2 kg ball 1 m out along the face's normal circles the slider at 2 m/s on a taut
+    // string or a rod, whose pull draws the slider off its face, as nothing presses it on. The face can
+    // only push, so the momentum of the two across it stays 0 and the slider rises.
+    for (const BodyKind kind : {BodyKind::plank, BodyKind::incline}) {
+        for (const bool rod : {false, true}) {
+            OnFace scene(kind);
+            Lab& lab = scene.lab;
+            lab.e.settings.kernel_switches[switch_gravity] = 0;
+            const Vec2 from = scene.at() + scene.normal;
+            const Vec2 along = -perpendicular(scene.normal) * 2;
+            const int ball = lab.ball(from.x, from.y, along.x, along.y, 2);
+            tie(lab, rod, scene.slider, ball);
+            lab.start();
+            lab.run_until(0.3);
+            const Body& b = lab.body(scene.slider);
+            const double across = dot(velocity(b) + velocity(lab.body(ball)) * 2, scene.normal);
+            const double risen = dot(position(b) - scene.at(), scene.normal);
+            const char* what = kind == BodyKind::plank ? (rod ? "rod, plank" : "string, plank")
+                                                       : (rod ? "rod, incline" : "string, incline");
+            EXPECT_NEAR(across, 0, 0.01) << what;
+            EXPECT_GT(risen, 0.05) << what;
+        }
+    }
+}
+
+TEST(LinkEnds, AFreeInclineTakesTheLinksPushAcrossItsSlope) {
+    // No gravity, a smooth floor: a 2 kg ball circles the slider at 2 m/s 1 m inside the incline, so
+    // that its string or rod draws the slider into the slope. The slope takes that pull, and the
+    // incline with it: nothing outside pushes the three along the ground.
+    for (const bool rod : {false, true}) {
+        OnFace scene(BodyKind::incline, 0);
+        Lab& lab = scene.lab;
+        lab.e.settings.kernel_switches[switch_gravity] = 0;
+        const Vec2 from = scene.at() - scene.normal;
+        const Vec2 along = perpendicular(scene.normal) * 2;
+        const int ball = lab.ball(from.x, from.y, along.x, along.y, 2);
+        tie(lab, rod, scene.slider, ball);
+        lab.start();
+        const auto momentum = [&] {
+            return lab.body(scene.support).vx * 10 + lab.body(scene.slider).vx + lab.body(ball).vx * 2;
+        };
+        const double before = momentum();
+        lab.run_until(0.3);
+        EXPECT_NEAR(momentum(), before, 0.01) << (rod ? "rod" : "string");
+        EXPECT_LT(std::fabs(dot(position(lab.body(scene.slider)) - scene.at(), scene.normal) -
+                            lab.body(scene.support).x * scene.normal.x),
+                  1e-6)
+            << (rod ? "rod" : "string"); // the slider stays on the slope
+    }
+}
+
+TEST(LinkEnds, AnEndRidingAMovingSlopeMeetsItsLinkAsItMovesWithIt) {
+    // No gravity: the incline, on a smooth floor, the slider on it and a ball 1 m out along the slope's
+    // normal all run at 1 m/s along the ground. Nothing moves them apart, so the string or rod does
+    // nothing.
+    for (const bool rod : {false, true}) {
+        OnFace scene(BodyKind::incline, 0);
+        Lab& lab = scene.lab;
+        lab.e.settings.kernel_switches[switch_gravity] = 0;
+        lab.body(scene.support).vx0 = 1;
+        lab.body(scene.slider).vx0 = 1;
+        const Vec2 from = scene.at() + scene.normal;
+        const int ball = lab.ball(from.x, from.y, 1, 0, 2);
+        tie(lab, rod, scene.slider, ball);
+        lab.start();
+        lab.run_until(0.5);
+        for (const int slot : {scene.support, scene.slider, ball}) {
+            EXPECT_NEAR(lab.body(slot).vx, 1, 1e-9) << (rod ? "rod, " : "string, ") << slot;
+            EXPECT_NEAR(lab.body(slot).vy, 0, 1e-9) << (rod ? "rod, " : "string, ") << slot;
+        }
+        EXPECT_NEAR(distance(position(lab.body(scene.slider)), position(lab.body(ball))), 1, 1e-6)
+            << (rod ? "rod" : "string");
+    }
+}
+
+TEST(LinkEnds, AnEndThatALinkMovesAfterItsStepIsDrawnWhereItStands) {
+    // A fine canvas, so that the half step a link's impulse moves an end that has stepped shows: after
+    // every sub-step of a frame each ball's pixel is the one where it stands, to which its trail runs.
+    for (const bool rod : {false, true}) {
+        Pair pair({0, 0}, {3, 1});
+        tie(pair.lab, rod);
+        pair.lab.e.settings.canvas.metres_per_pixel = 1e-4;
+        pair.lab.start();
+        Integrator integrator;
+        const CanvasMapping& c = pair.lab.e.settings.canvas;
+        int stale = 0;
+        for (int step = 0; step < 100; ++step) {
+            integrator.prepare(pair.lab.e);
+            integrator.integrate_step(pair.lab.e, true);
+            for (Body& b : pair.lab.e.bodies) {
+                if (b.screen_x != base::round_to_pixel(c.canvas_x(b.x)) ||
+                    b.screen_y != base::round_to_pixel(c.canvas_y(b.y))) {
+                    ++stale;
+                }
+                b.step_x = b.x;
+                b.step_y = b.y;
+                b.step_vx = b.vx;
+                b.step_vy = b.vy;
+            }
+        }
+        EXPECT_EQ(stale, 0) << (rod ? "rod" : "string");
+    }
+}
+
+TEST(LinkEnds, AStringLiftsAnEndOffAPlankOnlyWhenItsPullBeatsTheWeight) {
+    // A 1 kg ball 1 m above the 1 kg slider, drawn up by an electric field with 15 N or 25 N: the string
+    // pulls the slider with (F − m g) / 2, below its weight first and above it then.
+    for (const double force : {15.0, 25.0}) {
+        OnFace scene(BodyKind::plank);
+        Lab& lab = scene.lab;
+        const Vec2 at = scene.at();
+        const int ball = lab.ball(at.x, at.y + 1);
+        lab.body(ball).charge = 1;
+        lab.e.fields.e_fields.push_back({"电场1", -5, -5, 5, 5, std::numbers::pi / 2, force});
+        lab.entry(KindCode::e_field, "电场1");
+        tie(lab, false, scene.slider, ball);
+        lab.start();
+        lab.run_until(0.3);
+        const double risen = lab.body(scene.slider).y - at.y;
+        const double lift = std::max(0.0, (force - 2 * g) / 2) * 0.3 * 0.3 / 2; // ½ a t², a = (F − 2 m g) / 2 m
+        EXPECT_NEAR(risen, lift, 1e-3 + 0.01 * lift) << force;
+        EXPECT_NEAR(lab.body(ball).y - at.y - risen, 1, 1e-3) << force;
+    }
 }
 
 } // namespace
