@@ -1213,5 +1213,35 @@ TEST(InclineContact, ABlockTiedByARodIsNeverHeld) {
     EXPECT_FALSE(ever_held || lab.body(block).support_state == SupportState::held);
 }
 
+// Static friction never holds sliders that a connecting rod ties together, so the incline's look-ahead
+// does not count them as riding with it: at rest on the rough slope of a light free incline on a smooth
+// floor they press it, in their first step, as blocks that slide from rest press an incline that gives
+// way under them, N = m g cos θ · M / (M + m sin² θ) for the pair. Counted as riding, they pressed it as
+// if it stood still.
+TEST(InclineContact, BlocksTiedByARodPressALightInclineAsSlidingBlocks) {
+    for (const double mu : {0.6, 1.0}) {
+        Lab lab;
+        const double theta = pi / 6;
+        const int incline = lab.block(BodyKind::incline, 0, 0, 4, 4 * std::tan(theta), 1);
+        Body& in = lab.body(incline);
+        in.left_angle = in.right_angle = 30;
+        in.slider_friction = mu;
+        const int lower = block_on_slope(lab, incline, -0.3, 2);
+        const int upper = block_on_slope(lab, incline, 0.3, 2);
+        lab.add(lab.e.fields.connecting_rods, KindCode::connecting_rod,
+                {.body_a = static_cast<double>(lower), .body_b = static_cast<double>(upper), .in_use = 1});
+        lab.start();
+        lab.run_while([] { return true; }, lab.e.settings.time_step);
+        const double m = 4, M = 1, sin_t = std::sin(theta);
+        const double pair = m * g * std::cos(theta) * M / (M + m * sin_t * sin_t);
+        for (const int block : {lower, upper}) {
+            const Vec2 normal =
+                lab.e.force_breakdown[static_cast<std::size_t>(block)].inclines[static_cast<std::size_t>(incline)];
+            EXPECT_NEAR(std::hypot(normal.x, normal.y), pair / 2, 1e-9) << mu;
+            EXPECT_NE(lab.body(block).support_state, SupportState::held) << mu;
+        }
+    }
+}
+
 } // namespace
 } // namespace mechanics::test
