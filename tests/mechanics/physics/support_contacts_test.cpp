@@ -10,8 +10,10 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 #include <numbers>
 #include <string>
+#include <thread>
 #include <tuple>
 #include <vector>
 
@@ -1188,6 +1190,23 @@ TEST(InclineContact, ABlockOnADisabledSupportFindsItStandingWhereItBegan) {
             EXPECT_NEAR(b.y, start.y, 1e-12) << label;
         }
     }
+}
+
+// The slope's kept sines and cosines belong to the angles they were found for: a NaN angle, of any bit
+// pattern, gives NaN, and is never read as a flat slope. Each thread keeps its own, so a fresh one
+// shows the cache as it starts.
+TEST(InclineGeometry, ANaNSlopeAngleIsNeverReadAsAFlatSlope) {
+    std::thread([] {
+        for (const double theta :
+             {std::numeric_limits<double>::quiet_NaN(), -std::numeric_limits<double>::quiet_NaN()}) {
+            const InclineGeometry g = incline_geometry(0, 0, 4, 2, 0, theta);
+            EXPECT_TRUE(std::isnan(g.sin_theta) && std::isnan(g.cos_theta) && std::isnan(g.tan_theta));
+        }
+        const InclineGeometry flat = incline_geometry(0, 0, 4, 2, 1, 0);
+        EXPECT_EQ(flat.sin_theta, 0);
+        EXPECT_EQ(flat.cos_theta, 1);
+        EXPECT_EQ(flat.along.y, std::sin(pi));
+    }).join();
 }
 
 TEST(InclineContact, ABlockTiedByARodIsNeverHeld) {
