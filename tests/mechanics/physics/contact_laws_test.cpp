@@ -300,18 +300,34 @@ bool still_slope(const SceneSpec& s) {
     return push * 1.05 < s.floor_friction * load;
 }
 
+/// The energy the scene's rounding is measured against: what each body that can move could hold in
+/// the run. A support stays on the floor, so it holds only its own kinetic energy (whatever its riders
+/// give it is theirs first), and a disabled one none; a slider or ball may gain the speed of the run's
+/// fall and the work of its constant force besides.
+double energy_scale(const Lab& lab) {
+    double scale = 0;
+    for (const Body& b : lab.e.bodies) {
+        const double speed = std::hypot(b.vx, b.vy);
+        if (b.kind == BodyKind::plank || b.kind == BodyKind::incline) {
+            if (b.enable != 0) scale += b.mass * speed * speed / 2;
+            continue;
+        }
+        const double force = std::hypot(b.applied_fx, b.applied_fy);
+        const double reach = speed + (g + force / b.mass) * run_time;
+        scale += b.mass * (reach * reach / 2 + g * (std::fabs(b.y) + 10)) + force * reach * run_time;
+    }
+    return scale;
+}
+
 /// Runs the scene and returns the first law it breaks, with the time and the numbers, or "".
 std::string broken_law(const SceneSpec& s) {
     Built built;
     build(s, built);
     Lab& lab = built.lab;
     lab.start();
-    double scale = 0, momentum_scale = 0;
-    for (const Body& b : lab.e.bodies) {
-        const double speed = std::hypot(b.vx, b.vy) + g * run_time;
-        scale += b.mass * (speed * speed / 2 + g * (std::fabs(b.y) + 10));
-        momentum_scale += b.mass * speed;
-    }
+    const double scale = energy_scale(lab);
+    double momentum_scale = 0;
+    for (const Body& b : lab.e.bodies) momentum_scale += b.mass * (std::hypot(b.vx, b.vy) + g * run_time);
     const double e0 = energy(lab);
     const double p0 = momentum(lab);
     double e_low = e0;
@@ -679,6 +695,16 @@ std::vector<SceneSpec> first_broken_scenes() {
                           0.78687041936438673};
         driven.fx = 43.964479428583218, driven.fy = 7.4631528878954398;
         s.sliders.push_back(driven);
+        scenes.push_back(s);
+    }
+    {
+        // A ball bouncing off the steep slope of a heavy smooth incline knocks it away from the slider
+        // sliding down it: the slider, moved back onto the slope along the ground, kept the height its
+        // push had given the incline over the farther way.
+        SceneSpec s;
+        s.mass = 1000, s.width = 4.7, s.angle = 49.5, s.side = 1;
+        s.sliders.push_back({0.5, 0.2, 0.3, 0.8, Start::sent, -3.5, 0});
+        s.ball = {BallStart::dropped, 0.11, 0.13, 0.78, 0.2, 1};
         scenes.push_back(s);
     }
     return scenes;
