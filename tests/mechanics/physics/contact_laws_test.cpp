@@ -707,6 +707,17 @@ std::vector<SceneSpec> first_broken_scenes() {
         s.ball = {BallStart::dropped, 0.11, 0.13, 0.78, 0.2, 1};
         scenes.push_back(s);
     }
+    {
+        // Sliders on the nearly upright slope of a very light incline that slides on a rough floor: in
+        // their second force pass, met against the slope where it stood as the step began, they seemed
+        // to have left it by the way the incline went, and sank into it.
+        SceneSpec s;
+        s.mass = 0.26, s.width = 5.27, s.angle = 88, s.floor_friction = 0.84, s.slider_friction = 0.0136;
+        s.vx = 1.8;
+        s.sliders.push_back({9.66, 0.37, 0.35, 0.3, Start::sent, 0.33, 0});
+        s.sliders.push_back({5.68, 0.31, 0.36, 0.63, Start::at_rest, 0, 0.54});
+        scenes.push_back(s);
+    }
     return scenes;
 }
 
