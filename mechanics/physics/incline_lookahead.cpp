@@ -48,11 +48,12 @@ bool let_go_by_link(Step& step, int p) {
 
 /// Whether the look-ahead of incline `incline` counts slider p as riding with it: held, or at rest on a
 /// rough slope, where static friction holds it unless the slope is too steep for it, and then it
-/// starts from rest; never one that a string or rod sets sliding.
+/// starts from rest; but not at rest where a string or rod sets it sliding (a held one was not tied so
+/// as it took hold).
 bool foreseen_held(Step& step, int p, const Body& incline) {
     const Body& b = step.body(p);
-    const bool held = b.support_state == SupportState::held || (std::fabs(b.vy) < 1e-12 && incline.slider_friction > 0);
-    return held && !let_go_by_link(step, p);
+    if (b.support_state == SupportState::held) return true;
+    return std::fabs(b.vy) < 1e-12 && incline.slider_friction > 0 && !let_go_by_link(step, p);
 }
 
 /// The acceleration along the ground of incline s that its own forces and the weights of the sliders

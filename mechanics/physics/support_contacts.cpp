@@ -171,8 +171,8 @@ void slider_on_incline(Step& step, int i, int s) {
     // moving with a steep incline would seem to have left it by the way the incline goes in the step.
     const bool at_end = step.scratch.surface_passes[static_cast<std::size_t>(i)] > 1 &&
                         !step.scratch.stepped[static_cast<std::size_t>(s)];
-    const bool in_band =
-        in_contact_band(at_end ? incline_geometry(incline, incline.x + incline.vx * step.dt) : g, b.x, b.y, b.height);
+    const double slope_moved = at_end ? incline.vx * step.dt : 0.0;
+    const bool in_band = in_contact_band(g, b.x - slope_moved, b.y, b.height);
     step.scratch.slope_normal_force[static_cast<std::size_t>(i)] = 0;
     const auto feel = [&](Vec2 force) {
         add_force(b, force);
