@@ -35,11 +35,12 @@ struct InclineGeometry {
 inline double leaving_speed(const InclineGeometry& g, Vec2 u) { return dot(u, g.outward); }
 
 /// Whether a slider of height h with its centre at (x, y) touches the slope: its foot stands over the
-/// base and its centre lies within 5% of its height of the line h / (2 cos θ) above the slope.
-inline bool in_contact_band(const InclineGeometry& g, double x, double y, double h) {
+/// base and its centre lies within 5% of its height of the line h / (2 cos θ) above the slope, that
+/// line taken where the slope stands once it has moved `slope_moved` along the ground.
+inline bool in_contact_band(const InclineGeometry& g, double x, double y, double h, double slope_moved = 0) {
     const double foot = x + g.sin_theta * h / 2 * (g.side == 0 ? 1 : -1);
     return g.base_left <= foot && foot <= g.base_right &&
-           std::fabs(y - (g.slope_y(x) + h / (2 * g.cos_theta))) <= 0.05 * h;
+           std::fabs(y - (g.slope_y(x - slope_moved) + h / (2 * g.cos_theta))) <= 0.05 * h;
 }
 
 /// The slope angle of `side` in radians, from angles stored in degrees.

@@ -718,6 +718,26 @@ std::vector<SceneSpec> first_broken_scenes() {
         s.sliders.push_back({5.68, 0.31, 0.36, 0.63, Start::at_rest, 0, 0.54});
         scenes.push_back(s);
     }
+    {
+        // A slider sliding off the toe of a very light incline that its partner, thrown off the slope,
+        // has left racing away: met past the toe where the step takes the slope, it was let go of a push
+        // the incline had never felt.
+        SceneSpec s;
+        s.mass = 0.11300647001202466, s.width = 7.6435552638995663, s.angle = 21.59347527949755,
+        s.floor_friction = 0.16506838197054199, s.slider_friction = 0.35183314202198634;
+        s.sliders.push_back({3.162227293279269, 0.36633187643896858, 0.45868139282444792, 0.23062889302182046,
+                             Start::sent, 2.4389837384628317, 0.063413408592021353});
+        SliderSpec t{3.9666967270276805,
+                     0.4182624559733894,
+                     0.39646936598617899,
+                     0.5718516175677657,
+                     Start::sent,
+                     3.0167364709811153,
+                     0};
+        t.thrown = 1.5225672937384351;
+        s.sliders.push_back(t);
+        scenes.push_back(s);
+    }
     return scenes;
 }
 
