@@ -11,7 +11,6 @@
 #include <cmath>
 #include <cstddef>
 #include <cstdint>
-#include <limits>
 #include <numbers>
 
 namespace mechanics {
@@ -36,11 +35,12 @@ struct InclineGeometry {
 inline double leaving_speed(const InclineGeometry& g, Vec2 u) { return dot(u, g.outward); }
 
 /// Whether a slider of height h with its centre at (x, y) touches the slope: its foot stands over the
-/// base and its centre lies within 5% of its height of the line h / (2 cos θ) above the slope.
-inline bool in_contact_band(const InclineGeometry& g, double x, double y, double h) {
+/// base and its centre lies within 5% of its height of the line h / (2 cos θ) above the slope, that
+/// line taken where the slope stands once it has moved `slope_moved` along the ground.
+inline bool in_contact_band(const InclineGeometry& g, double x, double y, double h, double slope_moved = 0) {
     const double foot = x + g.sin_theta * h / 2 * (g.side == 0 ? 1 : -1);
     return g.base_left <= foot && foot <= g.base_right &&
-           std::fabs(y - (g.slope_y(x) + h / (2 * g.cos_theta))) <= 0.05 * h;
+           std::fabs(y - (g.slope_y(x - slope_moved) + h / (2 * g.cos_theta))) <= 0.05 * h;
 }
 
 /// The slope angle of `side` in radians, from angles stored in degrees.
@@ -52,13 +52,23 @@ inline double slope_angle(int side, double angle_0, double angle_1) {
 /// while its geometry is built many times a step, so those of the last few angles are kept (the same values, found
 /// once).
 struct SlopeTrigonometry {
-    double theta = std::numeric_limits<double>::quiet_NaN();
+    double theta = 0;
     double sin_theta = 0, cos_theta = 1, tan_theta = 0, sin_turned = 0, cos_turned = -1;
 };
 
-/// Those of the last few angles, found again only for an angle none of them has.
+inline SlopeTrigonometry slope_trigonometry_of(double theta) {
+    const double s = std::sin(theta), c = std::cos(theta);
+    return {theta, s, c, s / c, std::sin(std::numbers::pi - theta), std::cos(std::numbers::pi - theta)};
+}
+
+/// Those of the last few angles, found again only for an angle none of them has. Every place holds the
+/// values of its own angle from the start, so that no angle, NaN included, reads the values of another.
 [[gnu::noinline]] inline const SlopeTrigonometry& kept_slope_trigonometry(double theta) {
-    thread_local std::array<SlopeTrigonometry, 4> kept{};
+    thread_local std::array<SlopeTrigonometry, 4> kept = [] {
+        std::array<SlopeTrigonometry, 4> flat;
+        flat.fill(slope_trigonometry_of(0));
+        return flat;
+    }();
     thread_local std::size_t next = 0;
     const auto bits = std::bit_cast<std::uint64_t>(theta);
     for (const SlopeTrigonometry& t : kept) {
@@ -66,8 +76,7 @@ struct SlopeTrigonometry {
     }
     SlopeTrigonometry& t = kept[next];
     next = (next + 1) % kept.size();
-    const double s = std::sin(theta), c = std::cos(theta);
-    t = {theta, s, c, s / c, std::sin(std::numbers::pi - theta), std::cos(std::numbers::pi - theta)};
+    t = slope_trigonometry_of(theta);
     return t;
 }
 

@@ -33,11 +33,27 @@ SlidingRider sliding_rider(const Body& b, const Body& incline, const InclineGeom
             g.outward + g.up_slope * (sense * incline.slider_friction)};
 }
 
-/// Whether the look-ahead of incline `incline` counts slider b as riding with it: held, or at rest on a
+/// Whether a string or rod sets slider p sliding in the step, whatever static friction could do: a
+/// connecting rod or a taut connecting string never lets it be held, and a hanging rod or a taut
+/// hanging string lets it go as it holds it.
+bool let_go_by_link(Step& step, int p) {
+    const BodyLinks& links = step.scene.links[static_cast<std::size_t>(p)];
+    if (links.connecting_rods.empty() && links.connecting_strings.empty() && links.hanging_rods.empty() &&
+        links.hanging_strings.empty()) {
+        return false;
+    }
+    Vec2 anchor;
+    return is_held_by_link(step, p) || hanging_rod_anchor(step, p, anchor) || hanging_string_anchor(step, p, anchor);
+}
+
+/// Whether the look-ahead of incline `incline` counts slider p as riding with it: held, or at rest on a
 /// rough slope, where static friction holds it unless the slope is too steep for it, and then it
-/// starts from rest.
-bool foreseen_held(const Body& b, const Body& incline) {
-    return b.support_state == SupportState::held || (std::fabs(b.vy) < 1e-12 && incline.slider_friction > 0);
+/// starts from rest; but not at rest where a string or rod sets it sliding (a held one was not tied so
+/// as it took hold).
+bool foreseen_held(Step& step, int p, const Body& incline) {
+    const Body& b = step.body(p);
+    if (b.support_state == SupportState::held) return true;
+    return std::fabs(b.vy) < 1e-12 && incline.slider_friction > 0 && !let_go_by_link(step, p);
 }
 
 /// The acceleration along the ground of incline s that its own forces and the weights of the sliders
@@ -57,7 +73,7 @@ double predicted_acceleration(Step& step, int s, const InclineGeometry& g, doubl
         // as pressing, it would drive the incline away from the others, and the slope would seem to
         // fall away under them. A disabled one is put back every step, whatever its velocity.
         if (b.enable != 0 && leaving_speed(g, Vec2{b.vx - incline.vx, b.vy}) > 1e-12) continue;
-        if (foreseen_held(b, incline) && (slipping >> p & 1) == 0) {
+        if (foreseen_held(step, p, incline) && (slipping >> p & 1) == 0) {
             inertia += b.mass;
             push += b.applied_fx;
             load += b.applied_fy - b.mass * gravity;
@@ -161,9 +177,9 @@ double with_slipping_riders(Step& step, int s, const InclineGeometry& g, double 
         settled = true;
         for (const int p : step.scene.sliders_on[static_cast<std::size_t>(s)]) {
             const Body& b = step.body(p);
-            const bool riding = b.support_state != SupportState::off && foreseen_held(b, incline);
+            const bool riding = b.support_state != SupportState::off && foreseen_held(step, p, incline);
             if (!riding || (slipping >> p & 1) != 0) continue;
-            if (is_held_by_link(step, p) || static_friction_holds(b, incline, g, gravity, a)) continue;
+            if (static_friction_holds(b, incline, g, gravity, a)) continue;
             slipping |= std::uint64_t{1} << p;
             settled = false;
         }

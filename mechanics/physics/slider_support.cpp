@@ -39,10 +39,6 @@ InclineGeometry slider_view(const Body& slider, double x, double y, const Body& 
                             slope_angle(slider.incline_side, slider.left_angle, slider.right_angle));
 }
 
-double slider_angle_degrees(const Body& slider) {
-    return slider.incline_side == 0 ? slider.left_angle : slider.right_angle;
-}
-
 /// The change of an incline's velocity along the ground by the slope's share of the impulses that
 /// stop its riders' motion across it, `pushed` = Σ m_j u_j over riders of mass `mass` = Σ m_j moving
 /// across it at u_j (positive away from it). Rider j takes P_j = −m_j (u_j − nx dV) along the outward
@@ -83,17 +79,15 @@ double shared_change(const Body& incline, const InclineGeometry& g, double pushe
 /// How far point `p` lies out of the slope's line.
 double slope_distance(const InclineGeometry& g, Vec2 p) { return dot(p - Vec2{g.toe_x, g.base_y}, g.outward); }
 
-/// Puts the slider's centre on the line h / (2 cos θ) above the slope of the incline as it stands.
+/// Puts the slider's centre on the line h / (2 cos θ) above the slope of the incline as it stands,
+/// moving it straight across the slope: what the slope's own motion opened or closed between them is
+/// made up along its normal, where the slope's push acts, so that the slider's height changes by what
+/// that push paid for. Moved upright or along the ground, a slider on a slope that a ball knocked away
+/// from it would keep the height its push had given the incline.
 void keep_on_slope(Body& slider, const Body& incline) {
     const InclineGeometry g = slider_view(slider, incline.x, incline.y, incline);
-    const double lift = slider.height / (2 * g.cos_theta);
-    if (slider_angle_degrees(slider) >= 45) {
-        // Steep: fit x to y, which moves less per rounding step.
-        const double run = (slider.y - g.base_y - lift) / g.tan_theta;
-        slider.x = g.side == 0 ? g.toe_x + run : g.toe_x - run;
-    } else {
-        slider.y = g.slope_y(slider.x) + lift;
-    }
+    const double gap = slope_distance(g, position(slider)) - slider.height / 2;
+    set_position(slider, position(slider) - g.outward * gap);
 }
 
 /// What its support's surface gave slider i over the step, N·s: the mean of its force passes, which is

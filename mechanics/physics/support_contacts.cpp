@@ -166,7 +166,13 @@ void slider_on_incline(Step& step, int i, int s) {
     const double sin_t = g.sin_theta;
     const double cos_t = g.cos_theta;
     const Vec2 f0 = total_force(b);
-    const bool in_band = in_contact_band(g, b.x, b.y, b.height);
+    // The second pass finds the slider where the step takes it, and its distance from the slope must
+    // be taken where the step takes the slope too: the incline steps after its sliders. Against the
+    // slope as it stood, a slider moving with a steep incline would seem to have left it by the way
+    // the incline goes in the step. Whether it stands over the base is the slope's as it stood.
+    const bool at_end = step.scratch.surface_passes[static_cast<std::size_t>(i)] > 1 &&
+                        !step.scratch.stepped[static_cast<std::size_t>(s)];
+    const bool in_band = in_contact_band(g, b.x, b.y, b.height, at_end ? incline.vx * step.dt : 0.0);
     step.scratch.slope_normal_force[static_cast<std::size_t>(i)] = 0;
     const auto feel = [&](Vec2 force) {
         add_force(b, force);

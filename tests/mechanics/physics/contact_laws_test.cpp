@@ -300,18 +300,34 @@ bool still_slope(const SceneSpec& s) {
     return push * 1.05 < s.floor_friction * load;
 }
 
+/// The energy the scene's rounding is measured against: what each body that can move could hold in
+/// the run. A support stays on the floor, so it holds only its own kinetic energy (whatever its riders
+/// give it is theirs first), and a disabled one none; a slider or ball may gain the speed of the run's
+/// fall and the work of its constant force besides.
+double energy_scale(const Lab& lab) {
+    double scale = 0;
+    for (const Body& b : lab.e.bodies) {
+        const double speed = std::hypot(b.vx, b.vy);
+        if (b.kind == BodyKind::plank || b.kind == BodyKind::incline) {
+            if (b.enable != 0) scale += b.mass * speed * speed / 2;
+            continue;
+        }
+        const double force = std::hypot(b.applied_fx, b.applied_fy);
+        const double reach = speed + (g + force / b.mass) * run_time;
+        scale += b.mass * (reach * reach / 2 + g * (std::fabs(b.y) + 10)) + force * reach * run_time;
+    }
+    return scale;
+}
+
 /// Runs the scene and returns the first law it breaks, with the time and the numbers, or "".
 std::string broken_law(const SceneSpec& s) {
     Built built;
     build(s, built);
     Lab& lab = built.lab;
     lab.start();
-    double scale = 0, momentum_scale = 0;
-    for (const Body& b : lab.e.bodies) {
-        const double speed = std::hypot(b.vx, b.vy) + g * run_time;
-        scale += b.mass * (speed * speed / 2 + g * (std::fabs(b.y) + 10));
-        momentum_scale += b.mass * speed;
-    }
+    const double scale = energy_scale(lab);
+    double momentum_scale = 0;
+    for (const Body& b : lab.e.bodies) momentum_scale += b.mass * (std::hypot(b.vx, b.vy) + g * run_time);
     const double e0 = energy(lab);
     const double p0 = momentum(lab);
     double e_low = e0;
@@ -679,6 +695,47 @@ std::vector<SceneSpec> first_broken_scenes() {
                           0.78687041936438673};
         driven.fx = 43.964479428583218, driven.fy = 7.4631528878954398;
         s.sliders.push_back(driven);
+        scenes.push_back(s);
+    }
+    {
+        // A ball bouncing off the steep slope of a heavy smooth incline knocks it away from the slider
+        // sliding down it: the slider, moved back onto the slope along the ground, kept the height its
+        // push had given the incline over the farther way.
+        SceneSpec s;
+        s.mass = 1000, s.width = 4.7, s.angle = 49.5, s.side = 1;
+        s.sliders.push_back({0.5, 0.2, 0.3, 0.8, Start::sent, -3.5, 0});
+        s.ball = {BallStart::dropped, 0.11, 0.13, 0.78, 0.2, 1};
+        scenes.push_back(s);
+    }
+    {
+        // Sliders on the nearly upright slope of a very light incline that slides on a rough floor: in
+        // their second force pass, met against the slope where it stood as the step began, they seemed
+        // to have left it by the way the incline went, and sank into it.
+        SceneSpec s;
+        s.mass = 0.26, s.width = 5.27, s.angle = 88, s.floor_friction = 0.84, s.slider_friction = 0.0136;
+        s.vx = 1.8;
+        s.sliders.push_back({9.66, 0.37, 0.35, 0.3, Start::sent, 0.33, 0});
+        s.sliders.push_back({5.68, 0.31, 0.36, 0.63, Start::at_rest, 0, 0.54});
+        scenes.push_back(s);
+    }
+    {
+        // A slider sliding off the toe of a very light incline that its partner, thrown off the slope,
+        // has left racing away: met past the toe where the step takes the slope, it was let go of a push
+        // the incline had never felt.
+        SceneSpec s;
+        s.mass = 0.11300647001202466, s.width = 7.6435552638995663, s.angle = 21.59347527949755,
+        s.floor_friction = 0.16506838197054199, s.slider_friction = 0.35183314202198634;
+        s.sliders.push_back({3.162227293279269, 0.36633187643896858, 0.45868139282444792, 0.23062889302182046,
+                             Start::sent, 2.4389837384628317, 0.063413408592021353});
+        SliderSpec t{3.9666967270276805,
+                     0.4182624559733894,
+                     0.39646936598617899,
+                     0.5718516175677657,
+                     Start::sent,
+                     3.0167364709811153,
+                     0};
+        t.thrown = 1.5225672937384351;
+        s.sliders.push_back(t);
         scenes.push_back(s);
     }
     return scenes;

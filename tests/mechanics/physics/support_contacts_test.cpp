@@ -10,8 +10,10 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 #include <numbers>
 #include <string>
+#include <thread>
 #include <tuple>
 #include <vector>
 
@@ -1190,6 +1192,23 @@ TEST(InclineContact, ABlockOnADisabledSupportFindsItStandingWhereItBegan) {
     }
 }
 
+// The slope's kept sines and cosines belong to the angles they were found for: a NaN angle, of any bit
+// pattern, gives NaN, and is never read as a flat slope. Each thread keeps its own, so a fresh one
+// shows the cache as it starts.
+TEST(InclineGeometry, ANaNSlopeAngleIsNeverReadAsAFlatSlope) {
+    std::thread([] {
+        for (const double theta :
+             {std::numeric_limits<double>::quiet_NaN(), -std::numeric_limits<double>::quiet_NaN()}) {
+            const InclineGeometry g = incline_geometry(0, 0, 4, 2, 0, theta);
+            EXPECT_TRUE(std::isnan(g.sin_theta) && std::isnan(g.cos_theta) && std::isnan(g.tan_theta));
+        }
+        const InclineGeometry flat = incline_geometry(0, 0, 4, 2, 1, 0);
+        EXPECT_EQ(flat.sin_theta, 0);
+        EXPECT_EQ(flat.cos_theta, 1);
+        EXPECT_EQ(flat.along.y, std::sin(pi));
+    }).join();
+}
+
 TEST(InclineContact, ABlockTiedByARodIsNeverHeld) {
     Lab lab;
     const int incline = lab.block(BodyKind::incline, 0, 0, 4, 4 * std::tan(0.5236), 10);
@@ -1211,6 +1230,36 @@ TEST(InclineContact, ABlockTiedByARodIsNeverHeld) {
         0.05);
     EXPECT_NEAR(lab.t(), 0.05, 1e-9);
     EXPECT_FALSE(ever_held || lab.body(block).support_state == SupportState::held);
+}
+
+// Static friction never holds sliders that a connecting rod ties together, so the incline's look-ahead
+// does not count them as riding with it: at rest on the rough slope of a light free incline on a smooth
+// floor they press it, in their first step, as blocks that slide from rest press an incline that gives
+// way under them, N = m g cos θ · M / (M + m sin² θ) for the pair. Counted as riding, they pressed it as
+// if it stood still.
+TEST(InclineContact, BlocksTiedByARodPressALightInclineAsSlidingBlocks) {
+    for (const double mu : {0.6, 1.0}) {
+        Lab lab;
+        const double theta = pi / 6;
+        const int incline = lab.block(BodyKind::incline, 0, 0, 4, 4 * std::tan(theta), 1);
+        Body& in = lab.body(incline);
+        in.left_angle = in.right_angle = 30;
+        in.slider_friction = mu;
+        const int lower = block_on_slope(lab, incline, -0.3, 2);
+        const int upper = block_on_slope(lab, incline, 0.3, 2);
+        lab.add(lab.e.fields.connecting_rods, KindCode::connecting_rod,
+                {.body_a = static_cast<double>(lower), .body_b = static_cast<double>(upper), .in_use = 1});
+        lab.start();
+        lab.run_while([] { return true; }, lab.e.settings.time_step);
+        const double m = 4, M = 1, sin_t = std::sin(theta);
+        const double pair = m * g * std::cos(theta) * M / (M + m * sin_t * sin_t);
+        for (const int block : {lower, upper}) {
+            const Vec2 normal =
+                lab.e.force_breakdown[static_cast<std::size_t>(block)].inclines[static_cast<std::size_t>(incline)];
+            EXPECT_NEAR(std::hypot(normal.x, normal.y), pair / 2, 1e-9) << mu;
+            EXPECT_NE(lab.body(block).support_state, SupportState::held) << mu;
+        }
+    }
 }
 
 } // namespace
