@@ -61,8 +61,8 @@ HeldLink held_link_velocity(Step& step, int self_slot, int other_slot, Vec2 towa
     // way, a string only while they draw apart (a jerk that pulls it taut). In a swing or a spin it is
     // a rounding's worth; the turn's own part along the midway line is the start's part across the link.
     const double parting = dot(start, outward);
-    const Vec2 kept = start - outward * (pulls_only ? std::max(parting, 0.0) : parting);
-    const double excess = dot(now - kept, line); // > 0: the body in hand runs away from the other
+    const double jerk = pulls_only ? std::max(parting, 0.0) : parting;
+    const double excess = dot(now - start, line) + jerk * dot(outward, line); // > 0: the body in hand runs away
     // A string is slack while its ends come together along it, whatever the step's change: it pulls
     // only to stop them drawing apart.
     if (pulls_only && (excess < 0 || dot(now, line) < 0)) return HeldLink::slack;
