@@ -4,6 +4,7 @@
 #include "mechanics/physics/step.h"
 #include "mechanics/physics/vector_math.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace mechanics {
@@ -56,7 +57,12 @@ HeldLink held_link_velocity(Step& step, int self_slot, int other_slot, Vec2 towa
     // The relative motion keeps along the midway line what it had there as the step began: the change
     // the forces made is taken across it, and the turn (turn_pair) meets it along the same line.
     const Vec2 line = midway_outward(start, now, outward, reach, step.dt);
-    const double excess = dot(now - start, line); // > 0: the body in hand runs away from the other
+    // What the ends ran apart along the link as the step began goes as well: a rod stops it either
+    // way, a string only while they draw apart (a jerk that pulls it taut). In a swing or a spin it is
+    // a rounding's worth; the turn's own part along the midway line is the start's part across the link.
+    const double parting = dot(start, outward);
+    const double jerk = pulls_only ? std::max(parting, 0.0) : parting;
+    const double excess = dot(now - start, line) + jerk * dot(outward, line); // > 0: the body in hand runs away
     // A string is slack while its ends come together along it, whatever the step's change: it pulls
     // only to stop them drawing apart.
     if (pulls_only && (excess < 0 || dot(now, line) < 0)) return HeldLink::slack;

@@ -11,6 +11,7 @@
 #include <algorithm>
 #include <cmath>
 #include <numbers>
+#include <string>
 
 namespace mechanics::test {
 namespace {
@@ -536,6 +537,95 @@ TEST(LinkEnds, AStringLiftsAnEndOffAPlankOnlyWhenItsPullBeatsTheWeight) {
         const double lift = std::max(0.0, (force - 2 * g) / 2) * 0.3 * 0.3 / 2; // ½ a t², a = (F − 2 m g) / 2 m
         EXPECT_NEAR(risen, lift, 1e-3 + 0.01 * lift) << force;
         EXPECT_NEAR(lab.body(ball).y - at.y - risen, 1, 1e-3) << force;
+    }
+}
+
+/// A string or rod jerked taut as the run starts: its far end, a 1 kg ball, runs straight away from the near
+/// end at 3 m/s, the near end a 1 kg ball on a smooth level track or a 1 kg slider on a plank. The
+/// velocities the plastic jerk leaves are worked by hand: the impulse J along the string u stops the
+/// ends drawing apart, 3 − J/m − (the near end's speed along u) = 0. A rod takes the same jerk.
+struct Jerk {
+    const char* name;
+    bool on_plank;
+    double angle; // of the string from the level, degrees
+    Vec2 near_after;
+    Vec2 far_after;
+};
+
+TEST(JerkedLink, StopsTheEndsDrawingApartAndTheyMoveWithTheSpeedsTheyShow) {
+    const double r = std::sqrt(0.5);
+    const Jerk cases[] = {
+        // The track takes the whole jerk: the ball stands and the bob stops.
+        {"bob straight above a ball on a track", false, 90, {0, 0}, {0, 0}},
+        // The ball runs along the track: J = 3 / (1 + cos² 45°) = 2, the ball takes J cos 45° and the
+        // bob keeps (3 − J) u, so the momentum along the track stays 3 cos 45°.
+        {"bob at 45° from a ball on a track", false, 45, {2 * r, 0}, {r, r}},
+        // The jerk lifts the slider off the plank: the two go on at half the speed.
+        {"ball straight above a slider on a plank", true, 90, {0, 1.5}, {0, 1.5}},
+    };
+    for (const bool rod : {false, true}) {
+        for (const Jerk& c : cases) {
+            const std::string name = std::string(rod ? "rod, " : "string, ") + c.name;
+            OnFace plank(BodyKind::plank);
+            Lab lab_on_track;
+            Lab& lab = c.on_plank ? plank.lab : lab_on_track;
+            int near = plank.slider;
+            if (!c.on_plank) {
+                lab.track(-5, -0.05, 5, -0.05);
+                near = lab.ball(0, 0);
+            }
+            const Vec2 u{std::cos(c.angle * std::numbers::pi / 180), std::sin(c.angle * std::numbers::pi / 180)};
+            const Vec2 from = c.on_plank ? plank.at() : Vec2{0, 0};
+            const Vec2 out = from + u;
+            const int far = lab.ball(out.x, out.y, 3 * u.x, 3 * u.y);
+            tie(lab, rod, near, far);
+            lab.start();
+            const double dt = lab.e.settings.time_step;
+            const double along_track = c.near_after.x + c.far_after.x;
+            double drawing_apart = 0, stretch = 0, unmoved = 0, lost_along_track = 0;
+            Vec2 p[2], v[2];
+            const int ends[2] = {near, far};
+            const auto save = [&] {
+                for (int k = 0; k < 2; ++k) {
+                    p[k] = position(lab.body(ends[k]));
+                    v[k] = velocity(lab.body(ends[k]));
+                }
+            };
+            save();
+            lab.run_while(
+                [&] {
+                    const Body& a = lab.body(near);
+                    const Body& b = lab.body(far);
+                    if (lab.t() > 2.5 * dt) {
+                        const Vec2 span = position(b) - position(a);
+                        const double reach = length(span);
+                        stretch = std::max(stretch, rod ? std::fabs(reach - 1) : reach - 1);
+                        const double parting = dot(velocity(b) - velocity(a), span / reach);
+                        // A rod holds both ways, a string only at its length.
+                        if (rod || reach > 1 - 1e-4) {
+                            drawing_apart = std::max(drawing_apart, rod ? std::fabs(parting) : parting);
+                        }
+                        for (int k = 0; k < 2; ++k) {
+                            const Body& end = lab.body(ends[k]);
+                            const Vec2 mean = (v[k] + velocity(end)) * 0.5;
+                            unmoved = std::max(unmoved, length((position(end) - p[k]) * (1 / dt) - mean));
+                        }
+                        lost_along_track = std::max(lost_along_track, std::fabs(a.vx + b.vx - along_track));
+                    }
+                    if (std::fabs(lab.t() - 2 * dt) < dt / 2) {
+                        // Just after the jerk, to within a step of gravity.
+                        EXPECT_LT(length(velocity(a) - c.near_after), 0.02) << name;
+                        EXPECT_LT(length(velocity(b) - c.far_after), 0.02) << name;
+                    }
+                    save();
+                    return true;
+                },
+                0.1);
+            EXPECT_LT(drawing_apart, 1e-3) << name;
+            EXPECT_LT(stretch, 1e-4) << name;
+            EXPECT_LT(unmoved, 0.02) << name; // m/s
+            EXPECT_LT(lost_along_track, 1e-6) << name;
+        }
     }
 }
 
