@@ -275,7 +275,8 @@ double midway_gain(Vec2 change, Vec2 start, Vec2 now, Vec2 outward, double radiu
 Vec2 midway_outward(Vec2 start, Vec2 now, Vec2 outward, double radius, double dt);
 /// For a direct string or rod with exactly one end held on a track or support: the one impulse along
 /// the link midway through its turn that takes the step's change of the ends' relative motion across
-/// the link there; a string only pulls.
+/// the link there, and with it the speed at which the ends ran apart along it as the step began (a
+/// jerk); a string only pulls.
 enum class HeldLink { not_one_held, slack, acted };
 HeldLink held_link_velocity(Step& step, int self, int other, Vec2 toward_other, double reach, Vec2 self_v, Vec2 other_v,
                             bool pulls_only);
