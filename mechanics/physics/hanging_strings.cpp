@@ -330,10 +330,14 @@ void hanging_string_position(Step& step, int i) {
         const Vec2 v = velocity(b);
         const Vec2 from = Vec2{b.step_x, b.step_y} - anchor;
         const double inward = -dot(v, from); // > 0 toward the anchor; a hair of rounding is not
-        const bool held =
-            step.scratch.corrector && (inward <= 0 || inward * inward <= 1e-18 * dot(v, v) * dot(from, from));
-        // Just beyond the free length, so that the string is still taut in the next step.
-        set_position(b, anchor + heading_unit_level_guard(r.offset, r.span) * (r.free * 1.00001));
+        const bool coming_in = inward > 0 && inward * inward > 1e-18 * dot(v, v) * dot(from, from);
+        const bool held = step.scratch.corrector && !coming_in;
+        // Just beyond the free length, so that the string is still taut in the next step; one coming in
+        // within that hair is left where it is, as a string never pushes.
+        const double hold_at = r.free * 1.00001;
+        if (!coming_in || r.span > hold_at) {
+            set_position(b, anchor + heading_unit_level_guard(r.offset, r.span) * hold_at);
+        }
         if (held) turn_with_swing(step, b, anchor);
         release_from_support(b);
     });

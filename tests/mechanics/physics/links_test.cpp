@@ -203,6 +203,30 @@ TEST(HangingString, ABallPulledTowardItsAnchorIsFree) {
     EXPECT_NEAR(lab.body(hung).vx, 0, 1e-12);
 }
 
+TEST(HangingString, ABallDrawnSlowlyTowardItsAnchorRisesFromTheStart) {
+    // A 1 kg ball hangs at rest on a taut 1 m string, which holds it a hair beyond its length; then an
+    // electric field draws it up with 1.1 times its weight. The string, which never pushes, must let
+    // it rise as ½ a t² from the first step, though for the first steps it comes in by less than that
+    // hair.
+    Lab lab;
+    const int hung = lab.ball(0, -1);
+    lab.body(hung).charge = 1;
+    lab.e.fields.e_fields.push_back({"电场1", -5, -5, 5, 5, std::numbers::pi / 2, 0});
+    lab.entry(KindCode::e_field, "电场1");
+    lab.add(lab.e.fields.hanging_strings, KindCode::hanging_string, {.in_use = 1, .body_slot = 0});
+    lab.start();
+    lab.run_until(0.05);
+    ASSERT_GT(-lab.body(hung).y, 1);
+    lab.e.fields.e_fields[0].strength = 1.1 * g;
+    const double start_y = lab.body(hung).y;
+    const double start_t = lab.t();
+    lab.run_until(start_t + 0.1);
+    const double t = lab.t() - start_t;
+    const double rise = 0.1 * g * t * t / 2;
+    EXPECT_NEAR(lab.body(hung).y - start_y, rise, 1e-3 * rise);
+    EXPECT_NEAR(lab.body(hung).vy, 0.1 * g * t, 1e-3 * 0.1 * g * t);
+}
+
 TEST(ConnectingString, ABallSwingingBelowAPulleyDrawsItselfDownAndTheBallOverTheOtherUp) {
     // The swinging ball's string pulls harder on average than its weight, by about m·g·θ²/4, so the
     // equal ball hanging still below the other pulley rises.
@@ -385,9 +409,13 @@ TEST(HangingString, ABallHungInAVFromTwoAnchorsRestsThere) {
     lab.run_until(2);
     const Body& ball = lab.body(0);
     EXPECT_LT(std::hypot(ball.vx, ball.vy), 1e-9);
-    // Each string holds it just beyond its length, the one placing it after the other to within 1e-7 m.
-    EXPECT_NEAR(std::hypot(ball.x + 0.6, ball.y), std::hypot(0.7, 0.8) * 1.00001, 1e-7);
-    EXPECT_NEAR(std::hypot(ball.x - 0.6, ball.y), std::hypot(0.5, 0.8) * 1.00001, 1e-7);
+    // Each string holds it at its length, or the hair beyond it where a string holds a hanging body,
+    // the one placing it after the other to within 1e-7 m.
+    for (const auto& [anchor_x, length_] : {std::pair{-0.6, std::hypot(0.7, 0.8)}, {0.6, std::hypot(0.5, 0.8)}}) {
+        const double span = std::hypot(ball.x - anchor_x, ball.y);
+        EXPECT_GT(span, length_ - 1e-12) << anchor_x;
+        EXPECT_LT(span, length_ * 1.00001 + 1e-7) << anchor_x;
+    }
 }
 
 // The end of a link on a plank, an incline's face or a track that a ball rests on.
