@@ -47,7 +47,7 @@ struct StepScratch {
     std::array<bool, body_capacity> hold_on_circle{}; // by slot: a hanging link or arc track holds it on its circle
     std::array<Vec2, body_capacity> hold_centre{};    // by slot: the anchor of that circle
     std::array<bool, body_capacity> hold_by_string{}; // by slot: that circle is a string's, which never pushes
-    /// By the slot of a link group's root: how its links hold it this step (link_group_held_together).
+    /// By the slot of a link group's root: how its links hold it this step (group_held_together).
     std::array<GroupHold, body_capacity> group_hold{};
     // By incline slot: the acceleration along the ground that its sliders' normal forces are found with.
     std::array<double, body_capacity> incline_acceleration{}; // m/s²
@@ -354,11 +354,16 @@ void add_link_turn(Step& step, int slot, Vec2 change);
 /// rule did not act).
 /// A string over pulleys turns its free ends with their runs.
 void hold_direct_strings(Step& step, int i);
-/// Whether body i is in a group of bodies on several direct links (find_link_groups) that its links
-/// hold and turn together this step, once every body has stepped: a group one of whose bodies a
-/// track, a face or a support holds, as the first rule that asks finds them, keeps each link's own
-/// rules for the step.
-bool link_group_held_together(Step& step, int i);
+/// Whether the group of bodies on several direct links (find_link_groups) whose root body is `group`
+/// is held and turned together by its links this step, once every body has stepped: a group one of
+/// whose bodies a track, a face or a support holds, as the first rule that asks finds them, keeps each
+/// link's own rules for the step.
+bool group_held_together(Step& step, std::uint8_t group);
+/// The same for the group of body i: false when it is in none.
+inline bool link_group_held_together(Step& step, int i) {
+    const auto k = static_cast<std::size_t>(i);
+    return step.scene.in_link_group[k] && group_held_together(step, step.scene.link_group[k]);
+}
 /// Once every body has stepped: each group of bodies on two or more direct connecting strings and rods
 /// (find_link_groups) is brought to its links' lengths and turns its relative motions together to run
 /// across every taut link where it stands.
