@@ -217,8 +217,9 @@ void connecting_string_velocity(Step& step, int i) {
 }
 
 void hold_direct_strings(Step& step, int i) {
-    // A group of bodies on several links is held to its lengths and turned once every body has stepped.
-    if (step.scene.in_link_group[static_cast<std::size_t>(i)]) return;
+    // A group of bodies on several links is held to its lengths and turned once every body has stepped,
+    // unless a track or support holds one of them.
+    if (link_group_held_together(step, i)) return;
     for_each_string_on(step, i, step.scene.connecting_strings.count, [&](int j) {
         const ConnectingString& string = string_row(step, j);
         const int other = slot_of(string.body_a) == i ? slot_of(string.body_b) : slot_of(string.body_a);

@@ -316,6 +316,7 @@ void Integrator::integrate_step(Experiment& experiment, bool running) {
         scratch_.incline_face_of[static_cast<std::size_t>(i)] = -1;
         scratch_.stepped[static_cast<std::size_t>(i)] = false;
         scratch_.hold[static_cast<std::size_t>(i)] = Hold::unknown;
+        scratch_.group_hold[static_cast<std::size_t>(i)] = GroupHold::unknown;
         clear_forces(step, i);
         const Body& b = step.body(i);
         scratch_.held_at_start[static_cast<std::size_t>(i)] =

@@ -5,7 +5,8 @@
 // first link away, and the group loses a share of its energy at every step. Such a group is held once
 // every body has stepped instead: its links are brought to their lengths together, and its relative
 // motions turned together until they run across every taut link where it stands. A group with a
-// hanging link or a string over pulleys on one of its bodies keeps the rules each link has.
+// hanging link or a string over pulleys on one of its bodies keeps the rules each link has, and so
+// does, for the step, a group one of whose bodies a track, a face or a support holds in it.
 
 #include "mechanics/physics/step.h"
 #include "mechanics/physics/vector_math.h"
@@ -113,6 +114,14 @@ double turn_across(Body& a, Body& b, double cap, double length_, bool string) {
     return std::sqrt(share2);
 }
 
+/// The slots of a grouped link's two ends.
+void end_slots(const Step& step, const GroupedLink& link, int& a, int& b) {
+    const auto row = static_cast<std::size_t>(link.row);
+    const auto& fields = step.experiment.fields;
+    a = slot_of(link.string ? fields.connecting_strings[row].body_a : fields.connecting_rods[row].body_a);
+    b = slot_of(link.string ? fields.connecting_strings[row].body_b : fields.connecting_rods[row].body_b);
+}
+
 } // namespace
 
 void find_link_groups(const Experiment& e, SceneIndex& scene) {
@@ -141,6 +150,7 @@ void find_link_groups(const Experiment& e, SceneIndex& scene) {
     for (int i = 0; i < scene.body_count; ++i) {
         const auto root = static_cast<std::size_t>(root_of(parent, i));
         scene.in_link_group[static_cast<std::size_t>(i)] = links_of[root] >= 2 && !mixed[root];
+        scene.link_group[static_cast<std::size_t>(i)] = static_cast<std::uint8_t>(root);
     }
     for_each_direct_link(e, scene, [&](int row, int a, int, bool string) {
         if (!scene.in_link_group[static_cast<std::size_t>(a)]) return;
@@ -149,31 +159,46 @@ void find_link_groups(const Experiment& e, SceneIndex& scene) {
     });
 }
 
+bool group_held_together(Step& step, std::uint8_t group) {
+    const SceneIndex& scene = step.scene;
+    GroupHold& hold = step.scratch.group_hold[group];
+    if (hold == GroupHold::unknown) {
+        // Found at the first position rule of the group's bodies and kept for the step: each link then
+        // meets one rule, its own or the group's.
+        hold = GroupHold::together;
+        for (int k = 0; k < scene.grouped_link_count && hold == GroupHold::together; ++k) {
+            const GroupedLink& link = scene.grouped_links[static_cast<std::size_t>(k)];
+            if (link.group != group) continue;
+            int a = 0, b = 0;
+            end_slots(step, link, a, b);
+            if (link_end_held(step, a) || link_end_held(step, b)) hold = GroupHold::each;
+        }
+    }
+    return hold == GroupHold::together;
+}
+
 void turn_link_groups(Step& step) {
     const SceneIndex& scene = step.scene;
     const int count = scene.grouped_link_count;
     if (count == 0) return;
     const auto ends = [&](int k, Body*& a, Body*& b) {
         const GroupedLink& link = scene.grouped_links[static_cast<std::size_t>(k)];
+        int slot_a = 0, slot_b = 0;
+        end_slots(step, link, slot_a, slot_b);
+        a = &step.body(slot_a);
+        b = &step.body(slot_b);
         const auto row = static_cast<std::size_t>(link.row);
         const auto& fields = step.experiment.fields;
-        const double body_a = link.string ? fields.connecting_strings[row].body_a : fields.connecting_rods[row].body_a;
-        const double body_b = link.string ? fields.connecting_strings[row].body_b : fields.connecting_rods[row].body_b;
-        a = &step.body(slot_of(body_a));
-        b = &step.body(slot_of(body_b));
         return link.string ? fields.connecting_strings[row].length : fields.connecting_rods[row].length;
     };
-    // A body that a track or support holds leaves its group as its rules left it.
+    // A group that a track or support holds by one of its bodies had each link's own rules this step.
     std::array<bool, body_capacity> usable{}; // by root
     std::array<double, body_capacity> cap{};  // by root: the sine of the largest turn of its links
-    for (int k = 0; k < count; ++k) usable[scene.grouped_links[static_cast<std::size_t>(k)].group] = true;
     for (int k = 0; k < count; ++k) {
         Body *a = nullptr, *b = nullptr;
         ends(k, a, b);
         const std::uint8_t group = scene.grouped_links[static_cast<std::size_t>(k)].group;
-        const int slot_a = static_cast<int>(a - step.experiment.bodies.data());
-        const int slot_b = static_cast<int>(b - step.experiment.bodies.data());
-        if (link_end_held(step, slot_a) || link_end_held(step, slot_b)) usable[group] = false;
+        usable[group] = group_held_together(step, group);
         const Vec2 from = Vec2{b->step_x, b->step_y} - Vec2{a->step_x, a->step_y};
         cap[group] = std::max(cap[group], turn_sine(from, position(*b) - position(*a)));
     }
@@ -201,8 +226,13 @@ void turn_link_groups(Step& step) {
         }
         if (worst < 1e-13) break;
     }
-    for (int i = 0; i < scene.body_count; ++i) {
-        if (scene.in_link_group[static_cast<std::size_t>(i)]) note_moved(step, i);
+    for (int k = 0; k < count; ++k) {
+        const GroupedLink& link = scene.grouped_links[static_cast<std::size_t>(k)];
+        if (!usable[link.group]) continue;
+        int a = 0, b = 0;
+        end_slots(step, link, a, b);
+        note_moved(step, a);
+        note_moved(step, b);
     }
 }
 

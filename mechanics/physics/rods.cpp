@@ -130,8 +130,9 @@ void connecting_rod_velocity(Step& step, int i) {
 }
 
 void connecting_rod_position(Step& step, int i) {
-    // A group of bodies on several links is held to its lengths and turned once every body has stepped.
-    if (step.scene.in_link_group[static_cast<std::size_t>(i)]) return;
+    // A group of bodies on several links is held to its lengths and turned once every body has stepped,
+    // unless a track or support holds one of them.
+    if (link_group_held_together(step, i)) return;
     for_each_connecting_rod_on(step, i, [&](const ConnectingRod& rod, int other) {
         Body& a = step.body(i);
         Body& b = step.body(other);

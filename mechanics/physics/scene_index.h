@@ -94,6 +94,7 @@ struct SceneIndex {
     /// no hanging link or string over pulleys on any of them: their links hold and turn them together
     /// once every body has stepped, not each on its own. The links of those groups.
     std::array<bool, body_capacity> in_link_group{};
+    std::array<std::uint8_t, body_capacity> link_group{}; // by slot in a group: the slot of the group's root body
     std::array<GroupedLink, 2 * field_kind_capacity> grouped_links{};
     int grouped_link_count = 0;
 

@@ -21,6 +21,8 @@ enum class ContactSurface : int { none = 0, track = 1, plank = 3, incline = 4 };
 /// Whether a track, a face of a plank or incline, or its support holds a body, as the link rules found
 /// it in this step.
 enum class Hold : std::uint8_t { unknown, free, held };
+/// How the links of a group of bodies on several direct links hold it in a step: together, or each on its own.
+enum class GroupHold : std::uint8_t { unknown, together, each };
 
 /// State that one body's rules leave for the next stage of the same pass, and the per-slot values
 /// of sliders on inclines. The contact flags stay as the last ball's tests left them; only a ball's
@@ -51,6 +53,8 @@ struct StepScratch {
     // the face and the face's support; else the normal is 0.
     std::array<Vec2, body_capacity> hold_normal{};
     std::array<int, body_capacity> hold_face_of{};
+    /// By the slot of a link group's root: how its links hold it this step (group_held_together).
+    std::array<GroupHold, body_capacity> group_hold{};
     // By incline slot: the acceleration along the ground that its sliders' normal forces are found with.
     std::array<double, body_capacity> incline_acceleration{}; // m/s²
     std::array<int, body_capacity> incline_face_of{}; // by ball slot: the incline it runs on in its last pass, or −1
@@ -372,6 +376,16 @@ void add_link_turn(Step& step, int slot, Vec2 change);
 /// rule did not act).
 /// A string over pulleys turns its free ends with their runs.
 void hold_direct_strings(Step& step, int i);
+/// Whether the group of bodies on several direct links (find_link_groups) whose root body is `group`
+/// is held and turned together by its links this step, once every body has stepped: a group one of
+/// whose bodies a track, a face or a support holds, as the first rule that asks finds them, keeps each
+/// link's own rules for the step.
+bool group_held_together(Step& step, std::uint8_t group);
+/// The same for the group of body i: false when it is in none.
+inline bool link_group_held_together(Step& step, int i) {
+    const auto k = static_cast<std::size_t>(i);
+    return step.scene.in_link_group[k] && group_held_together(step, step.scene.link_group[k]);
+}
 /// Once every body has stepped: each group of bodies on two or more direct connecting strings and rods
 /// (find_link_groups) is brought to its links' lengths and turns its relative motions together to run
 /// across every taut link where it stands.

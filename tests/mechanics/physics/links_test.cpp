@@ -657,5 +657,108 @@ TEST(JerkedLink, StopsTheEndsDrawingApartAndTheyMoveWithTheSpeedsTheyShow) {
     }
 }
 
+// Three balls in a row on two connecting links, with one body of the row held by a track or a plank.
+
+enum class Holder { track_middle, track_end, plank_ball, plank_slider };
+
+/// The held body at the top: a 0.5 kg ball resting on a smooth level track or on the top of a 1000 kg
+/// plank, or a 0.5 kg slider on that plank; the row's 1 kg balls hang from it on 1 m connecting rods
+/// or strings, let go at 25° and 40°, on either side of it when it is the middle one. Returns its slot.
+int held_row(Lab& lab, Holder holder, bool rod) {
+    const double a = 25 * std::numbers::pi / 180, c = 40 * std::numbers::pi / 180;
+    const auto link = [&](int from, int to) {
+        const auto end_a = static_cast<double>(from), end_b = static_cast<double>(to);
+        if (rod) {
+            lab.add(lab.e.fields.connecting_rods, KindCode::connecting_rod,
+                    {.body_a = end_a, .body_b = end_b, .in_use = 1});
+        } else {
+            lab.add(lab.e.fields.connecting_strings, KindCode::connecting_string,
+                    {.body_a = end_a, .body_b = end_b, .in_use = 1});
+        }
+    };
+    if (holder == Holder::track_middle) {
+        lab.track(-5, -0.05, 5, -0.05);
+        lab.ball(-std::sin(c), -std::cos(c));
+        const int top = lab.ball(0, 0, 0, 0, 0.5);
+        lab.ball(std::sin(a), -std::cos(a));
+        link(0, 1);
+        link(1, 2);
+        return top;
+    }
+    int top = 0;
+    if (holder == Holder::track_end) {
+        lab.track(-5, -0.05, 5, -0.05);
+        top = lab.ball(0, 0, 0, 0, 0.5);
+    } else {
+        const int plank = lab.block(BodyKind::plank, 0, 0.05, 6, 0.1, 1000);
+        if (holder == Holder::plank_ball) {
+            top = lab.ball(0, 0.15, 0, 0, 0.5);
+        } else {
+            top = lab.block(BodyKind::slider, 0, 0.15, 0.2, 0.1, 0.5);
+            lab.body(top).support_slot = plank;
+            place_slider_on_support(lab.e, top, -1, SlopeClamp::within_margin);
+        }
+    }
+    const Vec2 at{lab.body(top).x0, lab.body(top).y0};
+    lab.ball(at.x + std::sin(a), at.y - std::cos(a));
+    lab.ball(at.x + std::sin(a) + std::sin(c), at.y - std::cos(a) - std::cos(c));
+    link(top, top + 1);
+    link(top + 1, top + 2);
+    return top;
+}
+
+/// Kinetic energy and the weight's potential energy above y = 0 of every body, in J.
+double total_energy(Lab& lab) {
+    double sum = 0;
+    for (const Body& b : lab.e.bodies) sum += b.mass * ((b.vx * b.vx + b.vy * b.vy) / 2 + g * b.y);
+    return sum;
+}
+
+TEST(HeldRow, EachLinkKeepsItsLengthAndTheHeldBodyItsTrackOrFace) {
+    struct Case {
+        Holder holder;
+        const char* scene;
+    };
+    const Case cases[] = {
+        {Holder::track_middle, "middle ball on a track"},
+        {Holder::track_end, "end ball on a track"},
+        {Holder::plank_ball, "end ball on a heavy plank"},
+        {Holder::plank_slider, "slider on a heavy plank"},
+    };
+    for (const Case& c : cases) {
+        for (const bool rod : {true, false}) {
+            Lab lab;
+            const int top = held_row(lab, c.holder, rod);
+            lab.start();
+            lab.run_until(lab.e.settings.time_step);
+            const double start = total_energy(lab);
+            const double level = lab.body(top).y;
+            double off_length = 0, off_level = 0, drift = 0;
+            const auto measure = [&](double body_a, double body_b, double length) {
+                const Body& p = lab.body(static_cast<int>(body_a));
+                const Body& q = lab.body(static_cast<int>(body_b));
+                off_length = std::max(off_length, std::fabs(std::hypot(q.x - p.x, q.y - p.y) - length));
+            };
+            lab.run_while(
+                [&] {
+                    for (const auto& r : lab.e.fields.connecting_rods) measure(r.body_a, r.body_b, r.length);
+                    for (const auto& s : lab.e.fields.connecting_strings) measure(s.body_a, s.body_b, s.length);
+                    off_level = std::max(off_level, std::fabs(lab.body(top).y - level));
+                    drift = std::max(drift, std::fabs(total_energy(lab) - start));
+                    return true;
+                },
+                20);
+            const char* link = rod ? "rods" : "strings";
+            // The link of two free balls is held in the first ball's step, before the second has taken
+            // its own: it keeps its length to about 1e-5 m.
+            EXPECT_LT(off_length, 2e-5) << c.scene << " on " << link;
+            EXPECT_LT(off_level, 1e-9) << c.scene << " on " << link;
+            // The row's swing, about 4 J, loses some of its energy through the links' own rules, as a
+            // row held by one body always did; it must not run away.
+            EXPECT_LT(drift, 1) << c.scene << " on " << link;
+        }
+    }
+}
+
 } // namespace
 } // namespace mechanics::test
