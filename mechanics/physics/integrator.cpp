@@ -353,11 +353,10 @@ void Integrator::integrate_step(Experiment& experiment, bool running) {
             b.vx = 0;
         }
     }
+    turn_link_groups(step);
     for (std::uint64_t moved = scratch_.moved_after_step; running && moved != 0; moved &= moved - 1) {
         set_screen_position(step, step.body(std::countr_zero(moved)));
     }
-
-    turn_link_groups(step);
     keep_sliders_on_slopes(step);
     for (int i = 0; i < n; ++i) {
         Body& b = step.body(i);

@@ -521,18 +521,29 @@ TEST(LinkEnds, AnEndRidingAMovingSlopeMeetsItsLinkAsItMovesWithIt) {
 TEST(LinkEnds, AnEndThatALinkMovesAfterItsStepIsDrawnWhereItStands) {
     // A fine canvas, so that the half step a link's impulse moves an end that has stepped shows: after
     // every sub-step of a frame each ball's pixel is the one where it stands, to which its trail runs.
-    for (const bool rod : {false, true}) {
+    // A pair on a string or a rod, and a row of three spinning on two rods, which are held together
+    // once every body has stepped.
+    for (const int scene : {0, 1, 2}) {
         Pair pair({0, 0}, {3, 1});
-        tie(pair.lab, rod);
-        pair.lab.e.settings.canvas.metres_per_pixel = 1e-4;
-        pair.lab.start();
+        Lab& lab = pair.lab;
+        tie(lab, scene != 0);
+        if (scene == 2) {
+            lab.body(pair.a).vy0 = 0;
+            lab.body(pair.b).vx0 = 0;
+            lab.body(pair.b).vy0 = 2;
+            lab.ball(-1, 0, 0, -2);
+            tie(lab, true, pair.a, 2);
+        }
+        // The row's joint hold moves its ends by a hair: a canvas finer still shows it.
+        lab.e.settings.canvas.metres_per_pixel = scene == 2 ? 1e-8 : 1e-4;
+        lab.start();
         Integrator integrator;
-        const CanvasMapping& c = pair.lab.e.settings.canvas;
+        const CanvasMapping& c = lab.e.settings.canvas;
         int stale = 0;
         for (int step = 0; step < 100; ++step) {
-            integrator.prepare(pair.lab.e);
-            integrator.integrate_step(pair.lab.e, true);
-            for (Body& b : pair.lab.e.bodies) {
+            integrator.prepare(lab.e);
+            integrator.integrate_step(lab.e, true);
+            for (Body& b : lab.e.bodies) {
                 if (b.screen_x != base::round_to_pixel(c.canvas_x(b.x)) ||
                     b.screen_y != base::round_to_pixel(c.canvas_y(b.y))) {
                     ++stale;
@@ -543,7 +554,7 @@ TEST(LinkEnds, AnEndThatALinkMovesAfterItsStepIsDrawnWhereItStands) {
                 b.step_vy = b.vy;
             }
         }
-        EXPECT_EQ(stale, 0) << (rod ? "rod" : "string");
+        EXPECT_EQ(stale, 0) << "scene " << scene;
     }
 }
 
