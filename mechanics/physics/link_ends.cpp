@@ -70,15 +70,23 @@ bool find_surface_hold(Step& step, int slot, Vec2& along, bool& on_track, bool& 
     return false;
 }
 
-/// The same, or along its circle when a hanging rod or taut hanging string holds it: a connecting link
-/// on a body that hangs meets it as a body held on an arc, whose anchor takes the pull along the
-/// hanging link, so that the two links act on it together. A string never pushes: a body moving
-/// toward its anchor is free.
+/// The same, or along no direction for a disabled body, or along its circle when a hanging rod or taut
+/// hanging string holds it: a connecting link on a body that hangs meets it as a body held on an arc,
+/// whose anchor takes the pull along the hanging link, so that the two links act on it together. A
+/// string never pushes: a body moving toward its anchor is free.
 bool find_hold(Step& step, int slot, Vec2& along, bool& on_track, bool& on_circle, bool& pulls_only, Vec2& centre) {
     on_circle = false;
     pulls_only = false;
     StepScratch& s = step.scratch;
     const auto k = static_cast<std::size_t>(slot);
+    if (step.body(slot).enable == 0) {
+        // A disabled body stands where it is: held along no direction, it takes none of a link's
+        // change, and its other end swings about it as about a fixed point.
+        along = {};
+        on_track = false;
+        s.hold_normal[k] = {};
+        return true;
+    }
     if (find_surface_hold(step, slot, along, on_track, on_circle, centre, s.hold_normal[k], s.hold_face_of[k])) {
         return true;
     }

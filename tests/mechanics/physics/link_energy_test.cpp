@@ -101,12 +101,13 @@ double energy(Lab& lab, double lowest) {
     return sum;
 }
 
-/// A 1 kg ball on a 1 m connecting rod or string from a ball of 1000 t, with no weight, pulled down by
-/// a steady 9.8 N: a pendulum whose suspension is a body.
-void pendulum_on_a_body(Lab& lab, Link link) {
+/// A 1 kg ball on a 1 m connecting rod or string from a ball of 1000 t, or from a disabled 1 kg ball,
+/// with no weight, pulled down by a steady 9.8 N: a pendulum whose suspension is a body.
+void pendulum_on_a_body(Lab& lab, Link link, bool disabled = false) {
     lab.e.settings.kernel_switches[switch_gravity] = 0;
     const double angle = 25 * pi / 180;
-    lab.ball(0, 0, 0, 0, 1e6);
+    lab.ball(0, 0, 0, 0, disabled ? 1 : 1e6);
+    if (disabled) lab.body(0).enable = 0;
     lab.ball(std::sin(angle), -std::cos(angle));
     lab.body(1).applied_fy = -9.8;
     connect(lab, link);
@@ -299,6 +300,10 @@ INSTANTIATE_TEST_SUITE_P(
                    [](Lab& lab) { pendulum_on_a_body(lab, Link::connecting_rod); }, -1, 60},
         EnergyCase{"StringFromAHeavyBall", "1 kg on a 1 m connecting string from a 1000 t ball",
                    [](Lab& lab) { pendulum_on_a_body(lab, Link::connecting_string); }, -1, 60},
+        EnergyCase{"RodFromADisabledBall", "1 kg on a 1 m connecting rod from a disabled 1 kg ball",
+                   [](Lab& lab) { pendulum_on_a_body(lab, Link::connecting_rod, true); }, -1, 60},
+        EnergyCase{"StringFromADisabledBall", "1 kg on a 1 m connecting string from a disabled 1 kg ball",
+                   [](Lab& lab) { pendulum_on_a_body(lab, Link::connecting_string, true); }, -1, 60},
         EnergyCase{"BelowAPulley", "1 kg below a pulley, its string's other end a 1000 kg ball on a track",
                    pendulum_below_a_pulley, -1, 60},
         EnergyCase{"FallingRodPair", "1 kg pair on a 1 m connecting rod at 2 rad/s, let fall",
