@@ -443,8 +443,17 @@ void plank_slider_collision(Step& step, int i) {
         if (fixed(other)) {
             plank.vx = plank.step_vx = vp;
             plank.x = other.x - other.offset_x_on_support;
+            // Everything struck with the plank goes on with it: the held sliders too, whose mass the
+            // struck side counted. One caught in this step keeps its start's difference from the plank,
+            // which the catch hands over.
+            const double kick = vp - other_vx;
             for (const int q : riders) {
-                if (q != p && fixed(step.body(q))) step.body(q).x += shift;
+                Body& rider = step.body(q);
+                if (q == p || q == i || !(fixed(rider) || rider.support_state == SupportState::held)) continue;
+                rider.x += shift;
+                if (fixed(rider)) continue;
+                rider.vx += kick;
+                rider.step_vx += kick;
             }
         }
         return;
