@@ -26,6 +26,8 @@ int support_slot_of(Step& step, int i) {
 
 bool fixed(const Body& b) { return b.fixed_on_support == 1; }
 
+double floor_grip(Step& step, int i);
+
 /// The motion of the support, copied onto a slider that static friction holds on it.
 void take_support_motion(Body& slider, const Body& support, double dt) {
     slider.ax = support.ax;
@@ -142,7 +144,14 @@ void slider_on_plank(Step& step, int i, int s) {
     // acceleration of the last sub-step holds what this slider's friction gave it then; that is
     // taken out, and what it gives now put in. A turn that would come without the friction (the floor
     // stops the plank under it) is no friction's doing, and catches nothing.
-    const double reaction = plank_gives_way ? -friction / plank.working_mass : 0.0; // on the plank
+    // One the floor holds gives way too once this friction alone beats the floor's grip.
+    double reaction = plank_gives_way ? -friction / plank.working_mass : 0.0; // on the plank
+    if (held_by_floor(plank) && plank.enable != 0 && plank.working_mass > 0) {
+        const double grip = floor_grip(step, s);
+        if (grip >= 0 && std::fabs(friction) > grip) {
+            reaction = -(friction - std::copysign(grip, friction)) / plank.working_mass;
+        }
+    }
     const double plank_own = plank_acceleration - step.scratch.plank_rub[static_cast<std::size_t>(i)];
     const double ahead = relative + 8 * (b.total_fx / b.working_mass - plank_own - reaction) * step.dt;
     const double unrubbed = relative + 8 * (f0x / b.working_mass - plank_own) * step.dt;
@@ -543,12 +552,27 @@ void settle_held_sliders(Step& step) {
             if (gives_way(support)) a = (support.ax * inertia + force) / (inertia - mass);
         }
         if (!catching[static_cast<std::size_t>(s)]) continue;
+        // A plank the floor holds at rest passes the catch on to the floor while the friction that
+        // catches the sliders stays within the floor's grip. Friction beyond it drags the plank along
+        // within the step: the floor takes its grip over the step, the plank goes on with the rest.
+        const bool gripped = held_by_floor(support) && support.enable != 0 && inertia - mass > 0;
+        double caught = 0;            // kg m/s, of the sliders caught on a gripped plank
+        double catching_friction = 0; // N, their friction's limit
         for (const int p : riders) {
             const Body& b = step.body(p);
             if (b.support_state != SupportState::held || fixed(b)) continue;
             if (holds[static_cast<std::size_t>(p)] && !step.scratch.held_at_start[static_cast<std::size_t>(p)]) {
-                kicks[static_cast<std::size_t>(s)] += caught_momentum_share(step, p, s, inertia - mass);
+                if (!gripped) {
+                    kicks[static_cast<std::size_t>(s)] += caught_momentum_share(step, p, s, inertia - mass);
+                } else if (b.enable != 0) {
+                    caught += b.working_mass * (b.step_vx - support.step_vx);
+                    catching_friction += std::fabs(b.total_fy * support.slider_friction);
+                }
             }
+        }
+        const double grip = gripped ? floor_grip(step, s) : -1;
+        if (grip >= 0 && catching_friction > grip) {
+            kicks[static_cast<std::size_t>(s)] += toward_zero(caught, grip * step.dt) / (inertia - mass);
         }
     }
     for (int k = 0; k < plank_count; ++k) {

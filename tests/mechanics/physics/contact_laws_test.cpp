@@ -767,6 +767,18 @@ std::vector<SceneSpec> first_broken_scenes() {
                              Start::at_rest, 0, 0.54213494890324321});
         scenes.push_back(s);
     }
+    {
+        // A light slider strikes a heavy one that friction holds on a very light plank that the floor's
+        // friction holds: the heavy one, struck loose, drags the plank past its own speed.
+        SceneSpec s;
+        s.incline = false, s.mass = 0.064276158309868547, s.width = 7.3988107373554168;
+        s.floor_friction = 0.036562608421456033, s.slider_friction = 0.36903762353790659, s.collisions = true;
+        s.sliders.push_back({0.36568975885091221, 0.44772134007171061, 0.21857839537926418, 0.31797480694615488,
+                             Start::sent, 3.9256592804415282, 0.62077469088786341});
+        s.sliders.push_back(
+            {6.0626574074637087, 0.56827840949136577, 0.37937607857650579, 0.63877224253887055, Start::at_rest, 0, 0});
+        scenes.push_back(s);
+    }
     return scenes;
 }
 
