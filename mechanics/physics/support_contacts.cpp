@@ -28,6 +28,16 @@ bool fixed(const Body& b) { return b.fixed_on_support == 1; }
 
 double floor_grip(Step& step, int i);
 
+/// What a slider's friction does to plank s that the floor holds at rest: nothing while the floor's
+/// grip holds against it, and the acceleration of what is beyond the grip once it beats it.
+double reaction_beyond_grip(Step& step, int s, double friction) {
+    const Body& plank = step.body(s);
+    if (plank.enable == 0 || plank.working_mass <= 0) return 0;
+    const double grip = floor_grip(step, s);
+    if (grip < 0 || std::fabs(friction) <= grip) return 0;
+    return -(friction - std::copysign(grip, friction)) / plank.working_mass;
+}
+
 /// The motion of the support, copied onto a slider that static friction holds on it.
 void take_support_motion(Body& slider, const Body& support, double dt) {
     slider.ax = support.ax;
@@ -143,15 +153,11 @@ void slider_on_plank(Step& step, int i, int s) {
     // two would meet their common speed within the step: friction would then turn their motion. Its
     // acceleration of the last sub-step holds what this slider's friction gave it then; that is
     // taken out, and what it gives now put in. A turn that would come without the friction (the floor
-    // stops the plank under it) is no friction's doing, and catches nothing.
-    // One the floor holds gives way too once this friction alone beats the floor's grip.
-    double reaction = plank_gives_way ? -friction / plank.working_mass : 0.0; // on the plank
-    if (held_by_floor(plank) && plank.enable != 0 && plank.working_mass > 0) {
-        const double grip = floor_grip(step, s);
-        if (grip >= 0 && std::fabs(friction) > grip) {
-            reaction = -(friction - std::copysign(grip, friction)) / plank.working_mass;
-        }
-    }
+    // stops the plank under it) is no friction's doing, and catches nothing. One the floor holds gives
+    // way too, once this friction alone beats the floor's grip.
+    const double reaction = plank_gives_way        ? -friction / plank.working_mass // on the plank
+                            : held_by_floor(plank) ? reaction_beyond_grip(step, s, friction)
+                                                   : 0.0;
     const double plank_own = plank_acceleration - step.scratch.plank_rub[static_cast<std::size_t>(i)];
     const double ahead = relative + 8 * (b.total_fx / b.working_mass - plank_own - reaction) * step.dt;
     const double unrubbed = relative + 8 * (f0x / b.working_mass - plank_own) * step.dt;
