@@ -26,6 +26,18 @@ int support_slot_of(Step& step, int i) {
 
 bool fixed(const Body& b) { return b.fixed_on_support == 1; }
 
+double floor_grip(Step& step, int i);
+
+/// What a slider's friction does to plank s that the floor holds at rest: nothing while the floor's
+/// grip holds against it, and the acceleration of what is beyond the grip once it beats it.
+double reaction_beyond_grip(Step& step, int s, double friction) {
+    const Body& plank = step.body(s);
+    if (plank.enable == 0 || plank.working_mass <= 0) return 0;
+    const double grip = floor_grip(step, s);
+    if (grip < 0 || std::fabs(friction) <= grip) return 0;
+    return -(friction - std::copysign(grip, friction)) / plank.working_mass;
+}
+
 /// The motion of the support, copied onto a slider that static friction holds on it.
 void take_support_motion(Body& slider, const Body& support, double dt) {
     slider.ax = support.ax;
@@ -141,8 +153,11 @@ void slider_on_plank(Step& step, int i, int s) {
     // two would meet their common speed within the step: friction would then turn their motion. Its
     // acceleration of the last sub-step holds what this slider's friction gave it then; that is
     // taken out, and what it gives now put in. A turn that would come without the friction (the floor
-    // stops the plank under it) is no friction's doing, and catches nothing.
-    const double reaction = plank_gives_way ? -friction / plank.working_mass : 0.0; // on the plank
+    // stops the plank under it) is no friction's doing, and catches nothing. One the floor holds gives
+    // way too, once this friction alone beats the floor's grip.
+    const double reaction = plank_gives_way        ? -friction / plank.working_mass // on the plank
+                            : held_by_floor(plank) ? reaction_beyond_grip(step, s, friction)
+                                                   : 0.0;
     const double plank_own = plank_acceleration - step.scratch.plank_rub[static_cast<std::size_t>(i)];
     const double ahead = relative + 8 * (b.total_fx / b.working_mass - plank_own - reaction) * step.dt;
     const double unrubbed = relative + 8 * (f0x / b.working_mass - plank_own) * step.dt;
@@ -443,8 +458,17 @@ void plank_slider_collision(Step& step, int i) {
         if (fixed(other)) {
             plank.vx = plank.step_vx = vp;
             plank.x = other.x - other.offset_x_on_support;
+            // Everything struck with the plank goes on with it: the held sliders too, whose mass the
+            // struck side counted. One caught in this step keeps its start's difference from the plank,
+            // which the catch hands over.
+            const double kick = vp - other_vx;
             for (const int q : riders) {
-                if (q != p && fixed(step.body(q))) step.body(q).x += shift;
+                Body& rider = step.body(q);
+                if (q == p || q == i || !(fixed(rider) || rider.support_state == SupportState::held)) continue;
+                rider.x += shift;
+                if (fixed(rider)) continue;
+                rider.vx += kick;
+                rider.step_vx += kick;
             }
         }
         return;
@@ -534,12 +558,27 @@ void settle_held_sliders(Step& step) {
             if (gives_way(support)) a = (support.ax * inertia + force) / (inertia - mass);
         }
         if (!catching[static_cast<std::size_t>(s)]) continue;
+        // A plank the floor holds at rest passes the catch on to the floor while the friction that
+        // catches the sliders stays within the floor's grip. Friction beyond it drags the plank along
+        // within the step: the floor takes its grip over the step, the plank goes on with the rest.
+        const bool gripped = held_by_floor(support) && support.enable != 0 && inertia - mass > 0;
+        double caught = 0;            // kg m/s, of the sliders caught on a gripped plank
+        double catching_friction = 0; // N, their friction's limit
         for (const int p : riders) {
             const Body& b = step.body(p);
             if (b.support_state != SupportState::held || fixed(b)) continue;
             if (holds[static_cast<std::size_t>(p)] && !step.scratch.held_at_start[static_cast<std::size_t>(p)]) {
-                kicks[static_cast<std::size_t>(s)] += caught_momentum_share(step, p, s, inertia - mass);
+                if (!gripped) {
+                    kicks[static_cast<std::size_t>(s)] += caught_momentum_share(step, p, s, inertia - mass);
+                } else if (b.enable != 0) {
+                    caught += b.working_mass * (b.step_vx - support.step_vx);
+                    catching_friction += std::fabs(b.total_fy * support.slider_friction);
+                }
             }
+        }
+        const double grip = gripped ? floor_grip(step, s) : -1;
+        if (grip >= 0 && catching_friction > grip) {
+            kicks[static_cast<std::size_t>(s)] += toward_zero(caught, grip * step.dt) / (inertia - mass);
         }
     }
     for (int k = 0; k < plank_count; ++k) {

@@ -738,6 +738,47 @@ std::vector<SceneSpec> first_broken_scenes() {
         s.sliders.push_back(t);
         scenes.push_back(s);
     }
+    {
+        // A slider strikes one fixed on a light plank on a smooth floor while friction holds a third
+        // there: the struck plank moved off at the speed of all it carried, the held one stayed behind.
+        SceneSpec s;
+        s.incline = false, s.mass = 1.0952383638074914, s.width = 4.7884321104189196;
+        s.slider_friction = 0.082424194075164769, s.collisions = true;
+        s.sliders.push_back({2.5419955877286293, 0.37909422253018715, 0.29803751590765087, 0.33423393772833659,
+                             Start::sent, 2.045922775513608, 0.32495046859592591});
+        s.sliders.push_back({5.2138220228091994, 0.53053917341410117, 0.2484467254068648, 0.44487500157570348,
+                             Start::fixed, 0, 0.80905070619423924});
+        s.sliders.push_back({0.49395556954605319, 0.3708267156007089, 0.24819425717078539, 0.81279567771045347,
+                             Start::at_rest, 0, 0.56011772984727548});
+        scenes.push_back(s);
+    }
+    {
+        // A slider strikes one fixed on a very light plank in the step in which friction catches a
+        // heavy one sliding there: the caught one, struck with the plank, still hands it the difference
+        // it began the step with.
+        SceneSpec s;
+        s.incline = false, s.mass = 0.22824283363203698, s.width = 5.0847607747741828;
+        s.slider_friction = 0.034232770721545319, s.collisions = true;
+        s.sliders.push_back({5.0955123119350763, 0.57325154753753393, 0.48573038225605564, 0.20768195153933308,
+                             Start::sent, 3.331328352132596, 0.36044136161178186});
+        s.sliders.push_back(
+            {4.2613959790477169, 0.37903808083848201, 0.38777824790153037, 0.49378988537620816, Start::fixed, 0, 1});
+        s.sliders.push_back({0.43702343459414639, 0.3166407596812551, 0.49646724023281719, 0.73686195509115293,
+                             Start::at_rest, 0, 0.54213494890324321});
+        scenes.push_back(s);
+    }
+    {
+        // A light slider strikes a heavy one that friction holds on a very light plank that the floor's
+        // friction holds: the heavy one, struck loose, drags the plank past its own speed.
+        SceneSpec s;
+        s.incline = false, s.mass = 0.064276158309868547, s.width = 7.3988107373554168;
+        s.floor_friction = 0.036562608421456033, s.slider_friction = 0.36903762353790659, s.collisions = true;
+        s.sliders.push_back({0.36568975885091221, 0.44772134007171061, 0.21857839537926418, 0.31797480694615488,
+                             Start::sent, 3.9256592804415282, 0.62077469088786341});
+        s.sliders.push_back(
+            {6.0626574074637087, 0.56827840949136577, 0.37937607857650579, 0.63877224253887055, Start::at_rest, 0, 0});
+        scenes.push_back(s);
+    }
     return scenes;
 }
 
