@@ -14,6 +14,16 @@
 
 namespace mechanics {
 
+bool creeps_to_rest(const Step& step, const Body& b, const Body& incline) {
+    if (std::fabs(b.vy) < 1e-12) return true;
+    const InclineGeometry g = incline_geometry(incline);
+    const double gravity = step.on(switch_gravity) ? step.experiment.settings.constants.g : 0.0;
+    const double u = dot(Vec2{b.vx - incline.vx, b.vy}, g.up_slope);
+    const double slowing = gravity * (incline.slider_friction * g.cos_theta + (u > 0 ? g.sin_theta : -g.sin_theta));
+    // Within half the step: one that its friction only just stops by the step's end still slides.
+    return slowing > 0 && std::fabs(u) < 0.5 * slowing * step.dt;
+}
+
 namespace {
 
 /// What a sliding slider on an incline does to the incline along the ground, by the incline's
@@ -47,13 +57,16 @@ bool let_go_by_link(Step& step, int p) {
 }
 
 /// Whether the look-ahead of incline `incline` counts slider p as riding with it: held, or at rest on a
-/// rough slope, where static friction holds it unless the slope is too steep for it, and then it
-/// starts from rest; but not at rest where a string or rod sets it sliding (a held one was not tied so
-/// as it took hold).
+/// rough slope (or creeping so slowly that its friction stops it early in the step), where static
+/// friction holds it unless the slope is too steep for it, and then it starts from rest; but not at
+/// rest where a string or rod sets it sliding (a held one was not tied so as it took hold). Counted as
+/// sliding, a creeping slider's friction would drive a light incline through the whole step, far
+/// harder than it can: the slider, finding its motion turned by that foreseen acceleration, would feel
+/// no friction at all, and one held beside it would be let go by a push the incline never makes.
 bool foreseen_held(Step& step, int p, const Body& incline) {
     const Body& b = step.body(p);
     if (b.support_state == SupportState::held) return true;
-    return std::fabs(b.vy) < 1e-12 && incline.slider_friction > 0 && !let_go_by_link(step, p);
+    return incline.slider_friction > 0 && !let_go_by_link(step, p) && creeps_to_rest(step, b, incline);
 }
 
 /// The acceleration along the ground of incline s that its own forces and the weights of the sliders
@@ -204,21 +217,24 @@ void predict_incline_accelerations(Step& step) {
         }
         const InclineGeometry g = incline_geometry(incline);
         double a = predicted_acceleration(step, s, g, gravity);
-        if (std::isnan(a)) {
-            // The sliders whose friction takes the incline's inertia away are caught at once.
-            BodyList locking;
-            for (const int p : sliders) {
-                const Body& b = step.body(p);
-                if (b.support_state != SupportState::sliding || b.enable == 0 || is_held_by_link(step, p)) continue;
-                const SlidingRider r = sliding_rider(b, incline, g, gravity);
-                if (r.n_per_a * r.reaction.x < 0) locking.add(p);
-            }
-            if (!locking.empty()) {
+        // The sliders whose friction takes the incline's inertia away are caught at once; so are those
+        // that do so only once the sliders it foresaw held slip, and the rest are measured again.
+        for (int round = 0; round < 2 && !std::isinf(a); ++round) {
+            if (std::isnan(a)) {
+                BodyList locking;
+                for (const int p : sliders) {
+                    const Body& b = step.body(p);
+                    if (b.support_state != SupportState::sliding || b.enable == 0 || is_held_by_link(step, p)) continue;
+                    const SlidingRider r = sliding_rider(b, incline, g, gravity);
+                    if (r.n_per_a * r.reaction.x < 0) locking.add(p);
+                }
+                if (locking.empty()) break;
                 catch_on_incline(step, s, locking, true);
                 a = predicted_acceleration(step, s, g, gravity);
             }
+            if (std::isfinite(a)) a = with_slipping_riders(step, s, g, gravity, a);
+            if (!std::isnan(a)) break;
         }
-        if (std::isfinite(a)) a = with_slipping_riders(step, s, g, gravity, a);
         // Where the floor's friction grows with the incline's acceleration faster than its inertia (a
         // light incline under sliders that press it down the harder it gives way), no sliding motion
         // fits: the floor holds it. The acceleration of its last step would pull its sliders off.
