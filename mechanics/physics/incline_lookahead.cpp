@@ -14,16 +14,6 @@
 
 namespace mechanics {
 
-bool creeps_to_rest(const Step& step, const Body& b, const Body& incline) {
-    if (std::fabs(b.vy) < 1e-12) return true;
-    const InclineGeometry g = incline_geometry(incline);
-    const double gravity = step.on(switch_gravity) ? step.experiment.settings.constants.g : 0.0;
-    const double u = dot(Vec2{b.vx - incline.vx, b.vy}, g.up_slope);
-    const double slowing = gravity * (incline.slider_friction * g.cos_theta + (u > 0 ? g.sin_theta : -g.sin_theta));
-    // Within half the step: one that its friction only just stops by the step's end still slides.
-    return slowing > 0 && std::fabs(u) < 0.5 * slowing * step.dt;
-}
-
 namespace {
 
 /// What a sliding slider on an incline does to the incline along the ground, by the incline's
@@ -63,10 +53,10 @@ bool let_go_by_link(Step& step, int p) {
 /// sliding, a creeping slider's friction would drive a light incline through the whole step, far
 /// harder than it can: the slider, finding its motion turned by that foreseen acceleration, would feel
 /// no friction at all, and one held beside it would be let go by a push the incline never makes.
-bool foreseen_held(Step& step, int p, const Body& incline) {
+bool foreseen_held(Step& step, int p, const Body& incline, const InclineGeometry& g, double gravity) {
     const Body& b = step.body(p);
     if (b.support_state == SupportState::held) return true;
-    return incline.slider_friction > 0 && !let_go_by_link(step, p) && creeps_to_rest(step, b, incline);
+    return incline.slider_friction > 0 && creeps_to_rest(b, incline, g, gravity, step.dt) && !let_go_by_link(step, p);
 }
 
 /// The acceleration along the ground of incline s that its own forces and the weights of the sliders
@@ -86,7 +76,7 @@ double predicted_acceleration(Step& step, int s, const InclineGeometry& g, doubl
         // as pressing, it would drive the incline away from the others, and the slope would seem to
         // fall away under them. A disabled one is put back every step, whatever its velocity.
         if (b.enable != 0 && leaving_speed(g, Vec2{b.vx - incline.vx, b.vy}) > 1e-12) continue;
-        if (foreseen_held(step, p, incline) && (slipping >> p & 1) == 0) {
+        if (foreseen_held(step, p, incline, g, gravity) && (slipping >> p & 1) == 0) {
             inertia += b.mass;
             push += b.applied_fx;
             load += b.applied_fy - b.mass * gravity;
@@ -190,7 +180,7 @@ double with_slipping_riders(Step& step, int s, const InclineGeometry& g, double 
         settled = true;
         for (const int p : step.scene.sliders_on[static_cast<std::size_t>(s)]) {
             const Body& b = step.body(p);
-            const bool riding = b.support_state != SupportState::off && foreseen_held(step, p, incline);
+            const bool riding = b.support_state != SupportState::off && foreseen_held(step, p, incline, g, gravity);
             if (!riding || (slipping >> p & 1) != 0) continue;
             if (static_friction_holds(b, incline, g, gravity, a)) continue;
             slipping |= std::uint64_t{1} << p;

@@ -236,9 +236,6 @@ inline bool left_slope_at_start(const Step& step, int i, const Body& incline, Ve
     const Body& b = step.experiment.bodies[static_cast<std::size_t>(i)];
     return (b.step_vx - incline.step_vx) * outward.x + b.step_vy * outward.y > 1e-12;
 }
-/// Whether slider b, on the slope of `incline`, is at rest on it or creeps along it so slowly that its
-/// friction and weight would stop it well within the step, the slope standing still.
-bool creeps_to_rest(const Step& step, const Body& b, const Body& incline);
 /// Before the bodies' steps: the acceleration of each free incline that its weight, its own forces and
 /// the sliders on it give it together, with each sliding slider's normal force found with that same
 /// acceleration.

@@ -233,7 +233,7 @@ void slider_on_incline(Step& step, int i, int s) {
     // At rest, or creeping so slowly that friction stops it early in the step: as the incline's
     // look-ahead counted it, static friction holds it where it can, and the catch hands the incline
     // the momentum of what motion it had left.
-    if (creeps_to_rest(step, b, incline)) {
+    if (creeps_to_rest(b, incline, g, step.on(switch_gravity) ? step.experiment.settings.constants.g : 0.0, step.dt)) {
         if (std::fabs(b.total_fy) <= sin_t * limit && !is_held_by_link(step, i)) {
             b.support_state = SupportState::held;
             set_total_force(b, f0);
