@@ -34,6 +34,18 @@ struct InclineGeometry {
 /// Speed at which the relative velocity `u` leaves the slope of g (positive: away from it).
 inline double leaving_speed(const InclineGeometry& g, Vec2 u) { return dot(u, g.outward); }
 
+/// Whether slider b, on the slope `g` of `incline`, is at rest on it or creeps along it so slowly that
+/// its friction and weight would stop it within half a step of `dt`, the slope standing still: one
+/// that its friction only just stops by the step's end still slides.
+inline bool creeps_to_rest(const Body& b, const Body& incline, const InclineGeometry& g, double gravity, double dt) {
+    if (std::fabs(b.vy) < 1e-12) return true;
+    const double reach = 0.5 * gravity * (1 + incline.slider_friction) * dt; // above any such speed
+    if (!(std::fabs(b.vy) < reach)) return false;
+    const double u = (b.vx - incline.vx) * g.up_slope.x + b.vy * g.up_slope.y;
+    const double slowing = gravity * (incline.slider_friction * g.cos_theta + (u > 0 ? g.sin_theta : -g.sin_theta));
+    return slowing > 0 && std::fabs(u) < 0.5 * slowing * dt;
+}
+
 /// Whether a slider of height h with its centre at (x, y) touches the slope: its foot stands over the
 /// base and its centre lies within 5% of its height of the line h / (2 cos θ) above the slope, that
 /// line taken where the slope stands once it has moved `slope_moved` along the ground.

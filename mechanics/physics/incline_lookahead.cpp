@@ -47,13 +47,27 @@ bool let_go_by_link(Step& step, int p) {
 }
 
 /// Whether the look-ahead of incline `incline` counts slider p as riding with it: held, or at rest on a
-/// rough slope, where static friction holds it unless the slope is too steep for it, and then it
-/// starts from rest; but not at rest where a string or rod sets it sliding (a held one was not tied so
-/// as it took hold).
-bool foreseen_held(Step& step, int p, const Body& incline) {
+/// rough slope (or creeping so slowly that its friction stops it early in the step), where static
+/// friction holds it unless the slope is too steep for it, and then it starts from rest; but not at
+/// rest where a string or rod sets it sliding (a held one was not tied so as it took hold). Counted as
+/// sliding, a creeping slider's friction would drive a light incline through the whole step, far
+/// harder than it can: the slider, finding its motion turned by that foreseen acceleration, would feel
+/// no friction at all, and one held beside it would be let go by a push the incline never makes.
+/// `creeping` (bits by slot): the sliders that creep to rest on it.
+bool foreseen_held(Step& step, int p, const Body& incline, std::uint64_t creeping) {
     const Body& b = step.body(p);
     if (b.support_state == SupportState::held) return true;
-    return std::fabs(b.vy) < 1e-12 && incline.slider_friction > 0 && !let_go_by_link(step, p);
+    return (creeping >> p & 1) != 0 && incline.slider_friction > 0 && !let_go_by_link(step, p);
+}
+
+/// The sliders on incline s that creep to rest on its slope `g`, as bits by slot.
+std::uint64_t creeping_sliders(Step& step, int s, const InclineGeometry& g, double gravity) {
+    const Body& incline = step.body(s);
+    std::uint64_t creeping = 0;
+    for (const int p : step.scene.sliders_on[static_cast<std::size_t>(s)]) {
+        if (creeps_to_rest(step.body(p), incline, g, gravity, step.dt)) creeping |= std::uint64_t{1} << p;
+    }
+    return creeping;
 }
 
 /// The acceleration along the ground of incline s that its own forces and the weights of the sliders
@@ -61,7 +75,8 @@ bool foreseen_held(Step& step, int p, const Body& incline) {
 /// sliding sliders' friction grows with the acceleration faster than the incline's inertia, so that
 /// friction cannot let them slide. The sliders in `slipping` (bits by slot) are at rest where static
 /// friction cannot hold them as the incline moves: they start to slide, with no friction yet.
-double predicted_acceleration(Step& step, int s, const InclineGeometry& g, double gravity, std::uint64_t slipping = 0) {
+double predicted_acceleration(Step& step, int s, const InclineGeometry& g, double gravity, std::uint64_t creeping,
+                              std::uint64_t slipping = 0) {
     const Body& incline = step.body(s);
     // inertia · a = push, with the load on the floor (negative: pressed) = load + load_per_a · a.
     double inertia = incline.mass, push = incline.applied_fx;
@@ -73,7 +88,7 @@ double predicted_acceleration(Step& step, int s, const InclineGeometry& g, doubl
         // as pressing, it would drive the incline away from the others, and the slope would seem to
         // fall away under them. A disabled one is put back every step, whatever its velocity.
         if (b.enable != 0 && leaving_speed(g, Vec2{b.vx - incline.vx, b.vy}) > 1e-12) continue;
-        if (foreseen_held(step, p, incline) && (slipping >> p & 1) == 0) {
+        if (foreseen_held(step, p, incline, creeping) && (slipping >> p & 1) == 0) {
             inertia += b.mass;
             push += b.applied_fx;
             load += b.applied_fy - b.mass * gravity;
@@ -170,20 +185,21 @@ bool static_friction_holds(const Body& b, const Body& incline, const InclineGeom
 /// The acceleration `a` of incline s found again while sliders it foresaw held cannot be: a light
 /// incline that its sliding riders drive hard slips those at rest on it, which then no longer move
 /// with it. Their normal forces, found with an acceleration that carried them, would be far too weak.
-double with_slipping_riders(Step& step, int s, const InclineGeometry& g, double gravity, double a) {
+double with_slipping_riders(Step& step, int s, const InclineGeometry& g, double gravity, std::uint64_t creeping,
+                            double a) {
     const Body& incline = step.body(s);
     std::uint64_t slipping = 0;
     for (bool settled = false; !settled && std::isfinite(a);) {
         settled = true;
         for (const int p : step.scene.sliders_on[static_cast<std::size_t>(s)]) {
             const Body& b = step.body(p);
-            const bool riding = b.support_state != SupportState::off && foreseen_held(step, p, incline);
+            const bool riding = b.support_state != SupportState::off && foreseen_held(step, p, incline, creeping);
             if (!riding || (slipping >> p & 1) != 0) continue;
             if (static_friction_holds(b, incline, g, gravity, a)) continue;
             slipping |= std::uint64_t{1} << p;
             settled = false;
         }
-        if (!settled) a = predicted_acceleration(step, s, g, gravity, slipping);
+        if (!settled) a = predicted_acceleration(step, s, g, gravity, creeping, slipping);
     }
     return a;
 }
@@ -203,22 +219,27 @@ void predict_incline_accelerations(Step& step) {
             continue;
         }
         const InclineGeometry g = incline_geometry(incline);
-        double a = predicted_acceleration(step, s, g, gravity);
-        if (std::isnan(a)) {
-            // The sliders whose friction takes the incline's inertia away are caught at once.
-            BodyList locking;
-            for (const int p : sliders) {
-                const Body& b = step.body(p);
-                if (b.support_state != SupportState::sliding || b.enable == 0 || is_held_by_link(step, p)) continue;
-                const SlidingRider r = sliding_rider(b, incline, g, gravity);
-                if (r.n_per_a * r.reaction.x < 0) locking.add(p);
-            }
-            if (!locking.empty()) {
+        std::uint64_t creeping = creeping_sliders(step, s, g, gravity);
+        double a = predicted_acceleration(step, s, g, gravity, creeping);
+        // The sliders whose friction takes the incline's inertia away are caught at once; so are those
+        // that do so only once the sliders it foresaw held slip, and the rest are measured again.
+        for (int round = 0; round < 2 && !std::isinf(a); ++round) {
+            if (std::isnan(a)) {
+                BodyList locking;
+                for (const int p : sliders) {
+                    const Body& b = step.body(p);
+                    if (b.support_state != SupportState::sliding || b.enable == 0 || is_held_by_link(step, p)) continue;
+                    const SlidingRider r = sliding_rider(b, incline, g, gravity);
+                    if (r.n_per_a * r.reaction.x < 0) locking.add(p);
+                }
+                if (locking.empty()) break;
                 catch_on_incline(step, s, locking, true);
-                a = predicted_acceleration(step, s, g, gravity);
+                creeping = creeping_sliders(step, s, g, gravity);
+                a = predicted_acceleration(step, s, g, gravity, creeping);
             }
+            if (std::isfinite(a)) a = with_slipping_riders(step, s, g, gravity, creeping, a);
+            if (!std::isnan(a)) break;
         }
-        if (std::isfinite(a)) a = with_slipping_riders(step, s, g, gravity, a);
         // Where the floor's friction grows with the incline's acceleration faster than its inertia (a
         // light incline under sliders that press it down the harder it gives way), no sliding motion
         // fits: the floor holds it. The acceleration of its last step would pull its sliders off.

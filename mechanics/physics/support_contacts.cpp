@@ -230,7 +230,10 @@ void slider_on_incline(Step& step, int i, int s) {
     step.scratch.slider_slope_force[static_cast<std::size_t>(i)] = b.total_fy;
     // Vertical components stand for those along the slope: |F along| ≤ μN times sin θ on both sides.
     const double limit = std::fabs(normal * incline.slider_friction);
-    if (std::fabs(b.vy) < 1e-12) {
+    // At rest, or creeping so slowly that friction stops it early in the step: as the incline's
+    // look-ahead counted it, static friction holds it where it can, and the catch hands the incline
+    // the momentum of what motion it had left.
+    if (creeps_to_rest(b, incline, g, step.on(switch_gravity) ? step.experiment.settings.constants.g : 0.0, step.dt)) {
         if (std::fabs(b.total_fy) <= sin_t * limit && !is_held_by_link(step, i)) {
             b.support_state = SupportState::held;
             set_total_force(b, f0);

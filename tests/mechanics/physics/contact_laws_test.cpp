@@ -779,6 +779,53 @@ std::vector<SceneSpec> first_broken_scenes() {
             {6.0626574074637087, 0.56827840949136577, 0.37937607857650579, 0.63877224253887055, Start::at_rest, 0, 0});
         scenes.push_back(s);
     }
+    // Slopes under 1°, and sliders that creep along a slope so slowly that friction stops them early
+    // in the step.
+    {
+        // A heavy slider creeping up the 0.62° slope of a light incline, its friction foreseen driving
+        // the incline through the whole step, felt none, and the light one caught beside it was let go
+        // every few steps by a push the incline never made: 0.0009 m/s up the slope and 4e-7 J each time.
+        SceneSpec s;
+        s.mass = 1.0979961354094832, s.width = 7.6117261099154954, s.angle = 0.61699141542020475,
+        s.slider_friction = 0.20743994623481701;
+        s.sliders.push_back({6.6948355099407522, 0.57705768458958973, 0.41163470592299267, 0.36876909712995409,
+                             Start::sent, 0.55717902733431135, 0.72254115200779212});
+        s.sliders.push_back({1.8182044285699399, 0.56813979037328999, 0.46568104682707173, 0.79466850174539894,
+                             Start::sent, -2.2097676822777927, 0.5762210879674311});
+        scenes.push_back(s);
+    }
+    {
+        // The same on a 0.86° slope under a slider sent up it, with a ball dropped between.
+        SceneSpec s;
+        s.mass = 0.45933551357471147, s.width = 6.9883974993506452, s.angle = 0.86252193109134345,
+        s.slider_friction = 0.8842497785985225, s.vx = -0.24627853719352277;
+        s.sliders.push_back({4.9983145606143609, 0.37278421471089673, 0.36373849140101777, 0.3670171563959056,
+                             Start::sent, 1.1530089003400139, 0.63345376735316083});
+        s.sliders.push_back(
+            {1.8163165903316407, 0.22559443972052062, 0.20876565432048075, 0.81197976525700222, Start::at_rest, 0, 0});
+        s.ball = {BallStart::dropped,  0.34315621271034441, 0.19077165469943036,
+                  0.60399705302313045, 0.22256343249478555, 0.68462657403490834};
+        scenes.push_back(s);
+    }
+    {
+        // On a very light incline sliding on a rough floor, the sliders the look-ahead foresaw held
+        // slipped, and then the friction of one still sliding took all the incline's inertia away; it
+        // was not caught, and the incline, taken as stopped by the floor, left a slider 9.6e-7 m inside
+        // its slope in the first step.
+        SceneSpec s;
+        s.mass = 0.15316644402846952, s.width = 4.1264490166764709, s.angle = 16.010638516713101,
+        s.floor_friction = 0.64325416019703863, s.slider_friction = 0.79997636696189911, s.vx = -0.25920272390937127;
+        s.collisions = true;
+        s.sliders.push_back({1.8185867809030054, 0.29445677815308507, 0.40151310105188648, 0.24448318219675405,
+                             Start::sent, -1.1476936580398025, 0.17858401796556125});
+        s.sliders.push_back({0.29992483180667195, 0.49740466606343309, 0.39407811197257903, 0.46974344815128322,
+                             Start::at_rest, 0, 0.32735416127828521});
+        SliderSpec t{3.268775469922379, 0.51994030842590178, 0.21206799322367273, 0.65387617811649179,
+                     Start::sent,       1.534538908581343,   0.77245921276321983};
+        t.thrown = 1.1587988703555634;
+        s.sliders.push_back(t);
+        scenes.push_back(s);
+    }
     return scenes;
 }
 
