@@ -213,7 +213,8 @@ void keep_sliders_on_slopes(Step& step);
 double slope_share_factor(const Body& incline, Vec2 outward, double sense);
 void keep_sliders_on_slope(Step& step, int s);
 /// Whether the floor's friction holds plank or incline b at rest: it stands still until a push beats
-/// its grip, and passes what its riders do to it on to the ground.
+/// its grip, and passes what its riders do to it on to the ground (a plank only as much as its grip
+/// holds: a rider's friction beyond it drags the plank along).
 inline bool held_by_floor(const Body& b) { return b.ground_friction > 0 && std::fabs(b.vx) < 1e-20; }
 /// Whether plank or incline b gives way along the ground to what its riders do to it: it is enabled
 /// (a disabled one is put back every step), the floor does not hold it and it has mass to move.

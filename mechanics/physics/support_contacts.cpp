@@ -311,17 +311,12 @@ void incline_reaction(Step& step, int i) {
     }
 }
 
-/// Whether static friction keeps held slider i on its support s after the support has moved: on a
-/// plank while the force the slider needs for the plank's acceleration differs from its own by at most
-/// μ·N; on an incline while its slope force stays within the limit (through the vertical components).
+/// Whether static friction keeps held slider i on its support s after the support has moved: one fixed
+/// on a plank always (the others on a plank are measured together, in settle_held_sliders); on an
+/// incline while its slope force stays within the limit (through the vertical components).
 bool friction_holds(Step& step, int i, int s) {
-    const Body& b = step.body(i);
     const Body& support = step.body(s);
-    if (support.kind == BodyKind::plank) {
-        if (fixed(b)) return true;
-        const double need = support.ax * b.working_mass;
-        return std::fabs(need - b.total_fx) <= std::fabs(b.total_fy * support.slider_friction);
-    }
+    if (support.kind == BodyKind::plank) return true;
     const InclineGeometry g = incline_geometry(support);
     const double fmax =
         std::fabs(step.scratch.slope_normal_force[static_cast<std::size_t>(i)] * support.slider_friction * g.sin_theta);
@@ -332,7 +327,7 @@ bool friction_holds(Step& step, int i, int s) {
 /// step began. The support, which has carried the slider's mass through the step, takes over the
 /// momentum of that difference along the ground: slider, support and everything on it go on at the
 /// common speed that keeps their momentum. A support that the ground's friction holds at rest passes
-/// the catch on to the ground, as it did the sliding friction before it; so does one that is put back
+/// the catch on to the ground (a plank only what its grip holds: settle_held_sliders); so does one that is put back
 /// to its initial state every step, and a disabled slider, put back itself, hands over nothing. The
 /// share is an impulse, not part of the support's acceleration:
 /// the support counts as having begun the step with it, so that the acceleration stored for the step,
@@ -357,6 +352,12 @@ double floor_grip(Step& step, int i) {
     }
     if (load > 0) return -1;
     return std::fabs(load * b.ground_friction);
+}
+
+/// By how much the force held slider b on plank s needs to move at the plank's acceleration a
+/// exceeds what static friction gives it (positive: it slips).
+double plank_grip_excess(const Body& b, const Body& plank, double a) {
+    return std::fabs(a * b.working_mass - b.total_fx) - std::fabs(b.total_fy * plank.slider_friction);
 }
 
 } // namespace
@@ -419,7 +420,8 @@ void plank_slider_collision(Step& step, int i) {
     Body& plank = step.body(s);
     const BodyList& riders = step.scene.sliders_on[static_cast<std::size_t>(s)];
     // What is fixed on the plank moves with it, and so does what static friction holds there (the
-    // plank carries its momentum through the step): a slider striking either strikes them all.
+    // plank carries its momentum through the step): a slider striking one fixed there strikes them all.
+    // One that static friction alone holds is struck by itself, and set sliding.
     double fixed_mass = plank.mass;
     for (const int q : riders) {
         const Body& rider = step.body(q);
@@ -476,12 +478,6 @@ void plank_slider_collision(Step& step, int i) {
         }
         return;
     }
-}
-
-/// By how much the force held slider b on plank s needs to move at the plank's acceleration a
-/// exceeds what static friction gives it (positive: it slips).
-double plank_grip_excess(const Body& b, const Body& plank, double a) {
-    return std::fabs(a * b.working_mass - b.total_fx) - std::fabs(b.total_fy * plank.slider_friction);
 }
 
 void settle_held_sliders(Step& step) {

@@ -200,6 +200,40 @@ TEST(StraightTrack, AFallingBallBouncesWithItsElasticity) {
     }
 }
 
+TEST(StraightTrack, AnElasticBallBouncingOnATrackOrAPlankNeverRisesHigherThanItFell) {
+    // Each bounce is taken from where the ball began its step, so it gains nothing from the step's
+    // gravity: over twenty seconds of bounces its energy stays what it was, to rounding.
+    for (const Runway runway : {Runway::level_track, Runway::plank}) {
+        Lab lab;
+        const int b = lab.ball(0, 1, 0, 0, 1, 0.1);
+        lab.body(b).inelasticity = 0;
+        if (runway == Runway::plank) {
+            lab.block(BodyKind::plank, 0, -0.05, 10, 0.1, 1000);
+        } else {
+            lab.track(-5, 0, 5, 0);
+        }
+        lab.start();
+        const auto energy = [&] {
+            const Body& ball = lab.body(b);
+            return ball.mass * (g * ball.y + (ball.vx * ball.vx + ball.vy * ball.vy) / 2);
+        };
+        const double start = energy();
+        double highest = start;
+        int bounces = 0;
+        double last_vy = 0;
+        lab.run_while(
+            [&] {
+                highest = std::max(highest, energy());
+                bounces += last_vy < 0 && lab.body(b).vy > 0;
+                last_vy = lab.body(b).vy;
+                return true;
+            },
+            20);
+        EXPECT_GT(bounces, 10) << static_cast<int>(runway);
+        EXPECT_LT(highest - start, 1e-9 * start) << static_cast<int>(runway);
+    }
+}
+
 TEST(StraightTrack, ABallRollingOnTwoTracksIsThreadedOnTheFirstAndBouncesOffTheSecond) {
     Lab lab;
     lab.e.settings.kernel_switches[switch_gravity] = 0;
