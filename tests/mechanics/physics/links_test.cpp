@@ -771,5 +771,67 @@ TEST(HeldRow, EachLinkKeepsItsLengthAndTheHeldBodyItsTrackOrFace) {
     }
 }
 
+// A pendulum hung on a connecting link from a block fixed on a free cart or incline.
+
+/// A 2 kg cart (a plank) or a 2 kg 30° incline on a smooth floor with a 0.5 kg block fixed on it, and
+/// a 0.3 kg bob on a 0.8 m connecting string or rod from the block, let go at rest 30° out; the bob is
+/// the last body. Returns the support's slot.
+int cart_pendulum(Lab& lab, BodyKind kind, bool rod) {
+    const bool incline = kind == BodyKind::incline;
+    const int support = lab.block(kind, 0, 0.05, 4, incline ? 4 * std::tan(std::numbers::pi / 6) : 0.1, 2);
+    Body& s = lab.body(support);
+    s.left_angle = s.right_angle = 30;
+    s.ground_friction = 0;
+    const int block = lab.block(BodyKind::slider, incline ? -0.3 : 0, 0.5, 0.2, 0.1, 0.5);
+    Body& b = lab.body(block);
+    b.support_slot = support;
+    b.fixed_on_support = 1;
+    b.left_angle = b.right_angle = 30;
+    place_slider_on_support(lab.e, block, -1, SlopeClamp::within_margin);
+    const double out = 30 * std::numbers::pi / 180;
+    lab.ball(lab.body(block).x0 + 0.8 * std::sin(out), lab.body(block).y0 - 0.8 * std::cos(out), 0, 0, 0.3);
+    tie(lab, rod, block, block + 1);
+    return support;
+}
+
+TEST(FixedEnd, APendulumFromABlockFixedOnAFreeCartMovesTheCartAgainstItsSwing) {
+    // Along a smooth floor nothing pushes cart, block and bob: their momentum there stays 0 and their
+    // centre of mass where it is, so that the cart runs against the bob's swing; the swing keeps its
+    // energy as any pendulum does.
+    for (const BodyKind kind : {BodyKind::plank, BodyKind::incline}) {
+        for (const bool rod : {false, true}) {
+            Lab lab;
+            cart_pendulum(lab, kind, rod);
+            const std::string what =
+                std::string(kind == BodyKind::plank ? "cart, " : "incline, ") + (rod ? "rod" : "string");
+            lab.start();
+            const auto centre = [&] {
+                double sum = 0, mass = 0;
+                for (const Body& b : lab.e.bodies) sum += b.mass * b.x, mass += b.mass;
+                return sum / mass;
+            };
+            const double x_cm = centre(), start = total_energy(lab);
+            double momentum = 0, shift = 0, drift = 0, cart_run = 0;
+            lab.run_while(
+                [&] {
+                    double p = 0;
+                    for (const Body& b : lab.e.bodies) p += b.mass * b.vx;
+                    momentum = std::max(momentum, std::fabs(p));
+                    shift = std::max(shift, std::fabs(centre() - x_cm));
+                    drift = std::max(drift, std::fabs(total_energy(lab) - start));
+                    cart_run = std::max(cart_run, std::fabs(lab.body(0).x));
+                    return true;
+                },
+                60);
+            // The bob's momentum reaches 0.44 kg·m/s; the cart's step leaves a rounding of it.
+            EXPECT_LT(momentum, 1e-3) << what;
+            EXPECT_LT(shift, 0.005) << what;
+            EXPECT_GT(cart_run, 0.02) << what;
+            // The swing holds about 0.3 · 9.8 · 0.8 · (1 − cos 30°) = 0.32 J.
+            EXPECT_LT(drift, 0.002 * 0.32) << what;
+        }
+    }
+}
+
 } // namespace
 } // namespace mechanics::test
