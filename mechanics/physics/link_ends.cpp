@@ -312,6 +312,24 @@ Vec2 riding_link_velocity(Step& step, int slot, Vec2 along) {
     return carried + along * dot(velocity(step.body(slot)) - carried, along);
 }
 
+RoutedEnd routed_end(Step& step, int slot, Vec2 line) {
+    const Body& b = step.body(slot);
+    if (!link_end_held(step, slot) || step.scratch.hold_on_circle[static_cast<std::size_t>(slot)]) {
+        return {velocity(b), line / b.working_mass};
+    }
+    const Vec2 hold = hold_direction(step, slot);
+    const bool face = on_face(step, slot);
+    const int incline = face ? giving_incline(step, slot) : -1;
+    const int carrier = face ? -1 : carrying_plank(step, slot);
+    const HeldResponse response = held_response(step, slot, incline, carrier, hold, line);
+    return {link_velocity(step, slot), response.velocity(hold), carrier >= 0 ? carrier : incline,
+            carrier >= 0 ? response.along : response.ground};
+}
+
+bool routed_end_lets_go(Step& step, int slot, Vec2 impulse) {
+    return link_end_held(step, slot) && on_face(step, slot) && face_lets_go(step, slot, impulse);
+}
+
 Vec2 link_start_of(const Step& step, int slot) {
     const Body& b = step.experiment.bodies[static_cast<std::size_t>(slot)];
     if (step.scratch.stepped[static_cast<std::size_t>(slot)]) return {b.step_x, b.step_y};

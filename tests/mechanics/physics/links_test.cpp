@@ -833,5 +833,63 @@ TEST(FixedEnd, APendulumFromABlockFixedOnAFreeCartMovesTheCartAgainstItsSwing) {
     }
 }
 
+TEST(RoutedString, ASliderDrawnTowardAPulleyAboveItsPlankLeavesItOnlyWhenThePullLiftsItsWeight) {
+    // A 1 kg slider on a heavy smooth or rough plank, drawn by a string that rises to a pulley 2 m away
+    // and falls to a ball. Rising 7° to a 0.06 kg ball, the pull (about 0.6 N) lifts far less than the
+    // slider's weight: it stays on the plank, neither rising nor marked off it. Rising 80° to a 5 kg
+    // ball, the pull beats the weight and lifts it off.
+    struct Case {
+        double rise_degrees;
+        double ball_mass;
+        bool lifts;
+    };
+    for (const Case c : {Case{7, 0.06, false}, Case{80, 5, true}}) {
+        for (const double mu : {0.0, 0.2}) {
+            Lab lab;
+            const int plank = lab.block(BodyKind::plank, 0, 0, 6, 0.2, 1000);
+            lab.body(plank).slider_friction = mu;
+            lab.body(plank).ground_friction = 10;
+            const int block = lab.block(BodyKind::slider, -1, 0.2, 0.2, 0.1, 1);
+            lab.body(block).support_slot = plank;
+            place_slider_on_support(lab.e, block, -1, SlopeClamp::within_margin);
+            const Body& b = lab.body(block);
+            const double rise = c.rise_degrees * std::numbers::pi / 180;
+            const Vec2 pulley{b.x0 + 2 * std::cos(rise), b.y0 + 2 * std::sin(rise)};
+            lab.e.pulleys.push_back({1, pulley.x, pulley.y, 0, "滑轮1", ""});
+            const int ball = lab.ball(pulley.x + 0.3, pulley.y - 0.8, 0, 0, c.ball_mass);
+            ConnectingString string{
+                .body_a = static_cast<double>(block), .body_b = static_cast<double>(ball), .in_use = 1};
+            string.route.pulleys = {0};
+            string.route.pulley_count = 1;
+            lab.add(lab.e.fields.connecting_strings, KindCode::connecting_string, string);
+            lab.start();
+            const double level = lab.body(block).y;
+            double lift = 0, rising = 0, moved = 0;
+            bool left_plank = false;
+            lab.run_while(
+                [&] {
+                    const Body& a = lab.body(block);
+                    lift = std::max(lift, a.y - level);
+                    rising = std::max(rising, std::fabs(a.vy));
+                    moved = std::max(moved, std::fabs(a.x - a.x0));
+                    left_plank = left_plank || a.support_state == SupportState::off;
+                    return true;
+                },
+                c.lifts ? 0.2 : 1);
+            const std::string what = std::to_string(c.rise_degrees) + "°, μ " + std::to_string(mu);
+            EXPECT_EQ(left_plank, c.lifts) << what;
+            if (c.lifts) {
+                EXPECT_GT(lift, 0.01) << what;
+                continue;
+            }
+            EXPECT_LT(lift, 1e-9) << what;
+            EXPECT_LT(rising, 1e-9) << what;
+            if (mu == 0) {
+                EXPECT_GT(moved, 0.05) << what; // the ball draws it on
+            }
+        }
+    }
+}
+
 } // namespace
 } // namespace mechanics::test
