@@ -175,7 +175,7 @@ bool on_face(const Step& step, int slot) {
 
 /// The free plank that carries body `slot`, a slider fixed on it, which the link rules hold along the
 /// ground; else -1.
-[[gnu::noinline]] int carrying_plank(Step& step, int slot) {
+[[gnu::always_inline]] inline int carrying_plank(Step& step, int slot) {
     const Body& b = step.body(slot);
     if (b.kind != BodyKind::slider || b.fixed_on_support != 1) return -1;
     if (step.scratch.hold_along[static_cast<std::size_t>(slot)].x == 0) return -1;
