@@ -182,6 +182,19 @@ bool on_face(const Step& step, int slot) {
     return step.scratch.hold_face_of[static_cast<std::size_t>(slot)];
 }
 
+/// The mass that support `s` moves along the ground with: its own and that of the sliders held on it.
+/// It counts them in its own step, which supports take after the bodies on them; before it the count
+/// is the last step's, or none in the first.
+double carried_mass(Step& step, int s) {
+    const Body& support = step.body(s);
+    if (step.scratch.stepped[static_cast<std::size_t>(s)]) return support.working_mass;
+    double mass = support.mass;
+    for (const int p : step.scene.sliders_on[static_cast<std::size_t>(s)]) {
+        if (step.body(p).support_state == SupportState::held) mass += step.body(p).mass;
+    }
+    return mass;
+}
+
 /// How body `slot`, held along `hold`, and the free incline `incline` under it (or -1) take a unit
 /// impulse `push` on the body: the body runs along the slope by `along`, the incline along the ground
 /// by `ground`; the slope takes what is across it, the floor what is vertical.
@@ -195,11 +208,11 @@ struct HeldResponse {
     const double m = step.body(slot).working_mass;
     const double along = dot(push, hold);
     // A plank carrying the body moves with it, with the mass of all it carries.
-    if (carrier >= 0) return {along / step.body(carrier).working_mass, 0};
+    if (carrier >= 0) return {along / carried_mass(step, carrier), 0};
     if (incline < 0) return {along / m, 0};
     // In the body's speed u along the slope and the incline's speed V: the kinetic energy is
     // ½ m |V x̂ + u t|² + ½ M V², whose mass matrix takes the impulse's parts along t and x̂.
-    const double big = step.body(incline).working_mass;
+    const double big = carried_mass(step, incline);
     const double det = m * (big + m * hold.y * hold.y);
     return {((m + big) * along - m * hold.x * push.x) / det, m * (push.x - hold.x * along) / det};
 }

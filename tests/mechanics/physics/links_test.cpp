@@ -823,9 +823,9 @@ TEST(FixedEnd, APendulumFromABlockFixedOnAFreeCartMovesTheCartAgainstItsSwing) {
                     return true;
                 },
                 60);
-            // The bob's momentum reaches 0.44 kg·m/s; the cart's step leaves a rounding of it.
-            EXPECT_LT(momentum, 1e-3) << what;
-            EXPECT_LT(shift, 0.005) << what;
+            // The bob's momentum reaches 0.44 kg·m/s, its swing 0.8 m.
+            EXPECT_LT(momentum, 1e-6) << what;
+            EXPECT_LT(shift, 1e-4) << what;
             EXPECT_GT(cart_run, 0.02) << what;
             // The swing holds about 0.3 · 9.8 · 0.8 · (1 − cos 30°) = 0.32 J.
             EXPECT_LT(drift, 0.002 * 0.32) << what;
