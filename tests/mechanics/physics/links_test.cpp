@@ -300,11 +300,9 @@ TEST(ConnectingString, ABlockDrawnUpASlopeOverAPulleyAndItsHangingBallRunAtOneSp
                 },
                 0.5);
             EXPECT_LT(stretch, 1e-6 * length) << mu << " " << lift;
-            // A pulley off the slope's line pulls the block partly into or off its slope, and the slope
-            // takes that part after the string has shared its speed: there only the length holds.
-            if (lift == 0) {
-                EXPECT_LT(apart, 1e-9) << mu;
-            }
+            // A pulley off the slope's line pulls the block partly into its slope; the string meets the
+            // block as it runs along the slope, and the two keep one speed to a little over 1e-4 m/s.
+            EXPECT_LT(apart, lift == 0 ? 1e-9 : 2e-4) << mu << " " << lift;
         }
     }
 }
