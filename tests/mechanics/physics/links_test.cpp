@@ -889,5 +889,32 @@ TEST(RoutedString, ASliderDrawnTowardAPulleyAboveItsPlankLeavesItOnlyWhenThePull
     }
 }
 
+TEST(FixedEnd, ABlockFixedOnACartTheFloorHoldsOrThatIsDisabledIsAFixedPointOfItsPendulum) {
+    for (const bool disabled : {false, true}) {
+        for (const bool rod : {false, true}) {
+            Lab lab;
+            const int cart = cart_pendulum(lab, BodyKind::plank, rod);
+            if (disabled) {
+                lab.body(cart).enable = 0;
+            } else {
+                lab.body(cart).ground_friction = 10;
+            }
+            const std::string what = std::string(disabled ? "disabled, " : "floor, ") + (rod ? "rod" : "string");
+            lab.start();
+            const double start = total_energy(lab);
+            double drift = 0, cart_run = 0;
+            lab.run_while(
+                [&] {
+                    drift = std::max(drift, std::fabs(total_energy(lab) - start));
+                    cart_run = std::max(cart_run, std::fabs(lab.body(cart).x));
+                    return true;
+                },
+                20);
+            EXPECT_EQ(cart_run, 0) << what;
+            EXPECT_LT(drift, 0.002 * 0.32) << what;
+        }
+    }
+}
+
 } // namespace
 } // namespace mechanics::test
