@@ -79,19 +79,36 @@ void routed_string_velocity(Step& step, int i, const ConnectingString& string, d
     if (path_length(step, string, start_a, start_b) < length_ * (1 - 1e-12)) return;
     const Vec2 to_first = heading_unit(pulley_at(step, route, 0) - start_a);
     const Vec2 to_last = heading_unit(pulley_at(step, route, route.pulley_count - 1) - start_b);
-    const double a_r = dot(velocity(a), to_first); // speed toward its pulley
-    const double b_r = dot(velocity(b), to_last);
-    if (a_r + b_r > 0) return; // both ends together shorten the path
-    const double along = (a.working_mass * a_r - b.working_mass * b_r) / (a.working_mass + b.working_mass);
+    // Each end meets the string as its hold lets it move; an end that a face holds takes the part of
+    // the pull across the face only once the pull lifts it off.
+    RoutedEnd at_a, at_b;
+    double impulse = 0; // along each run toward its pulley
+    for (;;) {
+        at_a = routed_end(step, end_a, to_first);
+        at_b = routed_end(step, end_b, to_last);
+        const double a_r = dot(at_a.velocity, to_first); // speed toward its pulley
+        const double b_r = dot(at_b.velocity, to_last);
+        if (a_r + b_r > 0) return; // both ends together shorten the path
+        const double reach = dot(at_a.response, to_first) + dot(at_b.response, to_last);
+        if (!(reach > 0)) return;
+        impulse = -(a_r + b_r) / reach;
+        if (!routed_end_lets_go(step, end_a, to_first * impulse) &&
+            !routed_end_lets_go(step, end_b, to_last * impulse)) {
+            break;
+        }
+    }
     // Each end's part across its straight run stays.
-    const Vec2 a_change = to_first * (along - a_r);
-    const Vec2 b_change = to_last * (-along - b_r);
+    const Vec2 a_change = at_a.response * impulse;
+    const Vec2 b_change = at_b.response * impulse;
     if (end_a == i) {
         set_velocity(a, velocity(a) + a_change);
         add_link_impulse(step, end_b, b_change);
     } else {
         set_velocity(b, velocity(b) + b_change);
         add_link_impulse(step, end_a, a_change);
+    }
+    for (const RoutedEnd& end : {at_a, at_b}) {
+        if (end.support >= 0) add_link_impulse(step, end.support, {end.ground * impulse, 0});
     }
     step.scratch.string_velocity_applied = true;
 }

@@ -32,10 +32,16 @@ bool find_surface_hold(Step& step, int slot, Vec2& along, bool& on_track, bool& 
         }
         const Body& support = step.body(b.support_slot);
         if (support.kind != BodyKind::plank && support.kind != BodyKind::incline) return false;
+        face_of = b.support_slot;
+        if (b.fixed_on_support == 1 && support.kind == BodyKind::plank) {
+            // It moves with its plank, and the plank with all it carries along the ground, or not at all
+            // when it is disabled, held by the floor or heavy.
+            along = gives_way(support) ? Vec2{1, 0} : Vec2{};
+            return true;
+        }
         const Surface face = support_face(support);
         along = face.tangent;
         outward = outward_of(face, b);
-        face_of = b.support_slot;
         return true;
     }
     if (b.kind != BodyKind::ball) return false;
@@ -167,6 +173,28 @@ bool on_face(const Step& step, int slot) {
     return support.kind == BodyKind::incline && gives_way(support) ? s : -1;
 }
 
+/// The free plank that carries body `slot`, a slider fixed on it, which the link rules hold along the
+/// ground; else -1.
+[[gnu::always_inline]] inline int carrying_plank(Step& step, int slot) {
+    const Body& b = step.body(slot);
+    if (b.kind != BodyKind::slider || b.fixed_on_support != 1) return -1;
+    if (step.scratch.hold_along[static_cast<std::size_t>(slot)].x == 0) return -1;
+    return step.scratch.hold_face_of[static_cast<std::size_t>(slot)];
+}
+
+/// The mass that support `s` moves along the ground with: its own and that of the sliders held on it.
+/// It counts them in its own step, which supports take after the bodies on them; before it the count
+/// is the last step's, or none in the first.
+double carried_mass(Step& step, int s) {
+    const Body& support = step.body(s);
+    if (step.scratch.stepped[static_cast<std::size_t>(s)]) return support.working_mass;
+    double mass = support.mass;
+    for (const int p : step.scene.sliders_on[static_cast<std::size_t>(s)]) {
+        if (step.body(p).support_state == SupportState::held) mass += step.body(p).mass;
+    }
+    return mass;
+}
+
 /// How body `slot`, held along `hold`, and the free incline `incline` under it (or -1) take a unit
 /// impulse `push` on the body: the body runs along the slope by `along`, the incline along the ground
 /// by `ground`; the slope takes what is across it, the floor what is vertical.
@@ -175,13 +203,16 @@ struct HeldResponse {
     double ground = 0;
     Vec2 velocity(Vec2 hold) const { return hold * along + Vec2{ground, 0}; }
 };
-[[gnu::always_inline]] inline HeldResponse held_response(Step& step, int slot, int incline, Vec2 hold, Vec2 push) {
+[[gnu::always_inline]] inline HeldResponse held_response(Step& step, int slot, int incline, int carrier, Vec2 hold,
+                                                         Vec2 push) {
     const double m = step.body(slot).working_mass;
     const double along = dot(push, hold);
+    // A plank carrying the body moves with it, with the mass of all it carries.
+    if (carrier >= 0) return {along / carried_mass(step, carrier), 0};
     if (incline < 0) return {along / m, 0};
     // In the body's speed u along the slope and the incline's speed V: the kinetic energy is
     // ½ m |V x̂ + u t|² + ½ M V², whose mass matrix takes the impulse's parts along t and x̂.
-    const double big = step.body(incline).working_mass;
+    const double big = carried_mass(step, incline);
     const double det = m * (big + m * hold.y * hold.y);
     return {((m + big) * along - m * hold.x * push.x) / det, m * (push.x - hold.x * along) / det};
 }
@@ -229,7 +260,8 @@ LinkShares link_shares(Step& step, int self, int other, Vec2 relative, bool velo
         // alone; a move of the end's position is its own.
         const bool face = on_face(step, held_slot);
         const int incline = velocity_change && face ? giving_incline(step, held_slot) : -1;
-        const HeldResponse response = held_response(step, held_slot, incline, hold, line);
+        const int carrier = face ? -1 : carrying_plank(step, held_slot);
+        const HeldResponse response = held_response(step, held_slot, incline, carrier, hold, line);
         const double impulse = size / (1 / free_mass + dot(line, response.velocity(hold))); // on `other`
         const Vec2 on_held_free = line * (self_held ? -impulse : impulse);
         if (velocity_change && (string_lets_go(step, held_slot, on_held_free / held_mass) ||
@@ -240,8 +272,8 @@ LinkShares link_shares(Step& step, int self, int other, Vec2 relative, bool velo
         // Along the hold where the end stands, when the change was taken at the midway tangent.
         const Vec2 on_held = response.velocity(now_hold) * impulse;
         LinkShares shares = self_held ? LinkShares{-on_held, on_free, true} : LinkShares{-on_free, on_held, true};
-        shares.support = incline;
-        shares.to_support = (self_held ? -impulse : impulse) * response.ground;
+        shares.support = carrier >= 0 ? carrier : incline;
+        shares.to_support = (self_held ? -impulse : impulse) * (carrier >= 0 ? response.along : response.ground);
         return shares;
     }
     const double total = a.working_mass + b.working_mass;
@@ -293,6 +325,24 @@ Vec2 riding_link_velocity(Step& step, int slot, Vec2 along) {
     return carried + along * dot(velocity(step.body(slot)) - carried, along);
 }
 
+RoutedEnd routed_end(Step& step, int slot, Vec2 line) {
+    const Body& b = step.body(slot);
+    if (!link_end_held(step, slot) || step.scratch.hold_on_circle[static_cast<std::size_t>(slot)]) {
+        return {velocity(b), line / b.working_mass};
+    }
+    const Vec2 hold = hold_direction(step, slot);
+    const bool face = on_face(step, slot);
+    const int incline = face ? giving_incline(step, slot) : -1;
+    const int carrier = face ? -1 : carrying_plank(step, slot);
+    const HeldResponse response = held_response(step, slot, incline, carrier, hold, line);
+    return {link_velocity(step, slot), response.velocity(hold), carrier >= 0 ? carrier : incline,
+            carrier >= 0 ? response.along : response.ground};
+}
+
+bool routed_end_lets_go(Step& step, int slot, Vec2 impulse) {
+    return link_end_held(step, slot) && on_face(step, slot) && face_lets_go(step, slot, impulse);
+}
+
 Vec2 link_start_of(const Step& step, int slot) {
     const Body& b = step.experiment.bodies[static_cast<std::size_t>(slot)];
     if (step.scratch.stepped[static_cast<std::size_t>(slot)]) return {b.step_x, b.step_y};
@@ -328,8 +378,10 @@ void turn_pair(Step& step, int self, int other) {
     const Vec2 hold = self_held ? along_self : along_other;
     const int held_slot = self_held ? self : other;
     const double free_mass = self_held ? b.working_mass : a.working_mass;
-    const int incline = on_face(step, held_slot) ? giving_incline(step, held_slot) : -1;
-    const Vec2 held = held_response(step, held_slot, incline, hold, line).velocity(hold);
+    const bool face = on_face(step, held_slot);
+    const int incline = face ? giving_incline(step, held_slot) : -1;
+    const int carrier = face ? -1 : carrying_plank(step, held_slot);
+    const Vec2 held = held_response(step, held_slot, incline, carrier, hold, line).velocity(hold);
     // The change of the relative motion per unit impulse along the line on `other`.
     const Vec2 response = line / free_mass + held;
     const double reach = dot(response, end_unit);

@@ -338,6 +338,21 @@ inline Vec2 hold_midway_direction(const Step& step, int slot) {
 /// The velocity of body `slot`, held along `along` on the face of a plank or incline, as a link meets
 /// it: the support's along the ground and its own along the face relative to the support.
 Vec2 riding_link_velocity(Step& step, int slot, Vec2 along);
+/// How body `slot`, an end of a string over pulleys, meets a pull along unit `line` toward its
+/// pulley: its velocity as the string meets it, its change per unit impulse along `line`, and the free
+/// incline or plank under it (or -1) with that one's change of speed along the ground per unit
+/// impulse. An end that a track, a face or its support holds moves along its hold; one on a hanging
+/// link's circle meets it as a free body does.
+struct RoutedEnd {
+    Vec2 velocity{};
+    Vec2 response{};
+    int support = -1;
+    double ground = 0;
+};
+RoutedEnd routed_end(Step& step, int slot, Vec2 line);
+/// Lets go of body `slot` for the rest of the step when the face of a plank or incline holds it and
+/// the string's impulse `impulse` on it pulls it off harder than its forces press it on.
+bool routed_end_lets_go(Step& step, int slot, Vec2 impulse);
 /// The velocity of body `slot` as a link meets it: along its hold when something holds it.
 [[gnu::always_inline]] inline Vec2 link_velocity(Step& step, int slot) {
     const Body& b = step.body(slot);

@@ -300,11 +300,9 @@ TEST(ConnectingString, ABlockDrawnUpASlopeOverAPulleyAndItsHangingBallRunAtOneSp
                 },
                 0.5);
             EXPECT_LT(stretch, 1e-6 * length) << mu << " " << lift;
-            // A pulley off the slope's line pulls the block partly into or off its slope, and the slope
-            // takes that part after the string has shared its speed: there only the length holds.
-            if (lift == 0) {
-                EXPECT_LT(apart, 1e-9) << mu;
-            }
+            // A pulley off the slope's line pulls the block partly into its slope; the string meets the
+            // block as it runs along the slope, and the two keep one speed to a little over 1e-4 m/s.
+            EXPECT_LT(apart, lift == 0 ? 1e-9 : 2e-4) << mu << " " << lift;
         }
     }
 }
@@ -767,6 +765,153 @@ TEST(HeldRow, EachLinkKeepsItsLengthAndTheHeldBodyItsTrackOrFace) {
             // The row's swing, about 4 J, loses some of its energy through the links' own rules, as a
             // row held by one body always did; it must not run away.
             EXPECT_LT(drift, 1) << c.scene << " on " << link;
+        }
+    }
+}
+
+// A pendulum hung on a connecting link from a block fixed on a free cart or incline.
+
+/// A 2 kg cart (a plank) or a 2 kg 30° incline on a smooth floor with a 0.5 kg block fixed on it, and
+/// a 0.3 kg bob on a 0.8 m connecting string or rod from the block, let go at rest 30° out; the bob is
+/// the last body. Returns the support's slot.
+int cart_pendulum(Lab& lab, BodyKind kind, bool rod) {
+    const bool incline = kind == BodyKind::incline;
+    const int support = lab.block(kind, 0, 0.05, 4, incline ? 4 * std::tan(std::numbers::pi / 6) : 0.1, 2);
+    Body& s = lab.body(support);
+    s.left_angle = s.right_angle = 30;
+    s.ground_friction = 0;
+    const int block = lab.block(BodyKind::slider, incline ? -0.3 : 0, 0.5, 0.2, 0.1, 0.5);
+    Body& b = lab.body(block);
+    b.support_slot = support;
+    b.fixed_on_support = 1;
+    b.left_angle = b.right_angle = 30;
+    place_slider_on_support(lab.e, block, -1, SlopeClamp::within_margin);
+    const double out = 30 * std::numbers::pi / 180;
+    lab.ball(lab.body(block).x0 + 0.8 * std::sin(out), lab.body(block).y0 - 0.8 * std::cos(out), 0, 0, 0.3);
+    tie(lab, rod, block, block + 1);
+    return support;
+}
+
+TEST(FixedEnd, APendulumFromABlockFixedOnAFreeCartMovesTheCartAgainstItsSwing) {
+    // Along a smooth floor nothing pushes cart, block and bob: their momentum there stays 0 and their
+    // centre of mass where it is, so that the cart runs against the bob's swing; the swing keeps its
+    // energy as any pendulum does.
+    for (const BodyKind kind : {BodyKind::plank, BodyKind::incline}) {
+        for (const bool rod : {false, true}) {
+            Lab lab;
+            cart_pendulum(lab, kind, rod);
+            const std::string what =
+                std::string(kind == BodyKind::plank ? "cart, " : "incline, ") + (rod ? "rod" : "string");
+            lab.start();
+            const auto centre = [&] {
+                double sum = 0, mass = 0;
+                for (const Body& b : lab.e.bodies) sum += b.mass * b.x, mass += b.mass;
+                return sum / mass;
+            };
+            const double x_cm = centre(), start = total_energy(lab);
+            double momentum = 0, shift = 0, drift = 0, cart_run = 0;
+            lab.run_while(
+                [&] {
+                    double p = 0;
+                    for (const Body& b : lab.e.bodies) p += b.mass * b.vx;
+                    momentum = std::max(momentum, std::fabs(p));
+                    shift = std::max(shift, std::fabs(centre() - x_cm));
+                    drift = std::max(drift, std::fabs(total_energy(lab) - start));
+                    cart_run = std::max(cart_run, std::fabs(lab.body(0).x));
+                    return true;
+                },
+                60);
+            // The bob's momentum reaches 0.44 kg·m/s, its swing 0.8 m.
+            EXPECT_LT(momentum, 1e-6) << what;
+            EXPECT_LT(shift, 1e-4) << what;
+            EXPECT_GT(cart_run, 0.02) << what;
+            // The swing holds about 0.3 · 9.8 · 0.8 · (1 − cos 30°) = 0.32 J.
+            EXPECT_LT(drift, 0.002 * 0.32) << what;
+        }
+    }
+}
+
+TEST(RoutedString, ASliderDrawnTowardAPulleyAboveItsPlankLeavesItOnlyWhenThePullLiftsItsWeight) {
+    // A 1 kg slider on a heavy smooth or rough plank, drawn by a string that rises to a pulley 2 m away
+    // and falls to a ball. Rising 7° to a 0.06 kg ball, the pull (about 0.6 N) lifts far less than the
+    // slider's weight: it stays on the plank, neither rising nor marked off it. Rising 80° to a 5 kg
+    // ball, the pull beats the weight and lifts it off.
+    struct Case {
+        double rise_degrees;
+        double ball_mass;
+        bool lifts;
+    };
+    for (const Case c : {Case{7, 0.06, false}, Case{80, 5, true}}) {
+        for (const double mu : {0.0, 0.2}) {
+            Lab lab;
+            const int plank = lab.block(BodyKind::plank, 0, 0, 6, 0.2, 1000);
+            lab.body(plank).slider_friction = mu;
+            lab.body(plank).ground_friction = 10;
+            const int block = lab.block(BodyKind::slider, -1, 0.2, 0.2, 0.1, 1);
+            lab.body(block).support_slot = plank;
+            place_slider_on_support(lab.e, block, -1, SlopeClamp::within_margin);
+            const Body& b = lab.body(block);
+            const double rise = c.rise_degrees * std::numbers::pi / 180;
+            const Vec2 pulley{b.x0 + 2 * std::cos(rise), b.y0 + 2 * std::sin(rise)};
+            lab.e.pulleys.push_back({1, pulley.x, pulley.y, 0, "滑轮1", ""});
+            const int ball = lab.ball(pulley.x + 0.3, pulley.y - 0.8, 0, 0, c.ball_mass);
+            ConnectingString string{
+                .body_a = static_cast<double>(block), .body_b = static_cast<double>(ball), .in_use = 1};
+            string.route.pulleys = {0};
+            string.route.pulley_count = 1;
+            lab.add(lab.e.fields.connecting_strings, KindCode::connecting_string, string);
+            lab.start();
+            const double level = lab.body(block).y;
+            double lift = 0, rising = 0, moved = 0;
+            bool left_plank = false;
+            lab.run_while(
+                [&] {
+                    const Body& a = lab.body(block);
+                    lift = std::max(lift, a.y - level);
+                    rising = std::max(rising, std::fabs(a.vy));
+                    moved = std::max(moved, std::fabs(a.x - a.x0));
+                    left_plank = left_plank || a.support_state == SupportState::off;
+                    return true;
+                },
+                c.lifts ? 0.2 : 1);
+            const std::string what = std::to_string(c.rise_degrees) + "°, μ " + std::to_string(mu);
+            EXPECT_EQ(left_plank, c.lifts) << what;
+            if (c.lifts) {
+                EXPECT_GT(lift, 0.01) << what;
+                continue;
+            }
+            EXPECT_LT(lift, 1e-9) << what;
+            EXPECT_LT(rising, 1e-9) << what;
+            if (mu == 0) {
+                EXPECT_GT(moved, 0.05) << what; // the ball draws it on
+            }
+        }
+    }
+}
+
+TEST(FixedEnd, ABlockFixedOnACartTheFloorHoldsOrThatIsDisabledIsAFixedPointOfItsPendulum) {
+    for (const bool disabled : {false, true}) {
+        for (const bool rod : {false, true}) {
+            Lab lab;
+            const int cart = cart_pendulum(lab, BodyKind::plank, rod);
+            if (disabled) {
+                lab.body(cart).enable = 0;
+            } else {
+                lab.body(cart).ground_friction = 10;
+            }
+            const std::string what = std::string(disabled ? "disabled, " : "floor, ") + (rod ? "rod" : "string");
+            lab.start();
+            const double start = total_energy(lab);
+            double drift = 0, cart_run = 0;
+            lab.run_while(
+                [&] {
+                    drift = std::max(drift, std::fabs(total_energy(lab) - start));
+                    cart_run = std::max(cart_run, std::fabs(lab.body(cart).x));
+                    return true;
+                },
+                20);
+            EXPECT_EQ(cart_run, 0) << what;
+            EXPECT_LT(drift, 0.002 * 0.32) << what;
         }
     }
 }
