@@ -202,30 +202,28 @@ void turn_link_groups(Step& step) {
         const Vec2 from = Vec2{b->step_x, b->step_y} - Vec2{a->step_x, a->step_y};
         cap[group] = std::max(cap[group], turn_sine(from, position(*b) - position(*a)));
     }
+    // Sweeps the usable groups' links with `rule` until none moves its ends by more than a rounding.
+    const auto sweep_links = [&](auto rule) {
+        for (int sweep = 0; sweep < 64; ++sweep) {
+            double worst = 0;
+            for (int k = 0; k < count; ++k) {
+                const GroupedLink& link = scene.grouped_links[static_cast<std::size_t>(k)];
+                if (!usable[link.group]) continue;
+                Body *a = nullptr, *b = nullptr;
+                const double length_ = ends(k, a, b);
+                worst = std::max(worst, rule(*a, *b, length_, link));
+            }
+            if (worst < 1e-13) break;
+        }
+    };
     // The lengths first, so that the next step meets every link where it stands.
-    for (int sweep = 0; sweep < 64; ++sweep) {
-        double worst = 0;
-        for (int k = 0; k < count; ++k) {
-            const GroupedLink& link = scene.grouped_links[static_cast<std::size_t>(k)];
-            if (!usable[link.group]) continue;
-            Body *a = nullptr, *b = nullptr;
-            const double length_ = ends(k, a, b);
-            worst = std::max(worst, hold_length(*a, *b, length_, link.string));
-        }
-        if (worst < 1e-13) break;
-    }
+    sweep_links([](Body& a, Body& b, double length_, const GroupedLink& link) {
+        return hold_length(a, b, length_, link.string);
+    });
     // A few times the largest turn: a link's ends are set off by the turns of its neighbours.
-    for (int sweep = 0; sweep < 64; ++sweep) {
-        double worst = 0;
-        for (int k = 0; k < count; ++k) {
-            const GroupedLink& link = scene.grouped_links[static_cast<std::size_t>(k)];
-            if (!usable[link.group]) continue;
-            Body *a = nullptr, *b = nullptr;
-            const double length_ = ends(k, a, b);
-            worst = std::max(worst, turn_across(*a, *b, 4 * cap[link.group], length_, link.string));
-        }
-        if (worst < 1e-13) break;
-    }
+    sweep_links([&](Body& a, Body& b, double length_, const GroupedLink& link) {
+        return turn_across(a, b, 4 * cap[link.group], length_, link.string);
+    });
     for (int k = 0; k < count; ++k) {
         const GroupedLink& link = scene.grouped_links[static_cast<std::size_t>(k)];
         if (!usable[link.group]) continue;

@@ -1,6 +1,7 @@
 #pragma once
 // A small laboratory for the physics tests: builds scenes in code and runs them without any window.
 
+#include "common/base/pixels.h"
 #include "mechanics/model/geometry.h"
 #include "mechanics/model/kinds.h"
 #include "mechanics/physics/run_control.h"
@@ -93,6 +94,32 @@ inline StraightTrack& Lab::track(double x1, double y1, double x2, double y2, dou
     t.static_friction = static_friction;
     update_track_line(t);
     return add(e.fields.straight_tracks, KindCode::straight_track, t);
+}
+
+/// Runs `steps` sub-steps as a frame takes them, each leaving the bodies as the next begins from, and
+/// counts the times a body's screen position, to which its trail runs, was not the pixel it stands on.
+inline int stale_screen_positions(Lab& lab, int steps) {
+    Integrator integrator;
+    const CanvasMapping& c = lab.e.settings.canvas;
+    const double dt = lab.e.settings.time_step;
+    int stale = 0;
+    for (int step = 0; step < steps; ++step) {
+        integrator.prepare(lab.e);
+        integrator.integrate_step(lab.e, true);
+        for (Body& b : lab.e.bodies) {
+            if (b.screen_x != base::round_to_pixel(c.canvas_x(b.x)) ||
+                b.screen_y != base::round_to_pixel(c.canvas_y(b.y))) {
+                ++stale;
+            }
+            b.step_ax = (b.vx - b.step_vx) / dt;
+            b.step_ay = (b.vy - b.step_vy) / dt;
+            b.step_x = b.x;
+            b.step_y = b.y;
+            b.step_vx = b.vx;
+            b.step_vy = b.vy;
+        }
+    }
+    return stale;
 }
 
 } // namespace mechanics::test

@@ -1,6 +1,5 @@
 // Strings and rods between bodies, and the constraint forces worked out for display.
 
-#include "common/base/pixels.h"
 #include "lab.h"
 
 #include "mechanics/physics/slider_support.h"
@@ -535,23 +534,7 @@ TEST(LinkEnds, AnEndThatALinkMovesAfterItsStepIsDrawnWhereItStands) {
         // The row's joint hold moves its ends by a hair: a canvas finer still shows it.
         lab.e.settings.canvas.metres_per_pixel = scene == 2 ? 1e-8 : 1e-4;
         lab.start();
-        Integrator integrator;
-        const CanvasMapping& c = lab.e.settings.canvas;
-        int stale = 0;
-        for (int step = 0; step < 100; ++step) {
-            integrator.prepare(lab.e);
-            integrator.integrate_step(lab.e, true);
-            for (Body& b : lab.e.bodies) {
-                if (b.screen_x != base::round_to_pixel(c.canvas_x(b.x)) ||
-                    b.screen_y != base::round_to_pixel(c.canvas_y(b.y))) {
-                    ++stale;
-                }
-                b.step_x = b.x;
-                b.step_y = b.y;
-                b.step_vx = b.vx;
-                b.step_vy = b.vy;
-            }
-        }
+        const int stale = stale_screen_positions(lab, 100);
         EXPECT_EQ(stale, 0) << "scene " << scene;
     }
 }
@@ -675,16 +658,7 @@ enum class Holder { track_middle, track_end, plank_ball, plank_slider };
 /// or strings, let go at 25° and 40°, on either side of it when it is the middle one. Returns its slot.
 int held_row(Lab& lab, Holder holder, bool rod) {
     const double a = 25 * std::numbers::pi / 180, c = 40 * std::numbers::pi / 180;
-    const auto link = [&](int from, int to) {
-        const auto end_a = static_cast<double>(from), end_b = static_cast<double>(to);
-        if (rod) {
-            lab.add(lab.e.fields.connecting_rods, KindCode::connecting_rod,
-                    {.body_a = end_a, .body_b = end_b, .in_use = 1});
-        } else {
-            lab.add(lab.e.fields.connecting_strings, KindCode::connecting_string,
-                    {.body_a = end_a, .body_b = end_b, .in_use = 1});
-        }
-    };
+    const auto link = [&](int from, int to) { tie(lab, rod, from, to); };
     if (holder == Holder::track_middle) {
         lab.track(-5, -0.05, 5, -0.05);
         lab.ball(-std::sin(c), -std::cos(c));

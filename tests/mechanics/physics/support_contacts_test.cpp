@@ -1,9 +1,7 @@
 // Sliders on planks and inclines.
 
-#include "common/base/pixels.h"
 #include "lab.h"
 #include "mechanics/physics/incline_geometry.h"
-#include "mechanics/physics/integrator.h"
 #include "mechanics/physics/slider_support.h"
 
 #include <gtest/gtest.h>
@@ -427,27 +425,8 @@ TEST(PlankContact, APlankIsDrawnWhereItStandsAfterItIsMovedAgain) {
         lab.e.settings.canvas.metres_per_pixel = 1e-7;
         lab.start();
         // The steps as a frame of many sub-steps takes them, each drawing a trail to where it left
-        // every body.
-        Integrator integrator;
-        const CanvasMapping& c = lab.e.settings.canvas;
-        int stale = 0;
-        const int steps = caught ? 2000 : 200; // 1 s or 0.1 s of 0.5 ms steps
-        for (int step = 0; step < steps; ++step) {
-            integrator.prepare(lab.e);
-            integrator.integrate_step(lab.e, true);
-            for (Body& b : lab.e.bodies) {
-                if (b.screen_x != base::round_to_pixel(c.canvas_x(b.x)) ||
-                    b.screen_y != base::round_to_pixel(c.canvas_y(b.y))) {
-                    ++stale;
-                }
-                b.step_ax = (b.vx - b.step_vx) / 0.0005;
-                b.step_ay = (b.vy - b.step_vy) / 0.0005;
-                b.step_x = b.x;
-                b.step_y = b.y;
-                b.step_vx = b.vx;
-                b.step_vy = b.vy;
-            }
-        }
+        // every body: 1 s or 0.1 s of 0.5 ms steps.
+        const int stale = stale_screen_positions(lab, caught ? 2000 : 200);
         EXPECT_EQ(stale, 0) << caught;
     }
 }
