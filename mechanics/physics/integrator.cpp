@@ -318,7 +318,13 @@ void Integrator::integrate_step(Experiment& experiment, bool running) {
         scratch_.hold[static_cast<std::size_t>(i)] = Hold::unknown;
         scratch_.group_hold[static_cast<std::size_t>(i)] = GroupHold::unknown;
         clear_forces(step, i);
-        const Body& b = step.body(i);
+        Body& b = step.body(i);
+        // A disabled body is put back where it began every step: for the bodies on or against it, it
+        // stands there at rest all through the step, whatever velocity it is put back with.
+        if (b.enable == 0) {
+            b.vx = b.step_vx = b.step_ax = 0;
+            if (!is_support(b)) b.vy = b.step_vy = b.step_ay = 0;
+        }
         scratch_.held_at_start[static_cast<std::size_t>(i)] =
             b.kind == BodyKind::slider && b.support_state == SupportState::held;
         scratch_.off_at_start[static_cast<std::size_t>(i)] =
@@ -334,13 +340,6 @@ void Integrator::integrate_step(Experiment& experiment, bool running) {
     for (int j = 0; j < scene_.hanging_strings.count; ++j) wind_string_on_nails(step, j);
     for (int j = 0; j < scene_.hanging_strings.count; ++j) update_string_nail_angles(step, j, true);
 
-    // A disabled plank or incline is put back where it began every step: for the bodies on it, it
-    // stands there at rest all through the step, whatever velocity it is put back with.
-    for (const int i : scene_.supports) {
-        Body& b = step.body(i);
-        if (b.enable != 0) continue;
-        b.vx = b.step_vx = b.step_ax = 0;
-    }
     predict_incline_accelerations(step);
     scratch_.moved_after_step = 0;
     // Sliders are stepped before the planks and inclines they rest on.

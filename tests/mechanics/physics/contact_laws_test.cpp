@@ -33,11 +33,13 @@ struct SliderSpec {
     double elasticity = 1;
     double thrown = 0;     // m/s away from its surface, with which it leaves it to land again
     double fx = 0, fy = 0; // N, a constant force on it
+    bool enabled = true;   // disabled: it stands where it was put, an obstacle to the others
 };
 
 struct BallSpec {
     BallStart start = BallStart::none;
     double mass = 1, radius = 0.1, along = 0.5, drop = 1, elasticity = 1;
+    bool enabled = true;
 };
 
 struct SceneSpec {
@@ -65,12 +67,12 @@ std::string describe(const SceneSpec& s) {
           << " speed " << k.speed << " elasticity " << k.elasticity;
         if (k.thrown > 0) o << " thrown " << k.thrown;
         if (k.fx != 0 || k.fy != 0) o << " force " << k.fx << ", " << k.fy;
-        o << "\n";
+        o << (k.enabled ? "" : " disabled") << "\n";
     }
     if (s.ball.start != BallStart::none) {
         o << "  ball " << (s.ball.start == BallStart::resting ? "resting" : "dropped") << " mass " << s.ball.mass
           << " radius " << s.ball.radius << " along " << s.ball.along << " drop " << s.ball.drop << " elasticity "
-          << s.ball.elasticity << "\n";
+          << s.ball.elasticity << (s.ball.enabled ? "" : " disabled") << "\n";
     }
     for (const SceneSpec& other : s.beside) o << "beside it: " << describe(other);
     return o.str();
@@ -201,6 +203,7 @@ void build(const SceneSpec& s, Built& out, double x = 0) {
         b.applied_fx = k.fx;
         b.applied_fy = k.fy;
         b.inelasticity = 1 - k.elasticity;
+        b.enable = k.enabled ? 1 : 0;
         b.vx0 = s.vx + unit.x * k.speed + face.outward.x * k.thrown;
         b.vy0 = unit.y * k.speed + face.outward.y * k.thrown;
         out.sliders.push_back(slot);
@@ -213,15 +216,18 @@ void build(const SceneSpec& s, Built& out, double x = 0) {
         const int ball = lab.ball(touching.x, touching.y + (resting ? 0 : s.ball.drop), resting ? s.vx : 0, 0,
                                   s.ball.mass, s.ball.radius);
         lab.body(ball).inelasticity = 1 - s.ball.elasticity;
+        lab.body(ball).enable = s.ball.enabled ? 1 : 0;
     }
     for (std::size_t k = 0; k < s.beside.size(); ++k) build(s.beside[k], out, x + 20 * static_cast<double>(k + 1));
 }
 
-/// Kinetic and gravitational energy, less the work the constant forces have done since the start: a
-/// constant force's work is the force along the way its body has come.
+/// Kinetic and gravitational energy of the bodies that can move, less the work the constant forces
+/// have done since the start: a constant force's work is the force along the way its body has come. A
+/// disabled body stands where it was put, whatever velocity it was given, and holds none.
 double energy(const Lab& lab) {
     double e = 0;
     for (const Body& b : lab.e.bodies) {
+        if (b.enable == 0) continue;
         e += 0.5 * b.mass * (b.vx * b.vx + b.vy * b.vy) + b.mass * g * b.y;
         e -= b.applied_fx * (b.x - b.x0) + b.applied_fy * (b.y - b.y0);
     }
@@ -235,10 +241,13 @@ std::vector<const SceneSpec*> supports_of(const SceneSpec& s) {
     return all;
 }
 
-/// Horizontal momentum, less the impulse the constant forces have given since the start.
+/// Horizontal momentum of the bodies that can move, less the impulse the constant forces have given
+/// them since the start.
 double momentum(const Lab& lab) {
     double p = 0;
-    for (const Body& b : lab.e.bodies) p += b.mass * b.vx - b.applied_fx * lab.t();
+    for (const Body& b : lab.e.bodies) {
+        if (b.enable != 0) p += b.mass * b.vx - b.applied_fx * lab.t();
+    }
     return p;
 }
 
@@ -293,6 +302,7 @@ bool still_slope(const SceneSpec& s) {
     // and onto it by N (cos θ + μ sin θ).
     double push = 0, load = s.mass * g;
     for (const SliderSpec& k : s.sliders) {
+        if (!k.enabled) continue; // it stands where it was put and pushes nothing
         const double normal = k.mass * g * cos_t;
         push += normal * (sin_t - mu * cos_t);
         load += normal * (cos_t + mu * sin_t);
@@ -302,14 +312,15 @@ bool still_slope(const SceneSpec& s) {
 
 /// The energy the scene's rounding is measured against: what each body that can move could hold in
 /// the run. A support stays on the floor, so it holds only its own kinetic energy (whatever its riders
-/// give it is theirs first), and a disabled one none; a slider or ball may gain the speed of the run's
+/// give it is theirs first), and a disabled body none; a slider or ball may gain the speed of the run's
 /// fall and the work of its constant force besides.
 double energy_scale(const Lab& lab) {
     double scale = 0;
     for (const Body& b : lab.e.bodies) {
+        if (b.enable == 0) continue;
         const double speed = std::hypot(b.vx, b.vy);
         if (b.kind == BodyKind::plank || b.kind == BodyKind::incline) {
-            if (b.enable != 0) scale += b.mass * speed * speed / 2;
+            scale += b.mass * speed * speed / 2;
             continue;
         }
         const double force = std::hypot(b.applied_fx, b.applied_fy);
@@ -327,14 +338,23 @@ std::string broken_law(const SceneSpec& s) {
     lab.start();
     const double scale = energy_scale(lab);
     double momentum_scale = 0;
-    for (const Body& b : lab.e.bodies) momentum_scale += b.mass * (std::hypot(b.vx, b.vy) + g * run_time);
+    for (const Body& b : lab.e.bodies) {
+        if (b.enable != 0) momentum_scale += b.mass * (std::hypot(b.vx, b.vy) + g * run_time);
+    }
     const double e0 = energy(lab);
     const double p0 = momentum(lab);
     double e_low = e0;
     // Along smooth floors, with no support put back in place every step, the bodies keep their momentum.
+    // A disabled slider or ball is put back too: it is a wall to what it touches, which takes momentum
+    // from the others and gives them none of its own (the energy law still holds against a wall). A
+    // disabled slider always touches its support, and a disabled ball lies on or above one, so such
+    // scenes are left out of this law.
     bool free_along_floor = true;
     for (const SceneSpec* support : supports_of(s)) {
-        free_along_floor = free_along_floor && support->floor_friction == 0 && support->enabled;
+        free_along_floor = free_along_floor && support->floor_friction == 0 && support->enabled &&
+                           support->ball.enabled &&
+                           std::all_of(support->sliders.begin(), support->sliders.end(),
+                                       [](const SliderSpec& k) { return k.enabled; });
     }
     std::ostringstream o;
     o.precision(17);
@@ -369,6 +389,7 @@ std::string broken_law(const SceneSpec& s) {
             }
             for (std::size_t k = 0; k < built.sliders.size(); ++k) {
                 const Body& b = lab.body(built.sliders[k]);
+                if (b.enable == 0) continue; // it stands where it was put, wherever its support goes
                 const Body& support = lab.body(built.slider_support[k]);
                 const double above = height_above_surface(b, support);
                 const bool on = b.support_state != SupportState::off;
@@ -394,6 +415,7 @@ std::string broken_law(const SceneSpec& s) {
             const double steep = slope / support->slider_friction; // > 1: steeper than friction holds
             for (std::size_t k = 0; k < count; ++k) {
                 const Body& b = lab.body(built.sliders[first + k]);
+                if (b.enable == 0) continue;
                 const double speed = std::hypot(b.vx - lab.body(built.slider_support[first + k]).vx, b.vy);
                 if (steep > 1.05 && speed < 1e-3) {
                     o << b.name << " at " << speed << " m/s, slope " << slope << " against friction "
@@ -824,6 +846,17 @@ std::vector<SceneSpec> first_broken_scenes() {
                      Start::sent,       1.534538908581343,   0.77245921276321983};
         t.thrown = 1.1587988703555634;
         s.sliders.push_back(t);
+        scenes.push_back(s);
+    }
+    {
+        // A disabled slider, given a velocity up the slope, on an incline the floor's friction holds: it
+        // stands where it was put, but its friction, taken at the velocity it is put back with every
+        // step, drove the incline down the floor.
+        SceneSpec s;
+        s.mass = 2.3, s.width = 5.3, s.angle = 33, s.floor_friction = 0.35, s.slider_friction = 0.43;
+        SliderSpec disabled{4.7, 0.33, 0.26, 0.77, Start::sent, 1.74, 0.84};
+        disabled.enabled = false;
+        s.sliders.push_back(disabled);
         scenes.push_back(s);
     }
     return scenes;

@@ -813,8 +813,9 @@ TEST(InclineContact, ABlockPulledUpItsSlopeOverAPulleyStaysOnItAndTakesTheString
 TEST(InclineContact, ADisabledBlockHandsItsSupportNoMomentum) {
     // A disabled block is put back every step. On a free smooth incline it still presses on the slope,
     // but the velocity it is put back with, here 1 m/s into the slope, must not reach the incline as a
-    // stopping impulse every step. On a free plank that its friction drags up to its 3 m/s, the catch
-    // must not add a share of a momentum the block never had to give.
+    // stopping impulse every step. On a free plank it stands at rest for the plank whatever velocity it
+    // is put back with, here 3 m/s: its friction must not drag the plank along with energy that no
+    // body gave.
     const double theta = 30 * pi / 180;
     std::vector<double> incline_v;
     for (const double into : {0.0, 1.0}) {
@@ -837,16 +838,15 @@ TEST(InclineContact, ADisabledBlockHandsItsSupportNoMomentum) {
     lab.body(scene.block).vx0 = 3;
     lab.body(scene.block).enable = 0;
     lab.start();
-    double last = 0, largest = 0;
+    double fastest = 0;
     lab.run_while(
         [&] {
-            largest = std::max(largest, lab.body(scene.plank).vx - last);
-            last = lab.body(scene.plank).vx;
+            fastest = std::max(fastest, std::fabs(lab.body(scene.plank).vx));
             return true;
         },
         3);
     EXPECT_EQ(lab.body(scene.block).support_state, SupportState::held);
-    EXPECT_NEAR(largest, 0.3 * 1 * g / 2 * 0.0005, 1e-12); // the kinetic friction's, never more
+    EXPECT_EQ(fastest, 0);
 }
 
 TEST(InclineContact, ABallOnTheSlopeOfAFreeWedgeRunsOnItAndPushesItAway) {
