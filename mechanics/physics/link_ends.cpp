@@ -276,14 +276,22 @@ LinkShares link_shares(Step& step, int self, int other, Vec2 relative, bool velo
         shares.to_support = (self_held ? -impulse : impulse) * (carrier >= 0 ? response.along : response.ground);
         return shares;
     }
-    const double total = a.working_mass + b.working_mass;
-    LinkShares shares{relative * -(b.working_mass / total), relative * (a.working_mass / total)};
     if (self_held) {
-        // Both held: each takes its share along its own hold.
-        shares.to_self = along_self * dot(shares.to_self, along_self);
-        shares.to_other = along_other * dot(shares.to_other, along_other);
+        // Both held: each end moves only along its own hold (a disabled one not at all), and the one
+        // impulse along the change that makes their relative motion along it change by all of it is
+        // shared so.
+        const double size = length(relative);
+        if (!(size > 0)) return {};
+        const Vec2 line = relative / size;
+        const double on_self = dot(along_self, line), on_other = dot(along_other, line);
+        const double reach = on_self * on_self / a.working_mass + on_other * on_other / b.working_mass;
+        if (!(reach > 0)) return {};
+        const double impulse = size / reach; // on `other`, along the line
+        return {along_self * (-on_self * impulse / a.working_mass),
+                along_other * (on_other * impulse / b.working_mass)};
     }
-    return shares;
+    const double total = a.working_mass + b.working_mass;
+    return {relative * -(b.working_mass / total), relative * (a.working_mass / total)};
 }
 
 void split_relative_change(Step& step, int self, int other, Vec2 relative, LinkChange kind) {

@@ -766,6 +766,26 @@ int cart_pendulum(Lab& lab, BodyKind kind, bool rod) {
     return support;
 }
 
+TEST(FixedEnd, ASliderRunningOutOnAStringFromADisabledBallIsStoppedByIt) {
+    // A 1 kg slider on a plank runs away at 1 m/s from a disabled 0.1 kg ball 1 m up and back, on a
+    // taut string or a rod. The ball stands where it is, so the link stops the slider, which can move
+    // only along the face, and holds it at its length.
+    for (const bool rod : {false, true}) {
+        OnFace scene(BodyKind::plank);
+        Lab& lab = scene.lab;
+        const Vec2 at = scene.at();
+        lab.body(scene.slider).vx0 = 1;
+        const int ball = lab.ball(at.x - 0.6, at.y + 0.8, 0, 0, 0.1);
+        lab.body(ball).enable = 0;
+        tie(lab, rod, scene.slider, ball);
+        lab.start();
+        lab.run_until(0.05);
+        const Body& b = lab.body(scene.slider);
+        EXPECT_NEAR(b.vx, 0, 1e-6) << (rod ? "rod" : "string");
+        EXPECT_NEAR(std::hypot(b.x - (at.x - 0.6), b.y - (at.y + 0.8)), 1, 1e-4) << (rod ? "rod" : "string");
+    }
+}
+
 TEST(FixedEnd, APendulumFromABlockFixedOnAFreeCartMovesTheCartAgainstItsSwing) {
     // Along a smooth floor nothing pushes cart, block and bob: their momentum there stays 0 and their
     // centre of mass where it is, so that the cart runs against the bob's swing; the swing keeps its
