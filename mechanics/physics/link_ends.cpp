@@ -35,7 +35,7 @@ bool find_surface_hold(Step& step, int slot, Vec2& along, bool& on_track, bool& 
         face_of = b.support_slot;
         if (b.fixed_on_support == 1 && support.kind == BodyKind::plank) {
             // It moves with its plank, and the plank with all it carries along the ground, or not at all
-            // when it is disabled, held by the floor or heavy.
+            // when it does not give way (disabled, or held at rest by the floor's friction).
             along = gives_way(support) ? Vec2{1, 0} : Vec2{};
             return true;
         }
@@ -183,8 +183,9 @@ bool on_face(const Step& step, int slot) {
 }
 
 /// The mass that support `s` moves along the ground with: its own and that of the sliders held on it.
-/// It counts them in its own step, which supports take after the bodies on them; before it the count
-/// is the last step's, or none in the first.
+/// Once it has taken its step its working mass holds them; before (supports step after the bodies on
+/// them, and the working mass is then the last step's, or its own alone in the first) they are counted
+/// here.
 double carried_mass(Step& step, int s) {
     const Body& support = step.body(s);
     if (step.scratch.stepped[static_cast<std::size_t>(s)]) return support.working_mass;

@@ -202,7 +202,7 @@ TEST(StraightTrack, AFallingBallBouncesWithItsElasticity) {
 
 TEST(StraightTrack, AnElasticBallBouncingOnATrackOrAPlankNeverRisesHigherThanItFell) {
     // Each bounce is taken from where the ball began its step, so it gains nothing from the step's
-    // gravity: over twenty seconds of bounces its energy stays what it was, to rounding.
+    // gravity: over twenty seconds of bounces its energy never rises above what it was, to rounding.
     for (const Runway runway : {Runway::level_track, Runway::plank}) {
         Lab lab;
         const int b = lab.ball(0, 1, 0, 0, 1, 0.1);
