@@ -192,7 +192,14 @@ void relativistic_mass(Step& step, int i);
 void hanging_spring_force(Step& step, int i);
 void connecting_spring_force(Step& step, int i);
 
-// Planks and inclines (support_contacts.cpp, slider_support.cpp).
+// Planks and inclines (support_contacts.cpp, held_sliders.cpp, slider_support.cpp).
+/// The plank or incline that slider i rests on, or −1.
+int support_slot_of(Step& step, int i);
+/// Whether slider b is fixed on its support.
+inline bool fixed(const Body& b) { return b.fixed_on_support == 1; }
+/// The floor's friction limit on support i, by the load it and the sliders on a plank bear; negative
+/// when they are lifted off the floor.
+double floor_grip(Step& step, int i);
 bool is_held_by_link(Step& step, int i);
 void support_contact(Step& step, int i);
 void ground_friction(Step& step, int i);

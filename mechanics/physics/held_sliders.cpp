@@ -1,0 +1,252 @@
+// After every body's step: which held sliders static friction still holds on their planks and
+// inclines and which slip, and how the momentum of a slider caught in the step is shared with its
+// support and, for a support the floor holds, with the ground.
+
+#include "mechanics/physics/incline_geometry.h"
+#include "mechanics/physics/step.h"
+#include "mechanics/physics/vector_math.h"
+
+#include <array>
+#include <cmath>
+#include <cstdint>
+
+namespace mechanics {
+
+namespace {
+
+/// The motion of the support, copied onto a slider that static friction holds on it.
+void take_support_motion(Body& slider, const Body& support, double dt) {
+    slider.ax = support.ax;
+    slider.ay = support.ay;
+    slider.vx = support.vx;
+    slider.vy = support.vy;
+    slider.step_vx = support.step_vx;
+    slider.step_vy = support.step_vy;
+    // It moves as far as its support did, whatever rule moved the support.
+    slider.x = slider.step_x + (support.x - support.step_x);
+    slider.y = slider.step_y + (slider.step_vy + slider.vy) * dt / 2;
+}
+
+/// Whether static friction keeps held slider i on its support s after the support has moved: one fixed
+/// on a plank always (the others on a plank are measured together, in settle_held_sliders); on an
+/// incline while its slope force stays within the limit (through the vertical components).
+bool friction_holds(Step& step, int i, int s) {
+    const Body& support = step.body(s);
+    if (support.kind == BodyKind::plank) return true;
+    const InclineGeometry g = incline_geometry(support);
+    const double fmax =
+        std::fabs(step.scratch.slope_normal_force[static_cast<std::size_t>(i)] * support.slider_friction * g.sin_theta);
+    return std::fabs(step.scratch.slider_slope_force[static_cast<std::size_t>(i)]) <= fmax;
+}
+
+/// The catch looks ahead, so a slider caught in this step still moved against its support when the
+/// step began. The support, which has carried the slider's mass through the step, takes over the
+/// momentum of that difference along the ground: slider, support and everything on it go on at the
+/// common speed that keeps their momentum. A support that the ground's friction holds at rest passes
+/// the catch on to the ground (a plank only what its grip holds: settle_held_sliders); so does one that is put back
+/// to its initial state every step, and a disabled slider, put back itself, hands over nothing. The
+/// share is an impulse, not part of the support's acceleration:
+/// the support counts as having begun the step with it, so that the acceleration stored for the step,
+/// which the caught slider copies and the next step's contacts read, does not jump by it. `carried`
+/// is the mass that goes on with the support: its working mass, less the sliders that slip on it.
+double caught_momentum_share(Step& step, int i, int s, double carried) {
+    const Body& b = step.body(i);
+    const Body& support = step.body(s);
+    if (!gives_way(support) || b.enable == 0) return 0;
+    return b.working_mass * (b.step_vx - support.step_vx) / carried;
+}
+
+/// By how much the force held slider b on plank s needs to move at the plank's acceleration a
+/// exceeds what static friction gives it (positive: it slips).
+double plank_grip_excess(const Body& b, const Body& plank, double a) {
+    return std::fabs(a * b.working_mass - b.total_fx) - std::fabs(b.total_fy * plank.slider_friction);
+}
+
+} // namespace
+
+void settle_held_sliders(Step& step) {
+    const int n = step.scene.body_count;
+    std::array<bool, body_capacity> holds{};
+    std::array<double, body_capacity> kicks{};
+    std::array<double, body_capacity> slip_friction{}; // N, on a slider that slips on its plank
+    std::array<double, body_capacity> slipped_force{}; // N, by plank: what its slipping sliders change
+    std::array<double, body_capacity> slipped_mass{};  // kg, by plank: the mass of those sliders
+    std::array<std::uint8_t, body_capacity> planks{};  // those with held sliders, each once
+    std::array<bool, body_capacity> listed{};
+    std::array<bool, body_capacity> catching{}; // by plank: one of its held sliders was caught in the step
+    int plank_count = 0;
+    for (int i = 0; i < n; ++i) {
+        const Body& b = step.body(i);
+        if (b.kind != BodyKind::slider || b.support_state != SupportState::held) continue;
+        const int s = support_slot_of(step, i);
+        if (s < 0) continue;
+        const Body& support = step.body(s);
+        if (support.kind == BodyKind::plank && !fixed(b)) {
+            // Measured with the others on its plank, below.
+            holds[static_cast<std::size_t>(i)] = true;
+            if (!listed[static_cast<std::size_t>(s)]) {
+                planks[static_cast<std::size_t>(plank_count++)] = static_cast<std::uint8_t>(s);
+            }
+            listed[static_cast<std::size_t>(s)] = true;
+            if (!step.scratch.held_at_start[static_cast<std::size_t>(i)]) catching[static_cast<std::size_t>(s)] = true;
+            continue;
+        }
+        const bool holding = friction_holds(step, i, s);
+        holds[static_cast<std::size_t>(i)] = holding;
+        // One on an incline takes the incline's motion whether friction holds it or not, so it hands
+        // over its difference either way.
+        if (!fixed(b) && !step.scratch.held_at_start[static_cast<std::size_t>(i)]) {
+            kicks[static_cast<std::size_t>(s)] += caught_momentum_share(step, i, s, support.working_mass);
+        }
+    }
+    // The plank moved with all its held sliders. One that slips hands it only its kinetic friction,
+    // which changes the acceleration the others need: the one furthest past its grip slips first,
+    // and the rest are measured again against the plank as it then moves. A slider held by its
+    // neighbour's force alone would otherwise be torn loose with it, and its friction, taken the way
+    // the whole force pulled, would drive the plank with energy from nothing.
+    for (int k = 0; k < plank_count; ++k) {
+        const int s = planks[static_cast<std::size_t>(k)];
+        const Body& support = step.body(s);
+        const double inertia = support.working_mass;
+        double a = support.ax;
+        double& force = slipped_force[static_cast<std::size_t>(s)];
+        double& mass = slipped_mass[static_cast<std::size_t>(s)];
+        const BodyList& riders = step.scene.sliders_on[static_cast<std::size_t>(s)];
+        for (;;) {
+            int worst = -1;
+            double worst_excess = 0;
+            for (const int p : riders) {
+                const Body& b = step.body(p);
+                if (b.support_state != SupportState::held || fixed(b) || !holds[static_cast<std::size_t>(p)]) continue;
+                const double excess = plank_grip_excess(b, support, a);
+                if (excess > worst_excess) worst = p, worst_excess = excess;
+            }
+            if (worst < 0) break;
+            const Body& b = step.body(worst);
+            holds[static_cast<std::size_t>(worst)] = false;
+            const double fmax = std::fabs(b.total_fy * support.slider_friction);
+            // Caught by the look-ahead while it still slid, it slips on against its motion on the
+            // plank: friction that followed the force it lacked would drive it on, with energy from
+            // nothing. One held as the step began slips the way its force takes it.
+            const double slid = b.step_vx - support.step_vx;
+            const bool sliding = !step.scratch.held_at_start[static_cast<std::size_t>(worst)] && slid != 0;
+            const double friction = sliding                           ? (slid > 0 ? -fmax : fmax)
+                                    : a * b.working_mass > b.total_fx ? fmax
+                                                                      : -fmax;
+            slip_friction[static_cast<std::size_t>(worst)] = friction;
+            // The plank carried the slider's mass and its whole force through the step; from the
+            // slip on it feels only the kinetic friction.
+            force += -friction + step.forces(worst).friction.x;
+            mass += b.working_mass;
+            if (gives_way(support)) a = (support.ax * inertia + force) / (inertia - mass);
+        }
+        if (!catching[static_cast<std::size_t>(s)]) continue;
+        // A plank the floor holds at rest passes the catch on to the floor while the friction that
+        // catches the sliders stays within the floor's grip. Friction beyond it drags the plank along
+        // within the step: the floor takes its grip over the step, the plank goes on with the rest.
+        const bool gripped = held_by_floor(support) && support.enable != 0 && inertia - mass > 0;
+        double caught = 0;            // kg m/s, of the sliders caught on a gripped plank
+        double catching_friction = 0; // N, their friction's limit
+        for (const int p : riders) {
+            const Body& b = step.body(p);
+            if (b.support_state != SupportState::held || fixed(b)) continue;
+            if (holds[static_cast<std::size_t>(p)] && !step.scratch.held_at_start[static_cast<std::size_t>(p)]) {
+                if (!gripped) {
+                    kicks[static_cast<std::size_t>(s)] += caught_momentum_share(step, p, s, inertia - mass);
+                } else if (b.enable != 0) {
+                    caught += b.working_mass * (b.step_vx - support.step_vx);
+                    catching_friction += std::fabs(b.total_fy * support.slider_friction);
+                }
+            }
+        }
+        const double grip = gripped ? floor_grip(step, s) : -1;
+        if (grip >= 0 && catching_friction > grip) {
+            kicks[static_cast<std::size_t>(s)] += toward_zero(caught, grip * step.dt) / (inertia - mass);
+        }
+    }
+    for (int k = 0; k < plank_count; ++k) {
+        const int s = planks[static_cast<std::size_t>(k)];
+        if (slipped_mass[static_cast<std::size_t>(s)] == 0) continue;
+        Body& plank = step.body(s);
+        if (!gives_way(plank)) continue; // the ground decides
+        const double mass = plank.working_mass - slipped_mass[static_cast<std::size_t>(s)];
+        for (const int p : step.scene.sliders_on[static_cast<std::size_t>(s)]) {
+            if (step.body(p).support_state == SupportState::held && !holds[static_cast<std::size_t>(p)]) {
+                step.scratch.plank_rub[static_cast<std::size_t>(p)] =
+                    -slip_friction[static_cast<std::size_t>(p)] / mass;
+            }
+        }
+        double force = (plank.vx - plank.step_vx) / step.dt * plank.working_mass;
+        const double grip = plank.ground_friction > 0 && std::fabs(plank.step_vx) < 1e-20 ? floor_grip(step, s) : 0;
+        if (grip > 0 && force != 0) {
+            // It started from rest, and the floor's grip took its whole limit off the push it met; the
+            // push the slipping sliders no longer give loses no more to it than it has.
+            force = toward_zero(force + std::copysign(grip, force) + slipped_force[static_cast<std::size_t>(s)], grip);
+        } else {
+            force += slipped_force[static_cast<std::size_t>(s)];
+        }
+        const double vx = plank.step_vx + force / mass * step.dt;
+        plank.x += (vx - plank.vx) * step.dt / 2;
+        plank.vx = vx;
+        plank.ax = (plank.vx - plank.step_vx) / step.dt;
+        set_screen_position(step, plank);
+    }
+    // Every slider caught on a support in this step is measured against the same start, so the
+    // shares are given after all are known. An incline that moves by its share moves under the
+    // sliders still sliding on it, which its slope holds to it again.
+    for (const int s : step.scene.supports) {
+        const double kick = kicks[static_cast<std::size_t>(s)];
+        if (kick == 0) continue;
+        Body& support = step.body(s);
+        support.vx += kick;
+        support.step_vx += kick;
+        support.x += kick * step.dt;
+        set_screen_position(step, support);
+        if (support.kind == BodyKind::incline) keep_sliders_on_slope(step, s);
+    }
+    for (int i = 0; i < n; ++i) {
+        Body& b = step.body(i);
+        if (b.kind != BodyKind::slider || b.support_state != SupportState::held) continue;
+        const int s = support_slot_of(step, i);
+        if (s < 0) continue;
+        const Body& support = step.body(s);
+        ForceBreakdown& forces = step.forces(i);
+        const bool held = holds[static_cast<std::size_t>(i)];
+        if (support.kind == BodyKind::plank) {
+            if (held) {
+                take_support_motion(b, support, step.dt);
+                if (fixed(b)) {
+                    b.x = support.x + b.offset_x_on_support;
+                    b.y = support.y + b.offset_y_on_support;
+                } else {
+                    // On the surface, not where it was caught: one that landed in this step, anywhere in
+                    // the contact band, would otherwise stay hovering above it.
+                    keep_slider_on_support(step, i);
+                    forces.friction_state = FrictionState::held;
+                }
+            } else {
+                // It slips, and keeps its own velocity under its force and kinetic friction.
+                b.support_state = SupportState::sliding;
+                const double own = b.total_fx;
+                const double friction = slip_friction[static_cast<std::size_t>(i)];
+                b.vx = b.step_vx + (own + friction) / b.working_mass * step.dt;
+                b.x = b.step_x + (b.step_vx + b.vx) * step.dt / 2;
+                b.ax = (b.vx - b.step_vx) / step.dt;
+                forces.friction = {friction, 0};
+                forces.friction_angle = 0;
+                forces.friction_state = FrictionState::resolved;
+            }
+        } else {
+            take_support_motion(b, support, step.dt);
+            keep_slider_on_support(step, i);
+            if (held) {
+                forces.friction_state = FrictionState::held;
+            } else {
+                b.support_state = SupportState::sliding;
+            }
+        }
+        set_screen_position(step, b);
+    }
+}
+
+} // namespace mechanics
