@@ -60,12 +60,7 @@ SubstepOutcome RunControl::advance_substeps(Experiment& e) {
                 b.strobe.next_time += b.strobe.interval;
                 if (painter != nullptr) painter->stamp_strobe(e, i);
             }
-            b.step_ax = (b.vx - b.step_vx) / dt;
-            b.step_ay = (b.vy - b.step_vy) / dt;
-            b.step_x = b.x;
-            b.step_y = b.y;
-            b.step_vx = b.vx;
-            b.step_vy = b.vy;
+            close_sub_step(b, dt);
         }
         if (pause_due) {
             e.clock.next_pause_time += e.settings.pause_time;

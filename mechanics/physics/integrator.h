@@ -10,6 +10,17 @@
 
 namespace mechanics {
 
+/// Ends body b's sub-step: what it now is, the next sub-step begins from, and the change of velocity
+/// over the step `dt` is the acceleration it stores for it.
+inline void close_sub_step(Body& b, double dt) {
+    b.step_ax = (b.vx - b.step_vx) / dt;
+    b.step_ay = (b.vy - b.step_vy) / dt;
+    b.step_x = b.x;
+    b.step_y = b.y;
+    b.step_vx = b.vx;
+    b.step_vy = b.vy;
+}
+
 class Integrator {
 public:
     /// Resolves what stays fixed for the coming sub-steps (scan ends, enable switches, links, the

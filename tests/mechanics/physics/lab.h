@@ -111,12 +111,7 @@ inline int stale_screen_positions(Lab& lab, int steps) {
                 b.screen_y != base::round_to_pixel(c.canvas_y(b.y))) {
                 ++stale;
             }
-            b.step_ax = (b.vx - b.step_vx) / dt;
-            b.step_ay = (b.vy - b.step_vy) / dt;
-            b.step_x = b.x;
-            b.step_y = b.y;
-            b.step_vx = b.vx;
-            b.step_vy = b.vy;
+            close_sub_step(b, dt);
         }
     }
     return stale;
