@@ -221,6 +221,7 @@ double string_path_length(const Step& step, const ConnectingString& string) {
 
 void connecting_string_velocity(Step& step, int i) {
     step.scratch.string_velocity_applied = false;
+    if (link_group_held_together(step, i)) return; // its group's links hold it together
     for_each_string_on(step, i, step.scene.connecting_strings.count, [&](int j) {
         const ConnectingString& string = string_row(step, j);
         const int end_a = slot_of(string.body_a);
@@ -234,8 +235,6 @@ void connecting_string_velocity(Step& step, int i) {
 }
 
 void hold_direct_strings(Step& step, int i) {
-    // A group of bodies on several links is held to its lengths and turned once every body has stepped,
-    // unless a track or support holds one of them.
     if (link_group_held_together(step, i)) return;
     for_each_string_on(step, i, step.scene.connecting_strings.count, [&](int j) {
         const ConnectingString& string = string_row(step, j);

@@ -155,6 +155,11 @@ void turn_with_swing(Step& step, Body& b, Vec2 centre) {
     set_velocity(b, turned_between(velocity(b), Vec2{b.step_x, b.step_y} - centre, position(b) - centre));
 }
 
+double hanging_string_free_part(const Step& step, const HangingString& string, Vec2& anchor) {
+    anchor = anchor_of(step, string);
+    return free_length(step, string);
+}
+
 bool hanging_string_anchor(Step& step, int i, Vec2& anchor) {
     bool found = false;
     for_each_string_on(step, i, [&](const HangingString& string) {
@@ -298,6 +303,7 @@ void hold_on_strings(Step& step, Body& b, Vec2 v, const TautStrings& t) {
 } // namespace
 
 void hanging_string_velocity(Step& step, int i) {
+    if (link_group_held_together(step, i)) return; // its group's links hold it together
     Body& b = step.body(i);
     const Vec2 forced = velocity(b);
     const bool midway_taken = step.scratch.midway_taken;
@@ -319,6 +325,7 @@ void hanging_string_velocity(Step& step, int i) {
 }
 
 void hanging_string_position(Step& step, int i) {
+    if (link_group_held_together(step, i)) return;
     for_each_string_on(step, i, [&](const HangingString& string) {
         Body& b = step.body(i);
         Reach r;

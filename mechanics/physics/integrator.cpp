@@ -352,7 +352,7 @@ void Integrator::integrate_step(Experiment& experiment, bool running) {
             b.vx = 0;
         }
     }
-    turn_link_groups(step);
+    hold_link_groups(step);
     for (std::uint64_t moved = scratch_.moved_after_step; running && moved != 0; moved &= moved - 1) {
         set_screen_position(step, step.body(std::countr_zero(moved)));
     }

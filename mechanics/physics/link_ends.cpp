@@ -80,9 +80,11 @@ bool find_surface_hold(Step& step, int slot, Vec2& along, bool& on_track, bool& 
 /// hanging string holds it: a connecting link on a body that hangs meets it as a body held on an arc,
 /// whose anchor takes the pull along the hanging link, so that the two links act on it together. A
 /// string never pushes: a body moving toward its anchor is free.
-bool find_hold(Step& step, int slot, Vec2& along, bool& on_track, bool& on_circle, bool& pulls_only, Vec2& centre) {
+bool find_hold(Step& step, int slot, Vec2& along, bool& on_track, bool& on_circle, bool& pulls_only, bool& hanging,
+               Vec2& centre) {
     on_circle = false;
     pulls_only = false;
+    hanging = false;
     StepScratch& s = step.scratch;
     const auto k = static_cast<std::size_t>(slot);
     if (step.body(slot).enable == 0) {
@@ -98,6 +100,7 @@ bool find_hold(Step& step, int slot, Vec2& along, bool& on_track, bool& on_circl
     }
     if (step.on(switch_hanging_rods) && hanging_rod_anchor(step, slot, centre)) {
         on_circle = true;
+        hanging = true;
         return true;
     }
     if (!(step.on(switch_hanging_strings) && hanging_string_anchor(step, slot, centre))) return false;
@@ -109,6 +112,7 @@ bool find_hold(Step& step, int slot, Vec2& along, bool& on_track, bool& on_circl
     if (inward > 0 && inward * inward > 1e-18 * dot(v, v) * dot(offset, offset)) return false;
     on_circle = true;
     pulls_only = true;
+    hanging = true;
     return true;
 }
 
@@ -224,12 +228,14 @@ void find_link_end_hold(Step& step, int slot) {
     StepScratch& s = step.scratch;
     const auto k = static_cast<std::size_t>(slot);
     Vec2 found, centre;
-    bool on_track = false, on_circle = false, pulls_only = false;
-    s.hold[k] = find_hold(step, slot, found, on_track, on_circle, pulls_only, centre) ? Hold::held : Hold::free;
+    bool on_track = false, on_circle = false, pulls_only = false, hanging = false;
+    s.hold[k] =
+        find_hold(step, slot, found, on_track, on_circle, pulls_only, hanging, centre) ? Hold::held : Hold::free;
     s.hold_along[k] = found;
     s.hold_on_track[k] = on_track;
     s.hold_on_circle[k] = on_circle;
     s.hold_by_string[k] = pulls_only;
+    s.hold_by_hanging_link[k] = hanging;
     s.hold_centre[k] = centre;
 }
 

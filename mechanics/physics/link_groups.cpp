@@ -1,18 +1,23 @@
-// Bodies held together by more than one direct connecting string or rod: three balls in a row on two
-// links, a triangle on three. Each link turns its two ends' velocities with it as the second end takes
-// its step, and pulls them back to its length, but an end on two links is moved and turned by each in
-// turn: the second undoes a little of the first, the next velocity rule cuts what is left along the
-// first link away, and the group loses a share of its energy at every step. Such a group is held once
-// every body has stepped instead: its links are brought to their lengths together, and its relative
-// motions turned together until they run across every taut link where it stands. A group with a
-// hanging link or a string over pulleys on one of its bodies keeps the rules each link has, and so
-// does, for the step, a group one of whose bodies a track, a face or a support holds in it.
+// Bodies held together by several links: three balls in a row on two connecting strings or rods, a
+// triangle on three, a chain hanging from a fixed point. Each link met on its own turns its ends as
+// the second of them takes its step and pulls them back to its length, but a body on two links is
+// moved and turned by each in turn: the second undoes a little of the first, and the chain loses a
+// share of its energy at every step. Such a group is held once every body has stepped instead, all
+// its links together: their ends are brought back to the links' lengths by impulses along the links
+// as they stood when the step began, which change the velocities as they change the positions, and
+// then what the ends still run apart or together along each taut link goes, by impulses along the
+// links where they stand. Each impulse acts on two bodies, or on one and a fixed point, equal and
+// opposite, and a string's only pulls: the group keeps its momentum and its angular momentum, and over
+// a swing its energy to the second order of the step. A group with a string over pulleys on one of its
+// bodies keeps the rules each link has, and so does, for the step, a group one of whose bodies a
+// track, a face, a support or its own disablement holds.
 
 #include "mechanics/physics/step.h"
 #include "mechanics/physics/vector_math.h"
 
 #include <algorithm>
 #include <array>
+#include <bit>
 #include <cmath>
 
 namespace mechanics {
@@ -34,8 +39,8 @@ bool link_ends(const Experiment& e, const SceneIndex& scene, double body_a, doub
     return is_mover(e.bodies[static_cast<std::size_t>(a)]) && is_mover(e.bodies[static_cast<std::size_t>(b)]);
 }
 
-/// Calls `act(row, a, b, string)` for every enabled direct connecting string and rod between two
-/// bodies that run the link rules.
+/// Calls `act(row, a, b, kind)` for every enabled direct connecting string and rod between two bodies
+/// that run the link rules.
 template <class Act>
 void for_each_direct_link(const Experiment& e, const SceneIndex& scene, Act act) {
     const auto& switches = e.settings.kernel_switches;
@@ -44,7 +49,7 @@ void for_each_direct_link(const Experiment& e, const SceneIndex& scene, Act act)
             if (j >= scene.connecting_rods.count) continue;
             const ConnectingRod& rod = e.fields.connecting_rods[static_cast<std::size_t>(j)];
             int a = 0, b = 0;
-            if (link_ends(e, scene, rod.body_a, rod.body_b, a, b)) act(j, a, b, false);
+            if (link_ends(e, scene, rod.body_a, rod.body_b, a, b)) act(j, a, b, GroupedKind::connecting_rod);
         }
     }
     if (switches[static_cast<std::size_t>(switch_connecting_strings)] != 0) {
@@ -53,73 +58,137 @@ void for_each_direct_link(const Experiment& e, const SceneIndex& scene, Act act)
             const ConnectingString& string = e.fields.connecting_strings[static_cast<std::size_t>(j)];
             int a = 0, b = 0;
             if (string.route.pulley_count == 0 && link_ends(e, scene, string.body_a, string.body_b, a, b)) {
-                act(j, a, b, true);
+                act(j, a, b, GroupedKind::connecting_string);
             }
         }
     }
 }
 
-/// Whether a hanging link or a string over pulleys holds body i.
-bool held_otherwise(const Experiment& e, const SceneIndex& scene, int i) {
+/// Calls `act(row, kind)` for every enabled hanging string and rod that holds body i.
+template <class Act>
+void for_each_hanging_link(const Experiment& e, const SceneIndex& scene, int i, Act act) {
+    if (!is_mover(e.bodies[static_cast<std::size_t>(i)])) return;
+    const auto& switches = e.settings.kernel_switches;
     const BodyLinks& links = scene.links[static_cast<std::size_t>(i)];
-    if (!links.hanging_strings.empty() || !links.hanging_rods.empty()) return true;
-    for (const int j : links.connecting_strings) {
+    if (switches[static_cast<std::size_t>(switch_hanging_strings)] != 0) {
+        for (const int j : links.hanging_strings) {
+            if (j < scene.hanging_strings.count && scene.hanging_strings.enabled(j))
+                act(j, GroupedKind::hanging_string);
+        }
+    }
+    if (switches[static_cast<std::size_t>(switch_hanging_rods)] != 0) {
+        for (const int j : links.hanging_rods) {
+            if (j < scene.hanging_rods.count && scene.hanging_rods.enabled(j)) act(j, GroupedKind::hanging_rod);
+        }
+    }
+}
+
+/// Whether a string over pulleys holds body i.
+bool on_routed_string(const Experiment& e, const SceneIndex& scene, int i) {
+    for (const int j : scene.links[static_cast<std::size_t>(i)].connecting_strings) {
         if (e.fields.connecting_strings[static_cast<std::size_t>(j)].route.pulley_count != 0) return true;
     }
     return false;
 }
 
-/// The sine of the angle a rod turned through in the step.
-double turn_sine(Vec2 from, Vec2 to) {
-    const double span = std::sqrt(dot(from, from) * dot(to, to));
-    return span > 0 ? std::fabs(from.x * to.y - from.y * to.x) / span : 0;
+bool pulls_only(GroupedKind kind) {
+    return kind == GroupedKind::connecting_string || kind == GroupedKind::hanging_string;
 }
 
-/// Brings the ends of a link to its length along it, sharing the move in inverse proportion to their
-/// masses, a string only when it is longer; returns the share of the length they moved by.
-double hold_length(Body& a, Body& b, double length_, bool string) {
-    const Vec2 span = position(b) - position(a);
-    const double reach = length(span);
-    if (!(reach > 0) || !(length_ > 0)) return 0;
-    const double stretch = reach - length_;
-    if (string && stretch <= 0) return 0;
-    const Vec2 shift = span * (stretch / reach);
-    const double total = a.working_mass + b.working_mass;
-    set_position(a, position(a) + shift * (b.working_mass / total));
-    set_position(b, position(b) - shift * (a.working_mass / total));
-    return std::fabs(stretch) / length_;
-}
+/// A grouped link as the step meets it: its ends (for a hanging link, its body and its fixed point),
+/// what each end's position and velocity change by per unit impulse, its length, and the impulses it
+/// has given along it so far in the step.
+struct HoldingLink {
+    Body* a = nullptr;
+    Body* b = nullptr; // null for a hanging link
+    Vec2 anchor{};     // a hanging link's fixed point
+    double inverse_a = 0, inverse_b = 0;
+    double length = 0;
+    bool pulls_only = false;
+    Vec2 start_span{};       // from a to b as the step began
+    double start_length = 0; // what the step's own motion is held to: the length, or a hair off it where it began
+    double position_impulse = 0;
+    double velocity_impulse = 0;
 
-/// Turns the ends' relative motion so that it runs across the link where it stands, keeping its speed
-/// and the ends' momentum; returns the share of the speed that ran along the link. What runs along it
-/// by more than `cap`, the sine of an angle, is no turn's: the velocity rules meet it in the next step.
-/// A string turns only ends that draw apart, and only while it is taut.
-double turn_across(Body& a, Body& b, double cap, double length_, bool string) {
-    const Vec2 span = position(b) - position(a);
-    const Vec2 relative = velocity(b) - velocity(a);
-    const double reach2 = dot(span, span);
-    const double speed2 = dot(relative, relative);
-    if (!(reach2 > 0) || !(speed2 > 0)) return 0;
-    const double along = dot(relative, span) / std::sqrt(reach2);
-    if (string && (along <= 0 || reach2 < length_ * length_ * (1 - 1e-9))) return 0;
-    const double share2 = along * along / speed2;
-    if (share2 > cap * cap) return 0;
-    const Vec2 across = relative - span * (along / std::sqrt(reach2));
-    const double across2 = dot(across, across);
-    if (!(across2 > 0)) return 0;
-    const Vec2 change = across * std::sqrt(speed2 / across2) - relative;
-    const double total = a.working_mass + b.working_mass;
-    set_velocity(a, velocity(a) - change * (b.working_mass / total));
-    set_velocity(b, velocity(b) + change * (a.working_mass / total));
-    return std::sqrt(share2);
-}
+    Vec2 far_end() const { return b != nullptr ? position(*b) : anchor; }
+    Vec2 span() const { return far_end() - position(*a); }
+};
 
-/// The slots of a grouped link's two ends.
-void end_slots(const Step& step, const GroupedLink& link, int& a, int& b) {
+HoldingLink held_link(Step& step, const GroupedLink& link) {
     const auto row = static_cast<std::size_t>(link.row);
     const auto& fields = step.experiment.fields;
-    a = slot_of(link.string ? fields.connecting_strings[row].body_a : fields.connecting_rods[row].body_a);
-    b = slot_of(link.string ? fields.connecting_strings[row].body_b : fields.connecting_rods[row].body_b);
+    HoldingLink held;
+    held.pulls_only = pulls_only(link.kind);
+    int slot_a = 0, slot_b = -1;
+    switch (link.kind) {
+    case GroupedKind::connecting_rod:
+        slot_a = slot_of(fields.connecting_rods[row].body_a);
+        slot_b = slot_of(fields.connecting_rods[row].body_b);
+        held.length = fields.connecting_rods[row].length;
+        break;
+    case GroupedKind::connecting_string:
+        slot_a = slot_of(fields.connecting_strings[row].body_a);
+        slot_b = slot_of(fields.connecting_strings[row].body_b);
+        held.length = fields.connecting_strings[row].length;
+        break;
+    case GroupedKind::hanging_rod:
+        slot_a = slot_of(fields.hanging_rods[row].body_slot);
+        held.anchor = {fields.hanging_rods[row].anchor_x, fields.hanging_rods[row].anchor_y};
+        held.length = fields.hanging_rods[row].length;
+        break;
+    case GroupedKind::hanging_string: {
+        const HangingString& string = fields.hanging_strings[row];
+        slot_a = slot_of(string.body_slot);
+        // A rounding beyond its free length, so that the rules that ask whether it is taut find it so.
+        held.length = hanging_string_free_part(step, string, held.anchor) * (1 + 1e-9);
+        break;
+    }
+    }
+    held.a = &step.body(slot_a);
+    held.inverse_a = 1 / held.a->working_mass;
+    Vec2 start_b = held.anchor;
+    if (slot_b >= 0) {
+        held.b = &step.body(slot_b);
+        held.inverse_b = 1 / held.b->working_mass;
+        start_b = {held.b->step_x, held.b->step_y};
+    }
+    held.start_span = start_b - Vec2{held.a->step_x, held.a->step_y};
+    const double start_reach = length(held.start_span);
+    held.start_length = held.pulls_only ? std::max(held.length, start_reach) : start_reach;
+    return held;
+}
+
+/// Brings the link's ends a sweep nearer `target` apart by an impulse along the link as it stood when
+/// the step began, a string's only so far as it pulls; returns the share of the length still to go.
+double hold_length(HoldingLink& link, double target) {
+    const Vec2 span = link.span();
+    const double excess = dot(span, span) - target * target;
+    const double reach = 2 * (link.inverse_a + link.inverse_b) * dot(span, link.start_span);
+    if (!(reach > 0) || !(target > 0)) return 0;
+    double impulse = excess / reach; // a move along start_span times a mass, kg
+    if (link.pulls_only) impulse = std::max(impulse, -link.position_impulse);
+    link.position_impulse += impulse;
+    set_position(*link.a, position(*link.a) + link.start_span * (impulse * link.inverse_a));
+    if (link.b != nullptr) set_position(*link.b, position(*link.b) - link.start_span * (impulse * link.inverse_b));
+    return impulse != 0 ? std::fabs(excess) / (target * target) : 0;
+}
+
+/// Takes away a step more of what the link's ends run apart or together along it where it stands,
+/// a taut string's only so far as it pulls; returns that speed as a share of `scale`.
+double hold_speed(HoldingLink& link, double scale) {
+    const Vec2 span = link.span();
+    const double reach = length(span);
+    if (!(reach > 0)) return 0;
+    if (link.pulls_only && reach < link.length * (1 - 1e-9)) return 0; // slack
+    const Vec2 along = span / reach;
+    const Vec2 far_v = link.b != nullptr ? velocity(*link.b) : Vec2{};
+    const double apart = dot(far_v - velocity(*link.a), along);
+    double impulse = apart / (link.inverse_a + link.inverse_b);
+    if (link.pulls_only) impulse = std::max(impulse, -link.velocity_impulse);
+    link.velocity_impulse += impulse;
+    set_velocity(*link.a, velocity(*link.a) + along * (impulse * link.inverse_a));
+    if (link.b != nullptr) set_velocity(*link.b, velocity(*link.b) - along * (impulse * link.inverse_b));
+    return impulse != 0 ? std::fabs(apart) / scale : 0;
 }
 
 } // namespace
@@ -132,106 +201,108 @@ void find_link_groups(const Experiment& e, SceneIndex& scene) {
         (switches[static_cast<std::size_t>(switch_connecting_rods)] != 0 ? scene.connecting_rods.active.count : 0) +
         (switches[static_cast<std::size_t>(switch_connecting_strings)] != 0 ? scene.connecting_strings.active.count
                                                                             : 0);
-    if (direct < 2) return; // no body can be on two links
+    if (direct == 0) return; // every body is on its own
     std::array<int, body_capacity> parent{};
     for (int i = 0; i < scene.body_count; ++i) parent[static_cast<std::size_t>(i)] = i;
-    for_each_direct_link(e, scene, [&](int, int a, int b, bool) {
+    for_each_direct_link(e, scene, [&](int, int a, int b, GroupedKind) {
         const int ra = root_of(parent, a);
         const int rb = root_of(parent, b);
         if (ra != rb) parent[static_cast<std::size_t>(rb)] = ra;
     });
-    std::array<int, body_capacity> links_of{}; // by root
-    std::array<bool, body_capacity> mixed{};   // by root: a hanging link or routed string holds one of its bodies
-    for_each_direct_link(e, scene,
-                         [&](int, int a, int, bool) { ++links_of[static_cast<std::size_t>(root_of(parent, a))]; });
+    std::array<int, body_capacity> direct_of{}; // by root
+    std::array<int, body_capacity> links_of{};  // by root
+    std::array<bool, body_capacity> routed{};   // by root: a string over pulleys holds one of its bodies
+    for_each_direct_link(e, scene, [&](int, int a, int, GroupedKind) {
+        const auto root = static_cast<std::size_t>(root_of(parent, a));
+        ++direct_of[root];
+        ++links_of[root];
+    });
     for (int i = 0; i < scene.body_count; ++i) {
-        if (held_otherwise(e, scene, i)) mixed[static_cast<std::size_t>(root_of(parent, i))] = true;
+        const auto root = static_cast<std::size_t>(root_of(parent, i));
+        for_each_hanging_link(e, scene, i, [&](int, GroupedKind) { ++links_of[root]; });
+        if (on_routed_string(e, scene, i)) routed[root] = true;
     }
     for (int i = 0; i < scene.body_count; ++i) {
         const auto root = static_cast<std::size_t>(root_of(parent, i));
-        scene.in_link_group[static_cast<std::size_t>(i)] = links_of[root] >= 2 && !mixed[root];
+        scene.in_link_group[static_cast<std::size_t>(i)] = direct_of[root] >= 1 && links_of[root] >= 2 && !routed[root];
         scene.link_group[static_cast<std::size_t>(i)] = static_cast<std::uint8_t>(root);
     }
-    for_each_direct_link(e, scene, [&](int row, int a, int, bool string) {
-        if (!scene.in_link_group[static_cast<std::size_t>(a)]) return;
+    const auto add = [&](int row, int body, GroupedKind kind) {
         scene.grouped_links[static_cast<std::size_t>(scene.grouped_link_count++)] = {
-            static_cast<std::uint8_t>(row), static_cast<std::uint8_t>(root_of(parent, a)), string};
+            static_cast<std::uint8_t>(row), scene.link_group[static_cast<std::size_t>(body)], kind};
+    };
+    for_each_direct_link(e, scene, [&](int row, int a, int, GroupedKind kind) {
+        if (scene.in_link_group[static_cast<std::size_t>(a)]) add(row, a, kind);
     });
+    for (int i = 0; i < scene.body_count; ++i) {
+        if (!scene.in_link_group[static_cast<std::size_t>(i)]) continue;
+        for_each_hanging_link(e, scene, i, [&](int row, GroupedKind kind) { add(row, i, kind); });
+    }
 }
 
 bool group_held_together(Step& step, std::uint8_t group) {
     const SceneIndex& scene = step.scene;
     GroupHold& hold = step.scratch.group_hold[group];
     if (hold == GroupHold::unknown) {
-        // Found at the first position rule of the group's bodies and kept for the step: each link then
-        // meets one rule, its own or the group's.
+        // Found at the first link rule of the group's bodies and kept for the step: each link then
+        // meets one rule, its own or the group's. The group's own hanging links hold none of it.
         hold = GroupHold::together;
-        for (int k = 0; k < scene.grouped_link_count && hold == GroupHold::together; ++k) {
-            const GroupedLink& link = scene.grouped_links[static_cast<std::size_t>(k)];
-            if (link.group != group) continue;
-            int a = 0, b = 0;
-            end_slots(step, link, a, b);
-            if (link_end_held(step, a) || link_end_held(step, b)) hold = GroupHold::each;
+        for (int i = 0; i < scene.body_count && hold == GroupHold::together; ++i) {
+            const auto k = static_cast<std::size_t>(i);
+            if (!scene.in_link_group[k] || scene.link_group[k] != group) continue;
+            if (link_end_held(step, i) && !step.scratch.hold_by_hanging_link[k]) hold = GroupHold::each;
         }
     }
     return hold == GroupHold::together;
 }
 
-void turn_link_groups(Step& step) {
+void hold_link_groups(Step& step) {
     const SceneIndex& scene = step.scene;
-    const int count = scene.grouped_link_count;
-    if (count == 0) return;
-    const auto ends = [&](int k, Body*& a, Body*& b) {
+    if (scene.grouped_link_count == 0) return;
+    std::array<HoldingLink, 4 * field_kind_capacity> links;
+    int count = 0;
+    std::uint64_t members = 0;                    // by slot bit: the bodies of the groups held together
+    std::array<Vec2, body_capacity> stepped_to{}; // by slot: where the body's own step left it
+    double scale = 0;                             // m/s: the fastest body's speed, that rounding is measured by
+    for (int k = 0; k < scene.grouped_link_count; ++k) {
         const GroupedLink& link = scene.grouped_links[static_cast<std::size_t>(k)];
-        int slot_a = 0, slot_b = 0;
-        end_slots(step, link, slot_a, slot_b);
-        a = &step.body(slot_a);
-        b = &step.body(slot_b);
-        const auto row = static_cast<std::size_t>(link.row);
-        const auto& fields = step.experiment.fields;
-        return link.string ? fields.connecting_strings[row].length : fields.connecting_rods[row].length;
-    };
-    // A group that a track or support holds by one of its bodies had each link's own rules this step.
-    std::array<bool, body_capacity> usable{}; // by root
-    std::array<double, body_capacity> cap{};  // by root: the sine of the largest turn of its links
-    for (int k = 0; k < count; ++k) {
-        Body *a = nullptr, *b = nullptr;
-        ends(k, a, b);
-        const std::uint8_t group = scene.grouped_links[static_cast<std::size_t>(k)].group;
-        usable[group] = group_held_together(step, group);
-        const Vec2 from = Vec2{b->step_x, b->step_y} - Vec2{a->step_x, a->step_y};
-        cap[group] = std::max(cap[group], turn_sine(from, position(*b) - position(*a)));
+        if (!group_held_together(step, link.group)) continue;
+        links[static_cast<std::size_t>(count++)] = held_link(step, link);
     }
-    // Sweeps the usable groups' links with `rule` until none moves its ends by more than a rounding.
-    const auto sweep_links = [&](auto rule) {
-        for (int sweep = 0; sweep < 64; ++sweep) {
+    if (count == 0) return;
+    for (int i = 0; i < scene.body_count; ++i) {
+        const auto k = static_cast<std::size_t>(i);
+        if (!scene.in_link_group[k] || !group_held_together(step, scene.link_group[k])) continue;
+        members |= std::uint64_t{1} << i;
+        const Body& b = step.body(i);
+        stepped_to[k] = position(b);
+        scale = std::max(scale, length(velocity(b)));
+    }
+    // Sweeps the links with `rule` until none moves its ends by more than a rounding.
+    const auto sweep = [&](auto rule) {
+        for (int pass = 0; pass < 64; ++pass) {
             double worst = 0;
-            for (int k = 0; k < count; ++k) {
-                const GroupedLink& link = scene.grouped_links[static_cast<std::size_t>(k)];
-                if (!usable[link.group]) continue;
-                Body *a = nullptr, *b = nullptr;
-                const double length_ = ends(k, a, b);
-                worst = std::max(worst, rule(*a, *b, length_, link));
-            }
-            if (worst < 1e-13) break;
+            for (int k = 0; k < count; ++k) worst = std::max(worst, rule(links[static_cast<std::size_t>(k)]));
+            if (worst < 1e-14) break;
         }
     };
-    // The lengths first, so that the next step meets every link where it stands.
-    sweep_links([](Body& a, Body& b, double length_, const GroupedLink& link) {
-        return hold_length(a, b, length_, link.string);
-    });
-    // A few times the largest turn: a link's ends are set off by the turns of its neighbours.
-    sweep_links([&](Body& a, Body& b, double length_, const GroupedLink& link) {
-        return turn_across(a, b, 4 * cap[link.group], length_, link.string);
-    });
-    for (int k = 0; k < count; ++k) {
-        const GroupedLink& link = scene.grouped_links[static_cast<std::size_t>(k)];
-        if (!usable[link.group]) continue;
-        int a = 0, b = 0;
-        end_slots(step, link, a, b);
-        note_moved(step, a);
-        note_moved(step, b);
+    // The step's own motion is held to the lengths the links began it with: the impulses that do so
+    // act over the step, and the velocities take them too.
+    sweep([](HoldingLink& link) { return hold_length(link, link.start_length); });
+    for (std::uint64_t left = members; left != 0; left &= left - 1) {
+        const int i = std::countr_zero(left);
+        Body& b = step.body(i);
+        const Vec2 moved = position(b) - stepped_to[static_cast<std::size_t>(i)];
+        set_velocity(b, velocity(b) + moved / step.dt);
+        scale = std::max(scale, length(velocity(b)));
     }
+    // A link that began the step a hair off its length (a string is set up a hair shorter than its
+    // ends are apart, and rounding leaves its share) is brought to it by a move alone: as a velocity,
+    // a hair a step would set its ends running.
+    for (int k = 0; k < count; ++k) links[static_cast<std::size_t>(k)].position_impulse = 0;
+    sweep([](HoldingLink& link) { return hold_length(link, link.length); });
+    if (scale > 0) sweep([&](HoldingLink& link) { return hold_speed(link, scale); });
+    for (std::uint64_t left = members; left != 0; left &= left - 1) note_moved(step, std::countr_zero(left));
 }
 
 } // namespace mechanics

@@ -81,6 +81,7 @@ bool hanging_rod_anchor(Step& step, int i, Vec2& anchor) {
 }
 
 void hanging_rod_velocity(Step& step, int i) {
+    if (link_group_held_together(step, i)) return; // its group's links hold it together
     for_each_hanging_rod_on(step, i, [&](const HangingRod& rod) {
         Body& b = step.body(i);
         const auto clipped = [](double d) { return d > 1e100 ? 0.0 : d; };
@@ -95,6 +96,7 @@ void hanging_rod_velocity(Step& step, int i) {
 }
 
 void hanging_rod_position(Step& step, int i) {
+    if (link_group_held_together(step, i)) return;
     for_each_hanging_rod_on(step, i, [&](const HangingRod& rod) {
         Body& b = step.body(i);
         const auto clipped = [](double d) { return d > 1e70 ? 0.0 : d; };
@@ -107,6 +109,7 @@ void hanging_rod_position(Step& step, int i) {
 }
 
 void connecting_rod_velocity(Step& step, int i) {
+    if (link_group_held_together(step, i)) return; // its group's links hold it together
     for_each_connecting_rod_on(step, i, [&](const ConnectingRod&, int other) {
         const Body& a = step.body(i);
         // The body in hand runs its velocity rules from where it began the step, and meets the other
@@ -130,8 +133,6 @@ void connecting_rod_velocity(Step& step, int i) {
 }
 
 void connecting_rod_position(Step& step, int i) {
-    // A group of bodies on several links is held to its lengths and turned once every body has stepped,
-    // unless a track or support holds one of them.
     if (link_group_held_together(step, i)) return;
     for_each_connecting_rod_on(step, i, [&](const ConnectingRod& rod, int other) {
         Body& a = step.body(i);

@@ -74,11 +74,15 @@ struct MagneticRegion {
     double radius = 0; // of the disc, m
 };
 
-/// A direct connecting string or rod of a group of bodies that its links hold together.
+/// The kinds of link that hold a group of bodies together.
+enum class GroupedKind : std::uint8_t { connecting_rod, connecting_string, hanging_rod, hanging_string };
+
+/// A link of a group of bodies that its links hold together: a direct connecting string or rod
+/// between two of them, or a hanging string or rod from a fixed point to one.
 struct GroupedLink {
     std::uint8_t row = 0;
     std::uint8_t group = 0; // the slot of the group's root body
-    bool string = false;
+    GroupedKind kind = GroupedKind::connecting_rod;
 };
 
 struct SceneIndex {
@@ -90,12 +94,12 @@ struct SceneIndex {
     std::array<BodyLinks, body_capacity> links{};
     /// Balls that a connecting string ties to another ball (the exact position rule passes them by).
     std::array<bool, body_capacity> tied_to_ball{};
-    /// Bodies on two or more direct connecting strings and rods, or tied by them to one that is, with
-    /// no hanging link or string over pulleys on any of them: their links hold and turn them together
-    /// once every body has stepped, not each on its own. The links of those groups.
+    /// Bodies tied by direct connecting strings and rods, two links or more among them and the hanging
+    /// strings and rods that hold them, with no string over pulleys on any of them: their links hold
+    /// them together once every body has stepped, not each on its own. The links of those groups.
     std::array<bool, body_capacity> in_link_group{};
     std::array<std::uint8_t, body_capacity> link_group{}; // by slot in a group: the slot of the group's root body
-    std::array<GroupedLink, 2 * field_kind_capacity> grouped_links{};
+    std::array<GroupedLink, 4 * field_kind_capacity> grouped_links{};
     int grouped_link_count = 0;
 
     RowScan damping_media{}, gravity_centres{}, point_charges{}, e_fields{}, b_fields{};

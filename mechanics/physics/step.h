@@ -49,6 +49,7 @@ struct StepScratch {
     std::array<bool, body_capacity> hold_on_circle{}; // by slot: a hanging link or arc track holds it on its circle
     std::array<Vec2, body_capacity> hold_centre{};    // by slot: the anchor of that circle
     std::array<bool, body_capacity> hold_by_string{}; // by slot: that circle is a string's, which never pushes
+    std::array<bool, body_capacity> hold_by_hanging_link{}; // by slot: that circle is a hanging link's
     // By slot: for a hold on the face of a plank or incline, which only pushes, the unit normal out of
     // the face and the face's support; else the normal is 0.
     std::array<Vec2, body_capacity> hold_normal{};
@@ -269,6 +270,9 @@ void connecting_rod_position(Step& step, int i);
 /// The anchor of the first taut hanging string, or the first hanging rod, that holds body i, as it
 /// stands.
 bool hanging_string_anchor(Step& step, int i, Vec2& anchor);
+/// The length of a hanging string's straight free part, and its anchor: the last nail it is wound on,
+/// or its suspension point.
+double hanging_string_free_part(const Step& step, const HangingString& string, Vec2& anchor);
 bool hanging_rod_anchor(Step& step, int i, Vec2& anchor);
 /// Length of a connecting string's path from end A over its pulleys to end B, as the ends stand.
 double string_path_length(const Step& step, const ConnectingString& string);
@@ -399,20 +403,19 @@ void add_link_turn(Step& step, int slot, Vec2 change);
 /// rule did not act).
 /// A string over pulleys turns its free ends with their runs.
 void hold_direct_strings(Step& step, int i);
-/// Whether the group of bodies on several direct links (find_link_groups) whose root body is `group`
-/// is held and turned together by its links this step, once every body has stepped: a group one of
-/// whose bodies a track, a face or a support holds, as the first rule that asks finds them, keeps each
-/// link's own rules for the step.
+/// Whether the group of bodies that several links tie together (find_link_groups) whose root body is
+/// `group` is held by its links together this step, once every body has stepped: a group one of whose
+/// bodies a track, a face, a support or its disablement holds, as the first rule that asks finds them,
+/// keeps each link's own rules for the step.
 bool group_held_together(Step& step, std::uint8_t group);
 /// The same for the group of body i: false when it is in none.
 inline bool link_group_held_together(Step& step, int i) {
     const auto k = static_cast<std::size_t>(i);
     return step.scene.in_link_group[k] && group_held_together(step, step.scene.link_group[k]);
 }
-/// Once every body has stepped: each group of bodies on two or more direct connecting strings and rods
-/// (find_link_groups) is brought to its links' lengths and turns its relative motions together to run
-/// across every taut link where it stands.
-void turn_link_groups(Step& step);
+/// Once every body has stepped: the links of each group held together (find_link_groups) bring their
+/// ends back to their lengths and stop them running apart along them, all links at once.
+void hold_link_groups(Step& step);
 
 // Straight tracks and the faces of planks and inclines (straight_tracks.cpp).
 bool on_straight_track(Step& step, int i);

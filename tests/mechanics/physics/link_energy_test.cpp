@@ -124,15 +124,19 @@ void pendulum_below_a_pulley(Lab& lab) {
     over_a_pulley(lab);
 }
 
-/// A double pendulum of two 1 kg balls, 1 m apart: the upper on a hanging string or rod from (0, 0),
-/// the lower on a connecting string or rod from it, let go at 25° in one line.
-void double_pendulum(Lab& lab, Link link) {
+/// A chain of `count` 1 kg balls, 1 m apart: the first on a hanging string or rod from (0, 0), each
+/// next on a connecting string or rod from the one above, let go at 25° in one line.
+void hanging_chain(Lab& lab, Link link, int count) {
     const double angle = 25 * pi / 180;
-    lab.ball(std::sin(angle), -std::cos(angle));
-    lab.ball(2 * std::sin(angle), -2 * std::cos(angle));
+    for (int k = 1; k <= count; ++k) lab.ball(k * std::sin(angle), -k * std::cos(angle));
     hang(lab, link);
-    connect(lab, link == Link::hanging_string ? Link::connecting_string : Link::connecting_rod);
+    for (int k = 1; k < count; ++k) {
+        connect(lab, link == Link::hanging_string ? Link::connecting_string : Link::connecting_rod, k - 1, k);
+    }
 }
+
+/// The swing energy of that chain, in J: each ball k metres down rises by k·(1 − cos 25°).
+double chain_swing(int count) { return 9.8 * count * (count + 1) / 2 * (1 - std::cos(25 * pi / 180)); }
 
 /// A 1 kg bob on a 1 m connecting string or rod from a 0.2 kg ball resting on a smooth level track,
 /// let go at 25°.
@@ -321,11 +325,13 @@ INSTANTIATE_TEST_SUITE_P(
                    [](Lab& lab) { bob_from_a_ball_on_a_track(lab, Link::connecting_rod); }, -1, 60, false,
                    9.8 * (1 - std::cos(25 * pi / 180))},
         EnergyCase{"DoubleStringPendulum", "1 kg below 1 kg on 1 m hanging and connecting strings at 25°",
-                   [](Lab& lab) { double_pendulum(lab, Link::hanging_string); }, -2, 60, false,
-                   9.8 * 3 * (1 - std::cos(25 * pi / 180))},
+                   [](Lab& lab) { hanging_chain(lab, Link::hanging_string, 2); }, -2, 60, false, chain_swing(2)},
         EnergyCase{"DoubleRodPendulum", "1 kg below 1 kg on 1 m hanging and connecting rods at 25°",
-                   [](Lab& lab) { double_pendulum(lab, Link::hanging_rod); }, -2, 60, false,
-                   9.8 * 3 * (1 - std::cos(25 * pi / 180))},
+                   [](Lab& lab) { hanging_chain(lab, Link::hanging_rod, 2); }, -2, 60, false, chain_swing(2)},
+        EnergyCase{"TripleStringPendulum", "three 1 kg balls in a chain on 1 m strings from a point at 25°",
+                   [](Lab& lab) { hanging_chain(lab, Link::hanging_string, 3); }, -3, 60, false, chain_swing(3)},
+        EnergyCase{"TripleRodPendulum", "three 1 kg balls in a chain on 1 m rods from a point at 25°",
+                   [](Lab& lab) { hanging_chain(lab, Link::hanging_rod, 3); }, -3, 60, false, chain_swing(3)},
         EnergyCase{"StringAndRod", "0.2 kg on a 0.8 m hanging rod and string from one point at 25°",
                    [](Lab& lab) { doubly_held(lab, KindCode::hanging_string); }, -0.8, 60},
         EnergyCase{"WhirledAboutAPulley", "1 kg whirled at 2 rad/s on a string over a pulley from a 1000 t ball",

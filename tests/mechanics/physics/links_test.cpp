@@ -202,6 +202,44 @@ TEST(HangingString, ABallPulledTowardItsAnchorIsFree) {
     EXPECT_NEAR(lab.body(hung).vx, 0, 1e-12);
 }
 
+TEST(HangingChain, ABallThrownUpFromTheFootOfAStringChainFliesFreelyAndGivesBackNoEnergy) {
+    // Two 1 kg balls hang in a chain of 1 m strings from (0, 0); the lower is thrown up at 3 m/s. Its
+    // string is slack until it falls back: the upper ball hangs on at rest, the lower flies as its
+    // weight alone takes it, and the jerk that pulls its string taut again only takes energy away.
+    Lab lab;
+    const int upper = lab.ball(0, -1);
+    const int lower = lab.ball(0, -2, 0, 3);
+    lab.add(lab.e.fields.hanging_strings, KindCode::hanging_string, {.in_use = 1, .body_slot = 0});
+    lab.add(lab.e.fields.connecting_strings, KindCode::connecting_string, {.body_a = 0, .body_b = 1, .in_use = 1});
+    lab.start();
+    const auto energy = [&] {
+        double sum = 0;
+        for (const Body& b : lab.e.bodies) sum += b.mass * ((b.vx * b.vx + b.vy * b.vy) / 2 + g * b.y);
+        return sum;
+    };
+    // From the end of the first step, in which the upper string takes its length (a hair short).
+    lab.run_until(lab.e.settings.time_step);
+    const double start = energy();
+    const double hangs_at = lab.body(upper).y;
+    double upper_off = 0, lower_off = 0, gain = 0;
+    lab.run_while(
+        [&] {
+            const double t = lab.t();
+            if (t < 0.6) {
+                upper_off =
+                    std::max({upper_off, std::fabs(lab.body(upper).y - hangs_at), std::fabs(lab.body(upper).vy)});
+                lower_off = std::max(lower_off, std::fabs(lab.body(lower).y - (-2 + 3 * t - g * t * t / 2)));
+            }
+            gain = std::max(gain, energy() - start);
+            return true;
+        },
+        2);
+    EXPECT_LT(upper_off, 1e-9);
+    EXPECT_LT(lower_off, 1e-9);
+    EXPECT_LT(gain, 1e-9);
+    EXPECT_LT(energy(), start - 1); // the jerk took its share
+}
+
 TEST(HangingString, ABallDrawnSlowlyTowardItsAnchorRisesFromTheStart) {
     // A 1 kg ball hangs at rest on a taut 1 m string, which holds it a hair beyond its length; then an
     // electric field draws it up with 1.1 times its weight. The string, which never pushes, must let
