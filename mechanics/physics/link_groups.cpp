@@ -1,16 +1,17 @@
 // Bodies held together by several links: three balls in a row on two connecting strings or rods, a
-// triangle on three, a chain hanging from a fixed point. Each link met on its own turns its ends as
-// the second of them takes its step and pulls them back to its length, but a body on two links is
-// moved and turned by each in turn: the second undoes a little of the first, and the chain loses a
-// share of its energy at every step. Such a group is held once every body has stepped instead, all
-// its links together: their ends are brought back to the links' lengths by impulses along the links
-// as they stood when the step began, which change the velocities as they change the positions, and
-// then what the ends still run apart or together along each taut link goes, by impulses along the
-// links where they stand. Each impulse acts on two bodies, or on one and a fixed point, equal and
-// opposite, and a string's only pulls: the group keeps its momentum and its angular momentum, and over
-// a swing its energy to the second order of the step. A group with a string over pulleys on one of its
-// bodies keeps the rules each link has, and so does, for the step, a group one of whose bodies a
-// track, a face, a support or its own disablement holds.
+// triangle on three, a chain hanging from a fixed point or from a ball on a track. Each link met on
+// its own turns its ends as the second of them takes its step and pulls them back to its length, but
+// a body on two links is moved and turned by each in turn: the second undoes a little of the first,
+// and the chain loses a share of its energy at every step. Such a group is held once every body has
+// stepped instead, all its links together: their ends are brought back to the links' lengths by
+// impulses along the links as they stood when the step began, which change the velocities as they
+// change the positions, and then what the ends still run apart or together along each taut link goes,
+// by impulses along the links where they stand. Each impulse acts on two ends, equal and opposite, and
+// a string's only pulls; a fixed point, a disabled body or a block fixed on a plank the floor holds
+// takes its share and stands, a ball on a straight track moves only along the track. Free, the group
+// keeps its momentum and its angular momentum, and over a swing its energy to the second order of the
+// step. A group with a string over pulleys on one of its bodies keeps the rules each link has, and so
+// does, for the step, a group one of whose bodies a face, an arc track or a moving support holds.
 
 #include "mechanics/physics/step.h"
 #include "mechanics/physics/vector_math.h"
@@ -95,14 +96,32 @@ bool pulls_only(GroupedKind kind) {
     return kind == GroupedKind::connecting_string || kind == GroupedKind::hanging_string;
 }
 
-/// A grouped link as the step meets it: its ends (for a hanging link, its body and its fixed point),
-/// what each end's position and velocity change by per unit impulse, its length, and the impulses it
-/// has given along it so far in the step.
+/// An end of a grouped link as the group's impulses reach it: a body that moves whichever way they
+/// push it, one that a straight track holds and moves only along the track, or one that stands
+/// still (a fixed point, a disabled body, a block fixed on a plank the floor holds).
+struct LinkEnd {
+    Body* body = nullptr; // null for a hanging link's fixed point
+    double inverse_mass = 0;
+    bool on_line = false;
+    Vec2 line{}; // the unit direction an end on a line moves along
+
+    /// How far the end moves, or how much faster it runs, under `impulse` (per unit of it).
+    Vec2 response(Vec2 impulse) const {
+        return on_line ? line * (dot(line, impulse) * inverse_mass) : impulse * inverse_mass;
+    }
+    void move(Vec2 impulse) const {
+        if (body != nullptr) set_position(*body, position(*body) + response(impulse));
+    }
+    void speed_up(Vec2 impulse) const {
+        if (body != nullptr) set_velocity(*body, velocity(*body) + response(impulse));
+    }
+};
+
+/// A grouped link as the step meets it: its ends, its length, and the impulses it has given along
+/// it so far in the step.
 struct HoldingLink {
-    Body* a = nullptr;
-    Body* b = nullptr; // null for a hanging link
-    Vec2 anchor{};     // a hanging link's fixed point
-    double inverse_a = 0, inverse_b = 0;
+    LinkEnd a{}, b{};
+    Vec2 anchor{}; // a hanging link's fixed point, its end b
     double length = 0;
     bool pulls_only = false;
     Vec2 start_span{};       // from a to b as the step began
@@ -110,9 +129,28 @@ struct HoldingLink {
     double position_impulse = 0;
     double velocity_impulse = 0;
 
-    Vec2 far_end() const { return b != nullptr ? position(*b) : anchor; }
-    Vec2 span() const { return far_end() - position(*a); }
+    Vec2 span() const { return (b.body != nullptr ? position(*b.body) : anchor) - position(*a.body); }
+    Vec2 relative_velocity() const { return (b.body != nullptr ? velocity(*b.body) : Vec2{}) - velocity(*a.body); }
 };
+
+/// Whether body `slot` stands on a line the group's impulses move it along, or stands still; on which.
+bool on_line(Step& step, int slot, Vec2& line) {
+    const auto k = static_cast<std::size_t>(slot);
+    const StepScratch& s = step.scratch;
+    if (!link_end_held(step, slot) || s.hold_by_hanging_link[k]) return false;
+    line = s.hold_along[k];
+    const bool still = line.x == 0 && line.y == 0;
+    const bool straight_track = s.hold_on_track[k] && !s.hold_on_circle[k];
+    return still || straight_track;
+}
+
+LinkEnd link_end(Step& step, int slot) {
+    LinkEnd end;
+    end.body = &step.body(slot);
+    end.on_line = on_line(step, slot, end.line);
+    end.inverse_mass = 1 / end.body->working_mass;
+    return end;
+}
 
 HoldingLink held_link(Step& step, const GroupedLink& link) {
     const auto row = static_cast<std::size_t>(link.row);
@@ -144,15 +182,13 @@ HoldingLink held_link(Step& step, const GroupedLink& link) {
         break;
     }
     }
-    held.a = &step.body(slot_a);
-    held.inverse_a = 1 / held.a->working_mass;
+    held.a = link_end(step, slot_a);
     Vec2 start_b = held.anchor;
     if (slot_b >= 0) {
-        held.b = &step.body(slot_b);
-        held.inverse_b = 1 / held.b->working_mass;
-        start_b = {held.b->step_x, held.b->step_y};
+        held.b = link_end(step, slot_b);
+        start_b = {held.b.body->step_x, held.b.body->step_y};
     }
-    held.start_span = start_b - Vec2{held.a->step_x, held.a->step_y};
+    held.start_span = start_b - Vec2{held.a.body->step_x, held.a.body->step_y};
     const double start_reach = length(held.start_span);
     held.start_length = held.pulls_only ? std::max(held.length, start_reach) : start_reach;
     return held;
@@ -163,13 +199,15 @@ HoldingLink held_link(Step& step, const GroupedLink& link) {
 double hold_length(HoldingLink& link, double target) {
     const Vec2 span = link.span();
     const double excess = dot(span, span) - target * target;
-    const double reach = 2 * (link.inverse_a + link.inverse_b) * dot(span, link.start_span);
+    // How the span shortens per unit impulse on a toward b.
+    const Vec2 closing = link.a.response(link.start_span) + link.b.response(link.start_span);
+    const double reach = 2 * dot(span, closing);
     if (!(reach > 0) || !(target > 0)) return 0;
     double impulse = excess / reach; // a move along start_span times a mass, kg
     if (link.pulls_only) impulse = std::max(impulse, -link.position_impulse);
     link.position_impulse += impulse;
-    set_position(*link.a, position(*link.a) + link.start_span * (impulse * link.inverse_a));
-    if (link.b != nullptr) set_position(*link.b, position(*link.b) - link.start_span * (impulse * link.inverse_b));
+    link.a.move(link.start_span * impulse);
+    link.b.move(link.start_span * -impulse);
     return impulse != 0 ? std::fabs(excess) / (target * target) : 0;
 }
 
@@ -181,13 +219,14 @@ double hold_speed(HoldingLink& link, double scale) {
     if (!(reach > 0)) return 0;
     if (link.pulls_only && reach < link.length * (1 - 1e-9)) return 0; // slack
     const Vec2 along = span / reach;
-    const Vec2 far_v = link.b != nullptr ? velocity(*link.b) : Vec2{};
-    const double apart = dot(far_v - velocity(*link.a), along);
-    double impulse = apart / (link.inverse_a + link.inverse_b);
+    const double apart = dot(link.relative_velocity(), along);
+    const double give = dot(link.a.response(along) + link.b.response(along), along);
+    if (!(give > 0)) return 0; // neither end can move along the link
+    double impulse = apart / give;
     if (link.pulls_only) impulse = std::max(impulse, -link.velocity_impulse);
     link.velocity_impulse += impulse;
-    set_velocity(*link.a, velocity(*link.a) + along * (impulse * link.inverse_a));
-    if (link.b != nullptr) set_velocity(*link.b, velocity(*link.b) - along * (impulse * link.inverse_b));
+    link.a.speed_up(along * impulse);
+    link.b.speed_up(along * -impulse);
     return impulse != 0 ? std::fabs(apart) / scale : 0;
 }
 
@@ -250,7 +289,9 @@ bool group_held_together(Step& step, std::uint8_t group) {
         for (int i = 0; i < scene.body_count && hold == GroupHold::together; ++i) {
             const auto k = static_cast<std::size_t>(i);
             if (!scene.in_link_group[k] || scene.link_group[k] != group) continue;
-            if (link_end_held(step, i) && !step.scratch.hold_by_hanging_link[k]) hold = GroupHold::each;
+            Vec2 line;
+            const bool held = link_end_held(step, i) && !step.scratch.hold_by_hanging_link[k];
+            if (held && !on_line(step, i, line)) hold = GroupHold::each;
         }
     }
     return hold == GroupHold::together;

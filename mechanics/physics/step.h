@@ -405,7 +405,7 @@ void add_link_turn(Step& step, int slot, Vec2 change);
 void hold_direct_strings(Step& step, int i);
 /// Whether the group of bodies that several links tie together (find_link_groups) whose root body is
 /// `group` is held by its links together this step, once every body has stepped: a group one of whose
-/// bodies a track, a face, a support or its disablement holds, as the first rule that asks finds them,
+/// bodies a face, an arc track or a moving support holds, as the first rule that asks finds them,
 /// keeps each link's own rules for the step.
 bool group_held_together(Step& step, std::uint8_t group);
 /// The same for the group of body i: false when it is in none.

@@ -739,12 +739,15 @@ TEST(HeldRow, EachLinkKeepsItsLengthAndTheHeldBodyItsTrackOrFace) {
     struct Case {
         Holder holder;
         const char* scene;
+        double most_drift; // J, of the row's swing of about 4.13 J
     };
+    // A track holds its ball on its line, and the row's links hold the row together: its energy stays.
+    // A plank's face, which only pushes, has each link meet it on its own, and the row loses energy.
     const Case cases[] = {
-        {Holder::track_middle, "middle ball on a track"},
-        {Holder::track_end, "end ball on a track"},
-        {Holder::plank_ball, "end ball on a heavy plank"},
-        {Holder::plank_slider, "slider on a heavy plank"},
+        {Holder::track_middle, "middle ball on a track", 1e-4},
+        {Holder::track_end, "end ball on a track", 1e-4},
+        {Holder::plank_ball, "end ball on a heavy plank", 1},
+        {Holder::plank_slider, "slider on a heavy plank", 1},
     };
     for (const Case& c : cases) {
         for (const bool rod : {true, false}) {
@@ -770,13 +773,11 @@ TEST(HeldRow, EachLinkKeepsItsLengthAndTheHeldBodyItsTrackOrFace) {
                 },
                 20);
             const char* link = rod ? "rods" : "strings";
-            // The link of two free balls is held in the first ball's step, before the second has taken
-            // its own: it keeps its length to about 1e-5 m.
+            // Below a plank's face the link of two free balls is held in the first ball's step, before
+            // the second has taken its own: it keeps its length to about 1e-5 m.
             EXPECT_LT(off_length, 2e-5) << c.scene << " on " << link;
             EXPECT_LT(off_level, 1e-9) << c.scene << " on " << link;
-            // The row's swing, about 4 J, loses some of its energy through the links' own rules, as a
-            // row held by one body always did; it must not run away.
-            EXPECT_LT(drift, 1) << c.scene << " on " << link;
+            EXPECT_LT(drift, c.most_drift) << c.scene << " on " << link;
         }
     }
 }
