@@ -186,20 +186,6 @@ bool on_face(const Step& step, int slot) {
     return step.scratch.hold_face_of[static_cast<std::size_t>(slot)];
 }
 
-/// The mass that support `s` moves along the ground with: its own and that of the sliders held on it.
-/// Once it has taken its step its working mass holds them; before (supports step after the bodies on
-/// them, and the working mass is then the last step's, or its own alone in the first) they are counted
-/// here.
-double carried_mass(Step& step, int s) {
-    const Body& support = step.body(s);
-    if (step.scratch.stepped[static_cast<std::size_t>(s)]) return support.working_mass;
-    double mass = support.mass;
-    for (const int p : step.scene.sliders_on[static_cast<std::size_t>(s)]) {
-        if (step.body(p).support_state == SupportState::held) mass += step.body(p).mass;
-    }
-    return mass;
-}
-
 /// How body `slot`, held along `hold`, and the free incline `incline` under it (or -1) take a unit
 /// impulse `push` on the body: the body runs along the slope by `along`, the incline along the ground
 /// by `ground`; the slope takes what is across it, the floor what is vertical.

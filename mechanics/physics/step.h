@@ -201,6 +201,11 @@ inline bool fixed(const Body& b) { return b.fixed_on_support == 1; }
 /// The floor's friction limit on support i, by the load it and the sliders on a plank bear; negative
 /// when they are lifted off the floor.
 double floor_grip(Step& step, int i);
+/// The mass that support `s` moves along the ground with: its own and that of the sliders held on it.
+/// Once it has taken its step its working mass holds them; before (supports step after the bodies on
+/// them, and the working mass is then the last step's, or its own alone in the first, while a catch
+/// at the step's start may have added a slider since) they are counted as they stand.
+double carried_mass(Step& step, int s);
 bool is_held_by_link(Step& step, int i);
 void support_contact(Step& step, int i);
 void ground_friction(Step& step, int i);
@@ -213,13 +218,14 @@ enum class SlopeCheck { predictor, corrector };
 void keep_slider_velocity_on_support(Step& step, int i, SlopeCheck check);
 /// After every body's step: holds each slider that is on its support to its surface, the sliders on
 /// one incline together with the incline's share of their stopping impulses; a slider that holding
-/// would pull leaves it. The same for the sliders of incline `s` alone, after a catch has moved it.
+/// would pull leaves it.
 void keep_sliders_on_slopes(Step& step);
+/// The same for the sliders of incline `s` alone, after a catch has moved it.
+void keep_sliders_on_slope(Step& step, int s);
 /// The share of an impulse along the slope's outward normal that reaches an incline along the
 /// ground, per unit: the normal's x part, and the floor's friction on the load the impulse adds when
 /// the incline moves (or is set moving) in direction `sense`.
 double slope_share_factor(const Body& incline, Vec2 outward, double sense);
-void keep_sliders_on_slope(Step& step, int s);
 /// Whether the floor's friction holds plank or incline b at rest: it stands still until a push beats
 /// its grip, and passes what its riders do to it on to the ground (a plank only as much as its grip
 /// holds: a rider's friction beyond it drags the plank along).

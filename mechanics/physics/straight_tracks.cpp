@@ -188,8 +188,13 @@ void bounce(Body& b, const Surface& s) {
 /// step's forces, which the slope no longer takes: the incline gains nothing from the ball's weight,
 /// and the two part with no energy a bounce did not have. The share is given once, in the corrector
 /// (the incline takes its own step after the ball); a disabled ball, put back every step, gives none.
-/// Against a fixed slope the start velocity's normal part is reflected.
-void bounce_off_incline(Body& b, Body& incline, const Surface& s, double dt, bool share) {
+/// The incline moves with the sliders held on it as the ball meets it, and they take its share with it:
+/// one that then slips in its own step slips from there. Against a fixed slope the start velocity's
+/// normal part is reflected.
+void bounce_off_incline(Step& step, int ball, int slope, const Surface& s, bool share) {
+    Body& b = step.body(ball);
+    Body& incline = step.body(slope);
+    const double dt = step.dt;
     const double e = restitution(b);
     const Vec2 n = s.normal; // out of the incline
     const Vec2 start_v{b.step_vx, b.step_vy};
@@ -197,7 +202,7 @@ void bounce_off_incline(Body& b, Body& incline, const Surface& s, double dt, boo
     // Along the ground the incline takes k per unit of the impulse, the floor's friction included.
     // Friction that outweighs the push along the ground brakes the incline, but its slope yields no
     // less than a fixed one.
-    const double M = incline.working_mass;
+    const double M = carried_mass(step, slope);
     // The impulse (N·s, along n) that parts the two at e times their meeting speed, against a face
     // moving at `face_vx` that takes k per unit of it along the ground.
     const auto impulse_for = [&](double face_vx, double k) {
@@ -226,6 +231,12 @@ void bounce_off_incline(Body& b, Body& incline, const Surface& s, double dt, boo
     if (share && free && b.enable != 0) {
         incline.vx += dv;
         incline.step_vx += dv;
+        for (const int p : step.scene.sliders_on[static_cast<std::size_t>(slope)]) {
+            Body& rider = step.body(p);
+            if (rider.support_state != SupportState::held) continue;
+            rider.vx += dv;
+            rider.step_vx += dv;
+        }
     }
 }
 
@@ -329,7 +340,7 @@ void bounce_off_surfaces(Step& step, int i, SlopeCheck check) {
     for_each_other_surface(step, i, [&](const Surface& s, int slot) {
         if (slot >= 0) step.scratch.bounced_off[static_cast<std::size_t>(i)] = slot;
         if (slot >= 0 && step.body(slot).kind == BodyKind::incline && s.shape == SurfaceShape::sloped) {
-            bounce_off_incline(step.body(i), step.body(slot), s, step.dt, check == SlopeCheck::corrector);
+            bounce_off_incline(step, i, slot, s, check == SlopeCheck::corrector);
         } else {
             bounce(step.body(i), s);
         }

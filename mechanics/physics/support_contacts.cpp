@@ -304,6 +304,16 @@ double floor_grip(Step& step, int i) {
     return std::fabs(load * b.ground_friction);
 }
 
+double carried_mass(Step& step, int s) {
+    const Body& support = step.body(s);
+    if (step.scratch.stepped[static_cast<std::size_t>(s)]) return support.working_mass;
+    double mass = support.mass;
+    for (const int p : step.scene.sliders_on[static_cast<std::size_t>(s)]) {
+        if (step.body(p).support_state == SupportState::held) mass += step.body(p).mass;
+    }
+    return mass;
+}
+
 bool is_held_by_link(Step& step, int i) {
     const BodyLinks& links = step.scene.links[static_cast<std::size_t>(i)];
     if (!links.connecting_rods.empty()) return true;

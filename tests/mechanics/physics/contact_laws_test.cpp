@@ -480,6 +480,18 @@ std::vector<SceneSpec> first_broken_scenes() {
         scenes.push_back(s);
     }
     {
+        // A heavy slider thrown off a very light incline lands on its rough slope and is caught there at
+        // once; a ball rolling on the slope then strikes it, which now carries the slider.
+        SceneSpec s;
+        s.mass = 0.15275672014121344, s.width = 5.7123117600230353, s.angle = 10.61121921827843;
+        s.slider_friction = 1;
+        s.sliders.push_back({3.0818170598823587, 0.58689890646560849, 0.42774073798014789, 0.81984173248737124,
+                             Start::sent, -0.14742795097107475, 1, 1.542033606670534});
+        s.ball = {BallStart::dropped,  0.16653943331514187, 0.10380228156955662,
+                  0.25719422788473356, 0.35838406134223655, 0};
+        scenes.push_back(s);
+    }
+    {
         // A heavy slider thrown up a very light incline.
         SceneSpec s;
         s.mass = 0.1, s.width = 6, s.angle = 37, s.slider_friction = 0.3;
