@@ -365,8 +365,10 @@ std::string broken_law(const SceneSpec& s) {
         return r.str();
     };
     std::string broken;
-    lab.run_while(
+    double reached = 0; // s, the last time the laws were checked at
+    const bool ran_out = lab.run_while(
         [&] {
+            reached = lab.t();
             for (const Body& b : lab.e.bodies) {
                 if (!std::isfinite(b.x) || !std::isfinite(b.y) || !std::isfinite(b.vx) || !std::isfinite(b.vy) ||
                     !std::isfinite(b.ax) || !std::isfinite(b.ay)) {
@@ -405,6 +407,12 @@ std::string broken_law(const SceneSpec& s) {
         },
         run_time);
     if (!broken.empty()) return broken;
+    // A run stops itself, and is put back to its start, when a value is not finite or a body leaves the
+    // canvas's range.
+    if (!ran_out) {
+        o << "the run stopped itself after " << reached << " s";
+        return report("a value not finite or out of range");
+    }
     // Sliders at rest on a slope that stands still: those on one steeper than their friction angle
     // slide, those on a gentler one stay.
     std::size_t first = 0; // its first slider among all

@@ -72,12 +72,14 @@ struct Lab {
         }
     }
 
-    /// Runs single sub-steps while `go_on` holds, at most `limit` seconds.
-    void run_while(const std::function<bool()>& go_on, double limit) {
+    /// Runs single sub-steps while `go_on` holds, at most `limit` seconds; false when the run stopped
+    /// or paused on its own first (a body left the canvas's range, or a value was not finite).
+    bool run_while(const std::function<bool()>& go_on, double limit) {
         e.settings.steps_per_frame = 1;
         while (e.clock.sim_time < limit && go_on()) {
-            if (control.run_frame(e) != FrameOutcome::advanced) return;
+            if (control.run_frame(e) != FrameOutcome::advanced) return false;
         }
+        return true;
     }
 
     Body& body(int slot) { return e.bodies[static_cast<std::size_t>(slot)]; }
