@@ -84,10 +84,18 @@ void for_each_hanging_link(const Experiment& e, const SceneIndex& scene, int i, 
     }
 }
 
-/// Whether a string over pulleys holds body i.
-bool on_routed_string(const Experiment& e, const SceneIndex& scene, int i) {
-    for (const int j : scene.links[static_cast<std::size_t>(i)].connecting_strings) {
-        if (e.fields.connecting_strings[static_cast<std::size_t>(j)].route.pulley_count != 0) return true;
+/// Whether a string over pulleys, or a string or rod to something that runs no link rules of its own
+/// (a plank or an incline), holds body i: such a link keeps its own rules, and so the body's group.
+bool linked_outside(const Experiment& e, const SceneIndex& scene, int i) {
+    const BodyLinks& links = scene.links[static_cast<std::size_t>(i)];
+    int a = 0, b = 0;
+    for (const int j : links.connecting_strings) {
+        const ConnectingString& string = e.fields.connecting_strings[static_cast<std::size_t>(j)];
+        if (string.route.pulley_count != 0 || !link_ends(e, scene, string.body_a, string.body_b, a, b)) return true;
+    }
+    for (const int j : links.connecting_rods) {
+        const ConnectingRod& rod = e.fields.connecting_rods[static_cast<std::size_t>(j)];
+        if (!link_ends(e, scene, rod.body_a, rod.body_b, a, b)) return true;
     }
     return false;
 }
@@ -117,17 +125,15 @@ struct LinkEnd {
     }
 };
 
-/// A grouped link as the step meets it: its ends, its length, and the impulses it has given along
-/// it so far in the step.
+/// A grouped link as the step meets it: its ends, its length, and where it began the step.
 struct HoldingLink {
     LinkEnd a{}, b{};
     Vec2 anchor{}; // a hanging link's fixed point, its end b
     double length = 0;
     bool pulls_only = false;
-    Vec2 start_span{};       // from a to b as the step began
-    double start_length = 0; // what the step's own motion is held to: the length, or a hair off it where it began
-    double position_impulse = 0;
-    double velocity_impulse = 0;
+    Vec2 start_span{};           // from a to b as the step began
+    double start_length = 0;     // what the step's own motion is held to: the length, or a hair off it where it began
+    double position_impulse = 0; // what it has moved its ends by so far in a hold of its lengths
 
     Vec2 span() const { return (b.body != nullptr ? position(*b.body) : anchor) - position(*a.body); }
     Vec2 relative_velocity() const { return (b.body != nullptr ? velocity(*b.body) : Vec2{}) - velocity(*a.body); }
@@ -179,6 +185,9 @@ HoldingLink held_link(Step& step, const GroupedLink& link) {
         slot_a = slot_of(string.body_slot);
         // A rounding beyond its free length, so that the rules that ask whether it is taut find it so.
         held.length = hanging_string_free_part(step, string, held.anchor) * (1 + 1e-9);
+        // A body within its radius of the anchor is never held by the string.
+        const Body& b = step.body(slot_a);
+        if (distance(Vec2{b.step_x, b.step_y}, held.anchor) <= b.radius) held.length = 0;
         break;
     }
     }
@@ -194,40 +203,168 @@ HoldingLink held_link(Step& step, const GroupedLink& link) {
     return held;
 }
 
-/// Brings the link's ends a sweep nearer `target` apart by an impulse along the link as it stood when
-/// the step began, a string's only so far as it pulls; returns the share of the length still to go.
-double hold_length(HoldingLink& link, double target) {
-    const Vec2 span = link.span();
-    const double excess = dot(span, span) - target * target;
-    // How the span shortens per unit impulse on a toward b.
-    const Vec2 closing = link.a.response(link.start_span) + link.b.response(link.start_span);
-    const double reach = 2 * dot(span, closing);
-    if (!(reach > 0) || !(target > 0)) return 0;
-    double impulse = excess / reach; // a move along start_span times a mass, kg
-    if (link.pulls_only) impulse = std::max(impulse, -link.position_impulse);
-    link.position_impulse += impulse;
-    link.a.move(link.start_span * impulse);
-    link.b.move(link.start_span * -impulse);
-    return impulse != 0 ? std::fabs(excess) / (target * target) : 0;
+/// How the span of link `k` (from its end a to its end b) changes under a unit impulse of link `l`
+/// along `d`, which moves l's end a by its response to d and its end b by the response to −d.
+Vec2 span_change(const HoldingLink& k, const HoldingLink& l, Vec2 d) {
+    Vec2 change{};
+    for (const LinkEnd* end : {&l.a, &l.b}) {
+        if (end->body == nullptr) continue;
+        const Vec2 moved = end->response(end == &l.a ? d : -d);
+        if (end->body == k.b.body) change += moved;
+        if (end->body == k.a.body) change -= moved;
+    }
+    return change;
 }
 
-/// Takes away a step more of what the link's ends run apart or together along it where it stands,
-/// a taut string's only so far as it pulls; returns that speed as a share of `scale`.
-double hold_speed(HoldingLink& link, double scale) {
-    const Vec2 span = link.span();
-    const double reach = length(span);
-    if (!(reach > 0)) return 0;
-    if (link.pulls_only && reach < link.length * (1 - 1e-9)) return 0; // slack
-    const Vec2 along = span / reach;
-    const double apart = dot(link.relative_velocity(), along);
-    const double give = dot(link.a.response(along) + link.b.response(along), along);
-    if (!(give > 0)) return 0; // neither end can move along the link
-    double impulse = apart / give;
-    if (link.pulls_only) impulse = std::max(impulse, -link.velocity_impulse);
-    link.velocity_impulse += impulse;
-    link.a.speed_up(along * impulse);
-    link.b.speed_up(along * -impulse);
-    return impulse != 0 ? std::fabs(apart) / scale : 0;
+/// The links of one group, at most all grouped links, and a square system over them.
+constexpr int most_links = 4 * field_kind_capacity;
+struct LinkSystem {
+    std::array<int, most_links> link{}; // the group's links taking part, by index among all
+    int size = 0;
+    std::array<double, most_links * most_links> matrix; // row-major, size × size
+    std::array<double, most_links> rhs;
+    std::array<double, most_links> solution;
+
+    double& at(int row, int column) { return matrix[static_cast<std::size_t>(row * size + column)]; }
+};
+
+/// Solves the system by elimination with partial pivoting. An unknown whose pivot is a rounding of
+/// its row's scale (a link whose ends cannot move along it, or one that another fixes already) is 0.
+void solve(LinkSystem& system) {
+    const int n = system.size;
+    std::array<double, most_links> scale{};
+    for (int r = 0; r < n; ++r) {
+        for (int c = 0; c < n; ++c)
+            scale[static_cast<std::size_t>(r)] =
+                std::max(scale[static_cast<std::size_t>(r)], std::fabs(system.at(r, c)));
+    }
+    std::array<bool, most_links> dropped{};
+    for (int c = 0; c < n; ++c) {
+        int pivot = c;
+        for (int r = c + 1; r < n; ++r) {
+            if (std::fabs(system.at(r, c)) > std::fabs(system.at(pivot, c))) pivot = r;
+        }
+        if (pivot != c) {
+            for (int k = 0; k < n; ++k) std::swap(system.at(c, k), system.at(pivot, k));
+            std::swap(system.rhs[static_cast<std::size_t>(c)], system.rhs[static_cast<std::size_t>(pivot)]);
+            std::swap(scale[static_cast<std::size_t>(c)], scale[static_cast<std::size_t>(pivot)]);
+        }
+        const double p = system.at(c, c);
+        if (!(std::fabs(p) > 1e-12 * scale[static_cast<std::size_t>(c)])) {
+            dropped[static_cast<std::size_t>(c)] = true;
+            continue;
+        }
+        for (int r = c + 1; r < n; ++r) {
+            const double f = system.at(r, c) / p;
+            if (f == 0) continue;
+            for (int k = c; k < n; ++k) system.at(r, k) -= f * system.at(c, k);
+            system.rhs[static_cast<std::size_t>(r)] -= f * system.rhs[static_cast<std::size_t>(c)];
+        }
+    }
+    for (int c = n - 1; c >= 0; --c) {
+        const auto i = static_cast<std::size_t>(c);
+        if (dropped[i]) {
+            system.solution[i] = 0;
+            continue;
+        }
+        double sum = system.rhs[i];
+        for (int k = c + 1; k < n; ++k) sum -= system.at(c, k) * system.solution[static_cast<std::size_t>(k)];
+        system.solution[i] = sum / system.at(c, c);
+    }
+}
+
+/// Brings the links of one group to `target` lengths together, by impulses along the links as they
+/// stood when the step began, a string's only so far as it pulls. Newton's method on the squared
+/// lengths: a few rounds bring them to a rounding.
+template <class Target>
+void hold_lengths(std::array<HoldingLink, most_links>& links, const std::array<int, most_links>& members, int count,
+                  Target target, LinkSystem& system) {
+    for (int round = 0; round < 32; ++round) {
+        system.size = 0;
+        double worst = 0;
+        for (int k = 0; k < count; ++k) {
+            const HoldingLink& link = links[static_cast<std::size_t>(members[static_cast<std::size_t>(k)])];
+            const Vec2 span = link.span();
+            const double t = target(link);
+            if (!(t > 0)) continue;
+            const double excess = dot(span, span) - t * t;
+            if (link.pulls_only && excess <= 0 && link.position_impulse <= 0) continue; // slack
+            worst = std::max(worst, std::fabs(excess) / (t * t));
+            system.link[static_cast<std::size_t>(system.size++)] = members[static_cast<std::size_t>(k)];
+        }
+        if (system.size == 0 || worst < 1e-15) return;
+        for (int r = 0; r < system.size; ++r) {
+            const HoldingLink& k = links[static_cast<std::size_t>(system.link[static_cast<std::size_t>(r)])];
+            const Vec2 span = k.span();
+            const double t = target(k);
+            system.rhs[static_cast<std::size_t>(r)] = dot(span, span) - t * t;
+            for (int c = 0; c < system.size; ++c) {
+                const HoldingLink& l = links[static_cast<std::size_t>(system.link[static_cast<std::size_t>(c)])];
+                system.at(r, c) = -2 * dot(span, span_change(k, l, l.start_span));
+            }
+        }
+        solve(system);
+        for (int c = 0; c < system.size; ++c) {
+            HoldingLink& l = links[static_cast<std::size_t>(system.link[static_cast<std::size_t>(c)])];
+            double impulse = system.solution[static_cast<std::size_t>(c)]; // a move along start_span times a mass
+            if (l.pulls_only) impulse = std::max(impulse, -l.position_impulse);
+            l.position_impulse += impulse;
+            l.a.move(l.start_span * impulse);
+            l.b.move(l.start_span * -impulse);
+        }
+    }
+}
+
+/// Takes away what the ends of one group's taut links run apart or together along them where they
+/// stand, by impulses along the links, a string's only pulling: the least set of impulses that does
+/// so, found with the strings that would have to push left out.
+void hold_speeds(std::array<HoldingLink, most_links>& links, const std::array<int, most_links>& members, int count,
+                 LinkSystem& system) {
+    std::array<bool, most_links> left_out{};
+    for (int round = 0; round <= count; ++round) {
+        system.size = 0;
+        for (int k = 0; k < count; ++k) {
+            const HoldingLink& link = links[static_cast<std::size_t>(members[static_cast<std::size_t>(k)])];
+            if (left_out[static_cast<std::size_t>(k)]) continue;
+            const double reach = length(link.span());
+            if (!(reach > 0) || !(link.length > 0)) continue;
+            if (link.pulls_only && reach < link.length * (1 - 1e-9)) continue; // slack
+            system.link[static_cast<std::size_t>(system.size++)] = k;
+        }
+        if (system.size == 0) return;
+        for (int r = 0; r < system.size; ++r) {
+            const HoldingLink& k = links[static_cast<std::size_t>(
+                members[static_cast<std::size_t>(system.link[static_cast<std::size_t>(r)])])];
+            const Vec2 along = heading_unit(k.span());
+            system.rhs[static_cast<std::size_t>(r)] = dot(k.relative_velocity(), along);
+            for (int c = 0; c < system.size; ++c) {
+                const HoldingLink& l = links[static_cast<std::size_t>(
+                    members[static_cast<std::size_t>(system.link[static_cast<std::size_t>(c)])])];
+                system.at(r, c) = -dot(along, span_change(k, l, heading_unit(l.span())));
+            }
+        }
+        solve(system);
+        int pushing = -1;
+        double most = 0;
+        for (int c = 0; c < system.size; ++c) {
+            const int k = system.link[static_cast<std::size_t>(c)];
+            const double impulse = system.solution[static_cast<std::size_t>(c)];
+            if (links[static_cast<std::size_t>(members[static_cast<std::size_t>(k)])].pulls_only && impulse < most) {
+                pushing = k;
+                most = impulse;
+            }
+        }
+        if (pushing < 0) break;
+        left_out[static_cast<std::size_t>(pushing)] = true;
+    }
+    for (int c = 0; c < system.size; ++c) {
+        HoldingLink& l = links[static_cast<std::size_t>(
+            members[static_cast<std::size_t>(system.link[static_cast<std::size_t>(c)])])];
+        const Vec2 along = heading_unit(l.span());
+        const double impulse = system.solution[static_cast<std::size_t>(c)];
+        l.a.speed_up(along * impulse);
+        l.b.speed_up(along * -impulse);
+    }
 }
 
 } // namespace
@@ -250,7 +387,7 @@ void find_link_groups(const Experiment& e, SceneIndex& scene) {
     });
     std::array<int, body_capacity> direct_of{}; // by root
     std::array<int, body_capacity> links_of{};  // by root
-    std::array<bool, body_capacity> routed{};   // by root: a string over pulleys holds one of its bodies
+    std::array<bool, body_capacity> outside{};  // by root: a link of its own rules holds one of its bodies
     for_each_direct_link(e, scene, [&](int, int a, int, GroupedKind) {
         const auto root = static_cast<std::size_t>(root_of(parent, a));
         ++direct_of[root];
@@ -259,11 +396,12 @@ void find_link_groups(const Experiment& e, SceneIndex& scene) {
     for (int i = 0; i < scene.body_count; ++i) {
         const auto root = static_cast<std::size_t>(root_of(parent, i));
         for_each_hanging_link(e, scene, i, [&](int, GroupedKind) { ++links_of[root]; });
-        if (on_routed_string(e, scene, i)) routed[root] = true;
+        if (linked_outside(e, scene, i)) outside[root] = true;
     }
     for (int i = 0; i < scene.body_count; ++i) {
         const auto root = static_cast<std::size_t>(root_of(parent, i));
-        scene.in_link_group[static_cast<std::size_t>(i)] = direct_of[root] >= 1 && links_of[root] >= 2 && !routed[root];
+        scene.in_link_group[static_cast<std::size_t>(i)] =
+            direct_of[root] >= 1 && links_of[root] >= 2 && !outside[root];
         scene.link_group[static_cast<std::size_t>(i)] = static_cast<std::uint8_t>(root);
     }
     const auto add = [&](int row, int body, GroupedKind kind) {
@@ -300,14 +438,15 @@ bool group_held_together(Step& step, std::uint8_t group) {
 void hold_link_groups(Step& step) {
     const SceneIndex& scene = step.scene;
     if (scene.grouped_link_count == 0) return;
-    std::array<HoldingLink, 4 * field_kind_capacity> links;
+    std::array<HoldingLink, most_links> links;
+    std::array<std::uint8_t, most_links> group_of{};
     int count = 0;
     std::uint64_t members = 0;                    // by slot bit: the bodies of the groups held together
     std::array<Vec2, body_capacity> stepped_to{}; // by slot: where the body's own step left it
-    double scale = 0;                             // m/s: the fastest body's speed, that rounding is measured by
     for (int k = 0; k < scene.grouped_link_count; ++k) {
         const GroupedLink& link = scene.grouped_links[static_cast<std::size_t>(k)];
         if (!group_held_together(step, link.group)) continue;
+        group_of[static_cast<std::size_t>(count)] = link.group;
         links[static_cast<std::size_t>(count++)] = held_link(step, link);
     }
     if (count == 0) return;
@@ -315,35 +454,45 @@ void hold_link_groups(Step& step) {
         const auto k = static_cast<std::size_t>(i);
         if (!scene.in_link_group[k] || !group_held_together(step, scene.link_group[k])) continue;
         members |= std::uint64_t{1} << i;
-        const Body& b = step.body(i);
-        stepped_to[k] = position(b);
-        scale = std::max(scale, length(velocity(b)));
+        stepped_to[k] = position(step.body(i));
     }
-    // Sweeps the links with `rule` until none moves its ends by more than a rounding.
-    const auto sweep = [&](auto rule) {
-        for (int pass = 0; pass < 64; ++pass) {
-            double worst = 0;
-            for (int k = 0; k < count; ++k) worst = std::max(worst, rule(links[static_cast<std::size_t>(k)]));
-            if (worst < 1e-14) break;
+    LinkSystem system;
+    std::array<bool, most_links> done{};
+    for (int first = 0; first < count; ++first) {
+        if (done[static_cast<std::size_t>(first)]) continue;
+        // The links of the group of link `first`.
+        std::array<int, most_links> group{};
+        int size = 0;
+        for (int k = first; k < count; ++k) {
+            if (group_of[static_cast<std::size_t>(k)] != group_of[static_cast<std::size_t>(first)]) continue;
+            group[static_cast<std::size_t>(size++)] = k;
+            done[static_cast<std::size_t>(k)] = true;
         }
-    };
-    // The step's own motion is held to the lengths the links began it with: the impulses that do so
-    // act over the step, and the velocities take them too.
-    sweep([](HoldingLink& link) { return hold_length(link, link.start_length); });
-    for (std::uint64_t left = members; left != 0; left &= left - 1) {
-        const int i = std::countr_zero(left);
-        Body& b = step.body(i);
-        const Vec2 moved = position(b) - stepped_to[static_cast<std::size_t>(i)];
-        set_velocity(b, velocity(b) + moved / step.dt);
-        scale = std::max(scale, length(velocity(b)));
+        // The step's own motion is held to the lengths the links began it with: the impulses that do
+        // so act over the step, and the velocities take them too.
+        hold_lengths(
+            links, group, size, [](const HoldingLink& link) { return link.start_length; }, system);
+        for (int k = 0; k < size; ++k) {
+            const HoldingLink& link = links[static_cast<std::size_t>(group[static_cast<std::size_t>(k)])];
+            for (const LinkEnd* end : {&link.a, &link.b}) {
+                if (end->body == nullptr) continue;
+                const auto slot = static_cast<std::size_t>(end->body - &step.body(0));
+                if ((members >> slot & 1) == 0) continue;
+                members &= ~(std::uint64_t{1} << slot); // each body once
+                const Vec2 moved = position(*end->body) - stepped_to[slot];
+                set_velocity(*end->body, velocity(*end->body) + moved / step.dt);
+                note_moved(step, static_cast<int>(slot));
+            }
+        }
+        // A link that began the step a hair off its length (a string is set up a hair shorter than its
+        // ends are apart, and rounding leaves its share) is brought to it by a move alone: as a velocity,
+        // a hair a step would set its ends running.
+        for (int k = 0; k < size; ++k)
+            links[static_cast<std::size_t>(group[static_cast<std::size_t>(k)])].position_impulse = 0;
+        hold_lengths(
+            links, group, size, [](const HoldingLink& link) { return link.length; }, system);
+        hold_speeds(links, group, size, system);
     }
-    // A link that began the step a hair off its length (a string is set up a hair shorter than its
-    // ends are apart, and rounding leaves its share) is brought to it by a move alone: as a velocity,
-    // a hair a step would set its ends running.
-    for (int k = 0; k < count; ++k) links[static_cast<std::size_t>(k)].position_impulse = 0;
-    sweep([](HoldingLink& link) { return hold_length(link, link.length); });
-    if (scale > 0) sweep([&](HoldingLink& link) { return hold_speed(link, scale); });
-    for (std::uint64_t left = members; left != 0; left &= left - 1) note_moved(step, std::countr_zero(left));
 }
 
 } // namespace mechanics

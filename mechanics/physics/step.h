@@ -21,7 +21,8 @@ enum class ContactSurface : int { none = 0, track = 1, plank = 3, incline = 4 };
 /// Whether a track, a face of a plank or incline, or its support holds a body, as the link rules found
 /// it in this step.
 enum class Hold : std::uint8_t { unknown, free, held };
-/// How the links of a group of bodies on several direct links hold it in a step: together, or each on its own.
+/// How the links of a group of bodies that several links tie together hold it in a step: together, or
+/// each on its own.
 enum class GroupHold : std::uint8_t { unknown, together, each };
 
 /// State that one body's rules leave for the next stage of the same pass, and the per-slot values

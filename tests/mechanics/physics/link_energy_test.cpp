@@ -124,19 +124,23 @@ void pendulum_below_a_pulley(Lab& lab) {
     over_a_pulley(lab);
 }
 
-/// A chain of `count` 1 kg balls, 1 m apart: the first on a hanging string or rod from (0, 0), each
-/// next on a connecting string or rod from the one above, let go at 25° in one line.
-void hanging_chain(Lab& lab, Link link, int count) {
-    const double angle = 25 * pi / 180;
-    for (int k = 1; k <= count; ++k) lab.ball(k * std::sin(angle), -k * std::cos(angle));
+/// A chain of `count` balls, 1 m apart: the first, of `top_mass` kg, on a hanging string or rod from
+/// (0, 0), each next, of 1 kg, on a connecting string or rod from the one above, let go at `degrees`
+/// in one line.
+void hanging_chain(Lab& lab, Link link, int count, double top_mass = 1, double degrees = 25) {
+    const double angle = degrees * pi / 180;
+    for (int k = 1; k <= count; ++k) lab.ball(k * std::sin(angle), -k * std::cos(angle), 0, 0, k == 1 ? top_mass : 1);
     hang(lab, link);
     for (int k = 1; k < count; ++k) {
         connect(lab, link == Link::hanging_string ? Link::connecting_string : Link::connecting_rod, k - 1, k);
     }
 }
 
-/// The swing energy of that chain, in J: each ball k metres down rises by k·(1 − cos 25°).
-double chain_swing(int count) { return 9.8 * count * (count + 1) / 2 * (1 - std::cos(25 * pi / 180)); }
+/// The swing energy of that chain, in J: each ball k metres down rises by k·(1 − cos θ).
+double chain_swing(int count, double top_mass = 1, double degrees = 25) {
+    const double rise = 1 - std::cos(degrees * pi / 180);
+    return 9.8 * (top_mass + (count * (count + 1) / 2.0 - 1)) * rise;
+}
 
 /// A 1 kg bob on a 1 m connecting string or rod from a 0.2 kg ball resting on a smooth level track,
 /// let go at 25°.
@@ -332,6 +336,17 @@ INSTANTIATE_TEST_SUITE_P(
                    [](Lab& lab) { hanging_chain(lab, Link::hanging_string, 3); }, -3, 60, false, chain_swing(3)},
         EnergyCase{"TripleRodPendulum", "three 1 kg balls in a chain on 1 m rods from a point at 25°",
                    [](Lab& lab) { hanging_chain(lab, Link::hanging_rod, 3); }, -3, 60, false, chain_swing(3)},
+        EnergyCase{"LightBallAboveAHeavyOne", "1 kg on a 1 m rod below 0.01 kg on a 1 m hanging rod at 25°",
+                   [](Lab& lab) { hanging_chain(lab, Link::hanging_rod, 2, 0.01); }, -2, 60, false,
+                   chain_swing(2, 0.01)},
+        EnergyCase{"ChainOfTen", "ten 1 kg balls in a chain on 1 m rods from a point at 25°",
+                   [](Lab& lab) { hanging_chain(lab, Link::hanging_rod, 10); }, -10, 20, false, chain_swing(10)},
+        EnergyCase{"StringChainOnANail", "two 1 kg balls on 1 m strings from a point, a nail 0.5 m below it, at 10°",
+                   [](Lab& lab) {
+                       hanging_chain(lab, Link::hanging_string, 2, 1, -10);
+                       lab.e.nails.push_back({1, 0, -0.5, "钉子1"});
+                   },
+                   -2, 60, false, chain_swing(2, 1, 10)},
         EnergyCase{"StringAndRod", "0.2 kg on a 0.8 m hanging rod and string from one point at 25°",
                    [](Lab& lab) { doubly_held(lab, KindCode::hanging_string); }, -0.8, 60},
         EnergyCase{"WhirledAboutAPulley", "1 kg whirled at 2 rad/s on a string over a pulley from a 1000 t ball",
