@@ -259,9 +259,14 @@ void keep_sliders_on_slope(Step& step, int s) {
     for (const int i : riders) {
         Body& b = step.body(i);
         // One that left the slope as the step began, and so felt no push from it, is stopped on it
-        // when it has come back within the step.
+        // when it has come back within the step; so is one that left it in its own step, before the
+        // incline took its own, and that the slope has overtaken since.
+        const auto overtaken = [&] {
+            return !step.scratch.off_at_start[static_cast<std::size_t>(i)] &&
+                   b.y < g.slope_y(b.x) + b.height / (2 * g.cos_theta);
+        };
         if (b.kind == BodyKind::slider && b.support_state == SupportState::off && b.enable != 0 &&
-            left_slope_at_start(step, i, incline, g.outward) &&
+            (left_slope_at_start(step, i, incline, g.outward) || overtaken()) &&
             leaving_speed(g, Vec2{b.vx - incline.vx, b.vy}) <= 1e-12 && in_contact_band(g, b.x, b.y, b.height)) {
             b.support_state = SupportState::sliding;
             back[static_cast<std::size_t>(i)] = true;
@@ -284,7 +289,7 @@ void keep_sliders_on_slope(Step& step, int s) {
         }
         dv = incline_change(pushed, mass);
         // The slope can only push a slider (a ball runs on it as on a wire, held on either side). The
-        // normal force of this step, found with the incline's acceleration of the step before, may
+        // normal force of this step, found with the incline's acceleration foreseen for it, may
         // have pushed a little too hard or too softly; a slider leaves only when holding it would take
         // more pull than that push gave. Without it the others' shares are found again.
         settled = true;

@@ -500,6 +500,18 @@ std::vector<SceneSpec> first_broken_scenes() {
         scenes.push_back(s);
     }
     {
+        // A slider thrown off a very light incline that slides on a rough floor, overtaken within the step
+        // by the slope that a heavy slider sent down it drives.
+        SceneSpec s;
+        s.mass = 0.058664661262045156, s.width = 4.1130104072920801, s.angle = 38.488066020688024, s.side = 1;
+        s.floor_friction = 0.52413890038815125, s.slider_friction = 0.6935886180086418, s.vx = -1.694612719067349;
+        s.sliders.push_back({7.4572602840334561, 0.50324264430852073, 0.41696337156537988, 0.56460018125038025,
+                             Start::sent, -2.5784307784323035, 1});
+        s.sliders.push_back({1.5638011460542616, 0.51977996957327421, 0.41658477199635002, 0.73357882491672954,
+                             Start::at_rest, 0, 1, 0.56207798664995012});
+        scenes.push_back(s);
+    }
+    {
         // A heavy slider thrown up a very light incline.
         SceneSpec s;
         s.mass = 0.1, s.width = 6, s.angle = 37, s.slider_friction = 0.3;
