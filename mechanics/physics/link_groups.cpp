@@ -18,8 +18,8 @@
 
 #include <algorithm>
 #include <array>
-#include <bit>
 #include <cmath>
+#include <utility>
 
 namespace mechanics {
 
@@ -225,7 +225,10 @@ struct LinkSystem {
     std::array<double, most_links> rhs;
     std::array<double, most_links> solution;
 
-    double& at(int row, int column) { return matrix[static_cast<std::size_t>(row * size + column)]; }
+    double& at(int row, int column) {
+        return matrix[static_cast<std::size_t>(row) * static_cast<std::size_t>(size) +
+                      static_cast<std::size_t>(column)];
+    }
 };
 
 /// Solves the system by elimination with partial pivoting. An unknown whose pivot is a rounding of
@@ -320,26 +323,28 @@ void hold_lengths(std::array<HoldingLink, most_links>& links, const std::array<i
 /// so, found with the strings that would have to push left out.
 void hold_speeds(std::array<HoldingLink, most_links>& links, const std::array<int, most_links>& members, int count,
                  LinkSystem& system) {
-    std::array<bool, most_links> left_out{};
+    const auto link_at = [&](int row) -> HoldingLink& {
+        return links[static_cast<std::size_t>(system.link[static_cast<std::size_t>(row)])];
+    };
+    std::array<bool, most_links> left_out{}; // by index among all
     for (int round = 0; round <= count; ++round) {
         system.size = 0;
         for (int k = 0; k < count; ++k) {
-            const HoldingLink& link = links[static_cast<std::size_t>(members[static_cast<std::size_t>(k)])];
-            if (left_out[static_cast<std::size_t>(k)]) continue;
+            const int index = members[static_cast<std::size_t>(k)];
+            const HoldingLink& link = links[static_cast<std::size_t>(index)];
+            if (left_out[static_cast<std::size_t>(index)]) continue;
             const double reach = length(link.span());
             if (!(reach > 0) || !(link.length > 0)) continue;
             if (link.pulls_only && reach < link.length * (1 - 1e-9)) continue; // slack
-            system.link[static_cast<std::size_t>(system.size++)] = k;
+            system.link[static_cast<std::size_t>(system.size++)] = index;
         }
         if (system.size == 0) return;
         for (int r = 0; r < system.size; ++r) {
-            const HoldingLink& k = links[static_cast<std::size_t>(
-                members[static_cast<std::size_t>(system.link[static_cast<std::size_t>(r)])])];
+            const HoldingLink& k = link_at(r);
             const Vec2 along = heading_unit(k.span());
             system.rhs[static_cast<std::size_t>(r)] = dot(k.relative_velocity(), along);
             for (int c = 0; c < system.size; ++c) {
-                const HoldingLink& l = links[static_cast<std::size_t>(
-                    members[static_cast<std::size_t>(system.link[static_cast<std::size_t>(c)])])];
+                const HoldingLink& l = link_at(c);
                 system.at(r, c) = -dot(along, span_change(k, l, heading_unit(l.span())));
             }
         }
@@ -347,10 +352,9 @@ void hold_speeds(std::array<HoldingLink, most_links>& links, const std::array<in
         int pushing = -1;
         double most = 0;
         for (int c = 0; c < system.size; ++c) {
-            const int k = system.link[static_cast<std::size_t>(c)];
             const double impulse = system.solution[static_cast<std::size_t>(c)];
-            if (links[static_cast<std::size_t>(members[static_cast<std::size_t>(k)])].pulls_only && impulse < most) {
-                pushing = k;
+            if (link_at(c).pulls_only && impulse < most) {
+                pushing = system.link[static_cast<std::size_t>(c)];
                 most = impulse;
             }
         }
@@ -358,8 +362,7 @@ void hold_speeds(std::array<HoldingLink, most_links>& links, const std::array<in
         left_out[static_cast<std::size_t>(pushing)] = true;
     }
     for (int c = 0; c < system.size; ++c) {
-        HoldingLink& l = links[static_cast<std::size_t>(
-            members[static_cast<std::size_t>(system.link[static_cast<std::size_t>(c)])])];
+        HoldingLink& l = link_at(c);
         const Vec2 along = heading_unit(l.span());
         const double impulse = system.solution[static_cast<std::size_t>(c)];
         l.a.speed_up(along * impulse);
