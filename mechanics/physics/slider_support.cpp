@@ -90,13 +90,8 @@ void keep_on_slope(Body& slider, const Body& incline) {
     set_position(slider, position(slider) - g.outward * gap);
 }
 
-/// What its support's surface gave slider i over the step, N·s: the mean of its force passes, which is
-/// what its velocity took.
-Vec2 surface_impulse(const Step& step, int i) {
-    const auto k = static_cast<std::size_t>(i);
-    const int passes = step.scratch.surface_passes[k];
-    return passes == 0 ? Vec2{} : step.scratch.surface_force_sum[k] * (step.dt / passes);
-}
+/// What its support's surface gave slider i over the step, N·s.
+Vec2 surface_impulse(const Step& step, int i) { return surface_force(step, i) * step.dt; }
 
 /// How fast slider i and incline s part across the slope by what the slope's push gave them this
 /// step: a slider moving away faster leaves it, and the push is taken back.

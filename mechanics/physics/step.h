@@ -207,6 +207,10 @@ double floor_grip(Step& step, int i);
 /// them, and the working mass is then the last step's, or its own alone in the first, while a catch
 /// at the step's start may have added a slider since) they are counted as they stand.
 double carried_mass(Step& step, int s);
+/// What its support's surface did to slider i over its step, N: the mean of its force passes, which is
+/// what its velocity took. In the pass it is caught, turns or leaves the surface, a slider feels a
+/// different force than in the other.
+Vec2 surface_force(const Step& step, int i);
 bool is_held_by_link(Step& step, int i);
 void support_contact(Step& step, int i);
 void ground_friction(Step& step, int i);

@@ -38,15 +38,6 @@ void record_surface_force(Step& step, int i, Vec2 force) {
     step.scratch.surface_force_sum[static_cast<std::size_t>(i)] += force;
 }
 
-/// The reverse of what its surface did to slider i over its step: the mean of its force passes, which
-/// is what its velocity took. In the pass it is caught, turns or leaves the surface, a slider feels a
-/// different force than in the other.
-Vec2 surface_reaction(Step& step, int i) {
-    const int passes = step.scratch.surface_passes[static_cast<std::size_t>(i)];
-    if (passes == 0) return {};
-    return step.scratch.surface_force_sum[static_cast<std::size_t>(i)] * (-1.0 / passes);
-}
-
 void slider_on_plank(Step& step, int i, int s) {
     Body& b = step.body(i);
     const Body& plank = step.body(s);
@@ -250,7 +241,7 @@ void plank_reactions(Step& step, int i) {
         double& rub = step.scratch.plank_rub[static_cast<std::size_t>(p)];
         rub = 0;
         if (slider.support_state != SupportState::held) {
-            rub = surface_reaction(step, p).x;
+            rub = -surface_force(step, p).x;
             plank.total_fx += rub;
             continue;
         }
@@ -278,7 +269,7 @@ void incline_reaction(Step& step, int i) {
             incline.working_mass += slider.working_mass;
             add_force(incline, total_force(slider));
         } else {
-            add_force(incline, surface_reaction(step, p));
+            add_force(incline, -surface_force(step, p));
         }
     }
 }
@@ -302,6 +293,12 @@ double floor_grip(Step& step, int i) {
     }
     if (load > 0) return -1;
     return std::fabs(load * b.ground_friction);
+}
+
+Vec2 surface_force(const Step& step, int i) {
+    const int passes = step.scratch.surface_passes[static_cast<std::size_t>(i)];
+    if (passes == 0) return {};
+    return step.scratch.surface_force_sum[static_cast<std::size_t>(i)] * (1.0 / passes);
 }
 
 double carried_mass(Step& step, int s) {
