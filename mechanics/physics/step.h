@@ -210,7 +210,11 @@ double carried_mass(Step& step, int s);
 /// What its support's surface did to slider i over its step, N: the mean of its force passes, which is
 /// what its velocity took. In the pass it is caught, turns or leaves the surface, a slider feels a
 /// different force than in the other.
-Vec2 surface_force(const Step& step, int i);
+inline Vec2 surface_force(const Step& step, int i) {
+    const int passes = step.scratch.surface_passes[static_cast<std::size_t>(i)];
+    if (passes == 0) return {};
+    return step.scratch.surface_force_sum[static_cast<std::size_t>(i)] * (1.0 / passes);
+}
 bool is_held_by_link(Step& step, int i);
 void support_contact(Step& step, int i);
 void ground_friction(Step& step, int i);

@@ -295,12 +295,6 @@ double floor_grip(Step& step, int i) {
     return std::fabs(load * b.ground_friction);
 }
 
-Vec2 surface_force(const Step& step, int i) {
-    const int passes = step.scratch.surface_passes[static_cast<std::size_t>(i)];
-    if (passes == 0) return {};
-    return step.scratch.surface_force_sum[static_cast<std::size_t>(i)] * (1.0 / passes);
-}
-
 double carried_mass(Step& step, int s) {
     const Body& support = step.body(s);
     if (step.scratch.stepped[static_cast<std::size_t>(s)]) return support.working_mass;
