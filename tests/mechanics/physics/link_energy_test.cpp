@@ -276,7 +276,7 @@ TEST_P(LinkEnergy, KeepsItsEnergyToAFifthOfAPercent) {
     }
     EXPECT_LT(worst, 0.002) << c.scene << ": " << worst * 100 << " % at " << worst_at << " s";
     EXPECT_LT(worst_push, 1e-9) << c.scene << ": the momentum changes by that share";
-    EXPECT_LT(worst_turn, 1e-4) << c.scene << ": the angular momentum changes by that share";
+    EXPECT_LT(worst_turn, 1e-9) << c.scene << ": the angular momentum changes by that share";
 }
 
 INSTANTIATE_TEST_SUITE_P(
