@@ -29,6 +29,15 @@ void tie(Lab& lab, bool rod, int a = 0, int b = 1) {
     }
 }
 
+/// Ties body `a` to body `b` by a string over a new pulley at `at`.
+void tie_over_a_pulley(Lab& lab, int a, int b, Vec2 at) {
+    lab.e.pulleys.push_back({1, at.x, at.y, 0, "滑轮1", ""});
+    ConnectingString string{.body_a = static_cast<double>(a), .body_b = static_cast<double>(b), .in_use = 1};
+    string.route.pulleys = {static_cast<int>(lab.e.pulleys.size()) - 1};
+    string.route.pulley_count = 1;
+    lab.add(lab.e.fields.connecting_strings, KindCode::connecting_string, string);
+}
+
 /// Two balls 1 m apart on a direct connecting string or rod, no gravity.
 struct Pair {
     Lab lab;
@@ -316,13 +325,8 @@ TEST(ConnectingString, ABlockDrawnUpASlopeOverAPulleyAndItsHangingBallRunAtOneSp
             const Body& b = lab.body(block);
             const double c = std::cos(theta), s = std::sin(theta);
             const Vec2 pulley{b.x0 + c - s * lift, b.y0 + s + c * lift};
-            lab.e.pulleys.push_back({1, pulley.x, pulley.y, 0, "滑轮1", ""});
             const int ball = lab.ball(pulley.x, pulley.y - 1);
-            ConnectingString string{
-                .body_a = static_cast<double>(block), .body_b = static_cast<double>(ball), .in_use = 1};
-            string.route.pulleys = {0};
-            string.route.pulley_count = 1;
-            lab.add(lab.e.fields.connecting_strings, KindCode::connecting_string, string);
+            tie_over_a_pulley(lab, block, ball, pulley);
             lab.start();
             const double length = lab.e.fields.connecting_strings[0].length;
             double stretch = 0, apart = 0;
@@ -886,13 +890,8 @@ TEST(RoutedString, ASliderDrawnTowardAPulleyAboveItsPlankLeavesItOnlyWhenThePull
             const Body& b = lab.body(block);
             const double rise = c.rise_degrees * std::numbers::pi / 180;
             const Vec2 pulley{b.x0 + 2 * std::cos(rise), b.y0 + 2 * std::sin(rise)};
-            lab.e.pulleys.push_back({1, pulley.x, pulley.y, 0, "滑轮1", ""});
             const int ball = lab.ball(pulley.x + 0.3, pulley.y - 0.8, 0, 0, c.ball_mass);
-            ConnectingString string{
-                .body_a = static_cast<double>(block), .body_b = static_cast<double>(ball), .in_use = 1};
-            string.route.pulleys = {0};
-            string.route.pulley_count = 1;
-            lab.add(lab.e.fields.connecting_strings, KindCode::connecting_string, string);
+            tie_over_a_pulley(lab, block, ball, pulley);
             lab.start();
             const double level = lab.body(block).y;
             double lift = 0, rising = 0, moved = 0;
