@@ -41,7 +41,10 @@ constexpr double ball_radius = 0.25;
 constexpr double ball_speed = 3; // m/s
 
 /// Where ball k of the 7 × 7 grid starts, and its velocity: 3 m/s in a direction of its own.
-Vec2 grid_position(int k) { return {0.7 + 1.2 * (k % 7), 0.7 + 1.2 * (k / 7)}; }
+Vec2 grid_position(int k) {
+    const int row = k / 7, column = k % 7;
+    return {0.7 + 1.2 * column, 0.7 + 1.2 * row};
+}
 Vec2 grid_velocity(int k) {
     const double angle = 2.399963 * k; // the golden angle spreads the directions evenly
     return {ball_speed * std::cos(angle), ball_speed * std::sin(angle)};
@@ -97,7 +100,8 @@ Experiment full_scene(int rows) {
     e.settings.kernel_switches.fill(1);
     const int bodies = std::min(body_capacity, rows * 5 / 2);
     for (int k = 0; k < bodies; ++k) {
-        e.bodies.push_back(make_ball({0.7 + 1.2 * (k % 10), -0.7 - 1.2 * (k / 10)}, grid_velocity(k)));
+        const int row = k / 10, column = k % 10;
+        e.bodies.push_back(make_ball({0.7 + 1.2 * column, -0.7 - 1.2 * row}, grid_velocity(k)));
         e.bodies.back().charge = 1e-7 * (k % 3 - 1);
     }
     add_box(e, -2, -40, 14, 2);
@@ -107,7 +111,8 @@ Experiment full_scene(int rows) {
         add_row(e, e.fields.straight_tracks, KindCode::straight_track, t);
     }
     for (int j = 0; j < rows; ++j) {
-        const double x = 0.7 + 1.2 * (j % 10), y = -0.7 - 1.2 * (j / 10);
+        const int row = j / 10, column = j % 10;
+        const double x = 0.7 + 1.2 * column, y = -0.7 - 1.2 * row;
         const double slot = j, next = (j + 1) % bodies, far = (j + bodies / 2) % bodies;
         add_row(
             e, e.fields.damping_media, KindCode::damping_medium,
@@ -195,7 +200,7 @@ void run_frames(benchmark::State& state, const Experiment& scene) {
     control.run(e);
     e.settings.steps_per_frame = steps_per_frame;
     int frames = 0;
-    for (auto _ : state) {
+    for (auto _ : state) { // NOLINT(clang-analyzer-deadcode.DeadStores): the benchmark loop's counter
         if (control.advance_substeps(e) != SubstepOutcome::done || ++frames == 200) {
             state.PauseTiming();
             e = scene;
@@ -256,7 +261,7 @@ void step_box2d49(benchmark::State& state) {
         fixture.friction = 0;
         ball->CreateFixture(&fixture);
     }
-    for (auto _ : state) {
+    for (auto _ : state) { // NOLINT(clang-analyzer-deadcode.DeadStores): the benchmark loop's counter
         for (int j = 0; j < steps_per_frame; ++j) world.Step(0.0005f, 8, 3);
     }
     state.counters["per_step"] = benchmark::Counter(static_cast<double>(state.iterations()) * steps_per_frame,
