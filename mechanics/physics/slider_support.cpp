@@ -341,6 +341,11 @@ void keep_sliders_on_slope(Step& step, int s) {
             // What stops one that came back within the step acts at its end, and moves it by none.
             const Vec2 end_change = back[static_cast<std::size_t>(i)] ? Vec2{} : velocity(b) - end;
             set_position(b, position(b) + (start_change + end_change) * (step.dt / 2));
+        } else if (!is_ball(b) && b.support_state == SupportState::held) {
+            // The incline's mass carries a held slider's through the landings' impulse at the step's
+            // start, so the slider begins the step with the incline's share of it too: one caught in
+            // the step would otherwise hand the incline that share again as a difference of speed.
+            b.step_vx += dv0;
         }
         if (is_ball(b)) {
             const double kept = slope_distance(at_start, {b.step_x, b.step_y});

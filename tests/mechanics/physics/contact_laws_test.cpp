@@ -891,6 +891,37 @@ std::vector<SceneSpec> first_broken_scenes() {
         s.sliders.push_back(disabled);
         scenes.push_back(s);
     }
+    // The first step of very light inclines under a heavy slider caught on them as the step begins.
+    {
+        // The incline, set moving by the catch, shoved a light slider sent up its slope; that impulse
+        // at the step's start moved it with the mass of the slider at rest beside it, which friction
+        // held in the step, and that slider then handed the incline its share of the impulse again:
+        // 5.6e-4 kg m/s along a smooth floor in the first step.
+        SceneSpec s;
+        s.mass = 0.40195537638587181, s.width = 7.6959261441302189, s.angle = 10.201680275199667, s.side = 1;
+        s.slider_friction = 0.58091141422571091;
+        s.sliders.push_back({9.7547606935924769, 0.54510185609127737, 0.47178985884345676, 0.23286509359933172,
+                             Start::sent, -1.0600797651949714, 1});
+        s.sliders.push_back(
+            {1.1729430438458683, 0.27907055524862168, 0.33122558771025301, 0.45336445989855156, Start::at_rest, 0, 1});
+        s.sliders.push_back({0.17226677918867586, 0.42858953033486502, 0.43119019816294057, 0.79435364328892422,
+                             Start::sent, 3.8120341953817212, 1});
+        scenes.push_back(s);
+    }
+    {
+        // The same with a ball resting on the slope, shoved by the incline as the catch set it moving:
+        // 0.025 kg m/s in the first step.
+        SceneSpec s;
+        s.mass = 0.081973130376088846, s.width = 6.4242596203579501, s.angle = 18.111330106405156, s.side = 1;
+        s.slider_friction = 0.42523901853640267, s.vx = 0.73974632094766557;
+        s.sliders.push_back(
+            {0.52186877962154188, 0.30469043419880459, 0.47231612466620021, 0.46320774950101384, Start::at_rest, 0, 1});
+        s.sliders.push_back({5.2955483012960451, 0.41512666095694639, 0.44228835418115275, 0.56649073402711014,
+                             Start::sent, -2.6597570033021158, 1});
+        s.ball = {BallStart::resting,  1.1836684631220582,  0.16545398759080293,
+                  0.28592465558405533, 0.42560428844993603, 1};
+        scenes.push_back(s);
+    }
     return scenes;
 }
 
