@@ -1,13 +1,15 @@
 // What the sliders on a free incline do to it along the ground, foreseen before the bodies move: the
-// incline's acceleration found together with its sliding sliders' normal forces and friction, the
-// sliders at rest held by static friction where it can hold them, and the push of the balls on its
-// slope while the floor brings it to rest.
+// incline's acceleration found together with its sliding sliders' normal forces and friction and the
+// push of the balls running on its slope, the sliders at rest held by static friction where it can
+// hold them, and the push of those balls while the floor brings it to rest.
 
 #include "mechanics/physics/incline_geometry.h"
 #include "mechanics/physics/step.h"
+#include "mechanics/physics/surfaces.h"
 #include "mechanics/physics/vector_math.h"
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
 #include <cstdint>
 #include <limits>
@@ -31,6 +33,28 @@ SlidingRider sliding_rider(const Body& b, const Body& incline, const InclineGeom
     const double sense = std::fabs(b.vy) < 1e-12 ? 0.0 : b.vy < 0 ? 1.0 : -1.0;
     return {sigma * sin_t * f0.x - cos_t * f0.y, -sigma * b.mass * sin_t,
             g.outward + g.up_slope * (sense * incline.slider_friction)};
+}
+
+/// The same for a ball running on the slope, which the slope holds to it as a smooth one.
+SlidingRider ball_rider(const Body& ball, const InclineGeometry& g, double gravity) {
+    const Vec2 f0{ball.applied_fx, ball.applied_fy - ball.mass * gravity};
+    return {-dot(f0, g.outward), ball.mass * g.outward.x, g.outward};
+}
+
+/// The balls that run on the slope of incline s as the step begins, as bits by slot: those whose
+/// contact search will find its slope (no track, nor the face of a support before it in slot order).
+std::uint64_t balls_on_slope(Step& step, int s) {
+    std::uint64_t on = 0;
+    for (const int k : step.scene.balls) {
+        const Body& ball = step.body(k);
+        if (ball.enable == 0 || on_straight_track(step, k)) continue;
+        for (const int slot : step.scene.supports) {
+            if (!touches(support_face(step.body(slot)), position(ball), ball.radius)) continue;
+            if (slot == s) on |= std::uint64_t{1} << k;
+            break;
+        }
+    }
+    return on;
 }
 
 /// Whether a string or rod sets slider p sliding in the step, whatever static friction could do: a
@@ -74,13 +98,25 @@ std::uint64_t creeping_sliders(Step& step, int s, const InclineGeometry& g, doub
 /// on it give it, each sliding slider's normal force found with that same acceleration; NaN when its
 /// sliding sliders' friction grows with the acceleration faster than the incline's inertia, so that
 /// friction cannot let them slide. The sliders in `slipping` (bits by slot) are at rest where static
-/// friction cannot hold them as the incline moves: they start to slide, with no friction yet.
+/// friction cannot hold them as the incline moves: they start to slide, with no friction yet. The
+/// balls in `balls` (bits by slot) run on its slope and press it as smooth sliders do: left out, a
+/// ball resting on a light incline on a smooth floor would leave its sliders' normal forces found with
+/// an acceleration that the ball's push takes back at the end of every step.
 double predicted_acceleration(Step& step, int s, const InclineGeometry& g, double gravity, std::uint64_t creeping,
-                              std::uint64_t slipping = 0) {
+                              std::uint64_t balls, std::uint64_t slipping = 0) {
     const Body& incline = step.body(s);
     // inertia · a = push, with the load on the floor (negative: pressed) = load + load_per_a · a.
     double inertia = incline.mass, push = incline.applied_fx;
     double load = incline.applied_fy - incline.mass * gravity, load_per_a = 0;
+    const auto add_sliding = [&](const SlidingRider& r) {
+        inertia += r.n_per_a * r.reaction.x;
+        push -= r.n0 * r.reaction.x;
+        load -= r.n0 * r.reaction.y;
+        load_per_a -= r.n_per_a * r.reaction.y;
+    };
+    for (std::uint64_t on = balls; on != 0; on &= on - 1) {
+        add_sliding(ball_rider(step.body(std::countr_zero(on)), g, gravity));
+    }
     for (const int p : step.scene.sliders_on[static_cast<std::size_t>(s)]) {
         const Body& b = step.body(p);
         if (b.support_state == SupportState::off) continue;
@@ -94,11 +130,7 @@ double predicted_acceleration(Step& step, int s, const InclineGeometry& g, doubl
             load += b.applied_fy - b.mass * gravity;
             continue;
         }
-        const SlidingRider r = sliding_rider(b, incline, g, gravity);
-        inertia += r.n_per_a * r.reaction.x;
-        push -= r.n0 * r.reaction.x;
-        load -= r.n0 * r.reaction.y;
-        load_per_a -= r.n_per_a * r.reaction.y;
+        add_sliding(sliding_rider(b, incline, g, gravity));
     }
     const double nan = std::numeric_limits<double>::quiet_NaN();
     // Friction that takes all of the incline's inertia away, or all but a twentieth of its mass, would
@@ -186,7 +218,7 @@ bool static_friction_holds(const Body& b, const Body& incline, const InclineGeom
 /// incline that its sliding riders drive hard slips those at rest on it, which then no longer move
 /// with it. Their normal forces, found with an acceleration that carried them, would be far too weak.
 double with_slipping_riders(Step& step, int s, const InclineGeometry& g, double gravity, std::uint64_t creeping,
-                            double a) {
+                            std::uint64_t balls, double a) {
     const Body& incline = step.body(s);
     std::uint64_t slipping = 0;
     for (bool settled = false; !settled && std::isfinite(a);) {
@@ -199,7 +231,7 @@ double with_slipping_riders(Step& step, int s, const InclineGeometry& g, double 
             slipping |= std::uint64_t{1} << p;
             settled = false;
         }
-        if (!settled) a = predicted_acceleration(step, s, g, gravity, creeping, slipping);
+        if (!settled) a = predicted_acceleration(step, s, g, gravity, creeping, balls, slipping);
     }
     return a;
 }
@@ -220,7 +252,13 @@ void predict_incline_accelerations(Step& step) {
         }
         const InclineGeometry g = incline_geometry(incline);
         std::uint64_t creeping = creeping_sliders(step, s, g, gravity);
-        double a = predicted_acceleration(step, s, g, gravity, creeping);
+        // On a rough floor the incline's own step meets the floor's grip with the load of its sliders
+        // alone, and the balls' push only at the end of the step, with the grip on what it adds
+        // (keep_sliders_on_slope): the look-ahead foresees the same, and counts the balls on a smooth
+        // floor only, where their push is the same whenever it is taken.
+        const bool smooth = incline.ground_friction <= 0;
+        const std::uint64_t balls = smooth && !step.scene.balls.empty() ? balls_on_slope(step, s) : 0;
+        double a = predicted_acceleration(step, s, g, gravity, creeping, balls);
         // The sliders whose friction takes the incline's inertia away are caught at once; so are those
         // that do so only once the sliders it foresaw held slip, and the rest are measured again.
         for (int round = 0; round < 2 && !std::isinf(a); ++round) {
@@ -235,9 +273,9 @@ void predict_incline_accelerations(Step& step) {
                 if (locking.empty()) break;
                 catch_on_incline(step, s, locking, true);
                 creeping = creeping_sliders(step, s, g, gravity);
-                a = predicted_acceleration(step, s, g, gravity, creeping);
+                a = predicted_acceleration(step, s, g, gravity, creeping, balls);
             }
-            if (std::isfinite(a)) a = with_slipping_riders(step, s, g, gravity, creeping, a);
+            if (std::isfinite(a)) a = with_slipping_riders(step, s, g, gravity, creeping, balls, a);
             if (!std::isnan(a)) break;
         }
         // Where the floor's friction grows with the incline's acceleration faster than its inertia (a

@@ -922,6 +922,22 @@ std::vector<SceneSpec> first_broken_scenes() {
                   0.28592465558405533, 0.42560428844993603, 1};
         scenes.push_back(s);
     }
+    {
+        // A ball resting on a light incline on a smooth floor, a heavy slider sliding slowly down its
+        // slope: the look-ahead left the ball's push out, so the sliders' normal forces were found with
+        // an acceleration the incline never had (−48 m/s² against some −5), and their friction, turning
+        // back and forth from step to step, made 1.4e-5 J at 0.016 s.
+        SceneSpec s;
+        s.mass = 0.33789706887800836, s.width = 6.7089314486971299, s.angle = 11.114560095649718;
+        s.slider_friction = 0.66996797611435288;
+        s.sliders.push_back({3.4227395505098652, 0.55434388065953044, 0.36564735740363741, 0.35014761701321351,
+                             Start::sent, -0.34544501637635161, 1});
+        s.sliders.push_back(
+            {0.85831400513914757, 0.31666664724372084, 0.3614674338566326, 0.75931564159670351, Start::at_rest, 0, 1});
+        s.ball = {BallStart::resting,  2.292407490631442,   0.1081181541005444,
+                  0.37461903102436567, 0.61454764752294089, 1};
+        scenes.push_back(s);
+    }
     return scenes;
 }
 
