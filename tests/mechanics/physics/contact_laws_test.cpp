@@ -891,6 +891,34 @@ std::vector<SceneSpec> first_broken_scenes() {
         s.sliders.push_back(disabled);
         scenes.push_back(s);
     }
+    // Balls that strike the slope of an incline sliding on a rough floor.
+    {
+        // A ball dropped on the steep slope of a light incline that slides toward it: the ball's push
+        // turns the incline within the bounce, and the floor's friction, taken against the way it ended
+        // up moving over the whole push, drove it while it still came on: 0.07 J from nothing.
+        SceneSpec s;
+        s.mass = 1.1873433612257172, s.width = 4.38060322568567, s.angle = 49.220052478838134;
+        s.floor_friction = 0.10100222169440054, s.vx = -1.4826507967466496;
+        s.ball = {BallStart::dropped, 2.6190614051878001,  0.15208624108293645,
+                  0.4122305955226292, 0.17461881103697971, 1};
+        scenes.push_back(s);
+    }
+    {
+        // The same on a gentle slope: an elastic ball turns the incline that creeps along the floor with
+        // the three sliders friction holds on it.
+        SceneSpec s;
+        s.mass = 1.4033241691128202, s.width = 5.9500850007538775, s.angle = 13.158899029090318;
+        s.floor_friction = 0.11223028856636375, s.slider_friction = 0.85454718346095959;
+        s.sliders.push_back({0.59324326722176812, 0.56815130852802431, 0.45125019783958309, 0.2713491089078105,
+                             Start::sent, -1.2259974477565372, 1});
+        s.sliders.push_back(
+            {1.2358829746165683, 0.5615190721400567, 0.26856932240350911, 0.58226848410366372, Start::at_rest, 0, 1});
+        s.sliders.push_back({6.2541650018333383, 0.24350977476605695, 0.22558066687789408, 0.69099806677643583,
+                             Start::sent, -2.877926100887179, 1});
+        s.ball = {BallStart::dropped,  0.64635744364694125, 0.12588369758129211,
+                  0.59952967596855622, 0.38075686183452262, 1};
+        scenes.push_back(s);
+    }
     return scenes;
 }
 
