@@ -328,6 +328,13 @@ void keep_sliders_on_slope(Step& step, int s) {
         incline.step_vx += dv0;
         incline.x += (dv0 + dv) * step.dt / 2;
         if (step.running) set_screen_position(step, incline);
+        // A slider held on it moves with it, its mass part of the incline's, and so begins the step
+        // with the incline's new speed too: one caught in this step hands over what it brought, and not
+        // again its share of the landings.
+        for (const int i : riders) {
+            Body& b = step.body(i);
+            if (b.kind == BodyKind::slider && b.support_state == SupportState::held && b.enable != 0) b.step_vx += dv0;
+        }
     }
     for (const int i : riders) {
         if (!on[static_cast<std::size_t>(i)]) continue;

@@ -919,6 +919,37 @@ std::vector<SceneSpec> first_broken_scenes() {
                   0.59952967596855622, 0.38075686183452262, 1};
         scenes.push_back(s);
     }
+    {
+        // A ball lands on the slope of a free incline on a smooth floor in the step in which friction
+        // catches a slider creeping there: the incline, carrying the caught slider's mass, took its share
+        // of the landing, and the catch then took the slider's part of that share back from it.
+        SceneSpec s;
+        s.mass = 9.6694265402727559, s.width = 6.8591808795418689, s.angle = 13.366908865487206;
+        s.slider_friction = 0.76080189404566467, s.vx = 0.33814864861382388;
+        s.sliders.push_back(
+            {6.4867642988114786, 0.51828401761949772, 0.42764600010345832, 0.2286308112977736, Start::at_rest, 0, 1});
+        s.sliders.push_back({1.2747142276980215, 0.45123688457197525, 0.39362378671420672, 0.71942582299703295,
+                             Start::sent, 2.7753770574594991, 1});
+        s.ball = {BallStart::dropped,  3.4055067986790766,  0.16364585735805665,
+                  0.62233095818396056, 0.33312251655878411, 1};
+        scenes.push_back(s);
+    }
+    {
+        // The same on a steep slope with three heavy sliders, and a light ball that lands again and again
+        // as it runs down it.
+        SceneSpec s;
+        s.mass = 2.4507421757799324, s.width = 6.5734458983533592, s.angle = 39.452873468137568;
+        s.slider_friction = 0.95831276723303815;
+        s.sliders.push_back(
+            {5.1506786243845051, 0.20660105723643812, 0.29484195905913818, 0.32509064849323227, Start::at_rest, 0, 1});
+        s.sliders.push_back({4.3544359322172008, 0.45748600589249061, 0.24381746382607417, 0.52007269518060728,
+                             Start::sent, 3.7682853973078734, 1});
+        s.sliders.push_back({7.8493635378713371, 0.59272775235963027, 0.22229104711953501, 0.79112727118696502,
+                             Start::sent, -0.50123338347408897, 1});
+        s.ball = {BallStart::dropped,  0.33245602858380752, 0.0982415066505819,
+                  0.45001184971300046, 0.19367692110621598, 1};
+        scenes.push_back(s);
+    }
     return scenes;
 }
 
