@@ -331,9 +331,11 @@ void keep_sliders_on_slope(Step& step, int s) {
         // A slider held on it moves with it, its mass part of the incline's, and so begins the step
         // with the incline's new speed too: one caught in this step hands over what it brought, and not
         // again its share of the landings.
-        for (const int i : riders) {
-            Body& b = step.body(i);
-            if (b.kind == BodyKind::slider && b.support_state == SupportState::held && b.enable != 0) b.step_vx += dv0;
+        if (dv0 != 0) {
+            for (const int i : step.scene.sliders_on[static_cast<std::size_t>(s)]) {
+                Body& b = step.body(i);
+                if (b.support_state == SupportState::held && b.enable != 0) b.step_vx += dv0;
+            }
         }
     }
     for (const int i : riders) {
