@@ -950,6 +950,17 @@ std::vector<SceneSpec> first_broken_scenes() {
                   0.45001184971300046, 0.19367692110621598, 1};
         scenes.push_back(s);
     }
+    {
+        // A heavy ball resting on the steep slope of a very light incline on a rough floor, which its
+        // push sets sliding: in the first steps the floor's friction alone turns the incline's predicted
+        // velocity, and its second force pass, meeting it so, took it for stopped by the floor.
+        SceneSpec s;
+        s.mass = 0.079238223551969619, s.width = 6.4758512152610193, s.angle = 54.888987507619646;
+        s.floor_friction = 1, s.slider_friction = 0.78181050553894438;
+        s.ball = {BallStart::resting,  3.3528254383741074,  0.17215308870798557,
+                  0.62226314047813291, 0.53214592090240187, 1};
+        scenes.push_back(s);
+    }
     return scenes;
 }
 
