@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 #include <numbers>
 
 namespace mechanics {
@@ -181,54 +182,111 @@ void bounce(Body& b, const Surface& s) {
     }
 }
 
+/// How a free incline moving at `vx` gives way along the ground to a ball's push along the slope's
+/// outward normal `n`: its change of speed per unit of impulse, and the impulse after which that no
+/// longer holds because the floor's friction, which opposes the way it moves, has stopped it. From
+/// rest the push moves it only while it beats the friction on the load that the push adds.
+struct InclineGive {
+    double per_impulse = 0;                                // m/s per N·s
+    double room = std::numeric_limits<double>::infinity(); // N·s
+};
+
+InclineGive incline_give(const Body& incline, double M, Vec2 n, double vx) {
+    double sense = vx > 0 ? 1.0 : -1.0;
+    if (vx == 0) {
+        if (std::fabs(n.x) <= incline.ground_friction * n.y) return {0};
+        sense = n.x < 0 ? 1.0 : -1.0;
+    }
+    const double per = -slope_share_factor(incline, n, sense) / M;
+    if (per * sense >= 0) return {per};
+    return {per, -vx / per};
+}
+
+/// The impulse (N·s, along n) that a ball of mass m takes from the slope of a free incline of mass M,
+/// and the incline's change of speed along the ground. The two meet at `towards` along n (negative
+/// while they close). The push is followed as it grows: the floor's friction turns with the incline's
+/// motion, or stops it, on the way. While the two close, the push takes work from their motion; as
+/// they part it gives back the elasticity squared times that work. Parting at e times the meeting
+/// speed instead would give energy that nothing paid for whenever the friction turned or gripped
+/// within the push; with a friction that holds one way throughout, both are the same.
+struct InclineBounce {
+    double impulse = 0; // N·s
+    double dv = 0;      // m/s
+};
+
+InclineBounce free_incline_bounce(const Body& incline, double M, double m, Vec2 n, double towards, double e) {
+    double impulse = 0, vx = incline.vx, u = towards;
+    double absorbed = 0, released = 0; // J
+    for (int piece = 0; piece < 4; ++piece) {
+        const InclineGive give = incline_give(incline, M, n, vx);
+        const double c = 1 / m - n.x * give.per_impulse; // change of u per unit of impulse
+        double room = give.room;
+        const auto advance = [&](double s) {
+            impulse += s;
+            u += c * s;
+            vx += give.per_impulse * s;
+            room -= s;
+        };
+        // A push that friction lets grow without end and that never parts them has no answer: it
+        // cannot arise with positive masses, for only a friction that stops the incline slows the parting.
+        if (!(c > 0) && !std::isfinite(room)) break;
+        while (room > 0) {
+            if (u < 0 || (u == 0 && c < 0)) {
+                const bool opens = c > 0 && -u / c <= room;
+                const double s = opens ? -u / c : room;
+                absorbed -= u * s + c * s * s / 2;
+                advance(s);
+                if (opens) u = 0;
+                continue;
+            }
+            const double owed = std::max(e * e * absorbed - released, 0.0);
+            double hit = 0; // the impulse at which the work owed is given back
+            if (owed > 0) {
+                const double root = u + std::sqrt(std::max(u * u + 2 * c * owed, 0.0));
+                hit = u * u + 2 * c * owed >= 0 && root > 0 ? 2 * owed / root : std::numeric_limits<double>::infinity();
+            }
+            if (hit <= room) {
+                advance(hit);
+                return {impulse, vx - incline.vx};
+            }
+            // Only a friction that brakes the incline harder than the push drives it slows the parting.
+            const bool closes = c < 0 && -u / c <= room;
+            const double s = closes ? -u / c : room;
+            released += u * s + c * s * s / 2;
+            advance(s);
+            if (closes) u = 0;
+        }
+        vx = 0; // the floor's friction stopped it
+    }
+    return {impulse, vx - incline.vx};
+}
+
 /// Off the slope of an incline the ball bounces as two bodies meet along the slope's normal, at the
-/// sub-step's start: their speed apart across it is then the elasticity times the ball's speed towards
-/// it, and the incline, free to move along the ground, takes the impulse that makes it so, unless the
-/// floor's friction holds it at rest or it is disabled. From there the ball flies the step under the
-/// step's forces, which the slope no longer takes: the incline gains nothing from the ball's weight,
-/// and the two part with no energy a bounce did not have. The share is given once, in the corrector
-/// (the incline takes its own step after the ball); a disabled ball, put back every step, gives none.
-/// The incline moves with the sliders held on it as the ball meets it, and they take its share with it:
-/// one that then slips in its own step slips from there. Against a fixed slope the start velocity's
-/// normal part is reflected.
+/// sub-step's start, and the incline, free to move along the ground, takes its share of the push,
+/// unless the floor's friction holds it at rest or it is disabled. From there the ball flies the step
+/// under the step's forces, which the slope no longer takes: the incline gains nothing from the ball's
+/// weight, and the two part with no energy a bounce did not have. The share is given once, in the
+/// corrector (the incline takes its own step after the ball); a disabled ball, put back every step,
+/// gives none. The incline moves with the sliders held on it as the ball meets it, and they take its
+/// share with it: one that then slips in its own step slips from there. Against a fixed slope the
+/// start velocity's normal part is reflected.
 void bounce_off_incline(Step& step, int ball, int slope, const Surface& s, bool share) {
     Body& b = step.body(ball);
     Body& incline = step.body(slope);
-    const double dt = step.dt;
     const double e = restitution(b);
     const Vec2 n = s.normal; // out of the incline
     const Vec2 start_v{b.step_vx, b.step_vy};
     const bool free = gives_way(incline);
-    // Along the ground the incline takes k per unit of the impulse, the floor's friction included.
-    // Friction that outweighs the push along the ground brakes the incline, but its slope yields no
-    // less than a fixed one.
-    const double M = carried_mass(step, slope);
-    // The impulse (N·s, along n) that parts the two at e times their meeting speed, against a face
-    // moving at `face_vx` that takes k per unit of it along the ground.
-    const auto impulse_for = [&](double face_vx, double k) {
-        const double towards = dot(start_v - Vec2{face_vx, 0}, n);
-        return -(1 + e) * towards / (1 / b.working_mass + std::max(n.x * k, 0.0) / M);
-    };
-    // Friction opposes the way the incline ends up moving, and at most stops it: a bounce that turns
-    // it has friction against its new way; one that friction would leave neither going on nor turned
-    // stops it, and the ball meets it at rest.
-    double impulse = impulse_for(0, 0);
-    double dv = 0;
+    InclineBounce bounce{-(1 + e) * dot(start_v, n) * b.working_mass, 0};
     if (free) {
-        const double vx = incline.vx;
-        const double sense = vx - impulse_for(vx, n.x) * n.x / M > 0 ? 1.0 : -1.0;
-        const double k = slope_share_factor(incline, n, sense);
-        impulse = impulse_for(vx, k);
-        dv = -impulse * k / M;
-        if (incline.ground_friction > 0 && (vx + dv) * sense <= 0) {
-            impulse = impulse_for(0, 0);
-            dv = -vx;
-        }
+        const double towards = dot(start_v - Vec2{incline.vx, 0}, n);
+        bounce = free_incline_bounce(incline, carried_mass(step, slope), b.working_mass, n, towards, e);
     }
-    const Vec2 kick = n * (impulse / b.working_mass);
+    const Vec2 kick = n * (bounce.impulse / b.working_mass);
     set_velocity(b, velocity(b) + kick);
-    set_position(b, position(b) + kick * dt);
+    set_position(b, position(b) + kick * step.dt);
     if (share && free && b.enable != 0) {
+        const double dv = bounce.dv;
         incline.vx += dv;
         incline.step_vx += dv;
         for (const int p : step.scene.sliders_on[static_cast<std::size_t>(slope)]) {

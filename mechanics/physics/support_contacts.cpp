@@ -344,6 +344,13 @@ void ground_friction(Step& step, int i) {
     const double friction = floor_grip(step, i);
     if (friction < 0) return; // lifted
     if (std::fabs(b.vx) >= 1e-20) {
+        // The push of the balls on an incline's slope reaches it at the end of the step, so the
+        // predictor's velocity lacks it: one that its own forces alone have turned goes on the way it
+        // began the step, as its first pass found with their push.
+        if (b.kind == BodyKind::incline && b.vx * b.step_vx < 0) {
+            b.total_fx -= std::copysign(friction, b.step_vx);
+            return;
+        }
         if (b.vx > 0) b.total_fx -= friction;
         if (b.vx < 0) b.total_fx += friction;
         // Friction stops a support whose motion it would reverse; on a smooth floor the motion simply

@@ -938,6 +938,76 @@ std::vector<SceneSpec> first_broken_scenes() {
                   0.37461903102436567, 0.61454764752294089, 1};
         scenes.push_back(s);
     }
+    // Balls that strike the slope of an incline sliding on a rough floor.
+    {
+        // A ball dropped on the steep slope of a light incline that slides toward it: the ball's push
+        // turns the incline within the bounce, and the floor's friction, taken against the way it ended
+        // up moving over the whole push, drove it while it still came on: 0.07 J from nothing.
+        SceneSpec s;
+        s.mass = 1.1873433612257172, s.width = 4.38060322568567, s.angle = 49.220052478838134;
+        s.floor_friction = 0.10100222169440054, s.vx = -1.4826507967466496;
+        s.ball = {BallStart::dropped, 2.6190614051878001,  0.15208624108293645,
+                  0.4122305955226292, 0.17461881103697971, 1};
+        scenes.push_back(s);
+    }
+    {
+        // The same on a gentle slope: an elastic ball turns the incline that creeps along the floor with
+        // the three sliders friction holds on it.
+        SceneSpec s;
+        s.mass = 1.4033241691128202, s.width = 5.9500850007538775, s.angle = 13.158899029090318;
+        s.floor_friction = 0.11223028856636375, s.slider_friction = 0.85454718346095959;
+        s.sliders.push_back({0.59324326722176812, 0.56815130852802431, 0.45125019783958309, 0.2713491089078105,
+                             Start::sent, -1.2259974477565372, 1});
+        s.sliders.push_back(
+            {1.2358829746165683, 0.5615190721400567, 0.26856932240350911, 0.58226848410366372, Start::at_rest, 0, 1});
+        s.sliders.push_back({6.2541650018333383, 0.24350977476605695, 0.22558066687789408, 0.69099806677643583,
+                             Start::sent, -2.877926100887179, 1});
+        s.ball = {BallStart::dropped,  0.64635744364694125, 0.12588369758129211,
+                  0.59952967596855622, 0.38075686183452262, 1};
+        scenes.push_back(s);
+    }
+    {
+        // A ball lands on the slope of a free incline on a smooth floor in the step in which friction
+        // catches a slider creeping there: the incline, carrying the caught slider's mass, took its share
+        // of the landing, and the catch then took the slider's part of that share back from it.
+        SceneSpec s;
+        s.mass = 9.6694265402727559, s.width = 6.8591808795418689, s.angle = 13.366908865487206;
+        s.slider_friction = 0.76080189404566467, s.vx = 0.33814864861382388;
+        s.sliders.push_back(
+            {6.4867642988114786, 0.51828401761949772, 0.42764600010345832, 0.2286308112977736, Start::at_rest, 0, 1});
+        s.sliders.push_back({1.2747142276980215, 0.45123688457197525, 0.39362378671420672, 0.71942582299703295,
+                             Start::sent, 2.7753770574594991, 1});
+        s.ball = {BallStart::dropped,  3.4055067986790766,  0.16364585735805665,
+                  0.62233095818396056, 0.33312251655878411, 1};
+        scenes.push_back(s);
+    }
+    {
+        // The same on a steep slope with three heavy sliders, and a light ball that lands again and again
+        // as it runs down it.
+        SceneSpec s;
+        s.mass = 2.4507421757799324, s.width = 6.5734458983533592, s.angle = 39.452873468137568;
+        s.slider_friction = 0.95831276723303815;
+        s.sliders.push_back(
+            {5.1506786243845051, 0.20660105723643812, 0.29484195905913818, 0.32509064849323227, Start::at_rest, 0, 1});
+        s.sliders.push_back({4.3544359322172008, 0.45748600589249061, 0.24381746382607417, 0.52007269518060728,
+                             Start::sent, 3.7682853973078734, 1});
+        s.sliders.push_back({7.8493635378713371, 0.59272775235963027, 0.22229104711953501, 0.79112727118696502,
+                             Start::sent, -0.50123338347408897, 1});
+        s.ball = {BallStart::dropped,  0.33245602858380752, 0.0982415066505819,
+                  0.45001184971300046, 0.19367692110621598, 1};
+        scenes.push_back(s);
+    }
+    {
+        // A heavy ball resting on the steep slope of a very light incline on a rough floor, which its
+        // push sets sliding: in the first steps the floor's friction alone turns the incline's predicted
+        // velocity, and its second force pass, meeting it so, took it for stopped by the floor.
+        SceneSpec s;
+        s.mass = 0.079238223551969619, s.width = 6.4758512152610193, s.angle = 54.888987507619646;
+        s.floor_friction = 1, s.slider_friction = 0.78181050553894438;
+        s.ball = {BallStart::resting,  3.3528254383741074,  0.17215308870798557,
+                  0.62226314047813291, 0.53214592090240187, 1};
+        scenes.push_back(s);
+    }
     return scenes;
 }
 
