@@ -121,7 +121,9 @@ void slider_on_plank(Step& step, int i, int s) {
     const double reaction = plank_gives_way        ? -friction / plank.working_mass // on the plank
                             : held_by_floor(plank) ? reaction_beyond_grip(step, s, friction)
                                                    : 0.0;
-    const double plank_own = plank_acceleration - step.scratch.plank_rub[static_cast<std::size_t>(i)];
+    // One the floor holds has no acceleration of its own, whatever its friction gave it as it stopped.
+    const double plank_own =
+        held_by_floor(plank) ? 0.0 : plank_acceleration - step.scratch.plank_rub[static_cast<std::size_t>(i)];
     const double ahead = relative + 8 * (b.total_fx / b.working_mass - plank_own - reaction) * step.dt;
     const double unrubbed = relative + 8 * (f0x / b.working_mass - plank_own) * step.dt;
     const bool rubbed_to_a_turn =

@@ -1008,6 +1008,23 @@ std::vector<SceneSpec> first_broken_scenes() {
                   0.62226314047813291, 0.53214592090240187, 1};
         scenes.push_back(s);
     }
+    // Light planks under sliders whose friction the plank's stale acceleration misjudged.
+    {
+        // A heavy slider thrown up lands on a very light plank on a rough floor that a light slider held
+        // on it carries along: the floor stops the plank within a step, and the heavy slider, still
+        // creeping over it, drags it on, faster than itself, by the friction it had given the plank as
+        // it stopped.
+        SceneSpec s;
+        s.incline = false, s.mass = 0.052719269761750537, s.width = 6.8194161427318623;
+        s.floor_friction = 0.49185086652590038, s.slider_friction = 0.79353888551889573;
+        SliderSpec thrown{
+            4.5621607035370904, 0.28067290032210213, 0.34057804188655988, 0.4305399693640457, Start::at_rest, 0, 1};
+        thrown.thrown = 0.55657395720046043;
+        s.sliders.push_back(thrown);
+        s.sliders.push_back({0.62758860008849471, 0.31044163868731717, 0.21720363184237326, 0.72914120978534935,
+                             Start::sent, 1.7020323641439603, 1});
+        scenes.push_back(s);
+    }
     return scenes;
 }
 
