@@ -124,10 +124,14 @@ void slider_on_plank(Step& step, int i, int s) {
     // One the floor holds has no acceleration of its own, whatever its friction gave it as it stopped.
     const double plank_own =
         held_by_floor(plank) ? 0.0 : plank_acceleration - step.scratch.plank_rub[static_cast<std::size_t>(i)];
-    const double ahead = relative + 8 * (b.total_fx / b.working_mass - plank_own - reaction) * step.dt;
-    const double unrubbed = relative + 8 * (f0x / b.working_mass - plank_own) * step.dt;
-    const bool rubbed_to_a_turn =
-        relative > 0 ? ahead < 0 && unrubbed >= 0 : relative < 0 && ahead > 0 && unrubbed <= 0;
+    const auto turns = [&](double steps) {
+        const double rubbed = relative + steps * (b.total_fx / b.working_mass - plank_own - reaction) * step.dt;
+        const double unrubbed = relative + steps * (f0x / b.working_mass - plank_own) * step.dt;
+        return relative > 0 ? rubbed < 0 && unrubbed >= 0 : relative < 0 && rubbed > 0 && unrubbed <= 0;
+    };
+    // Friction that turns the motion within this very step is caught, whatever the plank would do
+    // later without it: sliding on, it would drive the plank past the slider with energy from nothing.
+    const bool rubbed_to_a_turn = turns(8) || turns(1);
     if (rubbed_to_a_turn && !is_held_by_link(step, i)) {
         b.total_fx = f0x;
         b.support_state = SupportState::held;

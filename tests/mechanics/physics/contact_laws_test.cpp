@@ -1025,6 +1025,56 @@ std::vector<SceneSpec> first_broken_scenes() {
                              Start::sent, 1.7020323641439603, 1});
         scenes.push_back(s);
     }
+    {
+        // Two sliders bouncing against each other drag a very light plank on a smooth floor past a third
+        // that slides a little faster than it: that one's friction, counted only against what the plank
+        // would do in eight steps without it, went on driving the plank beyond it within the step.
+        SceneSpec s;
+        s.incline = false, s.mass = 0.078421988050130578, s.width = 6.1876435980850797;
+        s.slider_friction = 0.82284950239586918, s.vx = -1.6789613355931423, s.collisions = true;
+        s.sliders.push_back({0.84066974506549019, 0.4873993261986781, 0.48254436672309148, 0.27939908968954774,
+                             Start::sent, 3.7154115101065974, 1});
+        s.sliders.push_back({0.1329314035454526, 0.40450900437285009, 0.26226632485314577, 0.42199480032175296,
+                             Start::at_rest, 0, 0.29780160699254499});
+        s.sliders.push_back(
+            {0.66793949121421903, 0.48966976587415489, 0.43891085590991741, 0.70702587569904329, Start::at_rest, 0, 1});
+        scenes.push_back(s);
+    }
+    {
+        // The same with two heavy sliders on a light plank, sent against each other.
+        SceneSpec s;
+        s.incline = false, s.mass = 0.64834312094109448, s.width = 6.4333969381850409;
+        s.slider_friction = 0.42398809736506871, s.collisions = true;
+        s.sliders.push_back({3.3332761041784669, 0.37498643904949563, 0.25898299997935292, 0.41697687481844747,
+                             Start::sent, 3.5274086456619047, 0.19747436892192097});
+        s.sliders.push_back({8.1990798005891001, 0.5401876807971433, 0.29884481870472401, 0.71987246614428146,
+                             Start::sent, -0.70738315676885666, 0.79789921636693018});
+        scenes.push_back(s);
+    }
+    {
+        // The same with three sliders on a light moving plank.
+        SceneSpec s;
+        s.incline = false, s.mass = 0.31183597942293423, s.width = 4.9862956403498089;
+        s.slider_friction = 0.22274799775546003, s.vx = 1.3904800132462349, s.collisions = true;
+        s.sliders.push_back({5.73836277869556, 0.2987573081768759, 0.28969206594295982, 0.23991106444884033,
+                             Start::sent, 3.5650252408507743, 0.11082664637578143});
+        s.sliders.push_back({0.50110381497768797, 0.49046195105615742, 0.33537382633678969, 0.41796520451103175,
+                             Start::sent, -2.0972137641857724, 0.66694138328007058});
+        s.sliders.push_back(
+            {0.20415814770410812, 0.26321838209933879, 0.28553140182651415, 0.77674461425863717, Start::at_rest, 0, 1});
+        scenes.push_back(s);
+    }
+    {
+        // The same with a light slider at rest beside a heavy one sent along a very light plank.
+        SceneSpec s;
+        s.incline = false, s.mass = 0.10329780869280704, s.width = 7.0550813745409613;
+        s.slider_friction = 0.21742943600597478, s.collisions = true;
+        s.sliders.push_back({1.8333135105252218, 0.59476636234616476, 0.2897513032004998, 0.39339108593188016,
+                             Start::sent, 1.871249761802245, 0.43544948954779361});
+        s.sliders.push_back(
+            {0.17740754445369875, 0.21387651226776103, 0.36443882464994976, 0.54622153834395015, Start::at_rest, 0, 1});
+        scenes.push_back(s);
+    }
     return scenes;
 }
 
