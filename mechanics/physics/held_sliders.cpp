@@ -6,6 +6,7 @@
 #include "mechanics/physics/step.h"
 #include "mechanics/physics/vector_math.h"
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <cstdint>
@@ -176,17 +177,28 @@ void settle_held_sliders(Step& step) {
                     -slip_friction[static_cast<std::size_t>(p)] / mass;
             }
         }
+        const bool rough = plank.ground_friction > 0;
+        const bool from_rest = std::fabs(plank.step_vx) < 1e-20;
         double force = (plank.vx - plank.step_vx) / step.dt * plank.working_mass;
-        const double grip = plank.ground_friction > 0 && std::fabs(plank.step_vx) < 1e-20 ? floor_grip(step, s) : 0;
-        if (grip > 0 && force != 0) {
+        const double grip = rough ? floor_grip(step, s) : 0;
+        if (from_rest && grip > 0 && force != 0) {
             // It started from rest, and the floor's grip took its whole limit off the push it met; the
             // push the slipping sliders no longer give loses no more to it than it has.
             force = toward_zero(force + std::copysign(grip, force) + slipped_force[static_cast<std::size_t>(s)], grip);
         } else {
             force += slipped_force[static_cast<std::size_t>(s)];
         }
-        const double vx = plank.step_vx + force / mass * step.dt;
-        plank.x += (vx - plank.vx) * step.dt / 2;
+        double vx = plank.step_vx + force / mass * step.dt;
+        double moved = (plank.step_vx + vx) * step.dt / 2; // m, over the step
+        if (!from_rest && grip > 0 && vx * plank.step_vx < 0) {
+            // Lighter by the sliders that slip, it is stopped by the floor's friction within the step, which
+            // never turns it: from rest it moves on only by what of the push beats the floor's grip.
+            const double stopped_after = std::clamp(plank.step_vx / (-force / mass * step.dt), 0.0, 1.0);
+            const double push = force + std::copysign(grip, plank.step_vx);
+            vx = toward_zero(push, grip) / mass * (1 - stopped_after) * step.dt;
+            moved = (plank.step_vx * stopped_after + vx * (1 - stopped_after)) * step.dt / 2;
+        }
+        plank.x += moved - (plank.step_vx + plank.vx) * step.dt / 2;
         plank.vx = vx;
         plank.ax = (plank.vx - plank.step_vx) / step.dt;
         set_screen_position(step, plank);

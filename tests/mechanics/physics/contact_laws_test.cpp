@@ -1075,6 +1075,21 @@ std::vector<SceneSpec> first_broken_scenes() {
             {0.17740754445369875, 0.21387651226776103, 0.36443882464994976, 0.54622153834395015, Start::at_rest, 0, 1});
         scenes.push_back(s);
     }
+    {
+        // A heavy slider held on a very light plank creeping on a rough floor slips as a slider sent back
+        // over the plank drags it: the plank, lighter by the one that slipped, kept the floor's friction
+        // of all it had carried, which turned it and sent it back at 1 m/s.
+        SceneSpec s;
+        s.incline = false, s.mass = 0.050929723897116232, s.width = 6.0276262665033933;
+        s.floor_friction = 0.90828204866453899, s.slider_friction = 0.11049614921521933, s.vx = 0.017908989950266463;
+        s.sliders.push_back({4.465583380560834, 0.28793324132088061, 0.3701412499227742, 0.33551203146002762,
+                             Start::sent, -3.2305591234832285, 0.75131925518265685});
+        s.sliders.push_back({7.3721902871356653, 0.46413712390900269, 0.38451114962491117, 0.76916845115144139,
+                             Start::at_rest, 0, 0.61717340905762186});
+        s.ball = {BallStart::dropped,  0.25245006630621819, 0.1569356406966676,
+                  0.29097497857783894, 0.85785050106129046, 0.50532174112376294};
+        scenes.push_back(s);
+    }
     return scenes;
 }
 
