@@ -63,9 +63,67 @@ double plank_grip_excess(const Body& b, const Body& plank, double a) {
     return std::fabs(a * b.working_mass - b.total_fx) - std::fabs(b.total_fy * plank.slider_friction);
 }
 
+/// Whether a string or rod ties slider b to something: its velocity then changes by their impulses
+/// as well as by its forces.
+bool tied(const Step& step, int i) {
+    const BodyLinks& links = step.scene.links[static_cast<std::size_t>(i)];
+    return !links.connecting_strings.empty() || !links.connecting_rods.empty() || !links.hanging_strings.empty() ||
+           !links.hanging_rods.empty();
+}
+
+/// The mean friction over the step, N, on a slider whose motion on its plank, `before` m/s as the
+/// step began, changes by `others` m/s² through everything but its friction, and by `per_kg` m/s² for
+/// each newton of friction on it. Kinetic friction `fmax` against the motion stops it; it never turns
+/// it: from the turn on, static friction holds the slider at the plank's speed where its limit can,
+/// and beyond it the slider slips the way the plank's motion takes it.
+double friction_over_step(double before, double others, double per_kg, double fmax, double dt) {
+    const double against = before > 0 ? -fmax : fmax;
+    const double rate = others + against * per_kg;
+    if ((before + rate * dt) * before >= 0) return against;
+    const double turn = -before / (rate * dt); // of the step
+    const double needed = -others / per_kg;    // to hold it at the plank's speed
+    const double later = std::fabs(needed) <= fmax ? needed : std::copysign(fmax, needed);
+    return against * turn + later * (1 - turn);
+}
+
+/// Each sliding slider's friction was found before its plank took its step, against what the plank
+/// did in the last one. Where the plank's step (the other sliders' friction, a collision that struck
+/// one loose, the floor that stopped it) turned the slider's motion on it after all, the friction is
+/// made what it would have been.
+void end_turned_friction(Step& step) {
+    for (const int s : step.scene.supports) {
+        Body& plank = step.body(s);
+        if (plank.kind != BodyKind::plank) continue;
+        for (const int i : step.scene.sliders_on[static_cast<std::size_t>(s)]) {
+            Body& b = step.body(i);
+            const double before = b.step_vx - plank.step_vx;
+            const double after = b.vx - plank.vx;
+            if (before * after >= 0 || b.support_state != SupportState::sliding || fixed(b) || b.enable == 0) continue;
+            const double friction = surface_force(step, i).x; // N, on the slider
+            if (friction * before >= 0 || tied(step, i)) continue;
+            const double per_plank_kg = gives_way(plank) ? 1 / plank.working_mass : 0.0;
+            const double per_kg = 1 / b.working_mass + per_plank_kg;
+            const double others = (after - before) / step.dt - friction * per_kg;
+            const double fmax = std::fabs(b.total_fy * plank.slider_friction);
+            const double impulse = (friction_over_step(before, others, per_kg, fmax, step.dt) - friction) * step.dt;
+            b.vx += impulse / b.working_mass;
+            b.x += impulse / b.working_mass * step.dt / 2;
+            plank.vx -= impulse * per_plank_kg;
+            plank.x -= impulse * per_plank_kg * step.dt / 2;
+            b.ax = (b.vx - b.step_vx) / step.dt;
+            plank.ax = (plank.vx - plank.step_vx) / step.dt;
+            step.forces(i).friction.x = friction + impulse / step.dt;
+            step.scratch.plank_rub[static_cast<std::size_t>(i)] -= impulse / step.dt * per_plank_kg;
+            set_screen_position(step, b);
+            set_screen_position(step, plank);
+        }
+    }
+}
+
 } // namespace
 
 void settle_held_sliders(Step& step) {
+    end_turned_friction(step);
     const int n = step.scene.body_count;
     std::array<bool, body_capacity> holds{};
     std::array<double, body_capacity> kicks{};
@@ -131,15 +189,21 @@ void settle_held_sliders(Step& step) {
             // nothing. One held as the step began slips the way its force takes it.
             const double slid = b.step_vx - support.step_vx;
             const bool sliding = !step.scratch.held_at_start[static_cast<std::size_t>(worst)] && slid != 0;
-            const double friction = sliding                           ? (slid > 0 ? -fmax : fmax)
+            mass += b.working_mass;
+            const bool free = gives_way(support);
+            // The plank carried the slider's mass and its whole force through the step; from the
+            // slip on it feels only the kinetic friction. One slipping against its motion may be
+            // overtaken by the plank within the step, and then slips the plank's way.
+            const double carried = step.forces(worst).friction.x; // what the plank took of its force
+            const double plank_kg = free ? 1 / (inertia - mass) : 0.0;
+            const double plank_a = free ? (support.ax * inertia + force + carried) * plank_kg : a;
+            const double friction = sliding ? friction_over_step(slid, b.total_fx / b.working_mass - plank_a,
+                                                                 1 / b.working_mass + plank_kg, fmax, step.dt)
                                     : a * b.working_mass > b.total_fx ? fmax
                                                                       : -fmax;
             slip_friction[static_cast<std::size_t>(worst)] = friction;
-            // The plank carried the slider's mass and its whole force through the step; from the
-            // slip on it feels only the kinetic friction.
-            force += -friction + step.forces(worst).friction.x;
-            mass += b.working_mass;
-            if (gives_way(support)) a = (support.ax * inertia + force) / (inertia - mass);
+            force += -friction + carried;
+            if (free) a = (support.ax * inertia + force) / (inertia - mass);
         }
         if (!catching[static_cast<std::size_t>(s)]) continue;
         // A plank the floor holds at rest passes the catch on to the floor while the friction that

@@ -1090,6 +1090,36 @@ std::vector<SceneSpec> first_broken_scenes() {
                   0.29097497857783894, 0.85785050106129046, 0.50532174112376294};
         scenes.push_back(s);
     }
+    {
+        // Three heavy sliders on a light plank on a smooth floor, two of them bouncing against each other
+        // ahead of the plank: the third, caught while it still slid a little ahead of it too, slips as
+        // the pair drives the plank harder than its grip can carry it, and its friction against its
+        // motion, kept all step, drove the plank past it.
+        SceneSpec s;
+        s.incline = false, s.mass = 0.58298785886684812, s.width = 6.1799999786090121;
+        s.slider_friction = 0.34455592166594973, s.collisions = true;
+        s.sliders.push_back(
+            {3.9570296801038252, 0.42440383320971342, 0.23943051004443061, 0.26827199771321764, Start::at_rest, 0, 1});
+        s.sliders.push_back({3.10085232047396, 0.59975527419634489, 0.36748498461048118, 0.42271206499329256,
+                             Start::sent, 3.4611258465718677, 0.015033483214087873});
+        s.sliders.push_back({2.5275454404175624, 0.51269602841121387, 0.34631785303224166, 0.65688282151292943,
+                             Start::sent, -0.05517668797413311, 1});
+        scenes.push_back(s);
+    }
+    {
+        // A heavy slider creeping back over a light plank on a rough floor strikes one fixed on the
+        // plank again and again: the plank, struck into motion, is stopped by the floor within the next
+        // step, which turns the heavy slider's motion on it while its friction went on the same way.
+        SceneSpec s;
+        s.incline = false, s.mass = 0.39788839378525448, s.width = 6.8916001046895161;
+        s.floor_friction = 0.29684693014631025, s.slider_friction = 0.27405059120944519;
+        s.vx = -0.63999384285738836, s.collisions = true;
+        s.sliders.push_back(
+            {0.1922322540671928, 0.29961983026619843, 0.44039376058824559, 0.34230014076145965, Start::fixed, 0, 1});
+        s.sliders.push_back({9.9569155233259998, 0.34762244821327026, 0.2774540807649149, 0.77934393297033233,
+                             Start::sent, -3.3009362655372394, 0.59218816733098778});
+        scenes.push_back(s);
+    }
     return scenes;
 }
 
