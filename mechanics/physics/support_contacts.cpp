@@ -100,8 +100,9 @@ void slider_on_plank(Step& step, int i, int s) {
     // Sliding: would the motion relative to the plank reverse within one step without friction, or
     // within eight with it? The plank's acceleration over the last sub-step stands for its own.
     // One the floor's friction has stopped stands still until a push beats its grip.
+    const bool floor_holds = held_by_floor(plank);
     const bool plank_gives_way = gives_way(plank);
-    const double plank_acceleration = held_by_floor(plank) ? 0.0 : plank.step_ax;
+    const double plank_acceleration = floor_holds ? 0.0 : plank.step_ax;
     const double next = relative + (b.total_fx / b.working_mass - plank_acceleration) * step.dt;
     if ((relative > 0 && next < 0) || (relative < 0 && next > 0)) {
         forces.friction_state = FrictionState::held;
@@ -118,20 +119,20 @@ void slider_on_plank(Step& step, int i, int s) {
     // taken out, and what it gives now put in. A turn that would come without the friction (the floor
     // stops the plank under it) is no friction's doing, and catches nothing. One the floor holds gives
     // way too, once this friction alone beats the floor's grip.
-    const double reaction = plank_gives_way        ? -friction / plank.working_mass // on the plank
-                            : held_by_floor(plank) ? reaction_beyond_grip(step, s, friction)
-                                                   : 0.0;
+    const double reaction = plank_gives_way ? -friction / plank.working_mass // on the plank
+                            : floor_holds   ? reaction_beyond_grip(step, s, friction)
+                                            : 0.0;
     // One the floor holds has no acceleration of its own, whatever its friction gave it as it stopped.
     const double plank_own =
-        held_by_floor(plank) ? 0.0 : plank_acceleration - step.scratch.plank_rub[static_cast<std::size_t>(i)];
-    const auto turns = [&](double steps) {
-        const double rubbed = relative + steps * (b.total_fx / b.working_mass - plank_own - reaction) * step.dt;
-        const double unrubbed = relative + steps * (f0x / b.working_mass - plank_own) * step.dt;
-        return relative > 0 ? rubbed < 0 && unrubbed >= 0 : relative < 0 && rubbed > 0 && unrubbed <= 0;
-    };
+        floor_holds ? 0.0 : plank_acceleration - step.scratch.plank_rub[static_cast<std::size_t>(i)];
+    const double rubbed = (b.total_fx / b.working_mass - plank_own - reaction) * step.dt; // m/s a step
+    const double unrubbed = (f0x / b.working_mass - plank_own) * step.dt;
+    const auto turned = [&](double v) { return relative > 0 ? v < 0 : relative < 0 && v > 0; };
     // Friction that turns the motion within this very step is caught, whatever the plank would do
     // later without it: sliding on, it would drive the plank past the slider with energy from nothing.
-    const bool rubbed_to_a_turn = turns(8) || turns(1);
+    const bool rubbed_to_a_turn =
+        turned(relative + 8 * rubbed) &&
+        (!turned(relative + 8 * unrubbed) || (turned(relative + rubbed) && !turned(relative + unrubbed)));
     if (rubbed_to_a_turn && !is_held_by_link(step, i)) {
         b.total_fx = f0x;
         b.support_state = SupportState::held;
