@@ -1010,10 +1010,10 @@ std::vector<SceneSpec> first_broken_scenes() {
     }
     // Light planks under sliders whose friction the plank's stale acceleration misjudged.
     {
-        // A heavy slider thrown up lands on a very light plank on a rough floor that a light slider held
-        // on it carries along: the floor stops the plank within a step, and the heavy slider, still
-        // creeping over it, drags it on, faster than itself, by the friction it had given the plank as
-        // it stopped.
+        // A heavy slider thrown up lands on a very light plank on a rough floor that carries a light one
+        // along: the floor stops the plank within a step, and the heavy slider, still creeping over it,
+        // was not caught, as the look-ahead took the friction it had given the plank as it stopped out
+        // of the plank's standstill; its friction dragged the plank on, faster than itself.
         SceneSpec s;
         s.incline = false, s.mass = 0.052719269761750537, s.width = 6.8194161427318623;
         s.floor_friction = 0.49185086652590038, s.slider_friction = 0.79353888551889573;
@@ -1041,7 +1041,8 @@ std::vector<SceneSpec> first_broken_scenes() {
         scenes.push_back(s);
     }
     {
-        // The same with two heavy sliders on a light plank, sent against each other.
+        // Caught, too, only once friction that turns the motion within the step is: two heavy sliders on
+        // a light plank, sent against each other.
         SceneSpec s;
         s.incline = false, s.mass = 0.64834312094109448, s.width = 6.4333969381850409;
         s.slider_friction = 0.42398809736506871, s.collisions = true;
@@ -1052,7 +1053,7 @@ std::vector<SceneSpec> first_broken_scenes() {
         scenes.push_back(s);
     }
     {
-        // The same with three sliders on a light moving plank.
+        // And three sliders on a light moving plank.
         SceneSpec s;
         s.incline = false, s.mass = 0.31183597942293423, s.width = 4.9862956403498089;
         s.slider_friction = 0.22274799775546003, s.vx = 1.3904800132462349, s.collisions = true;
@@ -1065,7 +1066,7 @@ std::vector<SceneSpec> first_broken_scenes() {
         scenes.push_back(s);
     }
     {
-        // The same with a light slider at rest beside a heavy one sent along a very light plank.
+        // And a light slider at rest beside a heavy one sent along a very light plank.
         SceneSpec s;
         s.incline = false, s.mass = 0.10329780869280704, s.width = 7.0550813745409613;
         s.slider_friction = 0.21742943600597478, s.collisions = true;
@@ -1077,8 +1078,8 @@ std::vector<SceneSpec> first_broken_scenes() {
     }
     {
         // A heavy slider held on a very light plank creeping on a rough floor slips as a slider sent back
-        // over the plank drags it: the plank, lighter by the one that slipped, kept the floor's friction
-        // of all it had carried, which turned it and sent it back at 1 m/s.
+        // over the plank drags it: the floor's friction, which slowed the plank with all it carried,
+        // turned it once it was lighter by the one that slipped, and sent it back at 1 m/s.
         SceneSpec s;
         s.incline = false, s.mass = 0.050929723897116232, s.width = 6.0276262665033933;
         s.floor_friction = 0.90828204866453899, s.slider_friction = 0.11049614921521933, s.vx = 0.017908989950266463;
