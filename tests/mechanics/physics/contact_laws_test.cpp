@@ -330,6 +330,18 @@ double energy_scale(const Lab& lab) {
     return scale;
 }
 
+/// Whether slider k of support `s` can never leave its surface while it stands over it: nothing throws
+/// it, and its support moves only as its riders push it. A plank moves only along the ground, under a
+/// slider's weight. An incline that holds it alone, with no ball on its slope, moves only by what the
+/// slider does to it, which drives it away from the slider, and the floor's friction only brakes that:
+/// unless the incline was sent along the floor at the start, for then the friction that slows it may
+/// draw the slope away from under the slider faster than it falls.
+bool stays_pressed(const SceneSpec& s, const SliderSpec& k) {
+    if (k.thrown > 0 || k.fx != 0 || k.fy != 0 || !s.enabled) return false;
+    if (!s.incline) return true;
+    return s.sliders.size() == 1 && s.ball.start == BallStart::none && (s.vx == 0 || s.floor_friction == 0);
+}
+
 /// Runs the scene and returns the first law it breaks, with the time and the numbers, or "".
 std::string broken_law(const SceneSpec& s) {
     Built built;
@@ -355,6 +367,16 @@ std::string broken_law(const SceneSpec& s) {
                            support->ball.enabled &&
                            std::all_of(support->sliders.begin(), support->sliders.end(),
                                        [](const SliderSpec& k) { return k.enabled; });
+    }
+    std::vector<bool> pressed; // by slider, in the order they were built
+    std::vector<bool> held;    // by slider: at rest on a still slope gentler than its friction angle
+    for (const SceneSpec* support : supports_of(s)) {
+        const bool gentle = still_slope(*support) &&
+                            std::tan(support->angle * std::numbers::pi / 180) < support->slider_friction / 1.05;
+        for (const SliderSpec& k : support->sliders) {
+            pressed.push_back(stays_pressed(*support, k));
+            held.push_back(gentle);
+        }
     }
     std::ostringstream o;
     o.precision(17);
@@ -402,6 +424,17 @@ std::string broken_law(const SceneSpec& s) {
                     broken = report("a slider not on its surface");
                     return false;
                 }
+                if (!on && pressed[k] && over_surface(b, support)) {
+                    o << b.name << " stands " << above << " m above it";
+                    broken = report("a slider let go of a surface that presses it");
+                    return false;
+                }
+                const double slip = std::hypot(b.vx - support.vx, b.vy);
+                if (held[k] && slip > 1e-9) {
+                    o << b.name << " at " << slip << " m/s";
+                    broken = report("a slider at rest on a gentle slope slid");
+                    return false;
+                }
             }
             return true;
         },
@@ -413,8 +446,8 @@ std::string broken_law(const SceneSpec& s) {
         o << "the run stopped itself after " << reached << " s";
         return report("a value not finite or out of range");
     }
-    // Sliders at rest on a slope that stands still: those on one steeper than their friction angle
-    // slide, those on a gentler one stay.
+    // Sliders at rest on a slope that stands still and is steeper than their friction angle have slid
+    // by the end of the run (those on a gentler one stay all through it: the check of every step).
     std::size_t first = 0; // its first slider among all
     for (const SceneSpec* support : supports_of(s)) {
         const std::size_t count = support->sliders.size();
@@ -429,11 +462,6 @@ std::string broken_law(const SceneSpec& s) {
                     o << b.name << " at " << speed << " m/s, slope " << slope << " against friction "
                       << support->slider_friction;
                     return report("a slider at rest on a steep slope did not slide");
-                }
-                if (steep < 1 / 1.05 && speed > 1e-9) {
-                    o << b.name << " at " << speed << " m/s, slope " << slope << " against friction "
-                      << support->slider_friction;
-                    return report("a slider at rest on a gentle slope slid");
                 }
             }
         }
