@@ -258,14 +258,15 @@ double height_above_surface(const Body& b, const Body& support) {
     return (b.y - (geo.slope_y(b.x) + b.height / (2 * std::cos(geo.theta)))) * std::cos(geo.theta);
 }
 
-/// Whether slider b stands over its support's surface, clear of its ends by its own length.
+/// Whether slider b stands over its support's surface, clear of its ends by its own length, and not
+/// below its base: one that fell past an end falls on, and its support may slide on beneath it.
 bool over_surface(const Body& b, const Body& support) {
     if (support.kind == BodyKind::plank) {
-        return std::fabs(b.x - support.x) < support.length / 2 - b.length;
+        return std::fabs(b.x - support.x) < support.length / 2 - b.length && b.y > support.y - support.height / 2;
     }
     const InclineGeometry geo = incline_geometry(support);
     const double foot = b.x + std::sin(geo.theta) * b.height / 2 * (geo.side == 0 ? 1 : -1);
-    return geo.base_left + b.length < foot && foot < geo.base_right - b.length;
+    return geo.base_left + b.length < foot && foot < geo.base_right - b.length && b.y > geo.base_y;
 }
 
 constexpr double run_time = 2;            // s
