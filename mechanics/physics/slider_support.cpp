@@ -104,6 +104,21 @@ double parting_speed_given(Step& step, int s, int i, const InclineGeometry& g) {
     return push * (1 / b.working_mass + (gives_way(incline) ? nx * nx / incline.working_mass : 0.0));
 }
 
+/// Whether slider i, let go by incline s (see let_go), would end the step clear of its slope. What the
+/// incline keeps of its step without the slider's push (on a rough floor, the floor's friction on the
+/// load that push gave it) may carry the slope back under a slider that parts from it only as the step
+/// ends: the slope holds that one. Let go, it would stand within the slope, and the incline would have
+/// moved by a force the floor gave only in answer to the push.
+bool clear_once_let_go(Step& step, int s, int i) {
+    const Body& b = step.body(i);
+    const Body& incline = step.body(s);
+    if (b.enable == 0 || !(b.working_mass > 0)) return true;
+    const Vec2 impulse = surface_impulse(step, i);
+    const Vec2 at = position(b) - impulse * (step.dt / (2 * b.working_mass));
+    const double moved = gives_way(incline) ? impulse.x / incline.working_mass * step.dt / 2 : 0.0;
+    return slope_distance(slider_view(b, incline.x + moved, incline.y, incline), at) >= b.height / 2;
+}
+
 /// Slider i leaves incline s within the step: the slope it parts from pushed it with nothing and rubbed
 /// it with nothing, so what its surface did to the two over the step is taken back from both. Kept,
 /// that push would send the slider off faster than it came, with energy the slope never gave.
@@ -293,7 +308,7 @@ void keep_sliders_on_slope(Step& step, int s) {
             // A held slider moves with the incline, whose mass carries its own.
             if (!on[static_cast<std::size_t>(i)] || is_ball(b) || b.support_state == SupportState::held) continue;
             const double away = leaving_speed(g, Vec2{b.vx - incline.vx, b.vy}) - nx * dv;
-            if (away > 1e-12 && away > parting_speed_given(step, s, i, g)) {
+            if (away > 1e-12 && away > parting_speed_given(step, s, i, g) && clear_once_let_go(step, s, i)) {
                 b.support_state = SupportState::off;
                 on[static_cast<std::size_t>(i)] = false;
                 settled = false;

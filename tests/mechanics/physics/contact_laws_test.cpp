@@ -1150,6 +1150,34 @@ std::vector<SceneSpec> first_broken_scenes() {
                              Start::sent, -3.3009362655372394, 0.59218816733098778});
         scenes.push_back(s);
     }
+    // Very light inclines on rough floors, whose sliders leave the slope within a step.
+    {
+        // Three sliders on a light incline that their push sets sliding part from the slope in the second
+        // step: their push on the incline was taken back, but not the floor's friction on the load it gave,
+        // which drove the incline alone, back under them: 4.9e-4 J from nothing.
+        SceneSpec s;
+        s.mass = 0.075156544479715051, s.width = 6.0584726510928997, s.angle = 13.560592585815092;
+        s.floor_friction = 0.81165899240798778, s.slider_friction = 1;
+        s.sliders.push_back(
+            {0.82570885675303007, 0.31055882726925776, 0.43495175134561792, 0.24064137603402208, Start::at_rest, 0, 1});
+        s.sliders.push_back({0.22521542584907592, 0.39130508299239358, 0.37698612274467147, 0.57913051690689143,
+                             Start::sent, -1.2530970635468739, 1});
+        s.sliders.push_back({3.5622590311969127, 0.20719133040688692, 0.22704163362006582, 0.66004084279081598,
+                             Start::sent, 2.8937669612218686, 1});
+        scenes.push_back(s);
+    }
+    {
+        // The same on a gentle slope, under a heavy slider sent up it and one at rest, once the floor's
+        // friction has stopped the incline that was sent along it: 3.1e-4 J at 0.884 s.
+        SceneSpec s;
+        s.mass = 0.22777981571215433, s.width = 7.6215968227061985, s.angle = 10.156081930198054;
+        s.floor_friction = 0.43910648340420344, s.slider_friction = 0.7074439893568063, s.vx = 1.8172738990231756;
+        s.sliders.push_back({8.2091058586461862, 0.39840772913525124, 0.22581697595434352, 0.34517099962408915,
+                             Start::sent, 1.4985269561564047, 1});
+        s.sliders.push_back(
+            {2.7641580360603681, 0.28789207781490811, 0.40114482238089338, 0.77899105670879609, Start::at_rest, 0, 1});
+        scenes.push_back(s);
+    }
     return scenes;
 }
 
