@@ -10,7 +10,9 @@
 
 #include <algorithm>
 #include <array>
+#include <bit>
 #include <cmath>
+#include <cstdint>
 
 namespace mechanics {
 
@@ -246,7 +248,7 @@ void keep_slider_velocity_on_support(Step& step, int i, SlopeCheck check) {
     set_velocity(b, Vec2{support->vx, 0} + g.along * dot(Vec2{b.vx - support->vx, b.vy}, g.along));
 }
 
-void keep_sliders_on_slope(Step& step, int s) {
+void keep_sliders_on_slope(Step& step, int s, bool may_land_again) {
     Body& incline = step.body(s);
     // The sliders on the incline and the balls running on its slope, which a slope holds alike.
     BodyList riders = step.scene.sliders_on[static_cast<std::size_t>(s)];
@@ -266,6 +268,7 @@ void keep_sliders_on_slope(Step& step, int s) {
     const auto is_ball = [&](const Body& b) { return b.kind == BodyKind::ball; };
     std::array<bool, body_capacity> on{};
     std::array<bool, body_capacity> back{}; // stopped on the slope at the end of the step alone
+    std::uint64_t let_go_here = 0;          // bits by slot
     for (const int i : riders) {
         Body& b = step.body(i);
         // One that left the slope as the step began, and so felt no push from it, is stopped on it
@@ -313,6 +316,7 @@ void keep_sliders_on_slope(Step& step, int s) {
                 on[static_cast<std::size_t>(i)] = false;
                 settled = false;
                 let_go(step, s, i);
+                let_go_here |= std::uint64_t{1} << i;
             }
         }
     }
@@ -376,7 +380,23 @@ void keep_sliders_on_slope(Step& step, int s) {
         }
         if (step.running) set_screen_position(step, b);
     }
-    if (catch_reversed_sliders(step, s, riders, g)) keep_sliders_on_slope(step, s);
+    // A slider is let go against the incline's motion as it stands then. Without it the others'
+    // shares are found again, and one let go after it takes back its push, while the floor's friction
+    // on the load that push laid on the incline stays: the slope may come at the first after all.
+    // That one has not left, and the slope stops it as one it overtakes, the shares of all found
+    // again. Once a step, so that the riders settle.
+    if (may_land_again && let_go_here != 0) {
+        const InclineGeometry now = incline_geometry(incline);
+        for (std::uint64_t left = let_go_here; left != 0; left &= left - 1) {
+            const Body& b = step.body(std::countr_zero(left));
+            if (b.y < now.slope_y(b.x) + b.height / (2 * now.cos_theta) &&
+                leaving_speed(now, Vec2{b.vx - incline.vx, b.vy}) <= 1e-12) {
+                keep_sliders_on_slope(step, s, false);
+                return;
+            }
+        }
+    }
+    if (catch_reversed_sliders(step, s, riders, g)) keep_sliders_on_slope(step, s, may_land_again);
 }
 
 void keep_sliders_on_slopes(Step& step) {

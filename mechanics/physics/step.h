@@ -229,8 +229,9 @@ void keep_slider_velocity_on_support(Step& step, int i, SlopeCheck check);
 /// one incline together with the incline's share of their stopping impulses; a slider that holding
 /// would pull leaves it.
 void keep_sliders_on_slopes(Step& step);
-/// The same for the sliders of incline `s` alone, after a catch has moved it.
-void keep_sliders_on_slope(Step& step, int s);
+/// The same for the sliders of incline `s` alone, after a catch has moved it. `may_land_again`: a
+/// slider let go that the slope then comes at is stopped on it again (once a step).
+void keep_sliders_on_slope(Step& step, int s, bool may_land_again = true);
 /// The share of an impulse along the slope's outward normal that reaches an incline along the
 /// ground, per unit: the normal's x part, and the floor's friction on the load the impulse adds when
 /// the incline moves (or is set moving) in direction `sense`.

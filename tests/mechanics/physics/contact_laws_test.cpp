@@ -1178,6 +1178,36 @@ std::vector<SceneSpec> first_broken_scenes() {
             {2.7641580360603681, 0.28789207781490811, 0.40114482238089338, 0.77899105670879609, Start::at_rest, 0, 1});
         scenes.push_back(s);
     }
+    {
+        // Heavy sliders on a very light incline on a rough floor, one of them coming to rest on it: the
+        // incline's step, no longer braked by that one's friction, drew it away from all three, and of
+        // the two let go the first was let go against its motion as the other still pushed it. Once
+        // the other had taken its push back, the floor's friction on the load of that push staying,
+        // the slope came at the first, which stood inside it though let go.
+        SceneSpec s;
+        s.mass = 0.13414341902811161, s.width = 5.1039998889756806, s.angle = 13.138615216719149;
+        s.floor_friction = 0.22603159327610359, s.slider_friction = 0.59860896387824891;
+        s.sliders.push_back({1.2288594920466511, 0.49877114586178523, 0.31756699127928856, 0.28060736344897935,
+                             Start::sent, 3.1353848786005747, 1});
+        s.sliders.push_back({0.34664089644253793, 0.52181347032447678, 0.4884016462049478, 0.49508956520301223,
+                             Start::sent, -2.3004639166702781, 1});
+        s.sliders.push_back({1.7538572154429437, 0.26990092938269872, 0.46076824107426867, 0.69124712937856403,
+                             Start::sent, 2.6699720245079872, 1});
+        scenes.push_back(s);
+        // The same on a smooth floor, a heavy slider sent down the slope coming to rest: the one let go
+        // was let go against the incline's motion found with it among the riders; found again without
+        // it, that motion brought the slope at it.
+        s = {};
+        s.mass = 0.50834597514794189, s.width = 5.6058934433036605, s.angle = 16.408891192093598, s.side = 1;
+        s.slider_friction = 0.8278549418161727;
+        s.sliders.push_back({0.43086626278991325, 0.55830587708259349, 0.2274903482851629, 0.18824577142040186,
+                             Start::sent, 2.4762049198025462, 1});
+        s.sliders.push_back(
+            {0.28168206955520797, 0.36310056895618675, 0.43845823194460509, 0.45599345791632728, Start::at_rest, 0, 1});
+        s.sliders.push_back({4.2740676399413271, 0.48277269224151548, 0.46842692633627342, 0.7006965316287892,
+                             Start::sent, -3.5893990152402795, 1});
+        scenes.push_back(s);
+    }
     return scenes;
 }
 
