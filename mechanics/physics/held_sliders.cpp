@@ -86,36 +86,68 @@ double friction_over_step(double before, double others, double per_kg, double fm
     return against * turn + later * (1 - turn);
 }
 
+/// By how much of the step slider i's motion on plank s turned after all, the plank's step having
+/// taken it the other way: a fraction within the step, or -1 where it did not turn, or where its
+/// friction is not what turned it (it drove the motion on, or a string or rod pulls it too).
+double friction_turned_at(Step& step, int i, int s) {
+    const Body& b = step.body(i);
+    const Body& plank = step.body(s);
+    const double before = b.step_vx - plank.step_vx;
+    const double after = b.vx - plank.vx;
+    if (before * after >= 0 || b.support_state != SupportState::sliding || fixed(b) || b.enable == 0) return -1;
+    if (surface_force(step, i).x * before >= 0 || tied(step, i)) return -1;
+    return before / (before - after);
+}
+
+/// Makes the friction on slider i, whose motion on plank s turned within the step, what it would have
+/// been: kinetic up to the turn, static or slipping the plank's way from it on.
+void end_turned_friction_of(Step& step, int i, int s) {
+    Body& b = step.body(i);
+    Body& plank = step.body(s);
+    const double before = b.step_vx - plank.step_vx;
+    const double after = b.vx - plank.vx;
+    const double friction = surface_force(step, i).x; // N, on the slider
+    const double per_plank_kg = gives_way(plank) ? 1 / plank.working_mass : 0.0;
+    const double per_kg = 1 / b.working_mass + per_plank_kg;
+    const double others = (after - before) / step.dt - friction * per_kg;
+    const double fmax = std::fabs(b.total_fy * plank.slider_friction);
+    const double impulse = (friction_over_step(before, others, per_kg, fmax, step.dt) - friction) * step.dt;
+    b.vx += impulse / b.working_mass;
+    b.x += impulse / b.working_mass * step.dt / 2;
+    plank.vx -= impulse * per_plank_kg;
+    plank.x -= impulse * per_plank_kg * step.dt / 2;
+    b.ax = (b.vx - b.step_vx) / step.dt;
+    plank.ax = (plank.vx - plank.step_vx) / step.dt;
+    step.forces(i).friction.x = friction + impulse / step.dt;
+    step.scratch.plank_rub[static_cast<std::size_t>(i)] -= impulse / step.dt * per_plank_kg;
+    set_screen_position(step, b);
+    set_screen_position(step, plank);
+}
+
 /// Each sliding slider's friction was found before its plank took its step, against what the plank
 /// did in the last one. Where the plank's step (the other sliders' friction, a collision that struck
 /// one loose, the floor that stopped it) turned the slider's motion on it after all, the friction is
-/// made what it would have been.
+/// made what it would have been. The turns are met in the order they come within the step: a light
+/// plank that its sliders' friction sweeps past them all is caught by the first it meets, and what
+/// that one then holds changes the plank's motion under the others. Measured each against the
+/// plank's whole swing, a later one would be taken as turned too, and its friction, turned against
+/// a motion it never had, would drive the plank with energy from nothing.
 void end_turned_friction(Step& step) {
     for (const int s : step.scene.supports) {
-        Body& plank = step.body(s);
-        if (plank.kind != BodyKind::plank) continue;
-        for (const int i : step.scene.sliders_on[static_cast<std::size_t>(s)]) {
-            Body& b = step.body(i);
-            const double before = b.step_vx - plank.step_vx;
-            const double after = b.vx - plank.vx;
-            if (before * after >= 0 || b.support_state != SupportState::sliding || fixed(b) || b.enable == 0) continue;
-            const double friction = surface_force(step, i).x; // N, on the slider
-            if (friction * before >= 0 || tied(step, i)) continue;
-            const double per_plank_kg = gives_way(plank) ? 1 / plank.working_mass : 0.0;
-            const double per_kg = 1 / b.working_mass + per_plank_kg;
-            const double others = (after - before) / step.dt - friction * per_kg;
-            const double fmax = std::fabs(b.total_fy * plank.slider_friction);
-            const double impulse = (friction_over_step(before, others, per_kg, fmax, step.dt) - friction) * step.dt;
-            b.vx += impulse / b.working_mass;
-            b.x += impulse / b.working_mass * step.dt / 2;
-            plank.vx -= impulse * per_plank_kg;
-            plank.x -= impulse * per_plank_kg * step.dt / 2;
-            b.ax = (b.vx - b.step_vx) / step.dt;
-            plank.ax = (plank.vx - plank.step_vx) / step.dt;
-            step.forces(i).friction.x = friction + impulse / step.dt;
-            step.scratch.plank_rub[static_cast<std::size_t>(i)] -= impulse / step.dt * per_plank_kg;
-            set_screen_position(step, b);
-            set_screen_position(step, plank);
+        if (step.body(s).kind != BodyKind::plank) continue;
+        const BodyList& riders = step.scene.sliders_on[static_cast<std::size_t>(s)];
+        std::uint64_t ended = 0;
+        for (;;) {
+            int first = -1;
+            double first_turn = 2;
+            for (const int i : riders) {
+                if ((ended >> i & 1U) != 0) continue;
+                const double turn = friction_turned_at(step, i, s);
+                if (turn >= 0 && turn < first_turn) first = i, first_turn = turn;
+            }
+            if (first < 0) break;
+            ended |= std::uint64_t{1} << first;
+            end_turned_friction_of(step, first, s);
         }
     }
 }

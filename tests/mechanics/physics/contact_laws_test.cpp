@@ -1208,6 +1208,23 @@ std::vector<SceneSpec> first_broken_scenes() {
                              Start::sent, -3.5893990152402795, 1});
         scenes.push_back(s);
     }
+    {
+        // A very light plank on a smooth floor runs ahead of three sliders, two of them pressed together:
+        // their kinetic friction, taken over the whole step, brakes it back past them all. The two
+        // nearest its speed catch it first and carry it on; measured each against the plank's whole
+        // swing, the slowest one was taken as turned too, and its friction, against a motion it never
+        // had, pushed the plank with energy from nothing.
+        SceneSpec s;
+        s.incline = false, s.mass = 0.081950064426909455, s.width = 6.0374328669992696;
+        s.slider_friction = 0.93837425237073602, s.vx = -1.0034124806682532, s.collisions = true;
+        s.sliders.push_back({2.7051606714388554, 0.2948496545636371, 0.26039068098103535, 0.31617074910670617,
+                             Start::sent, 1.9217502631388248, 0.67839048899861054});
+        s.sliders.push_back({6.3349287338571747, 0.30148689217698105, 0.23420762442744697, 0.58978859151386998,
+                             Start::sent, 2.3283717507010024, 0.28882444125910645});
+        s.sliders.push_back({0.20548750041267314, 0.35580358149974539, 0.46265329764852314, 0.64307773451972228,
+                             Start::sent, -0.78633233319368578, 0});
+        scenes.push_back(s);
+    }
     return scenes;
 }
 
