@@ -63,14 +63,6 @@ double plank_grip_excess(const Body& b, const Body& plank, double a) {
     return std::fabs(a * b.working_mass - b.total_fx) - std::fabs(b.total_fy * plank.slider_friction);
 }
 
-/// Whether a string or rod ties slider b to something: its velocity then changes by their impulses
-/// as well as by its forces.
-bool tied(const Step& step, int i) {
-    const BodyLinks& links = step.scene.links[static_cast<std::size_t>(i)];
-    return !links.connecting_strings.empty() || !links.connecting_rods.empty() || !links.hanging_strings.empty() ||
-           !links.hanging_rods.empty();
-}
-
 /// The mean friction over the step, N, on a slider whose motion on its plank, `before` m/s as the
 /// step began, changes by `others` m/s² through everything but its friction, and by `per_kg` m/s² for
 /// each newton of friction on it. Kinetic friction `fmax` against the motion stops it; it never turns
@@ -95,7 +87,7 @@ double friction_turned_at(Step& step, int i, int s) {
     const double before = b.step_vx - plank.step_vx;
     const double after = b.vx - plank.vx;
     if (before * after >= 0 || b.support_state != SupportState::sliding || fixed(b) || b.enable == 0) return -1;
-    if (surface_force(step, i).x * before >= 0 || tied(step, i)) return -1;
+    if (surface_force(step, i).x * before >= 0 || step.scene.links[static_cast<std::size_t>(i)].tied()) return -1;
     return before / (before - after);
 }
 
@@ -143,7 +135,10 @@ void end_turned_friction(Step& step) {
             for (const int i : riders) {
                 if ((ended >> i & 1U) != 0) continue;
                 const double turn = friction_turned_at(step, i, s);
-                if (turn >= 0 && turn < first_turn) first = i, first_turn = turn;
+                if (turn >= 0 && turn < first_turn) {
+                    first = i;
+                    first_turn = turn;
+                }
             }
             if (first < 0) break;
             ended |= std::uint64_t{1} << first;

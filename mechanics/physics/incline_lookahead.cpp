@@ -61,11 +61,7 @@ std::uint64_t balls_on_slope(Step& step, int s) {
 /// connecting rod or a taut connecting string never lets it be held, and a hanging rod or a taut
 /// hanging string lets it go as it holds it.
 bool let_go_by_link(Step& step, int p) {
-    const BodyLinks& links = step.scene.links[static_cast<std::size_t>(p)];
-    if (links.connecting_rods.empty() && links.connecting_strings.empty() && links.hanging_rods.empty() &&
-        links.hanging_strings.empty()) {
-        return false;
-    }
+    if (!step.scene.links[static_cast<std::size_t>(p)].tied()) return false;
     Vec2 anchor;
     return is_held_by_link(step, p) || hanging_rod_anchor(step, p, anchor) || hanging_string_anchor(step, p, anchor);
 }

@@ -48,6 +48,12 @@ struct BodyLinks {
     RowList connecting_strings{};
     RowList hanging_rods{};
     RowList connecting_rods{};
+    /// Whether a string or rod ties the body to something: its velocity then changes by their impulses
+    /// as well as by its forces.
+    bool tied() const {
+        return !hanging_strings.empty() || !connecting_strings.empty() || !hanging_rods.empty() ||
+               !connecting_rods.empty();
+    }
 };
 
 /// How a straight surface lies; the contact rules treat the three alike but along different axes.
