@@ -44,16 +44,15 @@ bool friction_holds(Step& step, int i, int s) {
 /// step began. The support, which has carried the slider's mass through the step, takes over the
 /// momentum of that difference along the ground: slider, support and everything on it go on at the
 /// common speed that keeps their momentum. A support that the ground's friction holds at rest passes
-/// the catch on to the ground (a plank only what its grip holds: settle_held_sliders); so does one that is put back
-/// to its initial state every step, and a disabled slider, put back itself, hands over nothing. The
-/// share is an impulse, not part of the support's acceleration:
-/// the support counts as having begun the step with it, so that the acceleration stored for the step,
+/// the catch on to the ground (a plank only what its grip holds: settle_held_sliders); so does one that
+/// is put back to its initial state every step. The share is an impulse, not part of the support's
+/// acceleration: the support counts as having begun the step with it, so that the acceleration stored for the step,
 /// which the caught slider copies and the next step's contacts read, does not jump by it. `carried`
 /// is the mass that goes on with the support: its working mass, less the sliders that slip on it.
 double caught_momentum_share(Step& step, int i, int s, double carried) {
     const Body& b = step.body(i);
     const Body& support = step.body(s);
-    if (!gives_way(support) || b.enable == 0) return 0;
+    if (!gives_way(support)) return 0;
     return b.working_mass * (b.step_vx - support.step_vx) / carried;
 }
 
@@ -86,7 +85,7 @@ double friction_turned_at(Step& step, int i, int s) {
     const Body& plank = step.body(s);
     const double before = b.step_vx - plank.step_vx;
     const double after = b.vx - plank.vx;
-    if (before * after >= 0 || b.support_state != SupportState::sliding || fixed(b) || b.enable == 0) return -1;
+    if (before * after >= 0 || b.support_state != SupportState::sliding || fixed(b)) return -1;
     if (surface_force(step, i).x * before >= 0 || step.scene.links[static_cast<std::size_t>(i)].tied()) return -1;
     return before / (before - after);
 }
@@ -245,7 +244,7 @@ void settle_held_sliders(Step& step) {
             if (holds[static_cast<std::size_t>(p)] && !step.scratch.held_at_start[static_cast<std::size_t>(p)]) {
                 if (!gripped) {
                     kicks[static_cast<std::size_t>(s)] += caught_momentum_share(step, p, s, inertia - mass);
-                } else if (b.enable != 0) {
+                } else {
                     caught += b.working_mass * (b.step_vx - support.step_vx);
                     catching_friction += std::fabs(b.total_fy * support.slider_friction);
                 }

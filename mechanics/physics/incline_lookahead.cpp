@@ -118,8 +118,8 @@ double predicted_acceleration(Step& step, int s, const InclineGeometry& g, doubl
         if (b.support_state == SupportState::off) continue;
         // One moving away from the slope leaves it in this step and presses on it with nothing: counted
         // as pressing, it would drive the incline away from the others, and the slope would seem to
-        // fall away under them. A disabled one is put back every step, whatever its velocity.
-        if (b.enable != 0 && leaving_speed(g, Vec2{b.vx - incline.vx, b.vy}) > 1e-12) continue;
+        // fall away under them.
+        if (leaving_speed(g, Vec2{b.vx - incline.vx, b.vy}) > 1e-12) continue;
         if (foreseen_held(step, p, incline, creeping) && (slipping >> p & 1) == 0) {
             inertia += b.mass;
             push += b.applied_fx;
@@ -262,7 +262,7 @@ void predict_incline_accelerations(Step& step) {
                 BodyList locking;
                 for (const int p : sliders) {
                     const Body& b = step.body(p);
-                    if (b.support_state != SupportState::sliding || b.enable == 0 || is_held_by_link(step, p)) continue;
+                    if (b.support_state != SupportState::sliding || is_held_by_link(step, p)) continue;
                     const SlidingRider r = sliding_rider(b, incline, g, gravity);
                     if (r.n_per_a * r.reaction.x < 0) locking.add(p);
                 }

@@ -140,6 +140,7 @@ void index_bodies(const Experiment& e, SceneIndex& index) {
     index.balls = {};
     index.supports = {};
     for (auto& list : index.sliders_on) list = {};
+    for (auto& list : index.standing_on) list = {};
     const auto body = [&](int i) -> const Body& { return bodies[static_cast<std::size_t>(i)]; };
     const auto is_support = [&](int i) { return body(i).kind == BodyKind::plank || body(i).kind == BodyKind::incline; };
     const auto fixed_on_plank = [&](int i) { return !is_support(i) && body(i).fixed_on_support == 1; };
@@ -156,7 +157,8 @@ void index_bodies(const Experiment& e, SceneIndex& index) {
         }
         if (body(i).kind == BodyKind::ball) index.balls.add(i);
         if (body(i).kind == BodyKind::slider && valid_body(index, body(i).support_slot)) {
-            index.sliders_on[static_cast<std::size_t>(body(i).support_slot)].add(i);
+            auto& lists = body(i).enable != 0 ? index.sliders_on : index.standing_on;
+            lists[static_cast<std::size_t>(body(i).support_slot)].add(i);
         }
     }
 }

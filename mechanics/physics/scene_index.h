@@ -96,7 +96,10 @@ struct SceneIndex {
     BodyList visiting_order{};                        // free bodies, then sliders fixed on planks, then supports
     BodyList balls{};                                 // kind 1, in slot order
     BodyList supports{};                              // planks and inclines, in slot order
-    std::array<BodyList, body_capacity> sliders_on{}; // sliders by the slot of their support
+    std::array<BodyList, body_capacity> sliders_on{}; // enabled sliders by the slot of their support
+    // Disabled sliders by the slot of their support: each stands where it was put, a wall to the others
+    // and nothing to the support.
+    std::array<BodyList, body_capacity> standing_on{};
     std::array<BodyLinks, body_capacity> links{};
     /// Balls that a connecting string ties to another ball (the exact position rule passes them by).
     std::array<bool, body_capacity> tied_to_ball{};

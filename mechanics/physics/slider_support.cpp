@@ -114,7 +114,7 @@ double parting_speed_given(Step& step, int s, int i, const InclineGeometry& g) {
 bool clear_once_let_go(Step& step, int s, int i) {
     const Body& b = step.body(i);
     const Body& incline = step.body(s);
-    if (b.enable == 0 || !(b.working_mass > 0)) return true;
+    if (!(b.working_mass > 0)) return true;
     const Vec2 impulse = surface_impulse(step, i);
     const Vec2 at = position(b) - impulse * (step.dt / (2 * b.working_mass));
     const double moved = gives_way(incline) ? impulse.x / incline.working_mass * step.dt / 2 : 0.0;
@@ -127,7 +127,7 @@ bool clear_once_let_go(Step& step, int s, int i) {
 void let_go(Step& step, int s, int i) {
     Body& b = step.body(i);
     Body& incline = step.body(s);
-    if (b.enable == 0 || !(b.working_mass > 0)) return;
+    if (!(b.working_mass > 0)) return;
     const Vec2 impulse = surface_impulse(step, i);
     step.scratch.surface_force_sum[static_cast<std::size_t>(i)] = {};
     const Vec2 change = impulse * (-1 / b.working_mass);
@@ -207,7 +207,7 @@ bool catch_reversed_sliders(Step& step, int s, const BodyList& riders, const Inc
     BodyList caught;
     for (const int i : riders) {
         const Body& b = step.body(i);
-        if (b.kind != BodyKind::slider || b.support_state != SupportState::sliding || b.enable == 0) continue;
+        if (b.kind != BodyKind::slider || b.support_state != SupportState::sliding) continue;
         const double before = dot(Vec2{b.step_vx - incline.step_vx, b.step_vy}, g.along);
         const double after = dot(Vec2{b.vx - incline.vx, b.vy}, g.along);
         if (!((before > 0 && after < 0) || (before < 0 && after > 0)) || is_held_by_link(step, i)) continue;
@@ -278,7 +278,7 @@ void keep_sliders_on_slope(Step& step, int s, bool may_land_again) {
             return !step.scratch.off_at_start[static_cast<std::size_t>(i)] &&
                    b.y < g.slope_y(b.x) + b.height / (2 * g.cos_theta);
         };
-        if (b.kind == BodyKind::slider && b.support_state == SupportState::off && b.enable != 0 &&
+        if (b.kind == BodyKind::slider && b.support_state == SupportState::off &&
             (left_slope_at_start(step, i, incline, g.outward) || overtaken()) &&
             leaving_speed(g, Vec2{b.vx - incline.vx, b.vy}) <= 1e-12 && in_contact_band(g, b.x, b.y, b.height)) {
             b.support_state = SupportState::sliding;

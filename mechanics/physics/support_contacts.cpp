@@ -23,16 +23,8 @@ double reaction_beyond_grip(Step& step, int s, double friction) {
     return -(friction - std::copysign(grip, friction)) / plank.working_mass;
 }
 
-/// Starts the count of what its support's surface does to slider i in this force pass. A disabled
-/// slider is put back every step and moves by none of it: its support feels its last pass alone.
-void begin_surface_pass(Step& step, int i) {
-    const auto k = static_cast<std::size_t>(i);
-    if (step.body(i).enable == 0) {
-        step.scratch.surface_force_sum[k] = {};
-        step.scratch.surface_passes[k] = 0;
-    }
-    ++step.scratch.surface_passes[k];
-}
+/// Starts the count of what its support's surface does to slider i in this force pass.
+void begin_surface_pass(Step& step, int i) { ++step.scratch.surface_passes[static_cast<std::size_t>(i)]; }
 
 void record_surface_force(Step& step, int i, Vec2 force) {
     step.scratch.surface_force_sum[static_cast<std::size_t>(i)] += force;
@@ -373,9 +365,10 @@ void ground_friction(Step& step, int i) {
 void plank_slider_collision(Step& step, int i) {
     const int s = support_slot_of(step, i);
     Body& b = step.body(i);
-    if (s < 0 || step.body(s).kind != BodyKind::plank || fixed(b)) return;
+    if (s < 0 || step.body(s).kind != BodyKind::plank || fixed(b) || b.enable == 0) return;
     Body& plank = step.body(s);
     const BodyList& riders = step.scene.sliders_on[static_cast<std::size_t>(s)];
+    const BodyList& standing = step.scene.standing_on[static_cast<std::size_t>(s)];
     // What is fixed on the plank moves with it, and so does what static friction holds there (the
     // plank carries its momentum through the step): a slider striking one fixed there strikes them all.
     // One that static friction alone holds is struck by itself, and set sliding.
@@ -384,32 +377,40 @@ void plank_slider_collision(Step& step, int i) {
         const Body& rider = step.body(q);
         if (q != i && (fixed(rider) || rider.support_state == SupportState::held)) fixed_mass += rider.mass;
     }
-    for (const int p : riders) {
+    // The others in slot order, disabled or not; the first one struck is the only one.
+    const std::uint8_t* next_rider = riders.begin();
+    const std::uint8_t* next_standing = standing.begin();
+    while (next_rider != riders.end() || next_standing != standing.end()) {
+        const bool disabled =
+            next_rider == riders.end() || (next_standing != standing.end() && *next_standing < *next_rider);
+        const int p = disabled ? *next_standing++ : *next_rider++;
         if (p == i) continue;
         Body& other = step.body(p);
-        const double dx = other.x - b.x;
+        // A disabled slider stands where it was put, whatever its own step does to it.
+        const double at = disabled ? other.x0 : other.x;
+        const double dx = at - b.x;
         if (!((other.length + b.length) / 2 > std::fabs(dx) && std::fabs(dx) > 1e-50)) continue;
-        // A slider fixed on the plank collides with the plank and everything fixed on it.
-        const double mp = fixed(other) ? fixed_mass : other.mass;
-        const double mi = b.mass;
         // Struck loose, a held slider no longer moves with the plank: should friction catch it again in
         // this step, it hands the plank the momentum of the difference as any slider caught.
         b.support_state = SupportState::sliding;
         step.scratch.held_at_start[static_cast<std::size_t>(i)] = false;
+        const double e = std::fabs(restitution(b) * restitution(other));
+        // A disabled slider is a wall at rest, and so is what is fixed on a disabled plank, which stands
+        // at its place. The block is put against it; its step then moves it on.
+        if (disabled || (fixed(other) && plank.enable == 0)) {
+            b.vx = b.step_vx = -e * b.vx;
+            b.x = at - (dx >= 0 ? 1 : -1) * (other.length + b.length) / 2;
+            return;
+        }
         if (!fixed(other)) {
             other.support_state = SupportState::sliding;
             step.scratch.held_at_start[static_cast<std::size_t>(p)] = false;
         }
-        const double e = std::fabs(restitution(b) * restitution(other));
+        // A slider fixed on the plank collides with the plank and everything fixed on it.
+        const double mp = fixed(other) ? fixed_mass : other.mass;
+        const double mi = b.mass;
         // What is fixed on the plank moves with it, whatever velocity it was put back with.
         const double other_vx = fixed(other) ? plank.vx : other.vx;
-        if (fixed(other) && plank.enable == 0) {
-            // A disabled plank stands at its place: what is fixed on it is a wall. The block is put
-            // against it; its step then moves it on.
-            b.vx = b.step_vx = other_vx + e * (other_vx - b.vx);
-            b.x = other.x - (dx >= 0 ? 1 : -1) * (other.length + b.length) / 2;
-            return;
-        }
         const double vp = (mp * other_vx + mi * b.vx + e * mi * (b.vx - other_vx)) / (mi + mp);
         const double vi = vp + e * (other_vx - b.vx);
         b.vx = b.step_vx = vi;

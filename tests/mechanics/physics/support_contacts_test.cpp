@@ -382,6 +382,36 @@ TEST(PlankContact, ABlockFixedOnADisabledPlankIsAWall) {
     EXPECT_EQ(lab.body(fixed_block).x, 1);
 }
 
+TEST(PlankContact, ADisabledBlockOnAFreePlankIsAWallAtRest) {
+    // A fully elastic block slides at 3 m/s along a smooth free 2 kg plank into a disabled one, loose or
+    // fixed on the plank and given −2 m/s, which it never moves with: it stands where it was put, so the
+    // block comes back at 3 m/s as off a wall, and the plank, which the wall does not touch, stays put.
+    for (const bool fixed_there : {false, true}) {
+        PlankScene scene;
+        Lab& lab = scene.lab;
+        lab.e.settings.kernel_switches[switch_collisions] = 1;
+        lab.body(scene.plank).slider_friction = 0;
+        lab.body(scene.block).vx0 = 3;
+        const int wall = lab.block(BodyKind::slider, 1, 0.1, 0.2, 0.1, 1);
+        lab.body(wall).support_slot = scene.plank;
+        lab.body(wall).fixed_on_support = fixed_there ? 1 : 0;
+        lab.body(wall).enable = 0;
+        lab.body(wall).vx0 = -2;
+        lab.start();
+        double plank_fastest = 0;
+        lab.run_while(
+            [&] {
+                plank_fastest = std::max(plank_fastest, std::fabs(lab.body(scene.plank).vx));
+                return lab.body(scene.block).vx > 0;
+            },
+            1);
+        const std::string what = fixed_there ? "fixed on the plank" : "loose";
+        EXPECT_EQ(lab.body(scene.block).vx, -3) << what;
+        EXPECT_EQ(plank_fastest, 0) << what;
+        EXPECT_EQ(lab.body(wall).x, 1) << what;
+    }
+}
+
 TEST(PlankContact, ABlockThrownUpLeavesThePlankAndLandsAgain) {
     PlankScene scene;
     Lab& lab = scene.lab;
@@ -810,14 +840,13 @@ TEST(InclineContact, ABlockPulledUpItsSlopeOverAPulleyStaysOnItAndTakesTheString
     }
 }
 
-TEST(InclineContact, ADisabledBlockHandsItsSupportNoMomentum) {
-    // A disabled block is put back every step. On a free smooth incline it still presses on the slope,
-    // but the velocity it is put back with, here 1 m/s into the slope, must not reach the incline as a
-    // stopping impulse every step. On a free plank it stands at rest for the plank whatever velocity it
-    // is put back with, here 3 m/s: its friction must not drag the plank along with energy that no
-    // body gave.
+TEST(InclineContact, ADisabledBlockNeitherPressesNorDragsItsSupport) {
+    // A disabled block is put back where it was put every step, whatever velocity it was given. It
+    // holds no energy, so it must hand its support none: on a free smooth incline its weight would push
+    // the slope away from under it, and the velocity it is put back with, here 1 m/s into the slope,
+    // would stop the slope every step. On a free plank its friction, taken at the 3 m/s it is put back
+    // with, would drag the plank along.
     const double theta = 30 * pi / 180;
-    std::vector<double> incline_v;
     for (const double into : {0.0, 1.0}) {
         Lab lab;
         const int incline = wedge_on_floor(lab, 2);
@@ -827,11 +856,15 @@ TEST(InclineContact, ADisabledBlockHandsItsSupportNoMomentum) {
         b.vx0 = into * std::sin(theta); // side 0: the slope's outward normal is (−sin θ, cos θ)
         b.vy0 = -into * std::cos(theta);
         lab.start();
-        lab.run_until(0.004); // while the slope, moving off, is still where the block is put back
-        incline_v.push_back(lab.body(incline).vx);
+        double fastest = 0;
+        lab.run_while(
+            [&] {
+                fastest = std::max(fastest, std::fabs(lab.body(incline).vx));
+                return true;
+            },
+            1);
+        EXPECT_EQ(fastest, 0) << "put back with " << into << " m/s into the slope";
     }
-    EXPECT_GT(incline_v[0], 0);
-    EXPECT_NEAR(incline_v[1], incline_v[0], 1e-12);
 
     PlankScene scene;
     Lab& lab = scene.lab;
