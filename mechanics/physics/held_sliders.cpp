@@ -160,9 +160,10 @@ void settle_held_sliders(Step& step) {
     std::array<bool, body_capacity> listed{};
     std::array<bool, body_capacity> catching{}; // by plank: one of its held sliders was caught in the step
     int plank_count = 0;
+    // A disabled slider stands where it was put: it neither holds to its support nor moves with it.
     for (int i = 0; i < n; ++i) {
         const Body& b = step.body(i);
-        if (b.kind != BodyKind::slider || b.support_state != SupportState::held) continue;
+        if (b.kind != BodyKind::slider || b.support_state != SupportState::held || b.enable == 0) continue;
         const int s = support_slot_of(step, i);
         if (s < 0) continue;
         const Body& support = step.body(s);
@@ -308,7 +309,7 @@ void settle_held_sliders(Step& step) {
     }
     for (int i = 0; i < n; ++i) {
         Body& b = step.body(i);
-        if (b.kind != BodyKind::slider || b.support_state != SupportState::held) continue;
+        if (b.kind != BodyKind::slider || b.support_state != SupportState::held || b.enable == 0) continue;
         const int s = support_slot_of(step, i);
         if (s < 0) continue;
         const Body& support = step.body(s);

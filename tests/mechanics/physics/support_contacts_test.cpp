@@ -843,27 +843,33 @@ TEST(InclineContact, ABlockPulledUpItsSlopeOverAPulleyStaysOnItAndTakesTheString
 TEST(InclineContact, ADisabledBlockNeitherPressesNorDragsItsSupport) {
     // A disabled block is put back where it was put every step, whatever velocity it was given. It
     // holds no energy, so it must hand its support none: on a free smooth incline its weight would push
-    // the slope away from under it, and the velocity it is put back with, here 1 m/s into the slope,
-    // would stop the slope every step. On a free plank its friction, taken at the 3 m/s it is put back
-    // with, would drag the plank along.
+    // the slope away from under it, the velocity it is put back with, here 1 m/s into the slope, would
+    // stop the slope every step, and given the velocity of an incline sent along the floor it would be
+    // held there and caught with the momentum it never had. On a free plank its friction, taken at the
+    // 3 m/s it is put back with, would drag the plank along.
     const double theta = 30 * pi / 180;
-    for (const double into : {0.0, 1.0}) {
+    struct Case {
+        double into; // m/s, the block's velocity into the slope
+        double sent; // m/s, the incline's and the block's along the floor
+    };
+    for (const Case c : {Case{0, 0}, Case{1, 0}, Case{0, -1.2}}) {
         Lab lab;
-        const int incline = wedge_on_floor(lab, 2);
+        const int incline = wedge_on_floor(lab, 2, 0, c.sent);
+        lab.body(incline).slider_friction = 0.8;
         const int block = block_on_slope(lab, incline, 0.3);
         Body& b = lab.body(block);
         b.enable = 0;
-        b.vx0 = into * std::sin(theta); // side 0: the slope's outward normal is (−sin θ, cos θ)
-        b.vy0 = -into * std::cos(theta);
+        b.vx0 = c.sent + c.into * std::sin(theta); // side 0: the slope's outward normal is (−sin θ, cos θ)
+        b.vy0 = -c.into * std::cos(theta);
         lab.start();
-        double fastest = 0;
+        double change = 0;
         lab.run_while(
             [&] {
-                fastest = std::max(fastest, std::fabs(lab.body(incline).vx));
+                change = std::max(change, std::fabs(lab.body(incline).vx - c.sent));
                 return true;
             },
             1);
-        EXPECT_EQ(fastest, 0) << "put back with " << into << " m/s into the slope";
+        EXPECT_EQ(change, 0) << "put back with " << c.into << " m/s into the slope, sent at " << c.sent;
     }
 
     PlankScene scene;
