@@ -119,7 +119,7 @@ SceneSpec random_scene(Random& r, bool with_beside = true) {
         b.mass = r.log_uniform(0.1, 10);
         b.length = r.uniform(0.2, 0.6);
         b.height = r.uniform(0.2, 0.5);
-        // Each in its own share of the surface, clear of the others.
+        // Each in its own share of the surface.
         const double share = 0.7 / count;
         b.along = 0.15 + share * k + r.uniform(0.1, 0.9) * share;
         const double u = r.uniform(0, 1);
@@ -127,7 +127,19 @@ SceneSpec random_scene(Random& r, bool with_beside = true) {
         if (b.start == Start::sent) b.speed = r.uniform(-4, 4);
         b.elasticity = r.coefficient();
         if (b.start != Start::fixed && r.chance(0.1)) b.thrown = r.uniform(0.2, 2);
+        b.enabled = !r.chance(0.05);
         s.sliders.push_back(b);
+    }
+    // Neighbours closer than their half-lengths are made shorter, so that no two start inside each other.
+    const double run = s.incline ? s.width / std::cos(s.angle * std::numbers::pi / 180) : s.width;
+    for (std::size_t k = 1; k < s.sliders.size(); ++k) {
+        SliderSpec& before = s.sliders[k - 1];
+        SliderSpec& after = s.sliders[k];
+        const double room = 0.95 * (after.along - before.along) * run / ((before.length + after.length) / 2);
+        if (room < 1) {
+            before.length *= room;
+            after.length *= room;
+        }
     }
     const double u = r.uniform(0, 1);
     if (u < 0.3) {
