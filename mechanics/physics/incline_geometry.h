@@ -35,14 +35,30 @@ struct InclineGeometry {
 inline double leaving_speed(const InclineGeometry& g, Vec2 u) { return dot(u, g.outward); }
 
 /// Whether slider b, on the slope `g` of `incline`, is at rest on it or creeps along it so slowly that
-/// its friction and weight would stop it within half a step of `dt`, the slope standing still: one
-/// that its friction only just stops by the step's end still slides.
+/// its friction and weight would stop its motion on the slope within half a step of `dt`: one that its
+/// friction only just stops by the step's end still slides. A free incline that is moving, or that
+/// stands on a smooth floor, yields to what the slider's friction and push hand it, and a light one
+/// so far that it stops the motion between them many times sooner than a slope standing still: taken
+/// as standing still, a slider that turns within the step on a light incline would be left sliding,
+/// its friction dropped for the turn while the incline's foreseen acceleration counted it.
 inline bool creeps_to_rest(const Body& b, const Body& incline, const InclineGeometry& g, double gravity, double dt) {
     if (std::fabs(b.vy) < 1e-12) return true;
-    const double reach = 0.5 * gravity * (1 + incline.slider_friction) * dt; // above any such speed
-    if (!(std::fabs(b.vy) < reach)) return false;
+    const double mu = incline.slider_friction;
+    const double M = incline.mass;
+    const bool yields = incline.enable != 0 && M > 0 && (incline.ground_friction == 0 || incline.vx != 0);
+    const double m = yields ? b.mass : 0.0; // what the incline's yield counts of the slider
+    // Above any such speed: while m·μ < M the yield below at most doubles the push.
+    if (m * mu < M && !(std::fabs(b.vy) * M < 0.5 * gravity * (1 + 2 * mu) * (M + m) * dt)) return false;
+    const double share = m > 0 ? m / M : 0.0;
     const double u = (b.vx - incline.vx) * g.up_slope.x + b.vy * g.up_slope.y;
-    const double slowing = gravity * (incline.slider_friction * g.cos_theta + (u > 0 ? g.sin_theta : -g.sin_theta));
+    const double way = u > 0 ? 1 : -1;
+    // Per kilogram of the slider: the slope's push ν (its normal force over the slider's mass) holds
+    // the two together across the slope, and the incline takes back ν·(n − way·μ·t) along the ground.
+    const double back_x = g.outward.x - way * mu * g.up_slope.x;
+    double across = 1 + share * back_x * g.outward.x;
+    if (!(across > 0)) across = 1; // friction would lock the two: judged as on a slope standing still
+    const double push = gravity * g.cos_theta / across;
+    const double slowing = mu * push + way * gravity * g.sin_theta - way * share * push * back_x * g.up_slope.x;
     return slowing > 0 && std::fabs(u) < 0.5 * slowing * dt;
 }
 

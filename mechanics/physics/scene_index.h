@@ -97,8 +97,8 @@ struct SceneIndex {
     BodyList balls{};                                 // kind 1, in slot order
     BodyList supports{};                              // planks and inclines, in slot order
     std::array<BodyList, body_capacity> sliders_on{}; // enabled sliders by the slot of their support
-    // Disabled sliders by the slot of their support: each stands where it was put, a wall to the others
-    // and nothing to the support.
+    // Disabled sliders by the slot of their support: each stands where it was put, nothing to its
+    // support, and on a plank a wall to the sliders that strike it.
     std::array<BodyList, body_capacity> standing_on{};
     std::array<BodyLinks, body_capacity> links{};
     /// Balls that a connecting string ties to another ball (the exact position rule passes them by).

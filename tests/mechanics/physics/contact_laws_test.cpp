@@ -370,16 +370,17 @@ std::string broken_law(const SceneSpec& s) {
     const double p0 = momentum(lab);
     double e_low = e0;
     // Along smooth floors, with no support put back in place every step, the bodies keep their momentum.
-    // A disabled slider or ball is put back too: it is a wall to what it touches, which takes momentum
-    // from the others and gives them none of its own (the energy law still holds against a wall). A
-    // disabled slider always touches its support, and a disabled ball lies on or above one, so such
-    // scenes are left out of this law.
+    // A disabled ball is put back too, and it lies on or above a support: a wall to what it touches,
+    // which takes momentum from the others and gives them none of its own (the energy law still holds
+    // against a wall). So is a disabled slider to those that strike it on a plank; to its support it
+    // is nothing. Such scenes are left out of this law.
     bool free_along_floor = true;
     for (const SceneSpec* support : supports_of(s)) {
-        free_along_floor = free_along_floor && support->floor_friction == 0 && support->enabled &&
-                           support->ball.enabled &&
-                           std::all_of(support->sliders.begin(), support->sliders.end(),
-                                       [](const SliderSpec& k) { return k.enabled; });
+        const bool walls = !support->incline && s.collisions &&
+                           std::any_of(support->sliders.begin(), support->sliders.end(),
+                                       [](const SliderSpec& k) { return !k.enabled; });
+        free_along_floor =
+            free_along_floor && support->floor_friction == 0 && support->enabled && support->ball.enabled && !walls;
     }
     std::vector<bool> pressed; // by slider, in the order they were built
     std::vector<bool> held;    // by slider: at rest on a still slope gentler than its friction angle
@@ -1235,6 +1236,32 @@ std::vector<SceneSpec> first_broken_scenes() {
                              Start::sent, 2.3283717507010024, 0.28882444125910645});
         s.sliders.push_back({0.20548750041267314, 0.35580358149974539, 0.46265329764852314, 0.64307773451972228,
                              Start::sent, -0.78633233319368578, 0});
+        scenes.push_back(s);
+    }
+    // A slider whose motion turns on the gentle rough slope of a light free incline, where static
+    // friction holds it: between the two, friction and the slope's push stop that motion many times
+    // sooner than on a slope standing still. Judged as on one standing still, the slider was not
+    // caught; its motion turned within the step, so its friction was dropped for the turn, while the
+    // incline's foreseen acceleration still counted it: the slope pressed it four times its weight,
+    // and it slid down with energy from nothing.
+    {
+        // Alone on an incline sent along a slightly rough floor, sent up its slope.
+        SceneSpec s;
+        s.mass = 0.11601839392903704, s.width = 5.26306284165703, s.angle = 12.294241506067618, s.side = 1;
+        s.floor_friction = 0.027875623900538299, s.slider_friction = 0.74462485047581006, s.vx = 1.668835368610476;
+        s.sliders.push_back({0.83595999188076264, 0.30841254254724981, 0.49032334631937186, 0.61410716087719885,
+                             Start::sent, 1.8858474700684251});
+        scenes.push_back(s);
+    }
+    {
+        // A heavy slider sent down the slope of an incline on a smooth floor, a light one at rest above.
+        SceneSpec s;
+        s.mass = 1.4571781825109673, s.width = 5.4471756235782429, s.angle = 10.985265318711093;
+        s.slider_friction = 0.94600671281067472;
+        s.sliders.push_back(
+            {0.54434557438891273, 0.48753913226171164, 0.49290754138600107, 0.29473955889299308, Start::at_rest});
+        s.sliders.push_back({8.81867489839013, 0.24913036789374066, 0.39073352741346967, 0.65207654454354902,
+                             Start::sent, -3.3141721531874673});
         scenes.push_back(s);
     }
     return scenes;

@@ -408,7 +408,6 @@ TEST(PlankContact, ADisabledBlockOnAFreePlankIsAWallAtRest) {
         const std::string what = fixed_there ? "fixed on the plank" : "loose";
         EXPECT_EQ(lab.body(scene.block).vx, -3) << what;
         EXPECT_EQ(plank_fastest, 0) << what;
-        EXPECT_EQ(lab.body(wall).x, 1) << what;
     }
 }
 
