@@ -90,13 +90,18 @@ void slider_on_plank(Step& step, int i, int s) {
         return;
     }
     // Sliding: would the motion relative to the plank reverse within one step without friction, or
-    // within eight with it? The plank's acceleration over the last sub-step stands for its own.
+    // within eight with it? The plank's acceleration over the last sub-step stands for its own. One
+    // whose motion has turned since the step began (the second pass looks from the predictor's
+    // velocity) is not rubbed either: against the turned motion, friction would drive the slider on
+    // the way it still went. Where the turn holds, the step's end takes friction over it in turn.
     // One the floor's friction has stopped stands still until a push beats its grip.
     const bool floor_holds = held_by_floor(plank);
     const bool plank_gives_way = gives_way(plank);
     const double plank_acceleration = floor_holds ? 0.0 : plank.step_ax;
     const double next = relative + (b.total_fx / b.working_mass - plank_acceleration) * step.dt;
-    if ((relative > 0 && next < 0) || (relative < 0 && next > 0)) {
+    const double began = b.step_vx - plank.step_vx;
+    const bool turned_since = (relative > 0 && began < 0) || (relative < 0 && began > 0);
+    if ((relative > 0 && next < 0) || (relative < 0 && next > 0) || turned_since) {
         forces.friction_state = FrictionState::held;
         return;
     }

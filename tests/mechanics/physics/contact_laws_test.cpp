@@ -1264,6 +1264,18 @@ std::vector<SceneSpec> first_broken_scenes() {
                              Start::sent, -3.3141721531874673});
         scenes.push_back(s);
     }
+    {
+        // A slider sliding along a heavy plank against a constant force stronger than its friction: in
+        // the step it stops in, the predictor's velocity had turned, and the second pass rubbed it
+        // against that turned motion while it still slid the first way, so friction drove it.
+        SceneSpec s;
+        s.incline = false, s.mass = 1000, s.width = 7.4769710778337899, s.slider_friction = 0.95377821568376187;
+        SliderSpec k{1.6393975212434064, 0.59092813431533409, 0.33953119619735717,
+                     0.2738693769315565, Start::sent,         -1.5236332502480474};
+        k.fx = 13.833157586793458, k.fy = 2.3064678917410966;
+        s.sliders.push_back(k);
+        scenes.push_back(s);
+    }
     return scenes;
 }
 
