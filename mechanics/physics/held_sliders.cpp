@@ -62,6 +62,13 @@ double plank_grip_excess(const Body& b, const Body& plank, double a) {
     return std::fabs(a * b.working_mass - b.total_fx) - std::fabs(b.total_fy * plank.slider_friction);
 }
 
+/// The force that moves a plank which began the step at rest on a floor of `grip` N, once the push it
+/// met changes by `change`: `met` is what moved it (its mass times its acceleration), the grip taken
+/// off whatever push beat it. The floor takes up to its whole grip off the new push, and never turns it.
+double beyond_grip(double met, double grip, double change) {
+    return toward_zero(met + (met != 0 ? std::copysign(grip, met) : 0.0) + change, grip);
+}
+
 /// The mean friction over the step, N, on a slider whose motion on its plank, `before` m/s as the
 /// step began, changes by `others` m/s² through everything but its friction, and by `per_kg` m/s² for
 /// each newton of friction on it. Kinetic friction `fmax` against the motion stops it; it never turns
@@ -223,7 +230,13 @@ void settle_held_sliders(Step& step) {
             // overtaken by the plank within the step, and then slips the plank's way.
             const double carried = step.forces(worst).friction.x; // what the plank took of its force
             const double plank_kg = free ? 1 / (inertia - mass) : 0.0;
-            const double plank_a = free ? (support.ax * inertia + force + carried) * plank_kg : a;
+            // A plank on a rough floor that began the step at rest is still held by its grip where the
+            // push it is left with stays within it: the grip met a push that is gone, and drives nothing.
+            const bool gripped_from_rest = support.ground_friction > 0 && std::fabs(support.step_vx) < 1e-20;
+            const double left_with = gripped_from_rest
+                                         ? beyond_grip(support.ax * inertia, floor_grip(step, s), force + carried)
+                                         : support.ax * inertia + force + carried;
+            const double plank_a = free ? left_with * plank_kg : a;
             const double friction = sliding ? friction_over_step(slid, b.total_fx / b.working_mass - plank_a,
                                                                  1 / b.working_mass + plank_kg, fmax, step.dt)
                                     : a * b.working_mass > b.total_fx ? fmax
@@ -275,7 +288,7 @@ void settle_held_sliders(Step& step) {
         if (from_rest && grip > 0 && force != 0) {
             // It started from rest, and the floor's grip took its whole limit off the push it met; the
             // push the slipping sliders no longer give loses no more to it than it has.
-            force = toward_zero(force + std::copysign(grip, force) + slipped_force[static_cast<std::size_t>(s)], grip);
+            force = beyond_grip(force, grip, slipped_force[static_cast<std::size_t>(s)]);
         } else {
             force += slipped_force[static_cast<std::size_t>(s)];
         }

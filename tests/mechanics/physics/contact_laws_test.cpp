@@ -1276,6 +1276,21 @@ std::vector<SceneSpec> first_broken_scenes() {
         s.sliders.push_back(k);
         scenes.push_back(s);
     }
+    {
+        // A heavy slider under a constant force slides on a very light plank that a rough floor has
+        // stopped. Caught by the look-ahead, it handed the plank its whole force, which beat the floor's
+        // grip; slipping at the step's end, it was measured against the plank as if the floor's
+        // friction, which had only met that force, drove the plank on without it: the plank seemed to
+        // race past it, and its friction was turned to push it on.
+        SceneSpec s;
+        s.incline = false, s.mass = 0.095307886781465789, s.width = 5.2008892762193746;
+        s.floor_friction = 0.36783408028198072, s.slider_friction = 0.30499867927092816, s.vx = -1.4110690295438029;
+        SliderSpec k{4.7376238617857371,  0.55641392536314538, 0.43473620473947616,
+                     0.71025338161126772, Start::sent,         3.3389089567238974};
+        k.fx = -31.651511003754258, k.fy = -19.736635754274982;
+        s.sliders.push_back(k);
+        scenes.push_back(s);
+    }
     return scenes;
 }
 
