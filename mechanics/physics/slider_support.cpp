@@ -95,6 +95,16 @@ void keep_on_slope(Body& slider, const Body& incline) {
 /// What its support's surface gave slider i over the step, N·s.
 Vec2 surface_impulse(const Step& step, int i) { return surface_force(step, i) * step.dt; }
 
+/// Adds the change `stop` of slider i's velocity, by which the slope holds it to its surface at the end
+/// of the step, to what its surface gave it in its force passes: a later hold in the same step takes
+/// back only the push that is left, and a slider let go gives back only that. A ball has no force
+/// passes on a surface, and counts none.
+void record_slope_stop(Step& step, int i, Vec2 stop) {
+    const auto k = static_cast<std::size_t>(i);
+    const Body& b = step.body(i);
+    step.scratch.surface_force_sum[k] += stop * (b.working_mass * step.scratch.surface_passes[k] / step.dt);
+}
+
 /// How fast slider i and incline s part across the slope by what the slope's push gave them this
 /// step: a slider moving away faster leaves it, and the push is taken back.
 double parting_speed_given(Step& step, int s, int i, const InclineGeometry& g) {
@@ -358,8 +368,10 @@ void keep_sliders_on_slope(Step& step, int s, bool may_land_again) {
             b.step_vx += start_change.x;
             b.step_vy += start_change.y;
             // What stops one that came back within the step acts at its end, and moves it by none.
-            const Vec2 end_change = back[static_cast<std::size_t>(i)] ? Vec2{} : velocity(b) - end;
+            const Vec2 stop = velocity(b) - end;
+            const Vec2 end_change = back[static_cast<std::size_t>(i)] ? Vec2{} : stop;
             set_position(b, position(b) + (start_change + end_change) * (step.dt / 2));
+            record_slope_stop(step, i, stop);
         } else if (!is_ball(b) && b.support_state == SupportState::held) {
             // The incline's mass carries a held slider's through the landings' impulse at the step's
             // start, so the slider begins the step with the incline's share of it too: one caught in

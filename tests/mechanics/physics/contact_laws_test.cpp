@@ -1291,6 +1291,21 @@ std::vector<SceneSpec> first_broken_scenes() {
         s.sliders.push_back(k);
         scenes.push_back(s);
     }
+    // Sliders on very light inclines on a rough floor, held to the slope and let go again.
+    {
+        // Two sliders sent up the steep slope of a very light incline: the upper one, caught as its
+        // friction turned it, handed the incline its momentum, and the slope, held to the lower one
+        // again, took back more of that one's push than the step had given it. The floor's friction
+        // on the lighter load then drove the incline: 0.0065 J from nothing at 0.0765 s.
+        SceneSpec s;
+        s.mass = 0.060321619429386082, s.width = 7.8138401167274658, s.angle = 51.600195769664836, s.side = 1;
+        s.floor_friction = 1, s.slider_friction = 1;
+        s.sliders.push_back({2.054555118156002, 0.21653399216691072, 0.48160716911313073, 0.2546103230229525,
+                             Start::sent, 0.93911936991953393, 1});
+        s.sliders.push_back({0.80580315382352019, 0.45705477057252125, 0.46364022628703838, 0.6334610881617021,
+                             Start::sent, 2.1463288759073089, 1});
+        scenes.push_back(s);
+    }
     return scenes;
 }
 
