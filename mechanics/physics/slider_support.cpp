@@ -282,12 +282,10 @@ void keep_sliders_on_slope(Step& step, int s, bool may_land_again) {
     for (const int i : riders) {
         Body& b = step.body(i);
         // One that left the slope as the step began, and so felt no push from it, is stopped on it
-        // when it has come back within the step; so is one that left it in its own step, before the
-        // incline took its own, and that the slope has overtaken since.
-        const auto overtaken = [&] {
-            return !step.scratch.off_at_start[static_cast<std::size_t>(i)] &&
-                   b.y < g.slope_y(b.x) + b.height / (2 * g.cos_theta);
-        };
+        // when it has come back within the step; so is one that the slope has overtaken since: one
+        // that left it in its own step, before the incline took its own, or one off it that falls
+        // back onto a slope that gives way under it too fast to press it.
+        const auto overtaken = [&] { return b.y < g.slope_y(b.x) + b.height / (2 * g.cos_theta); };
         if (b.kind == BodyKind::slider && b.support_state == SupportState::off &&
             (left_slope_at_start(step, i, incline, g.outward) || overtaken()) &&
             leaving_speed(g, Vec2{b.vx - incline.vx, b.vy}) <= 1e-12 && in_contact_band(g, b.x, b.y, b.height)) {

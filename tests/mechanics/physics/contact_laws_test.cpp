@@ -1306,6 +1306,22 @@ std::vector<SceneSpec> first_broken_scenes() {
                              Start::sent, 2.1463288759073089, 1});
         scenes.push_back(s);
     }
+    {
+        // A light slider sent down the slope, which leaves it as a heavy one pushed into the slope
+        // drives the incline away from under it. When the heavy one's catch set the incline coming
+        // back at the light one, the slope gave way under it too fast to press it, and nothing
+        // stopped it there: it stood 1.7e-6 m inside the slope at 0.0015 s.
+        SceneSpec s;
+        s.mass = 0.18248756082069742, s.width = 5.3604987410159533, s.angle = 17.673944087063816;
+        s.floor_friction = 1, s.slider_friction = 0.75737799516011084, s.vx = -0.29189629379482307;
+        s.sliders.push_back({0.12928359279753027, 0.25222471698826288, 0.32140420300446271, 0.33313584712552702,
+                             Start::sent, -2.0904209893730554, 1});
+        SliderSpec pushed{
+            7.5849991332270195, 0.30614199166848627, 0.33256987277732197, 0.69926734132684043, Start::at_rest, 0, 1};
+        pushed.fx = 73.200723265469094, pushed.fy = -46.239154996675317;
+        s.sliders.push_back(pushed);
+        scenes.push_back(s);
+    }
     return scenes;
 }
 
