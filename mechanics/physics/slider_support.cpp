@@ -232,6 +232,23 @@ bool catch_reversed_sliders(Step& step, int s, const BodyList& riders, const Inc
     return true;
 }
 
+/// Whether one of the sliders `off` (bits by slot), off the slope of incline s as it now stands, is
+/// within it and not moving away: one let go in this hold (`let_go_here`), or one in its contact band.
+[[gnu::noinline]] bool slope_came_at_one_off(Step& step, int s, std::uint64_t off, std::uint64_t let_go_here) {
+    const Body& incline = step.body(s);
+    const InclineGeometry now = incline_geometry(incline);
+    for (; off != 0; off &= off - 1) {
+        const int i = std::countr_zero(off);
+        const Body& b = step.body(i);
+        if (b.y < now.slope_y(b.x) + b.height / (2 * now.cos_theta) &&
+            leaving_speed(now, Vec2{b.vx - incline.vx, b.vy}) <= 1e-12 &&
+            ((let_go_here >> i & 1U) != 0 || in_contact_band(now, b.x, b.y, b.height))) {
+            return true;
+        }
+    }
+    return false;
+}
+
 } // namespace
 
 double slope_share_factor(const Body& incline, Vec2 outward, double sense) {
@@ -279,6 +296,7 @@ void keep_sliders_on_slope(Step& step, int s, bool may_land_again) {
     std::array<bool, body_capacity> on{};
     std::array<bool, body_capacity> back{}; // stopped on the slope at the end of the step alone
     std::uint64_t let_go_here = 0;          // bits by slot
+    std::uint64_t off_here = 0;             // bits by slot: sliders off the slope before the hold
     for (const int i : riders) {
         Body& b = step.body(i);
         // One that left the slope as the step began, and so felt no push from it, is stopped on it
@@ -293,6 +311,7 @@ void keep_sliders_on_slope(Step& step, int s, bool may_land_again) {
             back[static_cast<std::size_t>(i)] = true;
         }
         on[static_cast<std::size_t>(i)] = is_ball(b) || b.support_state != SupportState::off;
+        if (!on[static_cast<std::size_t>(i)] && b.enable != 0) off_here |= std::uint64_t{1} << i;
     }
     const auto stopped = [&](const Body& b, int i) {
         return on[static_cast<std::size_t>(i)] && (is_ball(b) || b.support_state == SupportState::sliding) &&
@@ -325,6 +344,7 @@ void keep_sliders_on_slope(Step& step, int s, bool may_land_again) {
                 settled = false;
                 let_go(step, s, i);
                 let_go_here |= std::uint64_t{1} << i;
+                off_here |= std::uint64_t{1} << i;
             }
         }
     }
@@ -394,17 +414,11 @@ void keep_sliders_on_slope(Step& step, int s, bool may_land_again) {
     // shares are found again, and one let go after it takes back its push, while the floor's friction
     // on the load that push laid on the incline stays: the slope may come at the first after all.
     // That one has not left, and the slope stops it as one it overtakes, the shares of all found
-    // again. Once a step, so that the riders settle.
-    if (may_land_again && let_go_here != 0) {
-        const InclineGeometry now = incline_geometry(incline);
-        for (std::uint64_t left = let_go_here; left != 0; left &= left - 1) {
-            const Body& b = step.body(std::countr_zero(left));
-            if (b.y < now.slope_y(b.x) + b.height / (2 * now.cos_theta) &&
-                leaving_speed(now, Vec2{b.vx - incline.vx, b.vy}) <= 1e-12) {
-                keep_sliders_on_slope(step, s, false);
-                return;
-            }
-        }
+    // again. So is one off the slope that the incline, moved by the others' shares, has come at.
+    // Once a step, so that the riders settle.
+    if (may_land_again && off_here != 0 && slope_came_at_one_off(step, s, off_here, let_go_here)) {
+        keep_sliders_on_slope(step, s, false);
+        return;
     }
     if (catch_reversed_sliders(step, s, riders, g)) keep_sliders_on_slope(step, s, may_land_again);
 }

@@ -1322,6 +1322,20 @@ std::vector<SceneSpec> first_broken_scenes() {
         s.sliders.push_back(pushed);
         scenes.push_back(s);
     }
+    {
+        // A light slider at rest high on the slope, which the incline, driven from under it, lets go in
+        // the first step; the slope's hold on a heavy slider sent up it and pressed into it then moved
+        // the incline back under the light one, which was left 1.3e-6 m inside the slope.
+        SceneSpec s;
+        s.mass = 0.061982115982459125, s.width = 4.8303351273384392, s.angle = 16.1649113244194, s.side = 1;
+        s.floor_friction = 0.98927040192485094, s.slider_friction = 0.66215940505939996, s.vx = -0.8337247147188136;
+        s.sliders.push_back({4.1919500723695018, 0.43260382145375353, 0.32782785001584447, 0.34486714545702102,
+                             Start::sent, 2.1682545406773661, 1});
+        s.sliders.back().fx = -5.4748559417792624, s.sliders.back().fy = -25.338648890010408;
+        s.sliders.push_back(
+            {0.19232895674333755, 0.30269082441304695, 0.23641790483873246, 0.69760060922498035, Start::at_rest, 0, 1});
+        scenes.push_back(s);
+    }
     return scenes;
 }
 
