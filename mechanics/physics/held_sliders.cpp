@@ -56,6 +56,9 @@ double caught_momentum_share(Step& step, int i, int s, double carried) {
     return b.working_mass * (b.step_vx - support.step_vx) / carried;
 }
 
+/// Whether the floor's friction held support b at rest as the step began.
+bool gripped_as_step_began(const Body& b) { return b.ground_friction > 0 && std::fabs(b.step_vx) < 1e-20; }
+
 /// By how much the force held slider b on plank s needs to move at the plank's acceleration a
 /// exceeds what static friction gives it (positive: it slips).
 double plank_grip_excess(const Body& b, const Body& plank, double a) {
@@ -187,8 +190,11 @@ void settle_held_sliders(Step& step) {
         const bool holding = friction_holds(step, i, s);
         holds[static_cast<std::size_t>(i)] = holding;
         // One on an incline takes the incline's motion whether friction holds it or not, so it hands
-        // over its difference either way.
-        if (!fixed(b) && !step.scratch.held_at_start[static_cast<std::size_t>(i)]) {
+        // over its difference either way. The catch is an impulse at the step's start: an incline the
+        // floor held at rest then passes it on to the ground, also when its step's push beat the grip
+        // after all. Handed over, it would carry the incline on through a step whose floor friction was
+        // found for one at rest, and the slider with it against its own force.
+        if (!fixed(b) && !step.scratch.held_at_start[static_cast<std::size_t>(i)] && !gripped_as_step_began(support)) {
             kicks[static_cast<std::size_t>(s)] += caught_momentum_share(step, i, s, support.working_mass);
         }
     }

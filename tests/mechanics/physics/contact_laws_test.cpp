@@ -1336,6 +1336,28 @@ std::vector<SceneSpec> first_broken_scenes() {
             {0.19232895674333755, 0.30269082441304695, 0.23641790483873246, 0.69760060922498035, Start::at_rest, 0, 1});
         scenes.push_back(s);
     }
+    {
+        // A slider pushed up the slope of an incline on a rough floor, sliding down against its push,
+        // is caught as friction stops it. Held, it hands the incline its push, which beats the floor's
+        // grip a little, and the incline creeps off from rest within the step; the catch, an impulse at
+        // the step's start, was then handed to the incline as to one that gave way all through the
+        // step, and carried it and the slider on against the slider's push with no floor friction.
+        SceneSpec s;
+        s.mass = 0.73685039552766729, s.width = 5.1497655121059571, s.angle = 29.021217624581148, s.side = 1;
+        s.floor_friction = 0.84387347511826261, s.slider_friction = 0.40336069989064582;
+        s.sliders.push_back({4.1981925483951041, 0.43827834393870163, 0.20042579927099807, 0.34804788757576105,
+                             Start::sent, -1.8198929621027728, 1, 0, -36.765747742890348, 9.4383748773131941});
+        scenes.push_back(s);
+        // The same with a second, slower slider that friction soon holds on the slope.
+        s = {};
+        s.mass = 0.22515426967574684, s.width = 7.6099632661073002, s.angle = 19.22624076422931, s.side = 1;
+        s.floor_friction = 0.53948840592581471, s.slider_friction = 0.75507399007259557;
+        s.sliders.push_back({9.1468463687777106, 0.37666048759121246, 0.4266082243028263, 0.27217941581217076,
+                             Start::sent, -3.7981596820564301, 1, 0, -85.491777001391299, -27.631024927419435});
+        s.sliders.push_back({3.4615764559504854, 0.36598926350689753, 0.42386915023355298, 0.77796440429044933,
+                             Start::sent, 0.10666868939487006, 1});
+        scenes.push_back(s);
+    }
     return scenes;
 }
 
