@@ -175,6 +175,12 @@ void catch_on_incline(Step& step, int s, const BodyList& caught, bool at_start) 
     const double common = still ? incline.vx : (carried * incline.vx + momentum) / (carried + mass);
     if (at_start) {
         incline.step_vx = common;
+        // Those it carries go on with it: their momentum is in the common speed. Left at the speed they
+        // had, they would seem to slide on it, and keep that momentum twice.
+        for (const int p : step.scene.sliders_on[static_cast<std::size_t>(s)]) {
+            Body& rider = step.body(p);
+            if (rider.support_state == SupportState::held) rider.vx = rider.step_vx = common;
+        }
     } else {
         incline.x += (common - incline.vx) * step.dt / 2;
         incline.working_mass += mass;

@@ -1358,6 +1358,31 @@ std::vector<SceneSpec> first_broken_scenes() {
                              Start::sent, 0.10666868939487006, 1});
         scenes.push_back(s);
     }
+    {
+        // A heavy slider thrown onto a very light incline on a smooth floor, which carries a slider held
+        // on it, lands so that friction catches it at once as the step begins. The incline and what it
+        // carries went on at the common speed, but the held slider kept the speed it had: it seemed to
+        // slide on the incline, and its momentum was counted twice.
+        SceneSpec s;
+        s.mass = 0.066491367553468586, s.width = 6.7319979029687183, s.angle = 16.302225771822918, s.side = 1;
+        s.slider_friction = 0.44065464483921957;
+        s.sliders.push_back({2.3485229395399942, 0.42764224634125669, 0.21734513572703099, 0.34728157728074849,
+                             Start::sent, 0.4080793124704396, 1});
+        s.sliders.push_back({9.2715776791772981, 0.25549766654990291, 0.2305706802032233, 0.80524522376456631,
+                             Start::sent, -1.5698075687921493, 1, 0.94122589391754419, -19.709774288253261,
+                             -68.717908763206466});
+        scenes.push_back(s);
+        // The same with a heavy slider pushed along the ground and thrown, and a light one on the slope.
+        s = {};
+        s.mass = 0.17020387571560849, s.width = 4.3709938584469334, s.angle = 25.299243577248344;
+        s.slider_friction = 0.62163582562501229;
+        s.sliders.push_back({0.15448896516296207, 0.40367456131389179, 0.39734088062365874, 0.45953547865682676,
+                             Start::sent, -0.40357451421851209, 1});
+        s.sliders.push_back({5.9037110430082596, 0.49660354691276681, 0.21583983989675609, 0.74039440729694195,
+                             Start::sent, 2.2197202709589039, 1, 1.9357718411461506, 47.431517918209543,
+                             -13.139106450092234});
+        scenes.push_back(s);
+    }
     return scenes;
 }
 
