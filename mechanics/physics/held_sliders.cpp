@@ -359,7 +359,16 @@ void settle_held_sliders(Step& step) {
                 forces.friction_state = FrictionState::resolved;
             }
         } else {
+            const double caught_y = b.y;
             take_support_motion(b, support, step.dt);
+            // One caught as the step ended moved on its own until then: it stays where the catch put
+            // it, moved on by what the incline has moved since. From where it began, moved only as the
+            // incline was, it would stand where its own motion had not taken it, and its weight and
+            // push would have done work they never did.
+            if ((step.scratch.caught_at_end >> i & 1U) != 0) {
+                b.x = support.x + step.scratch.caught_offset[static_cast<std::size_t>(i)];
+                b.y = caught_y;
+            }
             keep_slider_on_support(step, i);
             if (held) {
                 forces.friction_state = FrictionState::held;

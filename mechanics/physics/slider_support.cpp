@@ -164,15 +164,33 @@ void catch_on_incline(Step& step, int s, const BodyList& caught, bool at_start) 
             if (step.body(p).support_state == SupportState::held) carried += step.body(p).mass;
         }
     }
-    double mass = 0, momentum = 0;
+    double mass = 0, momentum = 0, start_momentum = carried * incline.step_vx;
     for (const int i : caught) {
         const Body& b = step.body(i);
         const double m = at_start ? b.mass : b.working_mass;
         mass += m;
         momentum += m * b.vx;
+        start_momentum += m * b.step_vx;
     }
     const bool still = !gives_way(incline);
     const double common = still ? incline.vx : (carried * incline.vx + momentum) / (carried + mass);
+    // Caught as the step ends, a slider has moved on the slope all through it, while friction stopped
+    // it there when its motion turned: from then on it went with the incline. It is put back by what it
+    // slid on past the turn, and the incline by the share that keeps their centre of mass along the
+    // ground. Left where the whole step took it, it would stand past where friction stopped it, and
+    // its weight or push would have done work on it that they never did.
+    const InclineGeometry g = incline_geometry(incline);
+    const double group_change = still ? 0.0 : common - start_momentum / (carried + mass); // m/s, along the ground
+    double shifted = 0;                                                                   // kg m, along the ground
+    const auto turned_back = [&](const Body& b) {
+        const double before = dot(Vec2{b.step_vx - incline.step_vx, b.step_vy}, g.along);
+        const double after = dot(Vec2{b.vx - incline.vx, b.vy}, g.along);
+        const double turn = before * after < 0 ? before / (before - after) : 1.0; // of the step
+        const Vec2 start = Vec2{b.step_vx, b.step_vy};
+        const Vec2 own = velocity(b) - start;
+        return (start - Vec2{common, 0}) * (turn - 0.5) + own * (turn * turn / 2) -
+               Vec2{group_change, 0} * ((1 - turn) * (1 - turn) / 2);
+    };
     if (at_start) {
         incline.step_vx = common;
         // Those it carries go on with it: their momentum is in the common speed. Left at the speed they
@@ -190,6 +208,8 @@ void catch_on_incline(Step& step, int s, const BodyList& caught, bool at_start) 
     for (const int i : caught) {
         Body& b = step.body(i);
         const Vec2 change = Vec2{common, 0} - velocity(b);
+        const Vec2 back = at_start ? Vec2{} : turned_back(b) * step.dt;
+        shifted += b.working_mass * back.x;
         set_velocity(b, {common, 0});
         b.support_state = SupportState::held;
         // Its momentum is with the incline already; the catch of a held slider hands over none again.
@@ -202,8 +222,17 @@ void catch_on_incline(Step& step, int s, const BodyList& caught, bool at_start) 
         // Whether static friction keeps it is for its next force pass to find, with the incline's
         // acceleration as it then carries the slider: this step's slope force was that of a sliding one.
         step.scratch.slider_slope_force[static_cast<std::size_t>(i)] = 0;
-        set_position(b, position(b) + change * (step.dt / 2));
+        set_position(b, position(b) + change * (step.dt / 2) + back);
+        step.scratch.caught_at_end |= std::uint64_t{1} << i;
+        if (step.running) set_screen_position(step, b);
+    }
+    if (at_start) return;
+    if (!still) incline.x -= shifted / carried;
+    if (step.running) set_screen_position(step, incline);
+    for (const int i : caught) {
+        Body& b = step.body(i);
         keep_on_slope(b, incline);
+        step.scratch.caught_offset[static_cast<std::size_t>(i)] = b.x - incline.x;
         if (step.running) set_screen_position(step, b);
     }
 }
@@ -430,6 +459,7 @@ void keep_sliders_on_slope(Step& step, int s, bool may_land_again) {
 }
 
 void keep_sliders_on_slopes(Step& step) {
+    step.scratch.caught_at_end = 0;
     for (int s = 0; s < step.scene.body_count; ++s) {
         const BodyKind kind = step.body(s).kind;
         if (kind == BodyKind::incline) {

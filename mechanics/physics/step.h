@@ -64,6 +64,11 @@ struct StepScratch {
     // By slider slot, kept from step to step: what its friction gave its plank's acceleration in the
     // plank's last step (m/s²), which the plank's stored acceleration holds.
     std::array<double, body_capacity> plank_rub{};
+    // By slider slot bit: caught on its incline as the step ended; and by slider slot, where it then
+    // stood from the incline along the ground (m). It moved on its own until then, and from the catch
+    // on with the incline.
+    std::uint64_t caught_at_end = 0;
+    std::array<double, body_capacity> caught_offset{};
     /// By body slot, the unit vectors of its two link forces, kept from step to step.
     std::array<std::array<UnitAtAngle, 2>, body_capacity> link_units{};
     Vec2 start_velocity{}; // m/s, the velocity the body in hand began its step with

@@ -1383,6 +1383,18 @@ std::vector<SceneSpec> first_broken_scenes() {
                              -13.139106450092234});
         scenes.push_back(s);
     }
+    {
+        // A slider pushed up the slope of a very light incline, which runs ahead on a smooth floor, is
+        // caught as friction turns its motion on the slope within the step. It stood where its own step
+        // took it, past where friction stopped it; then, held, it was put back where it began, moved
+        // only as the incline had moved. Its push and its weight had done work on it that they never did.
+        SceneSpec s;
+        s.mass = 0.1509488886134763, s.width = 5.2193574055347671, s.angle = 39.47051283754552;
+        s.slider_friction = 0.12967642745399444, s.vx = 0.80275147668167302;
+        s.sliders.push_back({1.7205548211897583, 0.48681594383477533, 0.44858544520225246, 0.46013975759902137,
+                             Start::sent, 3.3294229345078232, 1, 0, 16.196021573491102, 0.9384001774872226});
+        scenes.push_back(s);
+    }
     return scenes;
 }
 
