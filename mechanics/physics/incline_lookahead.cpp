@@ -235,7 +235,6 @@ double with_slipping_riders(Step& step, int s, const InclineGeometry& g, double 
 } // namespace
 
 void predict_incline_accelerations(Step& step) {
-    step.scratch.floor_locks = 0;
     const double gravity = step.on(switch_gravity) ? step.experiment.settings.constants.g : 0.0;
     for (const int s : step.scene.supports) {
         const Body& incline = step.body(s);
@@ -278,10 +277,7 @@ void predict_incline_accelerations(Step& step) {
         // Where the floor's friction grows with the incline's acceleration faster than its inertia (a
         // light incline under sliders that press it down the harder it gives way), no sliding motion
         // fits: the floor holds it. The acceleration of its last step would pull its sliders off.
-        if (std::isnan(a) && incline.ground_friction > 0) {
-            a = -incline.vx / step.dt;
-            step.scratch.floor_locks |= std::uint64_t{1} << s;
-        }
+        if (std::isnan(a) && incline.ground_friction > 0) a = -incline.vx / step.dt;
         if (std::isfinite(a)) predicted = a;
     }
 }

@@ -59,9 +59,6 @@ struct StepScratch {
     std::array<GroupHold, body_capacity> group_hold{};
     // By incline slot: the acceleration along the ground that its sliders' normal forces are found with.
     std::array<double, body_capacity> incline_acceleration{}; // m/s²
-    // By incline slot bit: no sliding motion fits what its sliders do to it, and the floor holds it, so
-    // that its sliders' normal forces are found with it stopping within the step.
-    std::uint64_t floor_locks = 0;
     std::array<int, body_capacity> incline_face_of{}; // by ball slot: the incline it runs on in its last pass, or −1
     std::array<int, body_capacity> bounced_off{};     // by ball slot: the plank or incline it bounced off, or −1
     // By slider slot, kept from step to step: what its friction gave its plank's acceleration in the

@@ -348,16 +348,6 @@ void ground_friction(Step& step, int i) {
     const double friction = floor_grip(step, i);
     if (friction < 0) return; // lifted
     if (std::fabs(b.vx) >= 1e-20) {
-        // Where the floor holds it, as its sliders' normal forces were found, it stops within the step.
-        // Driven on by those forces, found for an incline that stops, it would run away under its
-        // sliders with energy from nothing.
-        if ((step.scratch.floor_locks >> i & 1U) != 0) {
-            b.total_fx = 0;
-            b.vx = 0;
-            step.scratch.stopped_by_drag = true;
-            step.scratch.stopped_after = 1;
-            return;
-        }
         // The push of the balls on an incline's slope reaches it at the end of the step, so the
         // predictor's velocity lacks it: one that its own forces alone have turned goes on the way it
         // began the step, as its first pass found with their push.

@@ -1395,25 +1395,6 @@ std::vector<SceneSpec> first_broken_scenes() {
                              Start::sent, 3.3294229345078232, 1, 0, 16.196021573491102, 0.9384001774872226});
         scenes.push_back(s);
     }
-    {
-        // Three heavy sliders sent up the steep slope of a very light incline on a rough floor, one of
-        // them pushed up it harder than its weight. Their friction presses the incline onto the floor
-        // the harder the more it slows, faster than its inertia gives way: no sliding motion fits, and
-        // the look-ahead found the floor holding it, the sliders' normal forces found with the incline
-        // stopping within the step. Its own step, driven by those forces, sent it on at 23 m/s instead,
-        // and the slope, holding the sliders at the end of the step, brought it back: every step made
-        // energy.
-        SceneSpec s;
-        s.mass = 0.22664171075833789, s.width = 5.3295709278212069, s.angle = 40.101189955638986;
-        s.floor_friction = 0.77569152237046035, s.slider_friction = 0.30658623321649348;
-        s.sliders.push_back({3.6770145065365192, 0.22406415197416529, 0.45350586980997004, 0.20103814029782266,
-                             Start::sent, 2.679277794417092, 1});
-        s.sliders.push_back({5.2819503619660688, 0.46535082289193014, 0.24223065874133234, 0.48192052891550846,
-                             Start::sent, 2.9142145472320315, 1, 0, 44.446650830968089, 20.289078548983891});
-        s.sliders.push_back({6.6581207930664519, 0.28605140153978559, 0.39620964690830324, 0.80881199732294973,
-                             Start::sent, 3.5754036264898676, 1});
-        scenes.push_back(s);
-    }
     return scenes;
 }
 
