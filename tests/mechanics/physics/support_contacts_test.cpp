@@ -36,6 +36,18 @@ struct PlankScene {
         lab.body(block).support_slot = plank;
     }
 
+    /// Switches collisions on and puts a disabled block on the plank 1 m to the right, fixed on it or
+    /// loose, given −2 m/s, which it never moves with.
+    int disabled_block(bool fixed_there) {
+        lab.e.settings.kernel_switches[switch_collisions] = 1;
+        const int wall = lab.block(BodyKind::slider, 1, 0.1, 0.2, 0.1, 1);
+        lab.body(wall).support_slot = plank;
+        lab.body(wall).fixed_on_support = fixed_there ? 1 : 0;
+        lab.body(wall).enable = 0;
+        lab.body(wall).vx0 = -2;
+        return wall;
+    }
+
     /// Accelerations over the second half of a second's run.
     std::pair<double, double> accelerations() {
         lab.start();
@@ -350,14 +362,9 @@ TEST(PlankContact, ABlockFixedOnADisabledPlankIsAWall) {
     // with, from where it touched, and the resting one stays held where it was.
     PlankScene scene;
     Lab& lab = scene.lab;
-    lab.e.settings.kernel_switches[switch_collisions] = 1;
     lab.body(scene.plank).enable = 0;
     lab.body(scene.block).vx0 = 3;
-    const int fixed_block = lab.block(BodyKind::slider, 1, 0.1, 0.2, 0.1, 1);
-    lab.body(fixed_block).support_slot = scene.plank;
-    lab.body(fixed_block).fixed_on_support = 1;
-    lab.body(fixed_block).enable = 0;
-    lab.body(fixed_block).vx0 = -2;
+    const int fixed_block = scene.disabled_block(true);
     const int resting = lab.block(BodyKind::slider, -3, 0.1, 0.2, 0.1, 1);
     lab.body(resting).support_slot = scene.plank;
     lab.start();
@@ -389,14 +396,9 @@ TEST(PlankContact, ADisabledBlockOnAFreePlankIsAWallAtRest) {
     for (const bool fixed_there : {false, true}) {
         PlankScene scene;
         Lab& lab = scene.lab;
-        lab.e.settings.kernel_switches[switch_collisions] = 1;
         lab.body(scene.plank).slider_friction = 0;
         lab.body(scene.block).vx0 = 3;
-        const int wall = lab.block(BodyKind::slider, 1, 0.1, 0.2, 0.1, 1);
-        lab.body(wall).support_slot = scene.plank;
-        lab.body(wall).fixed_on_support = fixed_there ? 1 : 0;
-        lab.body(wall).enable = 0;
-        lab.body(wall).vx0 = -2;
+        scene.disabled_block(fixed_there);
         lab.start();
         double plank_fastest = 0;
         lab.run_while(
