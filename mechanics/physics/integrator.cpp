@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <bit>
+#include <climits>
 #include <cmath>
 #include <cstdint>
 #include <limits>
@@ -15,6 +16,12 @@ void set_screen_position(Step& step, Body& b) {
     const CanvasMapping& canvas = step.experiment.settings.canvas;
     const double px = canvas.canvas_x(b.x) + 0.5;
     const double py = canvas.canvas_y(b.y) + 0.5;
+    constexpr double int_reach = INT_MAX; // within it, the pixel is the coordinate cut toward zero
+    if (std::fabs(px) < int_reach && std::fabs(py) < int_reach) {
+        b.screen_x = static_cast<int>(px);
+        b.screen_y = static_cast<int>(py);
+        return;
+    }
     if (!(std::fabs(px) < 9.2e18) || !(std::fabs(py) < 9.2e18)) {
         b.screen_x = 0;
         b.screen_y = 0;

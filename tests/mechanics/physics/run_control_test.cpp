@@ -141,6 +141,31 @@ TEST(RunControl, AStateThatIsNoLongerANumberIsOutOfRange) {
     }
 }
 
+TEST(RunControl, ABodysPixelStopsAtTheEndsOfTheIntRangeAndFallsToZeroBeyondWhatItCanHold) {
+    constexpr double nan = std::numeric_limits<double>::quiet_NaN();
+    constexpr int top = std::numeric_limits<int>::max(), bottom = std::numeric_limits<int>::min();
+    struct Case {
+        double x, y;
+        int screen_x, screen_y;
+    };
+    // 0.01 m a pixel, the origin's pixel at (200, 150), cut toward zero after half a pixel is added
+    // (-99.5 gives -99): 3e7 m lie 3e9 pixels away, 1e17 m 1e19.
+    for (const Case c :
+         {Case{1.234, -2.5, 323, 400}, Case{-1.234, 2.5, 77, -99}, Case{3e7, -3e7, top, top},
+          Case{-3e7, 3e7, bottom, bottom}, Case{1e17, 1, 0, 0}, Case{1, -1e17, 0, 0}, Case{nan, 1, 0, 0}}) {
+        Lab lab;
+        lab.e.settings.kernel_switches[switch_gravity] = 0;
+        const int b = lab.ball(c.x, c.y);
+        lab.body(b).x = c.x;
+        lab.body(b).y = c.y;
+        Integrator integrator;
+        integrator.prepare(lab.e);
+        integrator.integrate_step(lab.e, true);
+        EXPECT_EQ(lab.body(b).screen_x, c.screen_x) << c.x << ", " << c.y;
+        EXPECT_EQ(lab.body(b).screen_y, c.screen_y) << c.x << ", " << c.y;
+    }
+}
+
 TEST(RunControl, PauseInstantsBetweenSubStepsAreServedAtTheFirstSubStepAfterThem) {
     for (const double period : {0.02, 0.12, 0.5}) {
         HookedLab lab;
