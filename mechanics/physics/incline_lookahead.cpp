@@ -274,6 +274,26 @@ void predict_incline_accelerations(Step& step) {
             if (std::isfinite(a)) a = with_slipping_riders(step, s, g, gravity, creeping, balls, a);
             if (!std::isnan(a)) break;
         }
+        // Sliders that creep to rest where static friction holds them as the incline moves are caught
+        // as the step begins, as the look-ahead counts them: their momentum is the incline's before any
+        // slider steps. Handed over only after every slider's step, it would move the slope under the
+        // others at the step's start once their friction had been taken against the way they no longer
+        // move along it.
+        if (std::isfinite(a) && incline.slider_friction > 0) {
+            BodyList settling;
+            for (const int p : sliders) {
+                const Body& b = step.body(p);
+                if (b.support_state != SupportState::sliding || b.enable == 0 || (creeping >> p & 1) == 0) continue;
+                if (leaving_speed(g, Vec2{b.vx - incline.vx, b.vy}) > 1e-12 || let_go_by_link(step, p)) continue;
+                if (static_friction_holds(b, incline, g, gravity, a)) settling.add(p);
+            }
+            if (!settling.empty()) {
+                catch_on_incline(step, s, settling, true);
+                creeping = creeping_sliders(step, s, g, gravity);
+                a = predicted_acceleration(step, s, g, gravity, creeping, balls);
+                if (std::isfinite(a)) a = with_slipping_riders(step, s, g, gravity, creeping, balls, a);
+            }
+        }
         // Where the floor's friction grows with the incline's acceleration faster than its inertia (a
         // light incline under sliders that press it down the harder it gives way), no sliding motion
         // fits: the floor holds it. The acceleration of its last step would pull its sliders off.

@@ -1409,6 +1409,23 @@ std::vector<SceneSpec> first_broken_scenes() {
                              Start::sent, 3.3294229345078232, 1, 0, 16.196021573491102, 0.9384001774872226});
         scenes.push_back(s);
     }
+    // Sliders that creep to rest on a very light incline beside others still sliding on it.
+    {
+        // A heavy slider creeping down the slope of a very light incline on a smooth floor is caught by
+        // friction, now and again, beside a slider pushed down the slope that creeps down it. The catch
+        // handed the incline the heavy one's momentum only after both had stepped, as an impulse at the
+        // step's start: the slope moved under the other so that it went up the slope from the start,
+        // while its friction, taken against its creep down, pushed it up the slope too. 7.5e-6 J from
+        // nothing at 0.0575 s.
+        SceneSpec s;
+        s.mass = 0.064329895782108015, s.width = 5.7234419554571385, s.angle = 25.640373094556043, s.side = 1;
+        s.slider_friction = 0.99898542653835321;
+        s.sliders.push_back({3.6423458345025783, 0.5209018798167695, 0.26845855635677446, 0.20940600490363764,
+                             Start::sent, 0.88175941248655221, 1});
+        s.sliders.push_back({2.0678562024042701, 0.55587272421751766, 0.25738844222412283, 0.5478633850711665,
+                             Start::sent, 1.633319093300015, 1, 0, 18.248704864842932, -9.633907522819424});
+        scenes.push_back(s);
+    }
     return scenes;
 }
 
