@@ -279,11 +279,12 @@ void predict_incline_accelerations(Step& step) {
         // slider steps. Handed over only after every slider's step, it would move the slope under the
         // others at the step's start once their friction had been taken against the way they no longer
         // move along it.
-        if (std::isfinite(a) && incline.slider_friction > 0) {
+        if (creeping != 0 && std::isfinite(a) && incline.slider_friction > 0) {
             BodyList settling;
-            for (const int p : sliders) {
+            for (std::uint64_t bits = creeping; bits != 0; bits &= bits - 1) {
+                const int p = std::countr_zero(bits);
                 const Body& b = step.body(p);
-                if (b.support_state != SupportState::sliding || b.enable == 0 || (creeping >> p & 1) == 0) continue;
+                if (b.support_state != SupportState::sliding || b.enable == 0) continue;
                 if (leaving_speed(g, Vec2{b.vx - incline.vx, b.vy}) > 1e-12 || let_go_by_link(step, p)) continue;
                 if (static_friction_holds(b, incline, g, gravity, a)) settling.add(p);
             }
