@@ -213,8 +213,8 @@ bool static_friction_holds(const Body& b, const Body& incline, const InclineGeom
 /// The acceleration `a` of incline s found again while sliders it foresaw held cannot be: a light
 /// incline that its sliding riders drive hard slips those at rest on it, which then no longer move
 /// with it. Their normal forces, found with an acceleration that carried them, would be far too weak.
-double with_slipping_riders(Step& step, int s, const InclineGeometry& g, double gravity, std::uint64_t creeping,
-                            std::uint64_t balls, double a) {
+[[gnu::always_inline]] inline double with_slipping_riders(Step& step, int s, const InclineGeometry& g, double gravity,
+                                                          std::uint64_t creeping, std::uint64_t balls, double a) {
     const Body& incline = step.body(s);
     std::uint64_t slipping = 0;
     for (bool settled = false; !settled && std::isfinite(a);) {
@@ -230,6 +230,30 @@ double with_slipping_riders(Step& step, int s, const InclineGeometry& g, double 
         if (!settled) a = predicted_acceleration(step, s, g, gravity, creeping, balls, slipping);
     }
     return a;
+}
+
+/// Catches as the step begins the sliders of `creeping` (bits by slot) on incline s that creep to rest
+/// where static friction holds them as the incline accelerates at a, as the look-ahead counts them:
+/// their momentum is the incline's before any slider steps. Handed over only after every slider's
+/// step, it would move the slope under the others at the step's start once their friction had been
+/// taken against the way they no longer move along it. Returns the acceleration found again, with
+/// `creeping` found again too, once any are caught; else a.
+[[gnu::noinline]] double catch_creeping_at_start(Step& step, int s, const InclineGeometry& g, double gravity,
+                                                 std::uint64_t& creeping, std::uint64_t balls, double a) {
+    const Body& incline = step.body(s);
+    BodyList settling;
+    for (std::uint64_t bits = creeping; bits != 0; bits &= bits - 1) {
+        const int p = std::countr_zero(bits);
+        const Body& b = step.body(p);
+        if (b.support_state != SupportState::sliding || b.enable == 0) continue;
+        if (leaving_speed(g, Vec2{b.vx - incline.vx, b.vy}) > 1e-12 || let_go_by_link(step, p)) continue;
+        if (static_friction_holds(b, incline, g, gravity, a)) settling.add(p);
+    }
+    if (settling.empty()) return a;
+    catch_on_incline(step, s, settling, true);
+    creeping = creeping_sliders(step, s, g, gravity);
+    a = predicted_acceleration(step, s, g, gravity, creeping, balls);
+    return std::isfinite(a) ? with_slipping_riders(step, s, g, gravity, creeping, balls, a) : a;
 }
 
 } // namespace
@@ -274,26 +298,8 @@ void predict_incline_accelerations(Step& step) {
             if (std::isfinite(a)) a = with_slipping_riders(step, s, g, gravity, creeping, balls, a);
             if (!std::isnan(a)) break;
         }
-        // Sliders that creep to rest where static friction holds them as the incline moves are caught
-        // as the step begins, as the look-ahead counts them: their momentum is the incline's before any
-        // slider steps. Handed over only after every slider's step, it would move the slope under the
-        // others at the step's start once their friction had been taken against the way they no longer
-        // move along it.
         if (creeping != 0 && std::isfinite(a) && incline.slider_friction > 0) {
-            BodyList settling;
-            for (std::uint64_t bits = creeping; bits != 0; bits &= bits - 1) {
-                const int p = std::countr_zero(bits);
-                const Body& b = step.body(p);
-                if (b.support_state != SupportState::sliding || b.enable == 0) continue;
-                if (leaving_speed(g, Vec2{b.vx - incline.vx, b.vy}) > 1e-12 || let_go_by_link(step, p)) continue;
-                if (static_friction_holds(b, incline, g, gravity, a)) settling.add(p);
-            }
-            if (!settling.empty()) {
-                catch_on_incline(step, s, settling, true);
-                creeping = creeping_sliders(step, s, g, gravity);
-                a = predicted_acceleration(step, s, g, gravity, creeping, balls);
-                if (std::isfinite(a)) a = with_slipping_riders(step, s, g, gravity, creeping, balls, a);
-            }
+            a = catch_creeping_at_start(step, s, g, gravity, creeping, balls, a);
         }
         // Where the floor's friction grows with the incline's acceleration faster than its inertia (a
         // light incline under sliders that press it down the harder it gives way), no sliding motion
