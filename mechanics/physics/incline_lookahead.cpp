@@ -213,8 +213,8 @@ bool static_friction_holds(const Body& b, const Body& incline, const InclineGeom
 /// The acceleration `a` of incline s found again while sliders it foresaw held cannot be: a light
 /// incline that its sliding riders drive hard slips those at rest on it, which then no longer move
 /// with it. Their normal forces, found with an acceleration that carried them, would be far too weak.
-[[gnu::always_inline]] inline double with_slipping_riders(Step& step, int s, const InclineGeometry& g, double gravity,
-                                                          std::uint64_t creeping, std::uint64_t balls, double a) {
+double with_slipping_riders(Step& step, int s, const InclineGeometry& g, double gravity, std::uint64_t creeping,
+                            std::uint64_t balls, double a) {
     const Body& incline = step.body(s);
     std::uint64_t slipping = 0;
     for (bool settled = false; !settled && std::isfinite(a);) {
