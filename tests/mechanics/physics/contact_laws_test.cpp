@@ -303,14 +303,21 @@ constexpr int random_scenes = 3000;
 constexpr int random_scenes = 3000;
 #endif
 
+/// Whether the sliders on incline `s` all start at rest on it under their weight alone, the incline
+/// at rest and no ball on it: steeper than their friction angle, they slide down it, whether the
+/// incline stands still or gives way.
+bool at_rest_on_slope(const SceneSpec& s) {
+    if (!s.incline || s.vx != 0 || s.ball.start != BallStart::none) return false;
+    return std::all_of(s.sliders.begin(), s.sliders.end(), [](const SliderSpec& k) {
+        return k.start == Start::at_rest && k.thrown == 0 && k.fx == 0 && k.fy == 0;
+    });
+}
+
 /// Whether static friction alone keeps the sliders at rest on incline `s` standing still there, as
 /// the scene starts, and the slope with them: it stands still (heavy, disabled, or held by its floor's
 /// friction against the push of those sliding down it) and nothing else moves on it.
 bool still_slope(const SceneSpec& s) {
-    if (!s.incline || s.vx != 0 || s.ball.start != BallStart::none) return false;
-    for (const SliderSpec& k : s.sliders) {
-        if (k.start != Start::at_rest || k.thrown > 0 || k.fx != 0 || k.fy != 0) return false;
-    }
+    if (!at_rest_on_slope(s)) return false;
     if (!s.enabled || s.mass >= 1000) return true;
     const double theta = s.angle * std::numbers::pi / 180;
     const double sin_t = std::sin(theta), cos_t = std::cos(theta), mu = s.slider_friction;
@@ -474,12 +481,13 @@ std::string broken_law(const SceneSpec& s) {
         o << "the run stopped itself after " << reached << " s";
         return report("a value not finite or out of range");
     }
-    // Sliders at rest on a slope that stands still and is steeper than their friction angle have slid
-    // by the end of the run (those on a gentler one stay all through it: the check of every step).
+    // Sliders at rest on a slope steeper than their friction angle have slid by the end of the run,
+    // whether it stands still or gives way (those on a gentler one that stands still stay all through
+    // it: the check of every step).
     std::size_t first = 0; // its first slider among all
     for (const SceneSpec* support : supports_of(s)) {
         const std::size_t count = support->sliders.size();
-        if (still_slope(*support)) {
+        if (at_rest_on_slope(*support)) {
             const double slope = std::tan(support->angle * std::numbers::pi / 180);
             const double steep = slope / support->slider_friction; // > 1: steeper than friction holds
             for (std::size_t k = 0; k < count; ++k) {
