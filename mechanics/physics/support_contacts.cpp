@@ -391,10 +391,12 @@ void plank_slider_collision(Step& step, int i) {
         const int p = disabled ? *next_standing++ : *next_rider++;
         if (p == i) continue;
         Body& other = step.body(p);
-        // A disabled slider stands where it was put, whatever its own step does to it.
+        // A disabled slider stands where it was put, whatever its own step does to it. One flying over
+        // another, or falling past it beyond the plank's end, does not strike it.
         const double at = disabled ? other.x0 : other.x;
         const double dx = at - b.x;
         if (!((other.length + b.length) / 2 > std::fabs(dx) && std::fabs(dx) > 1e-50)) continue;
+        if (!((other.height + b.height) / 2 > std::fabs((disabled ? other.y0 : other.y) - b.y))) continue;
         // Struck loose, a held slider no longer moves with the plank: should friction catch it again in
         // this step, it hands the plank the momentum of the difference as any slider caught.
         b.support_state = SupportState::sliding;

@@ -430,6 +430,25 @@ TEST(PlankContact, ABlockThrownUpLeavesThePlankAndLandsAgain) {
     EXPECT_EQ(lab.body(scene.block).vy, 0);
 }
 
+TEST(PlankContact, ABlockThrownOverAnotherFliesOverItWithoutStrikingIt) {
+    // Thrown at (2.5, 3) m/s from 1 m to the left of a block at rest on a plank the floor holds, it is
+    // 0.3 m and more above that block while they overlap along the plank, and lands 1.5 m on.
+    PlankScene scene;
+    Lab& lab = scene.lab;
+    lab.e.settings.kernel_switches[switch_collisions] = 1;
+    lab.body(scene.plank).ground_friction = 1;
+    lab.body(scene.block).vx0 = 2.5;
+    lab.body(scene.block).vy0 = 3;
+    const int resting = lab.block(BodyKind::slider, 1, 0.1, 0.2, 0.1, 1);
+    lab.body(resting).support_slot = scene.plank;
+    lab.start();
+    lab.run_until(1);
+    EXPECT_EQ(lab.body(resting).vx, 0);
+    EXPECT_EQ(lab.body(resting).x, 1);
+    EXPECT_NE(lab.body(scene.block).support_state, SupportState::off); // it has landed beyond
+    EXPECT_GT(lab.body(scene.block).x, 1.5);
+}
+
 TEST(PlankContact, ABlockFixedOnItsPlankKeepsItsOffset) {
     PlankScene scene;
     Body& block = scene.lab.body(scene.block);
