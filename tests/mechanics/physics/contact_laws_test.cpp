@@ -153,6 +153,7 @@ SceneSpec random_scene(Random& r, bool with_beside = true) {
         s.ball.along = r.uniform(0.2, 0.8);
         s.ball.drop = r.uniform(0.1, 1);
         s.ball.elasticity = r.coefficient();
+        s.ball.enabled = !r.chance(0.05);
     }
     // Now and then a support of the other kind beside it.
     if (with_beside && r.chance(0.1)) {
