@@ -210,6 +210,7 @@ void settle_held_sliders(Step& step) {
         double a = support.ax;
         double& force = slipped_force[static_cast<std::size_t>(s)];
         double& mass = slipped_mass[static_cast<std::size_t>(s)];
+        double slipping_from_hold = 0; // kg, of those that slip after they were held as the step began
         const BodyList& riders = step.scene.sliders_on[static_cast<std::size_t>(s)];
         for (;;) {
             int worst = -1;
@@ -230,6 +231,7 @@ void settle_held_sliders(Step& step) {
             const double slid = b.step_vx - support.step_vx;
             const bool sliding = !step.scratch.held_at_start[static_cast<std::size_t>(worst)] && slid != 0;
             mass += b.working_mass;
+            if (step.scratch.held_at_start[static_cast<std::size_t>(worst)]) slipping_from_hold += b.working_mass;
             const bool free = gives_way(support);
             // The plank carried the slider's mass and its whole force through the step; from the
             // slip on it feels only the kinetic friction. One slipping against its motion may be
@@ -252,6 +254,11 @@ void settle_held_sliders(Step& step) {
             if (free) a = (support.ax * inertia + force) / (inertia - mass);
         }
         if (!catching[static_cast<std::size_t>(s)]) continue;
+        // The catch is an impulse at the step's start, when those that slip from a hold still moved with
+        // the plank: they take their share of it too, and slip from there. Left out, the plank alone
+        // would take it, and could be driven past one that slips the way its force takes it, whose
+        // friction would then drive its motion on the plank with energy from nothing.
+        const double struck = inertia - mass + slipping_from_hold; // kg
         // A plank the floor holds at rest passes the catch on to the floor while the friction that
         // catches the sliders stays within the floor's grip. Friction beyond it drags the plank along
         // within the step: the floor takes its grip over the step, the plank goes on with the rest.
@@ -263,7 +270,7 @@ void settle_held_sliders(Step& step) {
             if (b.support_state != SupportState::held || fixed(b)) continue;
             if (holds[static_cast<std::size_t>(p)] && !step.scratch.held_at_start[static_cast<std::size_t>(p)]) {
                 if (!gripped) {
-                    kicks[static_cast<std::size_t>(s)] += caught_momentum_share(step, p, s, inertia - mass);
+                    kicks[static_cast<std::size_t>(s)] += caught_momentum_share(step, p, s, struck);
                 } else {
                     caught += b.working_mass * (b.step_vx - support.step_vx);
                     catching_friction += std::fabs(b.total_fy * support.slider_friction);
@@ -272,7 +279,7 @@ void settle_held_sliders(Step& step) {
         }
         const double grip = gripped ? floor_grip(step, s) : -1;
         if (grip >= 0 && catching_friction > grip) {
-            kicks[static_cast<std::size_t>(s)] += toward_zero(caught, grip * step.dt) / (inertia - mass);
+            kicks[static_cast<std::size_t>(s)] += toward_zero(caught, grip * step.dt) / struck;
         }
     }
     for (int k = 0; k < plank_count; ++k) {
@@ -347,8 +354,12 @@ void settle_held_sliders(Step& step) {
                     forces.friction_state = FrictionState::held;
                 }
             } else {
-                // It slips, and keeps its own velocity under its force and kinetic friction.
+                // It slips, and keeps its own velocity under its force and kinetic friction, from its
+                // share of a catch on the plank as the step began where it was held then.
                 b.support_state = SupportState::sliding;
+                if (step.scratch.held_at_start[static_cast<std::size_t>(i)]) {
+                    b.step_vx += kicks[static_cast<std::size_t>(s)];
+                }
                 const double own = b.total_fx;
                 const double friction = slip_friction[static_cast<std::size_t>(i)];
                 b.vx = b.step_vx + (own + friction) / b.working_mass * step.dt;

@@ -1435,6 +1435,21 @@ std::vector<SceneSpec> first_broken_scenes() {
                              Start::sent, 1.633319093300015, 1, 0, 18.248704864842932, -9.633907522819424});
         scenes.push_back(s);
     }
+    {
+        // On a light plank on a smooth floor, a heavy slider at rest on it as it slides under it is
+        // caught, while another, held, slips under its push. The catch, an impulse at the step's start,
+        // went to the plank alone and drove it past the one that slipped the way its push takes it,
+        // whose friction then drove its motion on the plank. 2.8e-5 J from nothing at 0.0655 s.
+        SceneSpec s;
+        s.incline = false, s.mass = 0.39089074669463281, s.width = 4.9912231451778499;
+        s.slider_friction = 0.21403351184323524;
+        s.sliders.push_back({0.17534011782479583, 0.2610662210390341, 0.27765663093086063, 0.35962410659205857,
+                             Start::fixed, 0, 1, 0, -1.3304119932481542, -0.59183927062004404});
+        s.sliders.push_back({6.9868739791409373, 0.52839452075957904, 0.26660076312767556, 0.49958081967306633});
+        s.sliders.push_back({4.6416089988169462, 0.48305874283358802, 0.41767916332994648, 0.77434702795035582,
+                             Start::sent, -0.81089807353744714, 1, 0, 33.163276140805472, -23.850328000655345});
+        scenes.push_back(s);
+    }
     return scenes;
 }
 
