@@ -260,9 +260,11 @@ void settle_held_sliders(Step& step) {
         // friction would then drive its motion on the plank with energy from nothing.
         const double struck = inertia - mass + slipping_from_hold; // kg
         // A plank the floor holds at rest passes the catch on to the floor while the friction that
-        // catches the sliders stays within the floor's grip. Friction beyond it drags the plank along
+        // catches the sliders stays within the floor's grip; so does one it held as the step began,
+        // where a push beat the grip in the plank's own step. Friction beyond it drags the plank along
         // within the step: the floor takes its grip over the step, the plank goes on with the rest.
-        const bool gripped = held_by_floor(support) && support.enable != 0 && inertia - mass > 0;
+        const bool gripped =
+            (held_by_floor(support) || gripped_as_step_began(support)) && support.enable != 0 && inertia - mass > 0;
         double caught = 0;            // kg m/s, of the sliders caught on a gripped plank
         double catching_friction = 0; // N, their friction's limit
         for (const int p : riders) {

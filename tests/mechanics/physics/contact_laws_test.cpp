@@ -1450,6 +1450,18 @@ std::vector<SceneSpec> first_broken_scenes() {
                              Start::sent, -0.81089807353744714, 1, 0, 33.163276140805472, -23.850328000655345});
         scenes.push_back(s);
     }
+    {
+        // A heavy slider pushed along a light plank on a rough floor, held on it as the floor slows the
+        // two, slips as the floor stops the plank and is caught again in the next step, in which its push
+        // beats the floor's grip. The plank, moving by then, took the whole catch against its own push,
+        // as though the floor had not held it as the step began. 1.1e-4 J from nothing at 0.1525 s.
+        SceneSpec s;
+        s.incline = false, s.mass = 0.32924312327306904, s.width = 4.1640597874108565;
+        s.floor_friction = 0.57560191185276366, s.slider_friction = 0.73533517966164097, s.vx = 0.015114463308969484;
+        s.sliders.push_back({7.8555659812880956, 0.23444244865766098, 0.32602650054769888, 0.42899747584577097,
+                             Start::sent, -2.0865250233810126, 1, 0, 58.967093909167964, -2.6952795503135638});
+        scenes.push_back(s);
+    }
     return scenes;
 }
 
