@@ -110,35 +110,43 @@ void release_from_support(Body& body) {
     }
 }
 
+namespace {
+
+/// The turn midway through a step's turn about a point at `radius`: the body goes on along the tangent
+/// by its mean speed over the step and is brought back to the circle, turning by δ with tan δ = advance
+/// / r. Returns tan(δ/2) and cos(δ/2), by their series for the small turns of most steps (to 1e-9 of δ/2).
+struct HalfTurn {
+    double tan_half = 0, cos_half = 1;
+};
+
+HalfTurn half_turn(Vec2 start, Vec2 now, Vec2 across, double radius, double dt) {
+    const double advance = dot(start + now, across) / 2 * dt; // m
+    const double rate = advance / radius;                     // tan δ
+    if (std::fabs(rate) < 0.05) {
+        const double r2 = rate * rate;
+        const double half = rate * (0.5 - r2 * (0.125 - r2 * 0.0625));
+        return {half, 1 - half * half * (0.5 - half * half * 0.375)};
+    }
+    const double half = rate / (1 + std::sqrt(1 + rate * rate));
+    return {half, 1 / std::sqrt(1 + half * half)};
+}
+
+} // namespace
+
 Vec2 midway_outward(Vec2 start, Vec2 now, Vec2 outward, double radius, double dt) {
     if (!(radius > 0)) return outward;
     const Vec2 across = perpendicular(outward);
-    const double rate = dot(start + now, across) / 2 * dt / radius; // tan δ, as below
-    const double half = rate / (1 + std::sqrt(1 + rate * rate));
-    return (outward + across * half) * (1 / std::sqrt(1 + half * half));
+    const HalfTurn half = half_turn(start, now, across, radius, dt);
+    return (outward + across * half.tan_half) * half.cos_half;
 }
 
 double midway_gain(Vec2 change, Vec2 start, Vec2 now, Vec2 outward, double radius, double dt) {
     if (!(radius > 0)) return 0;
-    const Vec2 across = perpendicular(outward);
     // Taken along the tangent where the body stands, gravity's pull along a swing would be the pull
-    // of the step's start alone, and every swing would grow. The body goes on along the tangent by
-    // its mean speed `advance` and is brought back to the circle, turning by δ with tan δ = advance / r;
-    // midway is the tangent turned by δ/2.
-    const double advance = dot(start + now, across) / 2 * dt; // m
-    const double rate = advance / radius;                     // tan δ
-    // For the small turns of most steps, tan(δ/2) and cos(δ/2) by their series (to 1e-9 of δ/2).
-    double half = 0;
-    double cos_half = 1;
-    if (std::fabs(rate) < 0.05) {
-        const double r2 = rate * rate;
-        half = rate * (0.5 - r2 * (0.125 - r2 * 0.0625));
-        cos_half = 1 - half * half * (0.5 - half * half * 0.375);
-    } else {
-        half = rate / (1 + std::sqrt(1 + rate * rate));
-        cos_half = 1 / std::sqrt(1 + half * half);
-    }
-    const Vec2 midway = (across - outward * half) * cos_half;
+    // of the step's start alone, and every swing would grow: it is taken along the tangent midway.
+    const Vec2 across = perpendicular(outward);
+    const HalfTurn half = half_turn(start, now, across, radius, dt);
+    const Vec2 midway = (across - outward * half.tan_half) * half.cos_half;
     return dot(change, midway - across);
 }
 
