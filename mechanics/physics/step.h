@@ -248,10 +248,15 @@ inline bool held_by_floor(const Body& b) { return b.ground_friction > 0 && std::
 /// Whether plank or incline b gives way along the ground to what its riders do to it: it is enabled
 /// (a disabled one is put back every step), the floor does not hold it and it has mass to move.
 inline bool gives_way(const Body& b) { return b.enable != 0 && !held_by_floor(b) && b.working_mass > 0; }
-/// Friction stops support b on the floor within the step when its acceleration `a` would turn its
-/// motion: slowing from the step's start, it stands still after the part of the step that took.
+/// Friction stops support b, the body in hand, on the floor within the step when its acceleration `a`
+/// would turn its motion: slowing from the step's start, it stands still after the part of the step
+/// that took. The turn is judged from the velocity the step began with in both force passes, as the
+/// corrector takes the step's change from it: judged from the predictor's, the second pass stopped a
+/// support that needed up to a step more, and the floor gave it more than its friction can, the
+/// slope of an incline jumping back from the sliders on it.
 inline void stop_on_floor_if_turned(Step& step, Body& b, double a) {
-    if ((b.vx + a * step.dt) * b.vx >= -1e-100) return;
+    const double began = step.scratch.start_velocity.x;
+    if ((began + a * step.dt) * began >= -1e-100) return;
     step.scratch.stopped_after = std::clamp(b.step_vx / (-a * step.dt), 0.0, 1.0);
     b.total_fx = 0;
     b.vx = 0;

@@ -1462,6 +1462,41 @@ std::vector<SceneSpec> first_broken_scenes() {
                              Start::sent, -2.0865250233810126, 1, 0, 58.967093909167964, -2.6952795503135638});
         scenes.push_back(s);
     }
+    {
+        // A light incline on a rough floor, slowing under a heavy slider pushed down its slope and a
+        // light one sent up it, was stopped by the floor's second force pass one step early: its
+        // friction would have taken nearly two steps to stop it. The floor gave it more than its
+        // friction can, the slope jumped back from under the sliders, and the light one, let go, was
+        // left 6.8e-7 m inside the slope.
+        SceneSpec s;
+        s.mass = 0.56201743552964134, s.width = 7.157091018395997, s.angle = 20.799791164273604;
+        s.floor_friction = 0.56491143641651309, s.slider_friction = 0.86818992710680021, s.vx = -1.2941300623844874;
+        s.sliders.push_back({0.75878071341629472, 0.59604980921400474, 0.39333576828705674, 0.18698778087208498,
+                             Start::sent, 2.6080158591152021, 1});
+        s.sliders.push_back({5.5703926368448267, 0.34007602030428796, 0.34343869107668529, 0.63229061002321629,
+                             Start::at_rest, 0, 1, 0, 29.211814122674124, -15.039839193879436});
+        scenes.push_back(s);
+        // The same on a very light incline with three sliders and a ball resting on its slope, beside a
+        // plank: one step early, the floor's stop left a slider off the slope 3.6e-7 m inside it.
+        s = {};
+        s.incline = false;
+        s.mass = 0.48688733137893947, s.width = 5.5641953401690243, s.slider_friction = 0.23199766802381058;
+        SceneSpec incline;
+        incline.mass = 0.31773038302562495, incline.width = 7.7148375736481052, incline.angle = 39.726801639632221;
+        incline.side = 1, incline.floor_friction = 0.51925081937920481, incline.slider_friction = 1;
+        incline.vx = 0.59984656605976339;
+        incline.sliders.push_back({0.11330500296730554, 0.57651379471685216, 0.24540966982429741, 0.28573590075369004,
+                                   Start::sent, 2.1294867022302126, 0.68934627164680207});
+        incline.sliders.push_back({6.505360490171169, 0.25978072827446075, 0.4180763355376228, 0.41472641997955384,
+                                   Start::at_rest, 0, 0.039465945851531875});
+        incline.sliders.push_back({0.25615344180026745, 0.49057203629257495, 0.31126238377491272, 0.68896064305044513,
+                                   Start::sent, 3.3413606311772632, 0.72431735133262509, 0, 0.81354455888006472,
+                                   1.1743284738386948});
+        incline.ball = {BallStart::resting,  1.4290114769032993,  0.071186260909678778,
+                        0.65693603085358632, 0.24770802914803233, 0.73896941262091764};
+        s.beside.push_back(incline);
+        scenes.push_back(s);
+    }
     return scenes;
 }
 
