@@ -149,6 +149,22 @@ void let_go(Step& step, int s, int i) {
     incline.x += back * step.dt / 2;
 }
 
+/// A slider off the slope of `incline` that stands within it as the step ends while it moves away
+/// from it: the slope, slowing or driven on along the ground, came at it within the step, faster than
+/// the slider's own motion took it away, and pushed it out before the slider drew away. It stands on
+/// the slope's line, put there across the slope as the slope's push puts it, with the velocity it has.
+void put_out_of_slope(Step& step, Body& b, const Body& incline) {
+    if (b.kind != BodyKind::slider || b.enable == 0) return;
+    const InclineGeometry now = incline_geometry(incline);
+    const double depth = b.height / 2 - slope_distance(now, position(b));
+    if (!(depth > 0) || leaving_speed(now, Vec2{b.vx - incline.vx, b.vy}) <= 1e-12 ||
+        !in_contact_band(now, b.x, b.y, b.height)) {
+        return;
+    }
+    set_position(b, position(b) + now.outward * depth);
+    if (step.running) set_screen_position(step, b);
+}
+
 } // namespace
 
 /// Sliders caught on incline s: each goes on with the incline, the two (and what the incline carries)
@@ -412,7 +428,10 @@ void keep_sliders_on_slope(Step& step, int s, bool may_land_again) {
         if (step.running) set_screen_position(step, incline);
     }
     for (const int i : riders) {
-        if (!on[static_cast<std::size_t>(i)]) continue;
+        if (!on[static_cast<std::size_t>(i)]) {
+            put_out_of_slope(step, step.body(i), incline);
+            continue;
+        }
         Body& b = step.body(i);
         const Vec2 end = velocity(b);
         set_velocity(b, Vec2{incline.vx, 0} + g.along * dot(Vec2{b.vx - incline.vx, b.vy}, g.along));

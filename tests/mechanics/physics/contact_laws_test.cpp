@@ -1497,6 +1497,20 @@ std::vector<SceneSpec> first_broken_scenes() {
         s.beside.push_back(incline);
         scenes.push_back(s);
     }
+    {
+        // A heavy slider at rest on a steep incline that creeps along a rough floor, pulled off the slope
+        // by a force. The floor stops the incline early in the first step, while the slider's forces
+        // were found with the incline slowing evenly through it: the slope came at the slider faster than
+        // the force drew it away, and the slider, off the slope and moving away from it as the step
+        // ended, was left 1.1e-7 m inside it.
+        SceneSpec s;
+        s.mass = 0.95892129809430571, s.width = 5.5625244722805167, s.angle = 46.72409660010134, s.side = 1;
+        s.floor_friction = 0.61841909214128943, s.slider_friction = 0.9088283519346988;
+        s.vx = -0.0013888915068323016;
+        s.sliders.push_back({7.4344490944493433, 0.53220076740566236, 0.37195090686844995, 0.73722651463282185,
+                             Start::at_rest, 0, 1, 0, 58.087497860018665, 35.620419086846155});
+        scenes.push_back(s);
+    }
     return scenes;
 }
 
