@@ -56,9 +56,6 @@ double caught_momentum_share(Step& step, int i, int s, double carried) {
     return b.working_mass * (b.step_vx - support.step_vx) / carried;
 }
 
-/// Whether the floor's friction held support b at rest as the step began.
-bool gripped_as_step_began(const Body& b) { return b.ground_friction > 0 && std::fabs(b.step_vx) < 1e-20; }
-
 /// By how much the force held slider b on plank s needs to move at the plank's acceleration a
 /// exceeds what static friction gives it (positive: it slips).
 double plank_grip_excess(const Body& b, const Body& plank, double a) {

@@ -52,8 +52,13 @@ InclineGeometry slider_view(const Body& slider, double x, double y, const Body& 
 /// against its new way. Friction that outweighs the push along the
 /// ground (μ above the slope's tangent) brakes the incline but does not make its slope yield less
 /// than a fixed one; riders that pull on the slope lighten the load down to none, so that the floor's
-/// friction never drives the incline.
-double shared_change(const Body& incline, const InclineGeometry& g, double pushed, double mass, double dt) {
+/// friction never drives the incline. One that its own forces set moving from rest in its step meets
+/// the floor's grip with the riders' push together (`with_own_push`): the floor holds it still while
+/// the grip matches what its own forces and the push do together, and a push that turns it back has
+/// the friction of its own load turned against its new way. Taken as moving, a push that turned it
+/// back would have met no grip at all.
+double shared_change(const Body& incline, const InclineGeometry& g, double pushed, double mass, double dt,
+                     bool with_own_push = true) {
     const double nx = g.outward.x, ny = g.outward.y, mu = incline.ground_friction;
     const double M = incline.working_mass;
     if (M <= 0) return 0;
@@ -61,17 +66,25 @@ double shared_change(const Body& incline, const InclineGeometry& g, double pushe
     if (mu <= 0) return unbraked;
     const bool at_rest = held_by_floor(incline);
     const double own_load = std::max(-incline.total_fy, 0.0) * dt; // N·s
-    if (at_rest && std::fabs(nx * pushed) <= mu * (own_load + ny * std::max(-pushed, 0.0))) return 0;
+    const double grip = mu * (own_load + ny * std::max(-pushed, 0.0));
+    if (at_rest && std::fabs(nx * pushed) <= grip) return 0;
+    const double moving = incline.vx > 0 ? 1.0 : -1.0;
+    // N·s along the ground: the impulse of its own forces in its step, of which the floor's friction
+    // took all but what they gave it.
+    const bool set_moving = with_own_push && !at_rest && gripped_as_step_began(incline);
+    const double own_push = set_moving ? M * incline.vx + moving * mu * own_load : 0.0;
+    if (set_moving && std::fabs(own_push + nx * pushed) <= grip) return -incline.vx;
     // Friction opposes the motion the incline ends up with: a push that turns a moving incline has
     // friction against its new way.
-    const double sense = incline.vx + unbraked > 0 ? 1.0 : -1.0;
+    const double sense = (set_moving ? own_push + nx * pushed : incline.vx + unbraked) > 0 ? 1.0 : -1.0;
     const double k = slope_share_factor(incline, g.outward, sense);
-    const double own = at_rest ? own_load : 0.0; // the part of its own load's friction still to come
+    // The part of its own load's friction still to come; for one set moving and turned back, that
+    // which its step took against the way it then went, turned.
+    const double own = at_rest ? own_load : set_moving && sense != moving ? 2 * own_load : 0.0;
     double dv = (k * pushed - sense * mu * own) / (M + std::max(k * nx, 0.0) * mass);
     if (own_load + ny * (nx * mass * dv - pushed) < 0) {
         // Lifted off the floor: no friction at all, also none of what its own step took against the
         // way it was moving.
-        const double moving = incline.vx > 0 ? 1.0 : -1.0;
         return at_rest ? unbraked : unbraked + moving * mu * own_load / (M + nx * nx * mass);
     }
     // Friction stops it at most: it ends up moving the way its friction was counted against, or at rest.
@@ -340,8 +353,8 @@ void keep_sliders_on_slope(Step& step, int s, bool may_land_again) {
     // or a ball shares it with the incline, so that they keep their momentum along the ground; a held
     // slider's mass already moves with the incline. A disabled rider is put back every step, and gives
     // its motion to nobody; a disabled incline passes it on to the ground.
-    const auto incline_change = [&](double pushed, double mass) {
-        return incline.enable != 0 && mass > 0 ? shared_change(incline, g, pushed, mass, step.dt) : 0.0;
+    const auto incline_change = [&](double pushed, double mass, bool with_own_push = true) {
+        return incline.enable != 0 && mass > 0 ? shared_change(incline, g, pushed, mass, step.dt, with_own_push) : 0.0;
     };
     const auto is_ball = [&](const Body& b) { return b.kind == BodyKind::ball; };
     std::array<bool, body_capacity> on{};
@@ -416,9 +429,14 @@ void keep_sliders_on_slope(Step& step, int s, bool may_land_again) {
         landed_mass += b.working_mass;
     }
     // On an incline that the floor's friction holds at rest, the part of a push that overcomes the
-    // floor's grip is no sum of the riders' parts: the landings take their share of the change.
+    // floor's grip is no sum of the riders' parts: the landings take their share of the change. One
+    // that the grip holds still with the push, though its own forces set it moving, stands still from
+    // the step's start.
     const bool gripped = held_by_floor(incline);
-    const double dv0 = !gripped ? incline_change(landed, landed_mass) : pushed != 0 ? dv * landed / pushed : 0.0;
+    const bool stilled = !gripped && gripped_as_step_began(incline) && incline.vx + dv == 0;
+    const double dv0 = gripped   ? (pushed != 0 ? dv * landed / pushed : 0.0)
+                       : stilled ? 0.0
+                                 : incline_change(landed, landed_mass, false);
     // A ball keeps the distance from the slope it had at the start of the sub-step, as the slope stood.
     const InclineGeometry at_start = incline_geometry(incline, incline.step_x);
     if (dv != 0 || dv0 != 0) {

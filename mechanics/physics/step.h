@@ -245,6 +245,8 @@ double slope_share_factor(const Body& incline, Vec2 outward, double sense);
 /// its grip, and passes what its riders do to it on to the ground (a plank only as much as its grip
 /// holds: a rider's friction beyond it drags the plank along).
 inline bool held_by_floor(const Body& b) { return b.ground_friction > 0 && std::fabs(b.vx) < 1e-20; }
+/// Whether the floor's friction held support b at rest as the step began.
+inline bool gripped_as_step_began(const Body& b) { return b.ground_friction > 0 && std::fabs(b.step_vx) < 1e-20; }
 /// Whether plank or incline b gives way along the ground to what its riders do to it: it is enabled
 /// (a disabled one is put back every step), the floor does not hold it and it has mass to move.
 inline bool gives_way(const Body& b) { return b.enable != 0 && !held_by_floor(b) && b.working_mass > 0; }

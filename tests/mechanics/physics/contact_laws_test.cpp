@@ -1511,6 +1511,21 @@ std::vector<SceneSpec> first_broken_scenes() {
                              Start::at_rest, 0, 1, 0, 58.087497860018665, 35.620419086846155});
         scenes.push_back(s);
     }
+    {
+        // A heavy slider held on an incline at rest on a rough floor pushes it along the ground just
+        // harder than the floor's grip on its load; a ball running down the slope pushes it back. The
+        // incline's own step set it creeping off from rest, and the ball's push, taken as one on an
+        // incline already moving, turned it with no grip against it: it crept back, carrying the slider
+        // against its push, 1.8e-5 J from nothing.
+        SceneSpec s;
+        s.mass = 3.3372683987824372, s.width = 4.942527950156137, s.angle = 22.081707427622018, s.side = 1;
+        s.floor_friction = 0.34915695133125491, s.slider_friction = 1;
+        s.sliders.push_back({9.5516627389566935, 0.52453367236960768, 0.49479517096976783, 0.56934489085877971,
+                             Start::sent, -0.18719715040878349, 1, 0, 67.665757247207964, -67.091524607462489});
+        s.ball = {BallStart::dropped,  4.5920671791936334,  0.074180164720509686,
+                  0.44806670724414621, 0.10187946551329194, 0.67959297298196475};
+        scenes.push_back(s);
+    }
     return scenes;
 }
 
