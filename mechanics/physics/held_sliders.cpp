@@ -161,6 +161,7 @@ void settle_held_sliders(Step& step) {
     std::array<bool, body_capacity> holds{};
     std::array<double, body_capacity> kicks{};
     std::array<double, body_capacity> slip_friction{}; // N, on a slider that slips on its plank
+    std::array<bool, body_capacity> slips_from_rest{}; // by slider: it slips from rest on its plank
     std::array<double, body_capacity> slipped_force{}; // N, by plank: what its slipping sliders change
     std::array<double, body_capacity> slipped_mass{};  // kg, by plank: the mass of those sliders
     std::array<std::uint8_t, body_capacity> planks{};  // those with held sliders, each once
@@ -207,7 +208,7 @@ void settle_held_sliders(Step& step) {
         double a = support.ax;
         double& force = slipped_force[static_cast<std::size_t>(s)];
         double& mass = slipped_mass[static_cast<std::size_t>(s)];
-        double slipping_from_hold = 0; // kg, of those that slip after they were held as the step began
+        double slipping_from_rest = 0; // kg, of those that slip from rest on the plank
         const BodyList& riders = step.scene.sliders_on[static_cast<std::size_t>(s)];
         for (;;) {
             int worst = -1;
@@ -228,7 +229,8 @@ void settle_held_sliders(Step& step) {
             const double slid = b.step_vx - support.step_vx;
             const bool sliding = !step.scratch.held_at_start[static_cast<std::size_t>(worst)] && slid != 0;
             mass += b.working_mass;
-            if (step.scratch.held_at_start[static_cast<std::size_t>(worst)]) slipping_from_hold += b.working_mass;
+            if (!sliding) slipping_from_rest += b.working_mass;
+            slips_from_rest[static_cast<std::size_t>(worst)] = !sliding;
             const bool free = gives_way(support);
             // The plank carried the slider's mass and its whole force through the step; from the
             // slip on it feels only the kinetic friction. One slipping against its motion may be
@@ -251,11 +253,12 @@ void settle_held_sliders(Step& step) {
             if (free) a = (support.ax * inertia + force) / (inertia - mass);
         }
         if (!catching[static_cast<std::size_t>(s)]) continue;
-        // The catch is an impulse at the step's start, when those that slip from a hold still moved with
-        // the plank: they take their share of it too, and slip from there. Left out, the plank alone
+        // The catch is an impulse at the step's start, when those that slip from rest on the plank (held
+        // there, or standing still on it) still moved with it: they take their share of it too, and slip
+        // from there. Left out, the plank alone
         // would take it, and could be driven past one that slips the way its force takes it, whose
         // friction would then drive its motion on the plank with energy from nothing.
-        const double struck = inertia - mass + slipping_from_hold; // kg
+        const double struck = inertia - mass + slipping_from_rest; // kg
         // A plank the floor holds at rest passes the catch on to the floor while the friction that
         // catches the sliders stays within the floor's grip; so does one it held as the step began,
         // where a push beat the grip in the plank's own step. Friction beyond it drags the plank along
@@ -354,9 +357,9 @@ void settle_held_sliders(Step& step) {
                 }
             } else {
                 // It slips, and keeps its own velocity under its force and kinetic friction, from its
-                // share of a catch on the plank as the step began where it was held then.
+                // share of a catch on the plank as the step began where it stood at rest on it then.
                 b.support_state = SupportState::sliding;
-                if (step.scratch.held_at_start[static_cast<std::size_t>(i)]) {
+                if (slips_from_rest[static_cast<std::size_t>(i)]) {
                     b.step_vx += kicks[static_cast<std::size_t>(s)];
                 }
                 const double own = b.total_fx;

@@ -1526,6 +1526,17 @@ std::vector<SceneSpec> first_broken_scenes() {
                   0.44806670724414621, 0.10187946551329194, 0.67959297298196475};
         scenes.push_back(s);
     }
+    {
+        // The same on a plank of a hundredth of its sliders' mass, with the slider that slips at rest on
+        // it as the run begins: not yet held, it was left out of the catch. 1.3e-4 J in the first step.
+        SceneSpec s;
+        s.incline = false, s.mass = 0.11564134989576934, s.width = 7.6416183450695367;
+        s.slider_friction = 0.12361286359723114;
+        s.sliders.push_back({9.3836366777534419, 0.44931537909713992, 0.22629191756485034, 0.42265011161733512});
+        s.sliders.push_back({9.4016790061349909, 0.41796076658404602, 0.37120552138564755, 0.74518992066403089,
+                             Start::sent, -0.053716277744451091, 1, 0, 37.150514871505749, -47.780585124079529});
+        scenes.push_back(s);
+    }
     return scenes;
 }
 
