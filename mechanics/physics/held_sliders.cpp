@@ -153,6 +153,23 @@ void end_turned_friction(Step& step) {
     }
 }
 
+/// The floor's friction on plank s, moving at `began` m/s as the step began and not stopped in its
+/// step, was found against that motion. A catch that turns it, an impulse at the step's
+/// start, turns the friction too: left as it was, it would drive the plank and all it carries on
+/// along their new motion through the whole step. It is turned against that motion, and stops them
+/// rather than turning them back. `moving` is the mass that goes on with the plank.
+void turn_floor_friction(Step& step, int s, double began, double moving) {
+    Body& plank = step.body(s);
+    if (!(plank.ground_friction > 0) || plank.step_vx * began >= 0 || !(moving > 0)) return;
+    const double grip = floor_grip(step, s);
+    if (!(grip > 0)) return;
+    const double ended = plank.vx;
+    const double turned = ended + std::copysign(2 * grip * step.dt / moving, began);
+    plank.vx = turned * ended > 0 ? turned : 0;
+    plank.x += (plank.vx - ended) * step.dt / 2;
+    plank.ax = (plank.vx - plank.step_vx) / step.dt;
+}
+
 } // namespace
 
 void settle_held_sliders(Step& step) {
@@ -329,9 +346,14 @@ void settle_held_sliders(Step& step) {
         const double kick = kicks[static_cast<std::size_t>(s)];
         if (kick == 0) continue;
         Body& support = step.body(s);
+        const double began = support.step_vx;
+        const bool kept_moving = support.vx != 0; // the floor did not stop it in its step
         support.vx += kick;
         support.step_vx += kick;
         support.x += kick * step.dt;
+        if (support.kind == BodyKind::plank && kept_moving) {
+            turn_floor_friction(step, s, began, support.working_mass - slipped_mass[static_cast<std::size_t>(s)]);
+        }
         set_screen_position(step, support);
         if (support.kind == BodyKind::incline) keep_sliders_on_slope(step, s);
     }

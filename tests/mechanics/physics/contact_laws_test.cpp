@@ -1537,6 +1537,18 @@ std::vector<SceneSpec> first_broken_scenes() {
                              Start::sent, -0.053716277744451091, 1, 0, 37.150514871505749, -47.780585124079529});
         scenes.push_back(s);
     }
+    {
+        // A heavy slider sent back along a very light plank that moves the other way on a rough floor,
+        // caught in the first step. The catch turned the plank, but the floor's friction, found against
+        // the way it moved before, drove plank and slider on along their new motion through the whole
+        // step: 3.9e-3 J from nothing.
+        SceneSpec s;
+        s.incline = false, s.mass = 0.076831896715205336, s.width = 4.4375920329699579;
+        s.floor_friction = 0.9831604684048737, s.slider_friction = 1, s.vx = 0.19706913305387586;
+        s.sliders.push_back({9.2262539184440175, 0.51785642772968843, 0.30749872881981422, 0.43343893285432855,
+                             Start::sent, -0.48556103323017474});
+        scenes.push_back(s);
+    }
     return scenes;
 }
 
