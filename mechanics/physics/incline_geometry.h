@@ -34,6 +34,15 @@ struct InclineGeometry {
 /// Speed at which the relative velocity `u` leaves the slope of g (positive: away from it).
 inline double leaving_speed(const InclineGeometry& g, Vec2 u) { return dot(u, g.outward); }
 
+/// How far point `p` lies out of the slope's line.
+inline double slope_distance(const InclineGeometry& g, Vec2 p) { return dot(p - Vec2{g.toe_x, g.base_y}, g.outward); }
+
+/// Whether a slider off the slope of g that its own forces `force` draw toward it, or not away, may be
+/// put on the slope before it reaches it: the jump across the gap then gives those forces work to do.
+/// One they draw away would be moved against them, with energy from nothing; it lands where it reaches
+/// the slope.
+inline bool may_land_short(const InclineGeometry& g, Vec2 force) { return dot(force, g.outward) <= 0; }
+
 /// Whether slider b, on the slope `g` of `incline`, is at rest on it or creeps along it so slowly that
 /// its friction and weight would stop its motion on the slope within half a step of `dt`: one that its
 /// friction only just stops by the step's end still slides. A free incline that is moving, or that

@@ -91,9 +91,6 @@ double shared_change(const Body& incline, const InclineGeometry& g, double pushe
     return (incline.vx + dv) * sense > 0 ? dv : -incline.vx;
 }
 
-/// How far point `p` lies out of the slope's line.
-double slope_distance(const InclineGeometry& g, Vec2 p) { return dot(p - Vec2{g.toe_x, g.base_y}, g.outward); }
-
 /// Puts the slider's centre on the line h / (2 cos θ) above the slope of the incline as it stands,
 /// moving it straight across the slope: what the slope's own motion opened or closed between them is
 /// made up along its normal, where the slope's push acts, so that the slider's height changes by what
@@ -364,12 +361,16 @@ void keep_sliders_on_slope(Step& step, int s, bool may_land_again) {
     for (const int i : riders) {
         Body& b = step.body(i);
         // One that left the slope as the step began, and so felt no push from it, is stopped on it
-        // when it has come back within the step; so is one that the slope has overtaken since: one
-        // that left it in its own step, before the incline took its own, or one off it that falls
-        // back onto a slope that gives way under it too fast to press it.
+        // when it has come back within the step, and its own forces do not draw it away (one they
+        // do draw away still flies above the slope as its motion across it turns, and lands where it
+        // reaches it); so is one that the slope has overtaken since: one that left it in its own step,
+        // before the incline took its own, or one off it that falls back onto a slope that gives way
+        // under it too fast to press it.
         const auto overtaken = [&] { return b.y < g.slope_y(b.x) + b.height / (2 * g.cos_theta); };
-        if (b.kind == BodyKind::slider && b.support_state == SupportState::off &&
-            (left_slope_at_start(step, i, incline, g.outward) || overtaken()) &&
+        const auto come_back = [&] {
+            return left_slope_at_start(step, i, incline, g.outward) && may_land_short(g, total_force(b));
+        };
+        if (b.kind == BodyKind::slider && b.support_state == SupportState::off && (come_back() || overtaken()) &&
             leaving_speed(g, Vec2{b.vx - incline.vx, b.vy}) <= 1e-12 && in_contact_band(g, b.x, b.y, b.height)) {
             b.support_state = SupportState::sliding;
             back[static_cast<std::size_t>(i)] = true;

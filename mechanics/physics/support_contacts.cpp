@@ -140,6 +140,31 @@ void slider_on_plank(Step& step, int i, int s) {
     }
 }
 
+/// Whether slider i, in its force pass on incline s, is found where the step takes it while the slope
+/// still stands where the step began: its second pass, before the incline has taken its own step.
+bool found_where_step_ends(const Step& step, int i, int s) {
+    return step.scratch.surface_passes[static_cast<std::size_t>(i)] > 1 &&
+           !step.scratch.stepped[static_cast<std::size_t>(s)];
+}
+
+/// Whether slider i, off the slope of incline s, flies on above it in this pass, and so feels nothing of
+/// it: its own forces (its total force before the slope acts) draw it away, and it does not reach the
+/// slope within the step (the second pass finds it where the step takes it, and the slope where the step
+/// takes the slope). The slope's motion may press it in the incline's frame while it flies in the contact
+/// band; but landed there, it would be put on the slope against what draws it away. It lands where it
+/// reaches the slope.
+[[gnu::noinline]] bool flies_above_slope(Step& step, int i, int s) {
+    const Body& b = step.body(i);
+    const Body& incline = step.body(s);
+    const InclineGeometry g = incline_geometry(incline);
+    if (fixed(b) || may_land_short(g, total_force(b))) return false;
+    const bool at_end = found_where_step_ends(step, i, s);
+    // Where the two stand as the step ends.
+    const InclineGeometry there = at_end ? incline_geometry(incline, incline.x + incline.vx * step.dt) : g;
+    const double ahead = at_end ? 0.0 : leaving_speed(g, Vec2{b.vx - incline.vx, b.vy}) * step.dt;
+    return slope_distance(there, position(b)) - b.height / 2 + ahead > 0;
+}
+
 void slider_on_incline(Step& step, int i, int s) {
     Body& b = step.body(i);
     const Body& incline = step.body(s);
@@ -152,8 +177,7 @@ void slider_on_incline(Step& step, int i, int s) {
     // be taken where the step takes the slope too: the incline steps after its sliders. Against the
     // slope as it stood, a slider moving with a steep incline would seem to have left it by the way
     // the incline goes in the step. Whether it stands over the base is the slope's as it stood.
-    const bool at_end = step.scratch.surface_passes[static_cast<std::size_t>(i)] > 1 &&
-                        !step.scratch.stepped[static_cast<std::size_t>(s)];
+    const bool at_end = found_where_step_ends(step, i, s);
     const bool in_band = in_contact_band(g, b.x, b.y, b.height, at_end ? incline.vx * step.dt : 0.0);
     step.scratch.slope_normal_force[static_cast<std::size_t>(i)] = 0;
     const auto feel = [&](Vec2 force) {
@@ -330,7 +354,7 @@ void support_contact(Step& step, int i) {
             const double before = step.body(i).total_fx;
             slider_on_plank(step, i, s);
             record_surface_force(step, i, {step.body(i).total_fx - before, 0});
-        } else {
+        } else if (step.body(i).support_state != SupportState::off || !flies_above_slope(step, i, s)) {
             slider_on_incline(step, i, s);
         }
         return;

@@ -1549,6 +1549,44 @@ std::vector<SceneSpec> first_broken_scenes() {
                              Start::sent, -0.48556103323017474});
         scenes.push_back(s);
     }
+    {
+        // A heavy slider pushed off the steep slope of a light incline on a rough floor flies on 6 mm
+        // above the slope, its force drawing it away, while the floor slows the incline toward it: its
+        // motion across the slope turns. Taken as come back within the step, and a step later as landed
+        // in the contact band (the slope's slowing pressed it there in the incline's frame), it was put
+        // on the slope against its force: 0.011 J from nothing at 0.072 s.
+        SceneSpec s;
+        s.mass = 0.23547326395115736, s.width = 7.8613614412944166, s.angle = 59.731101142772268, s.side = 1;
+        s.floor_friction = 0.58747774737712866, s.slider_friction = 0.84160792361021619, s.vx = -1.2313022424222546;
+        s.sliders.push_back({8.3994701123706896, 0.38920160010671323, 0.38782364285062865, 0.37435163280040418,
+                             Start::sent, 0.34540309534412383, 1});
+        s.sliders.push_back({7.1471930470374065, 0.58188192298552743, 0.49539232232256042, 0.63304492568224335,
+                             Start::sent, 1.8788032880332723, 1, 0, 50.138708030911864, -2.9539139741074281});
+        scenes.push_back(s);
+        // Sliders that their weight presses onto a very light incline on a rough floor, one thrown off
+        // the slope and one off it in the band, still land within the band before they reach the slope:
+        // the jump lets their weight do work. Kept in flight until they reached it, they later rode a
+        // slope that its look-ahead sped away from them (18 to 30 m/s²), off and on it every other
+        // step, and gained 1.7e-5 and 5e-5 J.
+        s = {};
+        s.mass = 0.060195286361888541, s.width = 4.0102502998284288, s.angle = 28.775197658299646;
+        s.floor_friction = 0.62618786321122166, s.slider_friction = 0.83154654509699288;
+        s.sliders.push_back({4.0977828519640127, 0.24058979878597941, 0.3818198210323831, 0.30929796817795668,
+                             Start::at_rest, 0, 1, 0.7898273216531595});
+        s.sliders.push_back({1.4663319419737164, 0.38698362449018342, 0.24347907298245086, 0.58599734980224005,
+                             Start::at_rest, 0, 1, 0, 14.129051308349409, 4.9786018149734161});
+        scenes.push_back(s);
+        s = {};
+        s.mass = 0.081718828611009514, s.width = 7.0866872998301949, s.angle = 31.487397973827647;
+        s.floor_friction = 0.77218234380553508, s.slider_friction = 0.51111015202542098;
+        s.sliders.push_back({6.7356708450018878, 0.37592972760127485, 0.47075891656777025, 0.21757523724497621,
+                             Start::sent, 1.2907382078184817, 1, 0, -1.3233186468559937, -65.363691621095512});
+        s.sliders.push_back({0.15338249422873207, 0.37000073609043571, 0.49000090484918624, 0.57974647268472257,
+                             Start::sent, -3.2130897752619934, 1, 0, -0.94268781608406904, -1.0037037242645914});
+        s.sliders.push_back({0.3374545048769837, 0.39147605672374763, 0.43172943970414113, 0.65556141878783225,
+                             Start::sent, 1.6492408123510351, 1});
+        scenes.push_back(s);
+    }
     return scenes;
 }
 
