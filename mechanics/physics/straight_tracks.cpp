@@ -263,7 +263,8 @@ InclineBounce free_incline_bounce(const Body& incline, double M, double m, Vec2 
 
 /// Off the slope of an incline the ball bounces as two bodies meet along the slope's normal, at the
 /// sub-step's start, and the incline, free to move along the ground, takes its share of the push,
-/// unless the floor's friction holds it at rest or it is disabled. From there the ball flies the step
+/// unless it is disabled; one that the floor's friction holds at rest takes it where the push beats
+/// the grip on the load the push adds (incline_give). From there the ball flies the step
 /// under the step's forces, which the slope no longer takes: the incline gains nothing from the ball's
 /// weight, and the two part with no energy a bounce did not have. The share is given once, in the
 /// corrector (the incline takes its own step after the ball); a disabled ball, put back every step,
@@ -276,7 +277,7 @@ void bounce_off_incline(Step& step, int ball, int slope, const Surface& s, bool 
     const double e = restitution(b);
     const Vec2 n = s.normal; // out of the incline
     const Vec2 start_v{b.step_vx, b.step_vy};
-    const bool free = gives_way(incline);
+    const bool free = incline.enable != 0 && incline.working_mass > 0;
     InclineBounce bounce{-(1 + e) * dot(start_v, n) * b.working_mass, 0};
     if (free) {
         const double towards = dot(start_v - Vec2{incline.vx, 0}, n);

@@ -1075,6 +1075,50 @@ TEST(InclineContact, ABallBouncingOffAWedgeSlidingOnARoughFloorFeelsTheFloorsFri
     EXPECT_LT(lab.body(wedge).vx, -2); // still sliding: the floor has not stopped it
 }
 
+TEST(InclineContact, AWedgeTheFloorHoldsAtRestGivesWayToABallsStrikeThatBeatsItsGrip) {
+    // A 1 kg ball dropped 0.4 m onto the 30° slope of a 2 kg wedge at rest on a rough floor. The
+    // strike presses the wedge down as hard as it pushes it along, in the ratio cot 30°: on a floor of
+    // μ 0.2, below tan 30°, the floor's grip on the load the strike adds cannot hold the wedge, which
+    // moves off away from the ball, the floor taking μ times the strike's push down (and the wedge's
+    // weight over the step) from the momentum along the ground. On a floor of μ 0.7 it holds the
+    // wedge, and the ball bounces as off a fixed slope. The fully elastic strike never adds energy.
+    for (const double mu : {0.2, 0.7}) {
+        Lab lab;
+        const int wedge = wedge_on_floor(lab, 2, mu);
+        const InclineGeometry at_start = incline_geometry(lab.body(wedge));
+        const int ball = lab.ball(1.0, at_start.slope_y(1.0) + 0.4, 0, 0, 1, 0.05);
+        const auto energy = [&] { return ball_and_wedge_energy(lab, ball, wedge); };
+        lab.start();
+        const double before = energy();
+        double vy = 0;
+        bool bounced = false;
+        lab.run_while(
+            [&] {
+                const Body& b = lab.body(ball);
+                if (b.vy > vy + 0.1) {
+                    bounced = true;
+                    const double down = 1 * (b.vy - vy + g * 0.0005); // the strike's push, N·s, up on the ball
+                    const double p = 2 * lab.body(wedge).vx + b.vx;
+                    if (mu < 0.5) {
+                        EXPECT_GT(lab.body(wedge).vx, 0.1) << mu;
+                        EXPECT_NEAR(p, -mu * (2 * g * 0.0005 + down), 1e-9) << mu;
+                    } else {
+                        EXPECT_EQ(lab.body(wedge).vx, 0) << mu;
+                        EXPECT_NEAR(speed_from_slope(lab, ball, wedge),
+                                    -vy * at_start.outward.y - g * at_start.outward.y * 0.0005, 1e-9)
+                            << mu;
+                    }
+                    return false;
+                }
+                vy = b.vy;
+                return true;
+            },
+            1);
+        EXPECT_TRUE(bounced) << mu;
+        EXPECT_LE(energy(), before + 1e-9 * before) << mu;
+    }
+}
+
 TEST(InclineContact, TheFloorsFrictionNeverFeedsABallOrAWedge) {
     // Friction above the slope's tangent outweighs the push along the floor. A fully elastic ball
     // bouncing off a wedge that slides away from it at 1 m/s must not come away with more energy than
