@@ -8,16 +8,21 @@
 // change the positions, and then what the ends still run apart or together along each taut link goes,
 // by impulses along the links where they stand. Each impulse acts on two ends, equal and opposite, and
 // a string's only pulls; a fixed point, a disabled body or a block fixed on a plank the floor holds
-// takes its share and stands, a ball on a straight track moves only along the track. Free, the group
-// keeps its momentum and its angular momentum, and over a swing its energy to the second order of the
-// step. A group with a string over pulleys on one of its bodies keeps the rules each link has, and so
-// does, for the step, a group one of whose bodies a face, an arc track or a moving support holds.
+// takes its share and stands, a ball on a straight track moves only along the track, and a ball or
+// block on the top face of a plank only along the ground, whatever the plank does there. A face only
+// pushes: a body that the group's impulses would pull off it harder than its forces press it on in
+// the step leaves it, and the group is held again with that body free. Free, the group keeps its
+// momentum and its angular momentum, and over a swing its energy to the second order of the step. A
+// group with a string over pulleys on one of its bodies keeps the rules each link has, and so does,
+// for the step, a group one of whose bodies an incline's slope, an arc track or a block fixed on a
+// plank that gives way holds.
 
 #include "mechanics/physics/step.h"
 #include "mechanics/physics/vector_math.h"
 
 #include <algorithm>
 #include <array>
+#include <bit>
 #include <cmath>
 #include <utility>
 
@@ -105,13 +110,14 @@ bool pulls_only(GroupedKind kind) {
 }
 
 /// An end of a grouped link as the group's impulses reach it: a body that moves whichever way they
-/// push it, one that a straight track holds and moves only along the track, or one that stands
-/// still (a fixed point, a disabled body, a block fixed on a plank the floor holds).
+/// push it, one that a straight track or a plank's top face holds and moves only along it, or one
+/// that stands still (a fixed point, a disabled body, a block fixed on a plank the floor holds).
 struct LinkEnd {
     Body* body = nullptr; // null for a hanging link's fixed point
     double inverse_mass = 0;
     bool on_line = false;
-    Vec2 line{}; // the unit direction an end on a line moves along
+    bool on_face = false; // the line is a plank's top face, which only pushes
+    Vec2 line{};          // the unit direction an end on a line moves along
 
     /// How far the end moves, or how much faster it runs, under `impulse` (per unit of it).
     Vec2 response(Vec2 impulse) const {
@@ -134,16 +140,32 @@ struct HoldingLink {
     Vec2 start_span{};           // from a to b as the step began
     double start_length = 0;     // what the step's own motion is held to: the length, or a hair off it where it began
     double position_impulse = 0; // what it has moved its ends by so far in a hold of its lengths
+    Vec2 impulse{};              // N·s: what it has given its end a in the group's hold (end b the opposite)
 
     Vec2 span() const { return (b.body != nullptr ? position(*b.body) : anchor) - position(*a.body); }
     Vec2 relative_velocity() const { return (b.body != nullptr ? velocity(*b.body) : Vec2{}) - velocity(*a.body); }
 };
 
-/// Whether body `slot` stands on a line the group's impulses move it along, or stands still; on which.
-bool on_line(Step& step, int slot, Vec2& line) {
+/// Whether the top face of a plank holds body `slot`, held: the plank moves only along the ground,
+/// so across the face the body stands, whatever the plank does.
+bool on_plank_top(Step& step, int slot) {
     const auto k = static_cast<std::size_t>(slot);
     const StepScratch& s = step.scratch;
+    return s.hold_normal[k].y > 0 && step.body(s.hold_face_of[k]).kind == BodyKind::plank;
+}
+
+/// Whether body `slot` stands on a line the group's impulses move it along, or stands still; on which,
+/// and whether it is a plank's top face.
+bool on_line(Step& step, int slot, Vec2& line, bool& face) {
+    const auto k = static_cast<std::size_t>(slot);
+    const StepScratch& s = step.scratch;
+    face = false;
     if (!link_end_held(step, slot) || s.hold_by_hanging_link[k]) return false;
+    if (on_plank_top(step, slot)) {
+        line = {1, 0};
+        face = true;
+        return true;
+    }
     line = s.hold_along[k];
     const bool still = line.x == 0 && line.y == 0;
     const bool straight_track = s.hold_on_track[k] && !s.hold_on_circle[k];
@@ -153,7 +175,7 @@ bool on_line(Step& step, int slot, Vec2& line) {
 LinkEnd link_end(Step& step, int slot) {
     LinkEnd end;
     end.body = &step.body(slot);
-    end.on_line = on_line(step, slot, end.line);
+    end.on_line = on_line(step, slot, end.line, end.on_face);
     end.inverse_mass = 1 / end.body->working_mass;
     return end;
 }
@@ -367,6 +389,133 @@ void hold_speeds(std::array<HoldingLink, most_links>& links, const std::array<in
         const double impulse = system.solution[static_cast<std::size_t>(c)];
         l.a.speed_up(along * impulse);
         l.b.speed_up(along * -impulse);
+        l.impulse += along * impulse;
+    }
+}
+
+std::size_t slot_of_body(Step& step, const Body* body) { return static_cast<std::size_t>(body - &step.body(0)); }
+
+/// Holds the links of one group once: the step's own motion to the lengths they began it with, as
+/// impulses that the velocities take too, then the lengths by a move alone, then the speeds along them.
+/// `bodies`: the group's bodies by slot bit; `stepped_to`, by slot, where they stood before the hold.
+void hold_group_once(Step& step, std::array<HoldingLink, most_links>& links, const std::array<int, most_links>& group,
+                     int size, std::uint64_t bodies, const std::array<Vec2, body_capacity>& stepped_to,
+                     LinkSystem& system) {
+    const auto link_at = [&](int k) -> HoldingLink& {
+        return links[static_cast<std::size_t>(group[static_cast<std::size_t>(k)])];
+    };
+    for (int k = 0; k < size; ++k) {
+        link_at(k).position_impulse = 0;
+        link_at(k).impulse = {};
+    }
+    // The step's own motion is held to the lengths the links began it with: the impulses that do so
+    // act over the step, and the velocities take them too.
+    hold_lengths(
+        links, group, size, [](const HoldingLink& link) { return link.start_length; }, system);
+    for (int k = 0; k < size; ++k) {
+        HoldingLink& link = link_at(k);
+        link.impulse = link.start_span * (link.position_impulse / step.dt);
+        for (const LinkEnd* end : {&link.a, &link.b}) {
+            if (end->body == nullptr) continue;
+            const std::size_t slot = slot_of_body(step, end->body);
+            if ((bodies >> slot & 1) == 0) continue;
+            bodies &= ~(std::uint64_t{1} << slot); // each body once
+            const Vec2 moved = position(*end->body) - stepped_to[slot];
+            set_velocity(*end->body, velocity(*end->body) + moved / step.dt);
+            note_moved(step, static_cast<int>(slot));
+        }
+    }
+    // A link that began the step a hair off its length (a string is set up a hair shorter than its
+    // ends are apart, and rounding leaves its share) is brought to it by a move alone: as a velocity,
+    // a hair a step would set its ends running.
+    for (int k = 0; k < size; ++k) link_at(k).position_impulse = 0;
+    hold_lengths(
+        links, group, size, [](const HoldingLink& link) { return link.length; }, system);
+    hold_speeds(links, group, size, system);
+}
+
+/// The vertical speed with which body b, on a plank's top face, began its step once the face met it: a
+/// landing's stop stays the face's, a motion off the face is the body's own.
+double began_off_face(const Body& b) { return std::max(b.step_vy, 0.0); }
+
+/// The body on a plank's top face that the group's hold would have the face pull down, which then
+/// leaves it: what the hold's impulses give it across the face's line is judged as a single link's
+/// pull is, and so is the face's stop of a motion off it that the body began the step with. -1 when
+/// the faces only pushed.
+int lifted_off_face(Step& step, const std::array<HoldingLink, most_links>& links,
+                    const std::array<int, most_links>& group, int size) {
+    for (int k = 0; k < size; ++k) {
+        const HoldingLink& link = links[static_cast<std::size_t>(group[static_cast<std::size_t>(k)])];
+        for (const LinkEnd* end : {&link.a, &link.b}) {
+            if (!end->on_face) continue;
+            const Body& b = *end->body;
+            Vec2 pull{0, b.working_mass * (began_off_face(b) - b.vy)};
+            for (int l = 0; l < size; ++l) {
+                const HoldingLink& other = links[static_cast<std::size_t>(group[static_cast<std::size_t>(l)])];
+                if (other.a.body == end->body) pull += other.impulse;
+                if (other.b.body == end->body) pull -= other.impulse;
+            }
+            const int slot = static_cast<int>(slot_of_body(step, end->body));
+            if (routed_end_lets_go(step, slot, pull)) return slot;
+        }
+    }
+    return -1;
+}
+
+/// Body `slot` leaves the top face of a plank: from the step's start on it moves across the face as
+/// its forces alone move it, and a block goes off its plank.
+void leave_face(Step& step, int slot) {
+    Body& b = step.body(slot);
+    const double began = began_off_face(b);
+    b.vy = began + b.ay * step.dt;
+    b.y = b.step_y + (began + b.vy) * step.dt / 2;
+    if (b.kind == BodyKind::slider) b.support_state = SupportState::off;
+}
+
+/// Holds the links of one group together. A body on a plank's top face that the hold would have the
+/// face pull leaves it, and the group is held again from where its own step left it, that body free.
+void hold_group(Step& step, std::array<HoldingLink, most_links>& links, const std::array<int, most_links>& group,
+                int size, LinkSystem& system) {
+    std::uint64_t bodies = 0; // by slot bit
+    bool on_face = false;
+    std::array<Vec2, body_capacity> stepped_to; // by slot: where the body's own step left it
+    std::array<Vec2, body_capacity> ran;        // by slot: its velocity then
+    for (int k = 0; k < size; ++k) {
+        const HoldingLink& link = links[static_cast<std::size_t>(group[static_cast<std::size_t>(k)])];
+        for (const LinkEnd* end : {&link.a, &link.b}) {
+            if (end->body == nullptr) continue;
+            const std::size_t slot = slot_of_body(step, end->body);
+            bodies |= std::uint64_t{1} << slot;
+            stepped_to[slot] = position(*end->body);
+            ran[slot] = velocity(*end->body);
+            on_face = on_face || end->on_face;
+        }
+    }
+    hold_group_once(step, links, group, size, bodies, stepped_to, system);
+    if (!on_face) return;
+    for (int lifted = lifted_off_face(step, links, group, size); lifted >= 0;
+         lifted = lifted_off_face(step, links, group, size)) {
+        for (std::uint64_t left = bodies; left != 0; left &= left - 1) {
+            const auto slot = static_cast<std::size_t>(std::countr_zero(left));
+            set_position(step.body(static_cast<int>(slot)), stepped_to[slot]);
+            set_velocity(step.body(static_cast<int>(slot)), ran[slot]);
+        }
+        leave_face(step, lifted);
+        const auto k = static_cast<std::size_t>(lifted);
+        stepped_to[k] = position(step.body(lifted));
+        for (int l = 0; l < size; ++l) {
+            HoldingLink& link = links[static_cast<std::size_t>(group[static_cast<std::size_t>(l)])];
+            for (LinkEnd* end : {&link.a, &link.b}) {
+                if (end->body == &step.body(lifted)) *end = LinkEnd{end->body, end->inverse_mass};
+            }
+        }
+        hold_group_once(step, links, group, size, bodies, stepped_to, system);
+    }
+    // A block that static friction held on its plank slides once the group's links move it along.
+    for (std::uint64_t left = bodies; left != 0; left &= left - 1) {
+        const auto slot = static_cast<std::size_t>(std::countr_zero(left));
+        Body& b = step.body(static_cast<int>(slot));
+        if (velocity(b).x != ran[slot].x || position(b).x != stepped_to[slot].x) release_from_support(b);
     }
 }
 
@@ -431,8 +580,9 @@ bool group_held_together(Step& step, std::uint8_t group) {
             const auto k = static_cast<std::size_t>(i);
             if (!scene.in_link_group[k] || scene.link_group[k] != group) continue;
             Vec2 line;
+            bool face = false;
             const bool held = link_end_held(step, i) && !step.scratch.hold_by_hanging_link[k];
-            if (held && !on_line(step, i, line)) hold = GroupHold::each;
+            if (held && !on_line(step, i, line, face)) hold = GroupHold::each;
         }
     }
     return hold == GroupHold::together;
@@ -444,20 +594,11 @@ void hold_link_groups(Step& step) {
     std::array<HoldingLink, most_links> links;
     std::array<std::uint8_t, most_links> group_of{};
     int count = 0;
-    std::uint64_t members = 0;                    // by slot bit: the bodies of the groups held together
-    std::array<Vec2, body_capacity> stepped_to{}; // by slot: where the body's own step left it
     for (int k = 0; k < scene.grouped_link_count; ++k) {
         const GroupedLink& link = scene.grouped_links[static_cast<std::size_t>(k)];
         if (!group_held_together(step, link.group)) continue;
         group_of[static_cast<std::size_t>(count)] = link.group;
         links[static_cast<std::size_t>(count++)] = held_link(step, link);
-    }
-    if (count == 0) return;
-    for (int i = 0; i < scene.body_count; ++i) {
-        const auto k = static_cast<std::size_t>(i);
-        if (!scene.in_link_group[k] || !group_held_together(step, scene.link_group[k])) continue;
-        members |= std::uint64_t{1} << i;
-        stepped_to[k] = position(step.body(i));
     }
     LinkSystem system;
     std::array<bool, most_links> done{};
@@ -471,30 +612,7 @@ void hold_link_groups(Step& step) {
             group[static_cast<std::size_t>(size++)] = k;
             done[static_cast<std::size_t>(k)] = true;
         }
-        // The step's own motion is held to the lengths the links began it with: the impulses that do
-        // so act over the step, and the velocities take them too.
-        hold_lengths(
-            links, group, size, [](const HoldingLink& link) { return link.start_length; }, system);
-        for (int k = 0; k < size; ++k) {
-            const HoldingLink& link = links[static_cast<std::size_t>(group[static_cast<std::size_t>(k)])];
-            for (const LinkEnd* end : {&link.a, &link.b}) {
-                if (end->body == nullptr) continue;
-                const auto slot = static_cast<std::size_t>(end->body - &step.body(0));
-                if ((members >> slot & 1) == 0) continue;
-                members &= ~(std::uint64_t{1} << slot); // each body once
-                const Vec2 moved = position(*end->body) - stepped_to[slot];
-                set_velocity(*end->body, velocity(*end->body) + moved / step.dt);
-                note_moved(step, static_cast<int>(slot));
-            }
-        }
-        // A link that began the step a hair off its length (a string is set up a hair shorter than its
-        // ends are apart, and rounding leaves its share) is brought to it by a move alone: as a velocity,
-        // a hair a step would set its ends running.
-        for (int k = 0; k < size; ++k)
-            links[static_cast<std::size_t>(group[static_cast<std::size_t>(k)])].position_impulse = 0;
-        hold_lengths(
-            links, group, size, [](const HoldingLink& link) { return link.length; }, system);
-        hold_speeds(links, group, size, system);
+        hold_group(step, links, group, size, system);
     }
 }
 
