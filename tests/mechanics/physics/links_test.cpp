@@ -694,11 +694,12 @@ TEST(JerkedLink, StopsTheEndsDrawingApartAndTheyMoveWithTheSpeedsTheyShow) {
 
 // Three balls in a row on two connecting links, with one body of the row held by a track or a plank.
 
-enum class Holder { track_middle, track_end, plank_ball, plank_slider };
+enum class Holder { track_middle, track_end, plank_ball, plank_slider, fixed_slider, fixed_on_cart };
 
 /// The held body at the top: a 0.5 kg ball resting on a smooth level track or on the top of a 1000 kg
-/// plank, or a 0.5 kg slider on that plank; the row's 1 kg balls hang from it on 1 m connecting rods
-/// or strings, let go at 25° and 40°, on either side of it when it is the middle one. Returns its slot.
+/// plank, or a 0.5 kg slider on that plank or fixed on it, or fixed on a 2 kg cart; the row's 1 kg
+/// balls hang from it on 1 m connecting rods or strings, let go at 25° and 40°, on either side of it
+/// when it is the middle one. The floor is smooth. Returns its slot.
 int held_row(Lab& lab, Holder holder, bool rod) {
     const double a = 25 * std::numbers::pi / 180, c = 40 * std::numbers::pi / 180;
     const auto link = [&](int from, int to) { tie(lab, rod, from, to); };
@@ -716,12 +717,13 @@ int held_row(Lab& lab, Holder holder, bool rod) {
         lab.track(-5, -0.05, 5, -0.05);
         top = lab.ball(0, 0, 0, 0, 0.5);
     } else {
-        const int plank = lab.block(BodyKind::plank, 0, 0.05, 6, 0.1, 1000);
+        const int plank = lab.block(BodyKind::plank, 0, 0.05, 6, 0.1, holder == Holder::fixed_on_cart ? 2 : 1000);
         if (holder == Holder::plank_ball) {
             top = lab.ball(0, 0.15, 0, 0, 0.5);
         } else {
             top = lab.block(BodyKind::slider, 0, 0.15, 0.2, 0.1, 0.5);
             lab.body(top).support_slot = plank;
+            lab.body(top).fixed_on_support = holder == Holder::plank_slider ? 0 : 1;
             place_slider_on_support(lab.e, top, -1, SlopeClamp::within_margin);
         }
     }
@@ -746,13 +748,15 @@ TEST(HeldRow, EachLinkKeepsItsLengthAndTheHeldBodyItsTrackOrFace) {
         const char* scene;
         double most_drift; // J, of the row's swing of about 4.13 J
     };
-    // A track holds its ball on its line, a plank's smooth face its ball or block along the ground,
-    // and the row's links hold the row together: its energy stays.
+    // A track holds its ball on its line, a plank's smooth face its ball or block along the ground, a
+    // free plank the block fixed on it, and the row's links hold the row together: its energy stays.
     const Case cases[] = {
         {Holder::track_middle, "middle ball on a track", 1e-4},
         {Holder::track_end, "end ball on a track", 1e-4},
         {Holder::plank_ball, "end ball on a heavy plank", 1e-4},
         {Holder::plank_slider, "slider on a heavy plank", 1e-4},
+        {Holder::fixed_slider, "slider fixed on a heavy plank", 1e-4},
+        {Holder::fixed_on_cart, "slider fixed on a light cart", 1e-4},
     };
     for (const Case& c : cases) {
         for (const bool rod : {true, false}) {
