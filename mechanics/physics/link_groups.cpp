@@ -8,16 +8,21 @@
 // change the positions, and then what the ends still run apart or together along each taut link goes,
 // by impulses along the links where they stand. Each impulse acts on two ends, equal and opposite, and
 // a string's only pulls; a fixed point, a disabled body or a block fixed on a plank the floor holds
-// takes its share and stands, a ball on a straight track moves only along the track. Free, the group
-// keeps its momentum and its angular momentum, and over a swing its energy to the second order of the
-// step. A group with a string over pulleys on one of its bodies keeps the rules each link has, and so
-// does, for the step, a group one of whose bodies a face, an arc track or a moving support holds.
+// takes its share and stands, a ball on a straight track moves only along the track, a ball or block
+// on the top face of a plank only along the ground, whatever the plank does there, and a block fixed
+// on a plank that gives way along the ground with the plank and all it holds. A face only pushes: a
+// body that the group's impulses would pull off it harder than its forces press it on in the step
+// leaves it, and the group is held again with that body free. Free, the group keeps its momentum and
+// its angular momentum, and over a swing its energy to the second order of the step. A group with a
+// string over pulleys on one of its bodies keeps the rules each link has, and so does, for the step,
+// a group one of whose bodies an incline's slope or an arc track holds.
 
 #include "mechanics/physics/step.h"
 #include "mechanics/physics/vector_math.h"
 
 #include <algorithm>
 #include <array>
+#include <bit>
 #include <cmath>
 #include <utility>
 
@@ -105,25 +110,50 @@ bool pulls_only(GroupedKind kind) {
 }
 
 /// An end of a grouped link as the group's impulses reach it: a body that moves whichever way they
-/// push it, one that a straight track holds and moves only along the track, or one that stands
-/// still (a fixed point, a disabled body, a block fixed on a plank the floor holds).
+/// push it, one that a straight track or a plank's top face holds and moves only along it, a block
+/// fixed on a plank that gives way, which moves along the ground with the plank and all it holds, or
+/// one that stands still (a fixed point, a disabled body, a block fixed on a plank the floor holds).
 struct LinkEnd {
-    Body* body = nullptr; // null for a hanging link's fixed point
+    Body* body = nullptr;    // null for a hanging link's fixed point
+    Body* carrier = nullptr; // the plank a block fixed on it moves with
     double inverse_mass = 0;
     bool on_line = false;
-    Vec2 line{}; // the unit direction an end on a line moves along
+    bool on_face = false; // the line is a plank's top face, which only pushes
+    Vec2 line{};          // the unit direction an end on a line moves along
 
     /// How far the end moves, or how much faster it runs, under `impulse` (per unit of it).
     Vec2 response(Vec2 impulse) const {
         return on_line ? line * (dot(line, impulse) * inverse_mass) : impulse * inverse_mass;
     }
-    void move(Vec2 impulse) const {
-        if (body != nullptr) set_position(*body, position(*body) + response(impulse));
-    }
-    void speed_up(Vec2 impulse) const {
-        if (body != nullptr) set_velocity(*body, velocity(*body) + response(impulse));
-    }
+    /// The body whose motion the end's is: its carrier, or itself.
+    const Body* mover() const { return carrier != nullptr ? carrier : body; }
 };
+
+std::size_t slot_of_body(Step& step, const Body* body) { return static_cast<std::size_t>(body - &step.body(0)); }
+
+/// Calls `act` with each body that moves as end `end` does: the body itself, or its carrier and every
+/// slider held on it.
+template <class Act>
+void for_each_moving(Step& step, const LinkEnd& end, Act act) {
+    if (end.carrier == nullptr) {
+        if (end.body != nullptr) act(*end.body);
+        return;
+    }
+    act(*end.carrier);
+    for (const int p : step.scene.sliders_on[slot_of_body(step, end.carrier)]) {
+        if (step.body(p).support_state == SupportState::held) act(step.body(p));
+    }
+}
+
+void move(Step& step, const LinkEnd& end, Vec2 impulse) {
+    const Vec2 moved = end.response(impulse);
+    for_each_moving(step, end, [moved](Body& b) { set_position(b, position(b) + moved); });
+}
+
+void speed_up(Step& step, const LinkEnd& end, Vec2 impulse) {
+    const Vec2 gained = end.response(impulse);
+    for_each_moving(step, end, [gained](Body& b) { set_velocity(b, velocity(b) + gained); });
+}
 
 /// A grouped link as the step meets it: its ends, its length, and where it began the step.
 struct HoldingLink {
@@ -134,27 +164,56 @@ struct HoldingLink {
     Vec2 start_span{};           // from a to b as the step began
     double start_length = 0;     // what the step's own motion is held to: the length, or a hair off it where it began
     double position_impulse = 0; // what it has moved its ends by so far in a hold of its lengths
+    Vec2 impulse{};              // N·s: what it has given its end a in the group's hold (end b the opposite)
 
     Vec2 span() const { return (b.body != nullptr ? position(*b.body) : anchor) - position(*a.body); }
     Vec2 relative_velocity() const { return (b.body != nullptr ? velocity(*b.body) : Vec2{}) - velocity(*a.body); }
 };
 
-/// Whether body `slot` stands on a line the group's impulses move it along, or stands still; on which.
-bool on_line(Step& step, int slot, Vec2& line) {
+/// Whether the top face of a plank holds body `slot`, held: the plank moves only along the ground,
+/// so across the face the body stands, whatever the plank does.
+bool on_plank_top(Step& step, int slot) {
     const auto k = static_cast<std::size_t>(slot);
     const StepScratch& s = step.scratch;
+    return s.hold_normal[k].y > 0 && step.body(s.hold_face_of[k]).kind == BodyKind::plank;
+}
+
+/// The plank that gives way along the ground under body `slot`, held, a block fixed on it; else -1.
+int carrier_of(Step& step, int slot) {
+    const auto k = static_cast<std::size_t>(slot);
+    const StepScratch& s = step.scratch;
+    if (!fixed(step.body(slot)) || s.hold_along[k].x == 0 || s.hold_normal[k].y != 0) return -1;
+    return step.body(s.hold_face_of[k]).kind == BodyKind::plank ? s.hold_face_of[k] : -1;
+}
+
+/// Whether body `slot` stands on a line the group's impulses move it along, or stands still; on which,
+/// and whether it is a plank's top face.
+bool on_line(Step& step, int slot, Vec2& line, bool& face) {
+    const auto k = static_cast<std::size_t>(slot);
+    const StepScratch& s = step.scratch;
+    face = false;
     if (!link_end_held(step, slot) || s.hold_by_hanging_link[k]) return false;
+    if (on_plank_top(step, slot)) {
+        line = {1, 0};
+        face = true;
+        return true;
+    }
     line = s.hold_along[k];
     const bool still = line.x == 0 && line.y == 0;
     const bool straight_track = s.hold_on_track[k] && !s.hold_on_circle[k];
-    return still || straight_track;
+    return still || straight_track || carrier_of(step, slot) >= 0;
 }
 
 LinkEnd link_end(Step& step, int slot) {
     LinkEnd end;
     end.body = &step.body(slot);
-    end.on_line = on_line(step, slot, end.line);
+    end.on_line = on_line(step, slot, end.line, end.on_face);
     end.inverse_mass = 1 / end.body->working_mass;
+    const int carrier = end.on_line ? carrier_of(step, slot) : -1;
+    if (carrier >= 0) {
+        end.carrier = &step.body(carrier);
+        end.inverse_mass = 1 / carried_mass(step, carrier);
+    }
     return end;
 }
 
@@ -210,8 +269,8 @@ Vec2 span_change(const HoldingLink& k, const HoldingLink& l, Vec2 d) {
     for (const LinkEnd* end : {&l.a, &l.b}) {
         if (end->body == nullptr) continue;
         const Vec2 moved = end->response(end == &l.a ? d : -d);
-        if (end->body == k.b.body) change += moved;
-        if (end->body == k.a.body) change -= moved;
+        if (end->mover() == k.b.mover()) change += moved;
+        if (end->mover() == k.a.mover()) change -= moved;
     }
     return change;
 }
@@ -280,8 +339,8 @@ void solve(LinkSystem& system) {
 /// stood when the step began, a string's only so far as it pulls. Newton's method on the squared
 /// lengths: a few rounds bring them to a rounding.
 template <class Target>
-void hold_lengths(std::array<HoldingLink, most_links>& links, const std::array<int, most_links>& members, int count,
-                  Target target, LinkSystem& system) {
+void hold_lengths(Step& step, std::array<HoldingLink, most_links>& links, const std::array<int, most_links>& members,
+                  int count, Target target, LinkSystem& system) {
     for (int round = 0; round < 32; ++round) {
         system.size = 0;
         double worst = 0;
@@ -312,8 +371,8 @@ void hold_lengths(std::array<HoldingLink, most_links>& links, const std::array<i
             double impulse = system.solution[static_cast<std::size_t>(c)]; // a move along start_span times a mass
             if (l.pulls_only) impulse = std::max(impulse, -l.position_impulse);
             l.position_impulse += impulse;
-            l.a.move(l.start_span * impulse);
-            l.b.move(l.start_span * -impulse);
+            move(step, l.a, l.start_span * impulse);
+            move(step, l.b, l.start_span * -impulse);
         }
     }
 }
@@ -321,8 +380,8 @@ void hold_lengths(std::array<HoldingLink, most_links>& links, const std::array<i
 /// Takes away what the ends of one group's taut links run apart or together along them where they
 /// stand, by impulses along the links, a string's only pulling: the least set of impulses that does
 /// so, found with the strings that would have to push left out.
-void hold_speeds(std::array<HoldingLink, most_links>& links, const std::array<int, most_links>& members, int count,
-                 LinkSystem& system) {
+void hold_speeds(Step& step, std::array<HoldingLink, most_links>& links, const std::array<int, most_links>& members,
+                 int count, LinkSystem& system) {
     const auto link_at = [&](int row) -> HoldingLink& {
         return links[static_cast<std::size_t>(system.link[static_cast<std::size_t>(row)])];
     };
@@ -365,8 +424,140 @@ void hold_speeds(std::array<HoldingLink, most_links>& links, const std::array<in
         HoldingLink& l = link_at(c);
         const Vec2 along = heading_unit(l.span());
         const double impulse = system.solution[static_cast<std::size_t>(c)];
-        l.a.speed_up(along * impulse);
-        l.b.speed_up(along * -impulse);
+        speed_up(step, l.a, along * impulse);
+        speed_up(step, l.b, along * -impulse);
+        l.impulse += along * impulse;
+    }
+}
+
+/// Holds the links of one group once: the step's own motion to the lengths they began it with, as
+/// impulses that the velocities take too, then the lengths by a move alone, then the speeds along them.
+/// `bodies`: the bodies whose motion the group's ends' is, by slot bit; `stepped_to`, by slot, where
+/// they stood before the hold.
+void hold_group_once(Step& step, std::array<HoldingLink, most_links>& links, const std::array<int, most_links>& group,
+                     int size, std::uint64_t bodies, const std::array<Vec2, body_capacity>& stepped_to,
+                     LinkSystem& system) {
+    const auto link_at = [&](int k) -> HoldingLink& {
+        return links[static_cast<std::size_t>(group[static_cast<std::size_t>(k)])];
+    };
+    for (int k = 0; k < size; ++k) {
+        link_at(k).position_impulse = 0;
+        link_at(k).impulse = {};
+    }
+    // The step's own motion is held to the lengths the links began it with: the impulses that do so
+    // act over the step, and the velocities take them too.
+    hold_lengths(
+        step, links, group, size, [](const HoldingLink& link) { return link.start_length; }, system);
+    for (int k = 0; k < size; ++k) {
+        HoldingLink& link = link_at(k);
+        link.impulse = link.start_span * (link.position_impulse / step.dt);
+        for (const LinkEnd* end : {&link.a, &link.b}) {
+            if (end->body == nullptr) continue;
+            const std::size_t slot = slot_of_body(step, end->mover());
+            if ((bodies >> slot & 1) == 0) continue;
+            bodies &= ~(std::uint64_t{1} << slot); // each body once
+            const Vec2 gained = (position(*end->mover()) - stepped_to[slot]) / step.dt;
+            for_each_moving(step, *end, [&](Body& b) {
+                set_velocity(b, velocity(b) + gained);
+                note_moved(step, static_cast<int>(slot_of_body(step, &b)));
+            });
+        }
+    }
+    // A link that began the step a hair off its length (a string is set up a hair shorter than its
+    // ends are apart, and rounding leaves its share) is brought to it by a move alone: as a velocity,
+    // a hair a step would set its ends running.
+    for (int k = 0; k < size; ++k) link_at(k).position_impulse = 0;
+    hold_lengths(
+        step, links, group, size, [](const HoldingLink& link) { return link.length; }, system);
+    hold_speeds(step, links, group, size, system);
+}
+
+/// The vertical speed with which body b, on a plank's top face, began its step once the face met it: a
+/// landing's stop stays the face's, a motion off the face is the body's own.
+double began_off_face(const Body& b) { return std::max(b.step_vy, 0.0); }
+
+/// The body on a plank's top face that the group's hold would have the face pull down, which then
+/// leaves it: what the hold's impulses give it across the face's line is judged as a single link's
+/// pull is, and so is the face's stop of a motion off it that the body began the step with. -1 when
+/// the faces only pushed.
+int lifted_off_face(Step& step, const std::array<HoldingLink, most_links>& links,
+                    const std::array<int, most_links>& group, int size) {
+    for (int k = 0; k < size; ++k) {
+        const HoldingLink& link = links[static_cast<std::size_t>(group[static_cast<std::size_t>(k)])];
+        for (const LinkEnd* end : {&link.a, &link.b}) {
+            if (!end->on_face) continue;
+            const Body& b = *end->body;
+            Vec2 pull{0, b.working_mass * (began_off_face(b) - b.vy)};
+            for (int l = 0; l < size; ++l) {
+                const HoldingLink& other = links[static_cast<std::size_t>(group[static_cast<std::size_t>(l)])];
+                if (other.a.body == end->body) pull += other.impulse;
+                if (other.b.body == end->body) pull -= other.impulse;
+            }
+            const int slot = static_cast<int>(slot_of_body(step, end->body));
+            if (routed_end_lets_go(step, slot, pull)) return slot;
+        }
+    }
+    return -1;
+}
+
+/// Body `slot` leaves the top face of a plank: from the step's start on it moves across the face as
+/// its forces alone move it, and a block goes off its plank.
+void leave_face(Step& step, int slot) {
+    Body& b = step.body(slot);
+    const double began = began_off_face(b);
+    b.vy = began + b.ay * step.dt;
+    b.y = b.step_y + (began + b.vy) * step.dt / 2;
+    if (b.kind == BodyKind::slider) b.support_state = SupportState::off;
+}
+
+/// Holds the links of one group together. A body on a plank's top face that the hold would have the
+/// face pull leaves it, and the group is held again from where its own step left it, that body free.
+void hold_group(Step& step, std::array<HoldingLink, most_links>& links, const std::array<int, most_links>& group,
+                int size, LinkSystem& system) {
+    std::uint64_t movers = 0;                   // by slot bit: the bodies whose motion the ends' is
+    std::uint64_t moving = 0;                   // by slot bit: those and all that move with them
+    std::uint64_t faced = 0;                    // by slot bit: the ends on a plank's top face
+    std::array<Vec2, body_capacity> stepped_to; // by slot: where the body's own step left it
+    std::array<Vec2, body_capacity> ran;        // by slot: its velocity then
+    for (int k = 0; k < size; ++k) {
+        const HoldingLink& link = links[static_cast<std::size_t>(group[static_cast<std::size_t>(k)])];
+        for (const LinkEnd* end : {&link.a, &link.b}) {
+            if (end->body == nullptr) continue;
+            movers |= std::uint64_t{1} << slot_of_body(step, end->mover());
+            if (end->on_face) faced |= std::uint64_t{1} << slot_of_body(step, end->body);
+            for_each_moving(step, *end, [&](Body& b) {
+                const std::size_t slot = slot_of_body(step, &b);
+                moving |= std::uint64_t{1} << slot;
+                stepped_to[slot] = position(b);
+                ran[slot] = velocity(b);
+            });
+        }
+    }
+    hold_group_once(step, links, group, size, movers, stepped_to, system);
+    if (faced == 0) return;
+    for (int lifted = lifted_off_face(step, links, group, size); lifted >= 0;
+         lifted = lifted_off_face(step, links, group, size)) {
+        for (std::uint64_t left = moving; left != 0; left &= left - 1) {
+            const auto slot = static_cast<std::size_t>(std::countr_zero(left));
+            set_position(step.body(static_cast<int>(slot)), stepped_to[slot]);
+            set_velocity(step.body(static_cast<int>(slot)), ran[slot]);
+        }
+        leave_face(step, lifted);
+        const auto k = static_cast<std::size_t>(lifted);
+        stepped_to[k] = position(step.body(lifted));
+        for (int l = 0; l < size; ++l) {
+            HoldingLink& link = links[static_cast<std::size_t>(group[static_cast<std::size_t>(l)])];
+            for (LinkEnd* end : {&link.a, &link.b}) {
+                if (end->body == &step.body(lifted)) *end = LinkEnd{end->body, nullptr, end->inverse_mass};
+            }
+        }
+        hold_group_once(step, links, group, size, movers, stepped_to, system);
+    }
+    // A block that static friction held on its plank slides once the group's links move it along.
+    for (std::uint64_t left = faced; left != 0; left &= left - 1) {
+        const auto slot = static_cast<std::size_t>(std::countr_zero(left));
+        Body& b = step.body(static_cast<int>(slot));
+        if (velocity(b).x != ran[slot].x || position(b).x != stepped_to[slot].x) release_from_support(b);
     }
 }
 
@@ -431,8 +622,9 @@ bool group_held_together(Step& step, std::uint8_t group) {
             const auto k = static_cast<std::size_t>(i);
             if (!scene.in_link_group[k] || scene.link_group[k] != group) continue;
             Vec2 line;
+            bool face = false;
             const bool held = link_end_held(step, i) && !step.scratch.hold_by_hanging_link[k];
-            if (held && !on_line(step, i, line)) hold = GroupHold::each;
+            if (held && !on_line(step, i, line, face)) hold = GroupHold::each;
         }
     }
     return hold == GroupHold::together;
@@ -444,20 +636,11 @@ void hold_link_groups(Step& step) {
     std::array<HoldingLink, most_links> links;
     std::array<std::uint8_t, most_links> group_of{};
     int count = 0;
-    std::uint64_t members = 0;                    // by slot bit: the bodies of the groups held together
-    std::array<Vec2, body_capacity> stepped_to{}; // by slot: where the body's own step left it
     for (int k = 0; k < scene.grouped_link_count; ++k) {
         const GroupedLink& link = scene.grouped_links[static_cast<std::size_t>(k)];
         if (!group_held_together(step, link.group)) continue;
         group_of[static_cast<std::size_t>(count)] = link.group;
         links[static_cast<std::size_t>(count++)] = held_link(step, link);
-    }
-    if (count == 0) return;
-    for (int i = 0; i < scene.body_count; ++i) {
-        const auto k = static_cast<std::size_t>(i);
-        if (!scene.in_link_group[k] || !group_held_together(step, scene.link_group[k])) continue;
-        members |= std::uint64_t{1} << i;
-        stepped_to[k] = position(step.body(i));
     }
     LinkSystem system;
     std::array<bool, most_links> done{};
@@ -471,30 +654,7 @@ void hold_link_groups(Step& step) {
             group[static_cast<std::size_t>(size++)] = k;
             done[static_cast<std::size_t>(k)] = true;
         }
-        // The step's own motion is held to the lengths the links began it with: the impulses that do
-        // so act over the step, and the velocities take them too.
-        hold_lengths(
-            links, group, size, [](const HoldingLink& link) { return link.start_length; }, system);
-        for (int k = 0; k < size; ++k) {
-            const HoldingLink& link = links[static_cast<std::size_t>(group[static_cast<std::size_t>(k)])];
-            for (const LinkEnd* end : {&link.a, &link.b}) {
-                if (end->body == nullptr) continue;
-                const auto slot = static_cast<std::size_t>(end->body - &step.body(0));
-                if ((members >> slot & 1) == 0) continue;
-                members &= ~(std::uint64_t{1} << slot); // each body once
-                const Vec2 moved = position(*end->body) - stepped_to[slot];
-                set_velocity(*end->body, velocity(*end->body) + moved / step.dt);
-                note_moved(step, static_cast<int>(slot));
-            }
-        }
-        // A link that began the step a hair off its length (a string is set up a hair shorter than its
-        // ends are apart, and rounding leaves its share) is brought to it by a move alone: as a velocity,
-        // a hair a step would set its ends running.
-        for (int k = 0; k < size; ++k)
-            links[static_cast<std::size_t>(group[static_cast<std::size_t>(k)])].position_impulse = 0;
-        hold_lengths(
-            links, group, size, [](const HoldingLink& link) { return link.length; }, system);
-        hold_speeds(links, group, size, system);
+        hold_group(step, links, group, size, system);
     }
 }
 

@@ -11,6 +11,7 @@
 #include <cmath>
 #include <numbers>
 #include <string>
+#include <utility>
 
 namespace mechanics::test {
 namespace {
@@ -693,11 +694,12 @@ TEST(JerkedLink, StopsTheEndsDrawingApartAndTheyMoveWithTheSpeedsTheyShow) {
 
 // Three balls in a row on two connecting links, with one body of the row held by a track or a plank.
 
-enum class Holder { track_middle, track_end, plank_ball, plank_slider };
+enum class Holder { track_middle, track_end, plank_ball, plank_slider, fixed_slider, fixed_on_cart };
 
 /// The held body at the top: a 0.5 kg ball resting on a smooth level track or on the top of a 1000 kg
-/// plank, or a 0.5 kg slider on that plank; the row's 1 kg balls hang from it on 1 m connecting rods
-/// or strings, let go at 25° and 40°, on either side of it when it is the middle one. Returns its slot.
+/// plank, or a 0.5 kg slider on that plank or fixed on it, or fixed on a 2 kg cart; the row's 1 kg
+/// balls hang from it on 1 m connecting rods or strings, let go at 25° and 40°, on either side of it
+/// when it is the middle one. The floor is smooth. Returns its slot.
 int held_row(Lab& lab, Holder holder, bool rod) {
     const double a = 25 * std::numbers::pi / 180, c = 40 * std::numbers::pi / 180;
     const auto link = [&](int from, int to) { tie(lab, rod, from, to); };
@@ -715,12 +717,13 @@ int held_row(Lab& lab, Holder holder, bool rod) {
         lab.track(-5, -0.05, 5, -0.05);
         top = lab.ball(0, 0, 0, 0, 0.5);
     } else {
-        const int plank = lab.block(BodyKind::plank, 0, 0.05, 6, 0.1, 1000);
+        const int plank = lab.block(BodyKind::plank, 0, 0.05, 6, 0.1, holder == Holder::fixed_on_cart ? 2 : 1000);
         if (holder == Holder::plank_ball) {
             top = lab.ball(0, 0.15, 0, 0, 0.5);
         } else {
             top = lab.block(BodyKind::slider, 0, 0.15, 0.2, 0.1, 0.5);
             lab.body(top).support_slot = plank;
+            lab.body(top).fixed_on_support = holder == Holder::plank_slider ? 0 : 1;
             place_slider_on_support(lab.e, top, -1, SlopeClamp::within_margin);
         }
     }
@@ -745,13 +748,15 @@ TEST(HeldRow, EachLinkKeepsItsLengthAndTheHeldBodyItsTrackOrFace) {
         const char* scene;
         double most_drift; // J, of the row's swing of about 4.13 J
     };
-    // A track holds its ball on its line, and the row's links hold the row together: its energy stays.
-    // A plank's face, which only pushes, has each link meet it on its own, and the row loses energy.
+    // A track holds its ball on its line, a plank's smooth face its ball or block along the ground, a
+    // free plank the block fixed on it, and the row's links hold the row together: its energy stays.
     const Case cases[] = {
         {Holder::track_middle, "middle ball on a track", 1e-4},
         {Holder::track_end, "end ball on a track", 1e-4},
-        {Holder::plank_ball, "end ball on a heavy plank", 1},
-        {Holder::plank_slider, "slider on a heavy plank", 1},
+        {Holder::plank_ball, "end ball on a heavy plank", 1e-4},
+        {Holder::plank_slider, "slider on a heavy plank", 1e-4},
+        {Holder::fixed_slider, "slider fixed on a heavy plank", 1e-4},
+        {Holder::fixed_on_cart, "slider fixed on a light cart", 1e-4},
     };
     for (const Case& c : cases) {
         for (const bool rod : {true, false}) {
@@ -777,11 +782,62 @@ TEST(HeldRow, EachLinkKeepsItsLengthAndTheHeldBodyItsTrackOrFace) {
                 },
                 20);
             const char* link = rod ? "rods" : "strings";
-            // Below a plank's face the link of two free balls is held in the first ball's step, before
-            // the second has taken its own: it keeps its length to about 1e-5 m.
-            EXPECT_LT(off_length, 2e-5) << c.scene << " on " << link;
-            EXPECT_LT(off_level, 1e-9) << c.scene << " on " << link;
+            EXPECT_LT(off_length, 1e-12) << c.scene << " on " << link;
+            EXPECT_LT(off_level, 1e-12) << c.scene << " on " << link;
             EXPECT_LT(drift, c.most_drift) << c.scene << " on " << link;
+        }
+    }
+}
+
+TEST(HeldRow, APullOffAPlankLiftsTheTopBodyFromItsFace) {
+    // A 0.05 kg ball or block on the smooth top of a 1000 kg plank, with two 1 kg balls standing above
+    // it on 1 m links, all with no momentum along the ground: the column whirled about it pulls it off
+    // the face at once, and flies on with its energy; thrown up, it jerks it off, lands, and lifts it
+    // again. The face only pushes: the weights alone may take the bodies' momentum down.
+    struct Case {
+        double spin; // rad/s, of the column about the body it stands on
+        double rise; // m/s, of the column
+        const char* scene;
+        double flight; // s, in which nothing lands
+    };
+    const Case cases[] = {{4, 0, "whirled", 0.4}, {0.5, 2, "thrown up", 0}};
+    for (const Case& c : cases) {
+        for (const auto& [rod, block] : {std::pair{true, false}, {false, false}, {true, true}, {false, true}}) {
+            Lab lab;
+            const int plank = lab.block(BodyKind::plank, 0, 0.05, 40, 0.1, 1000);
+            const int top =
+                block ? lab.block(BodyKind::slider, 0, 0.15, 0.2, 0.1, 0.05) : lab.ball(0, 0.15, 0, 0, 0.05);
+            if (block) lab.body(top).support_slot = plank;
+            const double along = 3 * c.spin / 2.05; // of the whole, which the column's turn takes
+            lab.body(top).vx0 = along;
+            lab.ball(0, 1.15, along - c.spin, c.rise);
+            lab.ball(0, 2.15, along - 2 * c.spin, c.rise);
+            tie(lab, rod, top, top + 1);
+            tie(lab, rod, top + 1, top + 2);
+            lab.start();
+            const double dt = lab.e.settings.time_step;
+            const auto momentum_up = [&] {
+                double p = 0;
+                for (int k = top; k <= top + 2; ++k) p += lab.body(k).mass * lab.body(k).vy;
+                return p;
+            };
+            const double start = total_energy(lab);
+            double before = momentum_up(), pulled = 0, highest = 0, drift = 0;
+            lab.run_while(
+                [&] {
+                    const double now = momentum_up();
+                    pulled = std::max(pulled, before - now - 2.05 * g * dt);
+                    before = now;
+                    highest = std::max(highest, lab.body(top).y - 0.15);
+                    if (lab.t() < c.flight) drift = std::max(drift, std::fabs(total_energy(lab) - start));
+                    return true;
+                },
+                1);
+            const std::string scene =
+                std::string(c.scene) + (block ? ", a block" : ", a ball") + " on " + (rod ? "rods" : "strings");
+            EXPECT_LT(pulled, 1e-9) << scene; // N·s, in a step
+            EXPECT_GT(highest, 0.1) << scene;
+            EXPECT_LT(drift, 1e-6) << scene;
         }
     }
 }
