@@ -390,7 +390,8 @@ struct RoutedEnd {
 };
 RoutedEnd routed_end(Step& step, int slot, Vec2 line);
 /// Lets go of body `slot` for the rest of the step when the face of a plank or incline holds it and
-/// the string's impulse `impulse` on it pulls it off harder than its forces press it on.
+/// the impulse `impulse` of a string, or of a link group's hold, on it pulls it off harder than its
+/// forces press it on.
 bool routed_end_lets_go(Step& step, int slot, Vec2 impulse);
 /// The velocity of body `slot` as a link meets it: along its hold when something holds it.
 [[gnu::always_inline]] inline Vec2 link_velocity(Step& step, int slot) {
@@ -433,8 +434,8 @@ void add_link_turn(Step& step, int slot, Vec2 change);
 void hold_direct_strings(Step& step, int i);
 /// Whether the group of bodies that several links tie together (find_link_groups) whose root body is
 /// `group` is held by its links together this step, once every body has stepped: a group one of whose
-/// bodies a face, an arc track or a moving support holds, as the first rule that asks finds them,
-/// keeps each link's own rules for the step.
+/// bodies an incline's slope or an arc track holds, as the first rule that asks finds them, keeps each
+/// link's own rules for the step.
 bool group_held_together(Step& step, std::uint8_t group);
 /// The same for the group of body i: false when it is in none.
 inline bool link_group_held_together(Step& step, int i) {
