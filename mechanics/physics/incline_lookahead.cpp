@@ -202,32 +202,49 @@ void stop_incline_pressed_by_balls(Step& step, int i) {
 
 namespace {
 
+/// By how much the force along the slope on slider b, at rest on incline s as the incline accelerates
+/// at a along the ground, exceeds what static friction can give it (N; positive: it slips). Infinite
+/// where the slope would have to pull it.
+double grip_excess(const Body& b, const Body& incline, const InclineGeometry& g, double gravity, double a) {
+    const Vec2 force{b.applied_fx - b.mass * a, b.applied_fy - b.mass * gravity};
+    const double normal = -dot(force, g.outward);
+    if (normal < 0) return std::numeric_limits<double>::infinity();
+    return std::fabs(dot(force, g.up_slope)) - incline.slider_friction * normal;
+}
+
 /// Whether static friction holds slider b, at rest on incline s, as the incline accelerates at a along
 /// the ground: the slope must press it, and the force along the slope stay within μ times that.
 bool static_friction_holds(const Body& b, const Body& incline, const InclineGeometry& g, double gravity, double a) {
-    const Vec2 force{b.applied_fx - b.mass * a, b.applied_fy - b.mass * gravity};
-    const double normal = -dot(force, g.outward);
-    return normal >= 0 && std::fabs(dot(force, g.up_slope)) <= incline.slider_friction * normal;
+    return grip_excess(b, incline, g, gravity, a) <= 0;
 }
 
 /// The acceleration `a` of incline s found again while sliders it foresaw held cannot be: a light
 /// incline that its sliding riders drive hard slips those at rest on it, which then no longer move
 /// with it. Their normal forces, found with an acceleration that carried them, would be far too weak.
+/// The one furthest past its grip slips first, and the rest are measured again as the incline then
+/// moves, as on a plank (settle_held_sliders): slipped together, the incline would be foreseen driven
+/// by the pushes of all of them, where the first one's slip may leave the others within their grip.
+/// The force passes, whose normal forces follow the foreseen acceleration, would then drive the
+/// incline the other way, and the hold at the step's end take the difference back with energy from
+/// nothing.
 double with_slipping_riders(Step& step, int s, const InclineGeometry& g, double gravity, std::uint64_t creeping,
                             std::uint64_t balls, double a) {
     const Body& incline = step.body(s);
     std::uint64_t slipping = 0;
-    for (bool settled = false; !settled && std::isfinite(a);) {
-        settled = true;
+    while (std::isfinite(a)) {
+        int worst = -1;
+        double worst_excess = 0;
         for (const int p : step.scene.sliders_on[static_cast<std::size_t>(s)]) {
             const Body& b = step.body(p);
             const bool riding = b.support_state != SupportState::off && foreseen_held(step, p, incline, creeping);
             if (!riding || (slipping >> p & 1) != 0) continue;
-            if (static_friction_holds(b, incline, g, gravity, a)) continue;
-            slipping |= std::uint64_t{1} << p;
-            settled = false;
+            const double excess = grip_excess(b, incline, g, gravity, a);
+            if (excess <= 0) continue;
+            if (worst < 0 || excess > worst_excess) worst = p, worst_excess = excess;
         }
-        if (!settled) a = predicted_acceleration(step, s, g, gravity, creeping, balls, slipping);
+        if (worst < 0) break;
+        slipping |= std::uint64_t{1} << worst;
+        a = predicted_acceleration(step, s, g, gravity, creeping, balls, slipping);
     }
     return a;
 }

@@ -1587,6 +1587,25 @@ std::vector<SceneSpec> first_broken_scenes() {
                              Start::sent, 1.6492408123510351, 1});
         scenes.push_back(s);
     }
+    {
+        // A very light incline on a smooth floor with a heavy slider on its gentle slope, a light one sent
+        // down it that a force pushes back up, and a ball dropped on the slope. Once the light one stood
+        // still on it, carried together neither was held by static friction: the look-ahead let both
+        // slip at once, the light one with no friction yet, and foresaw the incline driven at 103 m/s²,
+        // where only the heavy one slips, down the slope, and the light one then holds (−2.7 m/s²). The
+        // force passes pushed the sliders with that acceleration, the incline's own step drove it the
+        // other way, and the hold at the step's end took most of it back: 2.8e-5 J from nothing, step
+        // after step.
+        SceneSpec s;
+        s.mass = 0.098447347337471458, s.width = 7.3308030684501322, s.angle = 10.242957593231974, s.side = 1;
+        s.slider_friction = 0.31019712164901603;
+        s.sliders.push_back({4.234422329884171, 0.39347746872069644, 0.2512429370290683, 0.57047209041133451});
+        s.sliders.push_back({0.82821011049334092, 0.40091769286673373, 0.26434798623116812, 0.64963790920745501,
+                             Start::sent, -1.5920228646513328, 1, 0, -7.4544809796129625, -3.4142404783373976});
+        s.ball = {BallStart::dropped,  0.82488689287880512, 0.057944989023613391,
+                  0.43078955558610832, 0.76586532588328615, 0.28128674222258221};
+        scenes.push_back(s);
+    }
     return scenes;
 }
 
