@@ -153,21 +153,36 @@ void end_turned_friction(Step& step) {
     }
 }
 
-/// The floor's friction on plank s, moving at `began` m/s as the step began and not stopped in its
-/// step, was found against that motion. A catch that turns it, an impulse at the step's
-/// start, turns the friction too: left as it was, it would drive the plank and all it carries on
-/// along their new motion through the whole step. It is turned against that motion, and stops them
-/// rather than turning them back. `moving` is the mass that goes on with the plank.
-void turn_floor_friction(Step& step, int s, double began, double moving) {
-    Body& plank = step.body(s);
-    if (!(plank.ground_friction > 0) || plank.step_vx * began >= 0 || !(moving > 0)) return;
+/// The velocity at the step's end of a support that begins it at `v0` m/s under `others` m/s² (all
+/// but the floor's friction) and the floor's kinetic friction `drag` m/s², which stops it rather than
+/// turning it, and from rest holds it while `others` stays within it.
+double under_floor_friction(double v0, double others, double drag, double dt) {
+    double left = dt; // s, of the step from where it stands or moves off
+    if (v0 != 0) {
+        const double a = others - std::copysign(drag, v0);
+        if ((v0 + a * dt) * v0 > 0) return v0 + a * dt;
+        left += v0 / a;
+    }
+    return std::fabs(others) <= drag ? 0.0 : (others - std::copysign(drag, others)) * left;
+}
+
+/// The floor's friction on support s, which moved on a rough floor through its step, was found against
+/// that motion, `ran` m/s as its step left it. A catch, an impulse at the step's start, that turns the
+/// motion at the step's start or end turns the friction too: left as it was, it would drive the support
+/// and all it carries along their new motion. The step is taken again under friction against the
+/// motion it then has. `moving` is the mass that goes on with the support.
+void turn_floor_friction(Step& step, int s, double ran, double moving) {
+    Body& support = step.body(s);
+    if (!(support.ground_friction > 0) || !(moving > 0)) return;
+    if (support.step_vx * ran > 0 && support.vx * ran > 0) return; // the friction is as it was found
     const double grip = floor_grip(step, s);
     if (!(grip > 0)) return;
-    const double ended = plank.vx;
-    const double turned = ended + std::copysign(2 * grip * step.dt / moving, began);
-    plank.vx = turned * ended > 0 ? turned : 0;
-    plank.x += (plank.vx - ended) * step.dt / 2;
-    plank.ax = (plank.vx - plank.step_vx) / step.dt;
+    const double drag = grip / moving;
+    const double others = (support.vx - support.step_vx) / step.dt + std::copysign(drag, ran);
+    const double ended = support.vx;
+    support.vx = under_floor_friction(support.step_vx, others, drag, step.dt);
+    support.x += (support.vx - ended) * step.dt / 2;
+    support.ax = (support.vx - support.step_vx) / step.dt;
 }
 
 } // namespace
@@ -346,13 +361,12 @@ void settle_held_sliders(Step& step) {
         const double kick = kicks[static_cast<std::size_t>(s)];
         if (kick == 0) continue;
         Body& support = step.body(s);
-        const double began = support.step_vx;
-        const bool kept_moving = support.vx != 0; // the floor did not stop it in its step
+        const double ran = support.vx; // 0 where the floor stopped it in its step, or held it
         support.vx += kick;
         support.step_vx += kick;
         support.x += kick * step.dt;
-        if (support.kind == BodyKind::plank && kept_moving) {
-            turn_floor_friction(step, s, began, support.working_mass - slipped_mass[static_cast<std::size_t>(s)]);
+        if (ran != 0) {
+            turn_floor_friction(step, s, ran, support.working_mass - slipped_mass[static_cast<std::size_t>(s)]);
         }
         set_screen_position(step, support);
         if (support.kind == BodyKind::incline) keep_sliders_on_slope(step, s);

@@ -1548,6 +1548,18 @@ std::vector<SceneSpec> first_broken_scenes() {
         s.sliders.push_back({9.2262539184440175, 0.51785642772968843, 0.30749872881981422, 0.43343893285432855,
                              Start::sent, -0.48556103323017474});
         scenes.push_back(s);
+        // The same on an incline the floor held at rest, pushed off from rest in its own step by a slider
+        // under a force and a ball on its slope; a landing a rounding deep left it creeping, so the catch of
+        // the slider, sliding slowly the other way, was handed to it and turned it against the floor's
+        // friction found for its push. 2.1e-6 J from nothing at 0.327 s.
+        s = {};
+        s.mass = 0.45528275145232328, s.width = 7.520137383709244, s.angle = 18.579903190209137, s.side = 1;
+        s.floor_friction = 0.30257489714789731, s.slider_friction = 0.33855531911971137, s.vx = -0.82423703702250339;
+        s.sliders.push_back({0.8416763512111185, 0.44687662289527363, 0.25361907757124885, 0.65321870928078518,
+                             Start::sent, -3.9860896931265914, 1, 0, -7.5669112586753915, -3.7351735046884258});
+        s.ball = {BallStart::resting,  0.75510522926960322, 0.089546681760394237,
+                  0.41866390077955862, 0.21992899064426402, 1};
+        scenes.push_back(s);
     }
     {
         // A heavy slider pushed off the steep slope of a light incline on a rough floor flies on 6 mm
