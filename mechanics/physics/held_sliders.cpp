@@ -153,17 +153,28 @@ void end_turned_friction(Step& step) {
     }
 }
 
-/// The velocity at the step's end of a support that begins it at `v0` m/s under `others` m/s² (all
-/// but the floor's friction) and the floor's kinetic friction `drag` m/s², which stops it rather than
-/// turning it, and from rest holds it while `others` stays within it.
-double under_floor_friction(double v0, double others, double drag, double dt) {
+/// How a support that begins the step at `v0` m/s moves through it under `others` m/s² (all but the
+/// floor's friction) and the floor's kinetic friction `drag` m/s², which stops it rather than turning
+/// it, and from rest holds it while `others` stays within it: its velocity at the end, and how far it
+/// goes.
+struct FloorRun {
+    double velocity = 0; // m/s
+    double moved = 0;    // m
+};
+FloorRun under_floor_friction(double v0, double others, double drag, double dt) {
     double left = dt; // s, of the step from where it stands or moves off
+    double moved = 0;
     if (v0 != 0) {
         const double a = others - std::copysign(drag, v0);
-        if ((v0 + a * dt) * v0 > 0) return v0 + a * dt;
-        left += v0 / a;
+        const double end = v0 + a * dt;
+        if (end * v0 > 0) return {end, (v0 + end) * dt / 2};
+        const double stop = -v0 / a; // s, into the step
+        moved = v0 * stop / 2;
+        left -= stop;
     }
-    return std::fabs(others) <= drag ? 0.0 : (others - std::copysign(drag, others)) * left;
+    if (std::fabs(others) <= drag) return {0, moved};
+    const double a = others - std::copysign(drag, others);
+    return {a * left, moved + a * left * left / 2};
 }
 
 /// The floor's friction on support s, which moved on a rough floor through its step, was found against
@@ -179,9 +190,9 @@ void turn_floor_friction(Step& step, int s, double ran, double moving) {
     if (!(grip > 0)) return;
     const double drag = grip / moving;
     const double others = (support.vx - support.step_vx) / step.dt + std::copysign(drag, ran);
-    const double ended = support.vx;
-    support.vx = under_floor_friction(support.step_vx, others, drag, step.dt);
-    support.x += (support.vx - ended) * step.dt / 2;
+    const FloorRun run = under_floor_friction(support.step_vx, others, drag, step.dt);
+    support.x += run.moved - (support.step_vx + support.vx) * step.dt / 2;
+    support.vx = run.velocity;
     support.ax = (support.vx - support.step_vx) / step.dt;
 }
 

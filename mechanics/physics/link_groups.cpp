@@ -545,6 +545,7 @@ void hold_group(Step& step, std::array<HoldingLink, most_links>& links, const st
         leave_face(step, lifted);
         const auto k = static_cast<std::size_t>(lifted);
         stepped_to[k] = position(step.body(lifted));
+        ran[k] = velocity(step.body(lifted));
         for (int l = 0; l < size; ++l) {
             HoldingLink& link = links[static_cast<std::size_t>(group[static_cast<std::size_t>(l)])];
             for (LinkEnd* end : {&link.a, &link.b}) {

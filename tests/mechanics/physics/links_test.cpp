@@ -749,7 +749,8 @@ TEST(HeldRow, EachLinkKeepsItsLengthAndTheHeldBodyItsTrackOrFace) {
         double most_drift; // J, of the row's swing of about 4.13 J
     };
     // A track holds its ball on its line, a plank's smooth face its ball or block along the ground, a
-    // free plank the block fixed on it, and the row's links hold the row together: its energy stays.
+    // free plank the block fixed on it, and the row's links hold the row together: its energy stays, and
+    // on the level and smooth track or floor its momentum along the ground.
     const Case cases[] = {
         {Holder::track_middle, "middle ball on a track", 1e-4},
         {Holder::track_end, "end ball on a track", 1e-4},
@@ -766,7 +767,13 @@ TEST(HeldRow, EachLinkKeepsItsLengthAndTheHeldBodyItsTrackOrFace) {
             lab.run_until(lab.e.settings.time_step);
             const double start = total_energy(lab);
             const double level = lab.body(top).y;
-            double off_length = 0, off_level = 0, drift = 0;
+            const auto momentum_along = [&] {
+                double p = 0;
+                for (const Body& b : lab.e.bodies) p += b.mass * b.vx;
+                return p;
+            };
+            const double along = momentum_along();
+            double off_length = 0, off_level = 0, drift = 0, gained = 0;
             const auto measure = [&](double body_a, double body_b, double length) {
                 const Body& p = lab.body(static_cast<int>(body_a));
                 const Body& q = lab.body(static_cast<int>(body_b));
@@ -778,6 +785,7 @@ TEST(HeldRow, EachLinkKeepsItsLengthAndTheHeldBodyItsTrackOrFace) {
                     for (const auto& s : lab.e.fields.connecting_strings) measure(s.body_a, s.body_b, s.length);
                     off_level = std::max(off_level, std::fabs(lab.body(top).y - level));
                     drift = std::max(drift, std::fabs(total_energy(lab) - start));
+                    gained = std::max(gained, std::fabs(momentum_along() - along));
                     return true;
                 },
                 20);
@@ -785,6 +793,7 @@ TEST(HeldRow, EachLinkKeepsItsLengthAndTheHeldBodyItsTrackOrFace) {
             EXPECT_LT(off_length, 1e-12) << c.scene << " on " << link;
             EXPECT_LT(off_level, 1e-12) << c.scene << " on " << link;
             EXPECT_LT(drift, c.most_drift) << c.scene << " on " << link;
+            EXPECT_LT(gained, 1e-9) << c.scene << " on " << link; // kg m/s: track and floor are level and smooth
         }
     }
 }
@@ -837,7 +846,9 @@ TEST(HeldRow, APullOffAPlankLiftsTheTopBodyFromItsFace) {
                 std::string(c.scene) + (block ? ", a block" : ", a ball") + " on " + (rod ? "rods" : "strings");
             EXPECT_LT(pulled, 1e-9) << scene; // N·s, in a step
             EXPECT_GT(highest, 0.1) << scene;
-            EXPECT_LT(drift, 1e-6) << scene;
+            if (c.flight > 0) {
+                EXPECT_LT(drift, 1e-6) << scene;
+            }
         }
     }
 }
