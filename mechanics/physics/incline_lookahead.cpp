@@ -273,6 +273,54 @@ double with_slipping_riders(Step& step, int s, const InclineGeometry& g, double 
     return std::isfinite(a) ? with_slipping_riders(step, s, g, gravity, creeping, balls, a) : a;
 }
 
+/// Whether slider b, sliding on incline s as the incline accelerates at a along the ground, has its
+/// motion on the slope turned within the step by its friction, as its own contact rule judges it (the
+/// incline's acceleration a pseudo-force, and the turn looked for over 0.8 of the step), while its
+/// weight and push alone would not turn it: that rule catches it, and it rides with the incline.
+bool friction_turns_at(const Body& b, const Body& incline, const InclineGeometry& g, double gravity, double a,
+                       double dt) {
+    if (b.vy == 0 || !(b.mass > 0)) return false;
+    const double lean = b.mass * g.tan_theta * a * (g.side == 0 ? 1.0 : -1.0);
+    const Vec2 f0{b.applied_fx, b.applied_fy - b.mass * gravity};
+    const double normal = (g.side == 0 ? g.sin_theta : -g.sin_theta) * f0.x - g.cos_theta * (f0.y + lean);
+    if (!(normal > 0)) return false;
+    const double fy = f0.y + normal * g.cos_theta;
+    const auto turns = [&](double force, double part) {
+        const double v = b.vy + part * force / b.mass * dt;
+        return b.vy > 0 ? v < 0 : v > 0;
+    };
+    if (turns(fy, 1)) return false;
+    const double friction = (b.vy < 0 ? 1.0 : -1.0) * normal * incline.slider_friction * g.sin_theta;
+    return turns(fy + friction, 0.8);
+}
+
+/// The acceleration `a` of incline s where no sliding motion of its riders fits and the floor stops it
+/// outright (a light incline under sliders that press it down the harder it gives way): that stop also
+/// stops, through their friction, the motion on the slope of the sliders it sets pressing hard, which
+/// their own contact rule then catches, so that they ride with the incline through its step. Left
+/// sliding in the look-ahead, their normal forces, found with the stop, drive the incline on in its own
+/// step with the others' far harder than it goes, and the slope's hold at the step's end takes the
+/// difference back with energy from nothing. They are caught as the step begins, and the acceleration
+/// found again.
+[[gnu::noinline]] double floor_stop(Step& step, int s, const InclineGeometry& g, double gravity, std::uint64_t balls) {
+    const Body& incline = step.body(s);
+    double a = -incline.vx / step.dt;
+    if (incline.slider_friction <= 0) return a;
+    BodyList turning;
+    for (const int p : step.scene.sliders_on[static_cast<std::size_t>(s)]) {
+        const Body& b = step.body(p);
+        if (b.support_state != SupportState::sliding || b.enable == 0) continue;
+        if (leaving_speed(g, Vec2{b.vx - incline.vx, b.vy}) > 1e-12 || let_go_by_link(step, p)) continue;
+        if (friction_turns_at(b, incline, g, gravity, a, step.dt)) turning.add(p);
+    }
+    if (turning.empty()) return a;
+    catch_on_incline(step, s, turning, true);
+    const std::uint64_t creeping = creeping_sliders(step, s, g, gravity);
+    a = predicted_acceleration(step, s, g, gravity, creeping, balls);
+    if (std::isfinite(a)) a = with_slipping_riders(step, s, g, gravity, creeping, balls, a);
+    return std::isnan(a) ? -incline.vx / step.dt : a;
+}
+
 } // namespace
 
 void predict_incline_accelerations(Step& step) {
@@ -321,7 +369,7 @@ void predict_incline_accelerations(Step& step) {
         // Where the floor's friction grows with the incline's acceleration faster than its inertia (a
         // light incline under sliders that press it down the harder it gives way), no sliding motion
         // fits: the floor holds it. The acceleration of its last step would pull its sliders off.
-        if (std::isnan(a) && incline.ground_friction > 0) a = -incline.vx / step.dt;
+        if (std::isnan(a) && incline.ground_friction > 0) a = floor_stop(step, s, g, gravity, balls);
         if (std::isfinite(a)) predicted = a;
     }
 }

@@ -1618,6 +1618,26 @@ std::vector<SceneSpec> first_broken_scenes() {
                   0.43078955558610832, 0.76586532588328615, 0.28128674222258221};
         scenes.push_back(s);
     }
+    {
+        // A very light incline moving on a rough floor under a steep slope, a slider sent up it and a
+        // forced one sliding down it, with a ball resting on it. No sliding motion fitted, and the
+        // look-ahead foresaw the floor stopping the incline outright (−5100 m/s²); the slider sent up
+        // the slope, pressed hard by that stop, had its motion stopped by its friction within the step
+        // and was caught by its own rule, but the look-ahead had left it sliding. The incline, carrying
+        // it, was not stopped: the forced slider's normal force, found with the stop, drove it on, and
+        // the catch and the slope's hold at the step's end took that back with 0.088 J from nothing at
+        // the third step, most of it handed to the ball that the slope pulled back onto it.
+        SceneSpec s;
+        s.mass = 0.08209804850790331, s.width = 5.537520954416995, s.angle = 49.651113876723393;
+        s.floor_friction = 0.8768370271983752, s.slider_friction = 0.99529757098903204, s.vx = 1.8518344819018999;
+        s.sliders.push_back({1.2583998398252534, 0.40655906609474796, 0.32368117646545957, 0.41004359398133661,
+                             Start::sent, 3.6867997426941175, 1});
+        s.sliders.push_back({2.9494872473886673, 0.20480065637726899, 0.26100482687799736, 0.79007152496556654,
+                             Start::sent, -0.10268432932907423, 1, 0, 26.035083316418056, -8.4381802686040341});
+        s.ball = {BallStart::resting,  1.9202396003040261,  0.13466276574011379,
+                  0.71244704994750907, 0.65940174425778197, 1};
+        scenes.push_back(s);
+    }
     return scenes;
 }
 
