@@ -355,10 +355,11 @@ void settle_held_sliders(Step& step) {
         if (!from_rest && grip > 0 && vx * plank.step_vx < 0) {
             // Lighter by the sliders that slip, it is stopped by the floor's friction within the step, which
             // never turns it: from rest it moves on only by what of the push beats the floor's grip.
-            const double stopped_after = std::clamp(plank.step_vx / (-force / mass * step.dt), 0.0, 1.0);
-            const double push = force + std::copysign(grip, plank.step_vx);
-            vx = toward_zero(push, grip) / mass * (1 - stopped_after) * step.dt;
-            moved = (plank.step_vx * stopped_after + vx * (1 - stopped_after)) * step.dt / 2;
+            const double drag = grip / mass;
+            const FloorRun run =
+                under_floor_friction(plank.step_vx, force / mass + std::copysign(drag, plank.step_vx), drag, step.dt);
+            vx = run.velocity;
+            moved = run.moved;
         }
         plank.x += moved - (plank.step_vx + plank.vx) * step.dt / 2;
         plank.vx = vx;

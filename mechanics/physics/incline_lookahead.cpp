@@ -249,6 +249,17 @@ double with_slipping_riders(Step& step, int s, const InclineGeometry& g, double 
     return a;
 }
 
+/// Catches sliders `caught` on incline s as the step begins, and finds the incline's acceleration
+/// again: with the sliders that then creep (`creeping`, found again) held, and those that can no
+/// longer be held slipping.
+double caught_at_start(Step& step, int s, const BodyList& caught, const InclineGeometry& g, double gravity,
+                       std::uint64_t& creeping, std::uint64_t balls) {
+    catch_on_incline(step, s, caught, true);
+    creeping = creeping_sliders(step, s, g, gravity);
+    const double a = predicted_acceleration(step, s, g, gravity, creeping, balls);
+    return std::isfinite(a) ? with_slipping_riders(step, s, g, gravity, creeping, balls, a) : a;
+}
+
 /// Catches as the step begins the sliders of `creeping` (bits by slot) on incline s that creep to rest
 /// where static friction holds them as the incline accelerates at a, as the look-ahead counts them:
 /// their momentum is the incline's before any slider steps. Handed over only after every slider's
@@ -266,11 +277,7 @@ double with_slipping_riders(Step& step, int s, const InclineGeometry& g, double 
         if (leaving_speed(g, Vec2{b.vx - incline.vx, b.vy}) > 1e-12 || let_go_by_link(step, p)) continue;
         if (static_friction_holds(b, incline, g, gravity, a)) settling.add(p);
     }
-    if (settling.empty()) return a;
-    catch_on_incline(step, s, settling, true);
-    creeping = creeping_sliders(step, s, g, gravity);
-    a = predicted_acceleration(step, s, g, gravity, creeping, balls);
-    return std::isfinite(a) ? with_slipping_riders(step, s, g, gravity, creeping, balls, a) : a;
+    return settling.empty() ? a : caught_at_start(step, s, settling, g, gravity, creeping, balls);
 }
 
 /// Whether slider b, sliding on incline s as the incline accelerates at a along the ground, has its
@@ -314,10 +321,8 @@ bool friction_turns_at(const Body& b, const Body& incline, const InclineGeometry
         if (friction_turns_at(b, incline, g, gravity, a, step.dt)) turning.add(p);
     }
     if (turning.empty()) return a;
-    catch_on_incline(step, s, turning, true);
-    const std::uint64_t creeping = creeping_sliders(step, s, g, gravity);
-    a = predicted_acceleration(step, s, g, gravity, creeping, balls);
-    if (std::isfinite(a)) a = with_slipping_riders(step, s, g, gravity, creeping, balls, a);
+    std::uint64_t creeping = 0;
+    a = caught_at_start(step, s, turning, g, gravity, creeping, balls);
     return std::isnan(a) ? -incline.vx / step.dt : a;
 }
 
