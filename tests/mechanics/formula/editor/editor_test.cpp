@@ -233,7 +233,7 @@ TEST_F(Editor, ExportsBitmapsAndMetafiles) {
     QTemporaryDir folder;
     ASSERT_TRUE(folder.isValid());
     type(QStringLiteral("sin(x)"));
-    const QString base = folder.filePath(QString());
+    const QString base = folder.path() + QLatin1Char('/');
     for (auto [name, filter] :
          {std::pair{"picture", 0}, std::pair{"A.BMP", 0}, std::pair{"x.bmp.old", 0}, std::pair{"f", 1}}) {
         prompts.answer_save_file(ui::FileChoice{base + name, filter});
