@@ -57,7 +57,9 @@ double caught_momentum_share(Step& step, int i, int s, double carried) {
 }
 
 /// By how much the force held slider b on plank s needs to move at the plank's acceleration a
-/// exceeds what static friction gives it (positive: it slips).
+/// exceeds what static friction gives it (positive: it slips). Friction must make up m·a − Fx in full
+/// whichever way it points: a push that runs ahead of the plank slips the slider as surely as one
+/// that lags behind it.
 double plank_grip_excess(const Body& b, const Body& plank, double a) {
     return std::fabs(a * b.working_mass - b.total_fx) - std::fabs(b.total_fy * plank.slider_friction);
 }

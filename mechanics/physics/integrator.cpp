@@ -193,7 +193,8 @@ void corrector_position_rules(Step& step, int i) {
         if (!step.scratch.string_velocity_applied) {
             connecting_string_position(step, i);
         } else {
-            // Two balls tied to each other keep the string's length through the velocity rule alone.
+            // A direct string is held above; one over pulleys between two balls keeps its length
+            // through the velocity rule alone.
             if (!(b.kind == BodyKind::ball && step.scene.tied_to_ball[static_cast<std::size_t>(i)])) {
                 connecting_string_position_exact(step, i);
             }
