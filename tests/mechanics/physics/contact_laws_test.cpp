@@ -511,7 +511,8 @@ std::string broken_law(const SceneSpec& s) {
 std::vector<SceneSpec> first_broken_scenes() {
     std::vector<SceneSpec> scenes;
     {
-        // Thrown up the slope of a light incline on a rough floor.
+        // Thrown up the slope of a light incline on a rough floor, over the corners of the range of
+        // inclines, floors, slopes, sliders and throws in which it was seen.
         SceneSpec s;
         s.mass = 0.5, s.width = 8, s.angle = 40, s.side = 1, s.floor_friction = 0.75, s.slider_friction = 0.8;
         s.sliders.push_back({6, 0.5, 0.5, 0.7, Start::sent, 3, 1});
@@ -520,6 +521,15 @@ std::vector<SceneSpec> first_broken_scenes() {
             s.floor_friction = floor;
             scenes.push_back(s);
         }
+        for (const double mass : {0.47, 0.5})
+            for (const double floor : {0.7, 0.77})
+                for (const double angle : {38.0, 45.0})
+                    for (const double slider : {5.0, 6.6})
+                        for (const double speed : {3.0, 4.0}) {
+                            s.mass = mass, s.floor_friction = floor, s.angle = angle;
+                            s.sliders[0].mass = slider, s.sliders[0].speed = speed;
+                            scenes.push_back(s);
+                        }
     }
     {
         // A ball dropped on a free incline that holds a slider.
