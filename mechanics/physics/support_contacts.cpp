@@ -302,6 +302,119 @@ void incline_reaction(Step& step, int i) {
     }
 }
 
+/// Kinetic friction on slider b that slides at `relative` m/s on its plank, N.
+double kinetic_friction(const Body& b, const Body& plank, double relative) {
+    const double fmax = std::fabs(b.total_fy * plank.slider_friction);
+    return relative > 0 ? -fmax : relative < 0 ? fmax : 0.0;
+}
+
+/// Makes the friction that slider i feels over its step `friction` N, in its velocity and in the record
+/// its plank takes the reverse of in its own step; returns the change of its velocity, m/s.
+double rub_over_step(Step& step, int i, double friction) {
+    Body& b = step.body(i);
+    const auto k = static_cast<std::size_t>(i);
+    const int passes = std::max(step.scratch.surface_passes[k], 1);
+    const double change = (friction - surface_force(step, i).x) * step.dt / b.working_mass;
+    b.vx += change;
+    step.scratch.surface_passes[k] = passes;
+    step.scratch.surface_force_sum[k].x = friction * passes;
+    step.forces(i).friction = {friction, 0};
+    step.forces(i).friction_angle = 0;
+    step.forces(i).friction_state = FrictionState::resolved;
+    return change;
+}
+
+/// A strike on a slider fixed on plank s sets the plank moving anew as the step begins, but the sliders
+/// sliding on it that have taken their step found their friction against the motion it had before.
+/// Left so, the plank would take their friction's reverse along its new motion in its own step, and be
+/// driven by it with energy from nothing: it is found again against the motion the strike left them
+/// with. Should that friction turn their motion on the plank within the step, the step's end takes it
+/// over the turn as for any other (end_turned_friction).
+void rub_again_after_strike(Step& step, int s, int striker) {
+    const Body& plank = step.body(s);
+    for (const int q : step.scene.sliders_on[static_cast<std::size_t>(s)]) {
+        const Body& rider = step.body(q);
+        if (q == striker || fixed(rider) || rider.support_state != SupportState::sliding ||
+            !step.scratch.stepped[static_cast<std::size_t>(q)] ||
+            step.scratch.surface_passes[static_cast<std::size_t>(q)] == 0) {
+            continue;
+        }
+        Body& moved = step.body(q);
+        moved.x += rub_over_step(step, q, kinetic_friction(rider, plank, rider.step_vx - plank.step_vx)) * step.dt / 2;
+        set_screen_position(step, moved);
+    }
+}
+
+/// Slider i has struck slider p fixed on plank s: the plank and everything struck with it (what is fixed
+/// on it, and the held sliders, whose mass the struck side counted) go on at p's new velocity, `kick`
+/// m/s faster than the plank went, and what is fixed on it moves on by p's `shift` m. One held that was
+/// caught in this step keeps its start's difference from the plank, which the catch hands over. The
+/// striker's friction over the step, `rubbed` N as it was found before the strike and taken out of the
+/// velocity it struck with, is found again against the motion the strike leaves it with; its place
+/// follows from the step's start and end velocities, as its step goes on.
+[[gnu::noinline]] void carry_strike(Step& step, int s, int i, int p, double rubbed, double kick, double shift) {
+    Body& b = step.body(i);
+    Body& plank = step.body(s);
+    const Body& struck = step.body(p);
+    const auto k = static_cast<std::size_t>(i);
+    step.scratch.surface_force_sum[k].x -= rubbed * step.scratch.surface_passes[k];
+    if (step.scratch.surface_passes[k] > 0) rub_over_step(step, i, kinetic_friction(b, plank, b.vx - struck.vx));
+    plank.vx = plank.step_vx = struck.vx;
+    rub_again_after_strike(step, s, i);
+    plank.x = struck.x - struck.offset_x_on_support;
+    for (const int q : step.scene.sliders_on[static_cast<std::size_t>(s)]) {
+        Body& rider = step.body(q);
+        if (q == p || q == i || !(fixed(rider) || rider.support_state == SupportState::held)) continue;
+        rider.x += shift;
+        if (fixed(rider)) continue;
+        rider.vx += kick;
+        rider.step_vx += kick;
+    }
+}
+
+/// Slider i on plank s strikes slider p there, one that is `disabled` or not; `fixed_mass` is what
+/// goes on with the plank, kg.
+[[gnu::noinline]] void strike(Step& step, int s, int i, int p, bool disabled, double fixed_mass) {
+    Body& b = step.body(i);
+    Body& plank = step.body(s);
+    Body& other = step.body(p);
+    const double at = disabled ? other.x0 : other.x;
+    const double dx = at - b.x;
+    // Struck loose, a held slider no longer moves with the plank: should friction catch it again in
+    // this step, it hands the plank the momentum of the difference as any slider caught.
+    b.support_state = SupportState::sliding;
+    step.scratch.held_at_start[static_cast<std::size_t>(i)] = false;
+    const double e = std::fabs(restitution(b) * restitution(other));
+    // A disabled slider is a wall at rest, and so is what is fixed on a disabled plank, which stands
+    // at its place. The block is put against it; its step then moves it on.
+    if (disabled || (fixed(other) && plank.enable == 0)) {
+        b.vx = b.step_vx = -e * b.vx;
+        b.x = at - (dx >= 0 ? 1 : -1) * (other.length + b.length) / 2;
+        return;
+    }
+    if (!fixed(other)) {
+        other.support_state = SupportState::sliding;
+        step.scratch.held_at_start[static_cast<std::size_t>(p)] = false;
+    }
+    // A slider fixed on the plank collides with the plank and everything fixed on it. That strike
+    // turns the plank's motion as the step begins, so the striker meets it with the velocity its
+    // step gave it without its friction, which is then found against the motion the strike leaves.
+    const double rubbed = fixed(other) ? surface_force(step, i).x : 0.0; // N, before the strike
+    b.vx -= rubbed * step.dt / b.working_mass;
+    const double mp = fixed(other) ? fixed_mass : other.mass;
+    const double mi = b.mass;
+    // What is fixed on the plank moves with it, whatever velocity it was put back with.
+    const double other_vx = fixed(other) ? plank.vx : other.vx;
+    const double vp = (mp * other_vx + mi * b.vx + e * mi * (b.vx - other_vx)) / (mi + mp);
+    const double vi = vp + e * (other_vx - b.vx);
+    b.vx = b.step_vx = vi;
+    other.vx = other.step_vx = vp;
+    const double before = other.x;
+    other.x = b.x + (dx >= 0 ? 1 : -1) * (other.length + b.length) / 2 + vp * step.dt;
+    const double shift = other.x - before;
+    if (fixed(other)) carry_strike(step, s, i, p, rubbed, vp - other_vx, shift);
+}
+
 } // namespace
 
 int support_slot_of(Step& step, int i) {
@@ -421,51 +534,7 @@ void plank_slider_collision(Step& step, int i) {
         const double dx = at - b.x;
         if (!((other.length + b.length) / 2 > std::fabs(dx) && std::fabs(dx) > 1e-50)) continue;
         if (!((other.height + b.height) / 2 > std::fabs((disabled ? other.y0 : other.y) - b.y))) continue;
-        // Struck loose, a held slider no longer moves with the plank: should friction catch it again in
-        // this step, it hands the plank the momentum of the difference as any slider caught.
-        b.support_state = SupportState::sliding;
-        step.scratch.held_at_start[static_cast<std::size_t>(i)] = false;
-        const double e = std::fabs(restitution(b) * restitution(other));
-        // A disabled slider is a wall at rest, and so is what is fixed on a disabled plank, which stands
-        // at its place. The block is put against it; its step then moves it on.
-        if (disabled || (fixed(other) && plank.enable == 0)) {
-            b.vx = b.step_vx = -e * b.vx;
-            b.x = at - (dx >= 0 ? 1 : -1) * (other.length + b.length) / 2;
-            return;
-        }
-        if (!fixed(other)) {
-            other.support_state = SupportState::sliding;
-            step.scratch.held_at_start[static_cast<std::size_t>(p)] = false;
-        }
-        // A slider fixed on the plank collides with the plank and everything fixed on it.
-        const double mp = fixed(other) ? fixed_mass : other.mass;
-        const double mi = b.mass;
-        // What is fixed on the plank moves with it, whatever velocity it was put back with.
-        const double other_vx = fixed(other) ? plank.vx : other.vx;
-        const double vp = (mp * other_vx + mi * b.vx + e * mi * (b.vx - other_vx)) / (mi + mp);
-        const double vi = vp + e * (other_vx - b.vx);
-        b.vx = b.step_vx = vi;
-        other.vx = other.step_vx = vp;
-        const double before = other.x;
-        other.x = b.x + (dx >= 0 ? 1 : -1) * (other.length + b.length) / 2 + vp * step.dt;
-        const double shift = other.x - before;
-        if (fixed(other)) {
-            plank.vx = plank.step_vx = vp;
-            plank.x = other.x - other.offset_x_on_support;
-            // Everything struck with the plank goes on with it: the held sliders too, whose mass the
-            // struck side counted. One caught in this step keeps its start's difference from the plank,
-            // which the catch hands over.
-            const double kick = vp - other_vx;
-            for (const int q : riders) {
-                Body& rider = step.body(q);
-                if (q == p || q == i || !(fixed(rider) || rider.support_state == SupportState::held)) continue;
-                rider.x += shift;
-                if (fixed(rider)) continue;
-                rider.vx += kick;
-                rider.step_vx += kick;
-            }
-        }
-        return;
+        return strike(step, s, i, p, disabled, fixed_mass);
     }
 }
 

@@ -1648,6 +1648,23 @@ std::vector<SceneSpec> first_broken_scenes() {
                   0.71244704994750907, 0.65940174425778197, 1};
         scenes.push_back(s);
     }
+    {
+        // A light plank on a smooth floor carries a slider fixed on it, one sliding back along it and a
+        // heavy one sent against the fixed one, which it strikes elastically: the plank, with all it
+        // carries, turns from +1.54 to -5.34 m/s. The sliding sliders had found their friction against
+        // the motion the plank had before, and the plank's step, taken after the strike, took its
+        // reverse along its new motion: their 5.15 N drove it, 6.5e-3 J from nothing at 0.402 s.
+        SceneSpec s;
+        s.incline = false, s.mass = 1.0167920748733787, s.width = 7.7993999037410857;
+        s.slider_friction = 0.094930987944455342, s.collisions = true;
+        s.sliders.push_back({0.68420452200421411, 0.39953706156450614, 0.37093120687219139, 0.25750496793910538,
+                             Start::sent, 3.8831080025341151, 1});
+        s.sliders.push_back(
+            {0.41008436974606327, 0.48968698094974716, 0.42451036625971289, 0.4353100609740716, Start::fixed});
+        s.sliders.push_back({4.8436565868376009, 0.28352374613708686, 0.46938142805429217, 0.67551644842972958,
+                             Start::sent, -3.2832618618009546, 1});
+        scenes.push_back(s);
+    }
     return scenes;
 }
 
