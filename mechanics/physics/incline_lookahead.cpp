@@ -26,11 +26,12 @@ struct SlidingRider {
     Vec2 reaction{};
 };
 
-SlidingRider sliding_rider(const Body& b, const Body& incline, const InclineGeometry& g, double gravity) {
+SlidingRider sliding_rider(const Body& b, const Body& incline, const InclineGeometry& g, double gravity,
+                           bool rubbed = true) {
     const double sigma = g.side == 0 ? 1.0 : -1.0;
     const double sin_t = g.sin_theta, cos_t = g.cos_theta;
     const Vec2 f0{b.applied_fx, b.applied_fy - b.mass * gravity};
-    const double sense = std::fabs(b.vy) < 1e-12 ? 0.0 : b.vy < 0 ? 1.0 : -1.0;
+    const double sense = !rubbed || std::fabs(b.vy) < 1e-12 ? 0.0 : b.vy < 0 ? 1.0 : -1.0;
     return {sigma * sin_t * f0.x - cos_t * f0.y, -sigma * b.mass * sin_t,
             g.outward + g.up_slope * (sense * incline.slider_friction)};
 }
@@ -80,14 +81,29 @@ bool foreseen_held(Step& step, int p, const Body& incline, std::uint64_t creepin
     return (creeping >> p & 1) != 0 && incline.slider_friction > 0 && !let_go_by_link(step, p);
 }
 
+/// What the look-ahead first asks of the sliders on an incline: which creep to rest on its slope (bits by
+/// slot), whether static friction holds any, and whether any has a force of its own or moves up the
+/// slope (else only a pull of the slope's frame up it can turn one's motion there).
+struct SliderSurvey {
+    std::uint64_t creeping = 0;
+    bool any_held = false, forced_or_rising = false;
+};
+
+SliderSurvey survey_sliders(Step& step, int s, const InclineGeometry& g, double gravity) {
+    const Body& incline = step.body(s);
+    SliderSurvey survey;
+    for (const int p : step.scene.sliders_on[static_cast<std::size_t>(s)]) {
+        const Body& b = step.body(p);
+        survey.any_held = survey.any_held || b.support_state == SupportState::held;
+        survey.forced_or_rising = survey.forced_or_rising || b.applied_fx != 0 || b.applied_fy != 0 || b.vy > 0;
+        if (creeps_to_rest(b, incline, g, gravity, step.dt)) survey.creeping |= std::uint64_t{1} << p;
+    }
+    return survey;
+}
+
 /// The sliders on incline s that creep to rest on its slope `g`, as bits by slot.
 std::uint64_t creeping_sliders(Step& step, int s, const InclineGeometry& g, double gravity) {
-    const Body& incline = step.body(s);
-    std::uint64_t creeping = 0;
-    for (const int p : step.scene.sliders_on[static_cast<std::size_t>(s)]) {
-        if (creeps_to_rest(step.body(p), incline, g, gravity, step.dt)) creeping |= std::uint64_t{1} << p;
-    }
-    return creeping;
+    return survey_sliders(step, s, g, gravity).creeping;
 }
 
 /// The acceleration along the ground of incline s that its own forces and the weights of the sliders
@@ -99,7 +115,7 @@ std::uint64_t creeping_sliders(Step& step, int s, const InclineGeometry& g, doub
 /// ball resting on a light incline on a smooth floor would leave its sliders' normal forces found with
 /// an acceleration that the ball's push takes back at the end of every step.
 double predicted_acceleration(Step& step, int s, const InclineGeometry& g, double gravity, std::uint64_t creeping,
-                              std::uint64_t balls, std::uint64_t slipping = 0) {
+                              std::uint64_t balls, std::uint64_t slipping = 0, std::uint64_t unrubbed = 0) {
     const Body& incline = step.body(s);
     // inertia · a = push, with the load on the floor (negative: pressed) = load + load_per_a · a.
     double inertia = incline.mass, push = incline.applied_fx;
@@ -126,7 +142,7 @@ double predicted_acceleration(Step& step, int s, const InclineGeometry& g, doubl
             load += b.applied_fy - b.mass * gravity;
             continue;
         }
-        add_sliding(sliding_rider(b, incline, g, gravity));
+        add_sliding(sliding_rider(b, incline, g, gravity, (unrubbed >> p & 1) == 0));
     }
     const double nan = std::numeric_limits<double>::quiet_NaN();
     // Friction that takes all of the incline's inertia away, or all but a twentieth of its mass, would
@@ -280,6 +296,17 @@ double caught_at_start(Step& step, int s, const BodyList& caught, const InclineG
     return settling.empty() ? a : caught_at_start(step, s, settling, g, gravity, creeping, balls);
 }
 
+/// Whether the motion on the slope of slider b, sliding on the slope `g` of an incline that accelerates
+/// at a along the ground, turns within the step without friction, as its own contact rule judges it:
+/// the incline's acceleration a pseudo-force, the slope pressing it, and its vertical speed changed by
+/// sin θ times the force along the slope.
+[[gnu::always_inline]] inline bool turns_unrubbed(const Body& b, const InclineGeometry& g, double gravity, double a,
+                                                  double dt) {
+    const Vec2 force{b.applied_fx - b.mass * a, b.applied_fy - b.mass * gravity}; // in the incline's frame
+    const double v = b.vy + g.sin_theta * dot(force, g.up_slope) / b.mass * dt;
+    return (b.vy > 0 ? v < 0 : b.vy < 0 && v > 0) && -dot(force, g.outward) > 0;
+}
+
 /// Whether slider b, sliding on incline s as the incline accelerates at a along the ground, has its
 /// motion on the slope turned within the step by its friction, as its own contact rule judges it (the
 /// incline's acceleration a pseudo-force, and the turn looked for over 0.8 of the step), while its
@@ -290,15 +317,48 @@ bool friction_turns_at(const Body& b, const Body& incline, const InclineGeometry
     const double lean = b.mass * g.tan_theta * a * (g.side == 0 ? 1.0 : -1.0);
     const Vec2 f0{b.applied_fx, b.applied_fy - b.mass * gravity};
     const double normal = (g.side == 0 ? g.sin_theta : -g.sin_theta) * f0.x - g.cos_theta * (f0.y + lean);
-    if (!(normal > 0)) return false;
-    const double fy = f0.y + normal * g.cos_theta;
-    const auto turns = [&](double force, double part) {
-        const double v = b.vy + part * force / b.mass * dt;
-        return b.vy > 0 ? v < 0 : v > 0;
-    };
-    if (turns(fy, 1)) return false;
+    if (!(normal > 0) || turns_unrubbed(b, g, gravity, a, dt)) return false;
     const double friction = (b.vy < 0 ? 1.0 : -1.0) * normal * incline.slider_friction * g.sin_theta;
-    return turns(fy + friction, 0.8);
+    const double v = b.vy + 0.8 * (f0.y + normal * g.cos_theta + friction) / b.mass * dt;
+    return b.vy > 0 ? v < 0 : v > 0;
+}
+
+/// Whether the turn of the motion on the slope of slider p, sliding on incline s, that the incline's
+/// foreseen acceleration brings within the step is its own friction's doing: as the incline would move
+/// without that friction, its motion would not turn. One leaving the slope, or that a string or rod
+/// sets sliding, is not caught.
+[[gnu::noinline]] bool turned_by_own_friction(Step& step, int s, int p, const InclineGeometry& g, double gravity,
+                                              std::uint64_t creeping, std::uint64_t balls) {
+    const Body& b = step.body(p);
+    const Body& incline = step.body(s);
+    if (leaving_speed(g, Vec2{b.vx - incline.vx, b.vy}) > 1e-12 || let_go_by_link(step, p)) return false;
+    const double without = predicted_acceleration(step, s, g, gravity, creeping, balls, 0, std::uint64_t{1} << p);
+    return std::isfinite(without) && !turns_unrubbed(b, g, gravity, without, step.dt);
+}
+
+/// The acceleration `a` of incline s found again where sliders foreseen sliding on it would have their
+/// slow motion on the slope turned within the step by the acceleration that their own friction gives
+/// a light incline: their contact rule, finding the motion turned, rubs them with nothing, and the
+/// incline's own step, with their friction gone, goes the other way; the floor stops it, and the
+/// slope's hold at the step's end sets it moving again with energy from nothing. No sliding motion
+/// fits them: friction stops them on the slope. They are caught as the step begins, and the
+/// acceleration found again. A turn that comes as the incline would move without their friction is
+/// their weight's and push's doing, and catches nothing.
+double catch_turned_by_own_friction(Step& step, int s, const InclineGeometry& g, double gravity,
+                                    std::uint64_t& creeping, std::uint64_t balls, bool forced_or_rising, double a) {
+    // Sliders with no force of their own, moving down the slope, go on unless the slope's frame pulls
+    // them up it.
+    if (!forced_or_rising && dot(Vec2{-a, -gravity}, g.up_slope) <= 0) return a;
+    BodyList turning;
+    for (const int p : step.scene.sliders_on[static_cast<std::size_t>(s)]) {
+        const Body& b = step.body(p);
+        if (b.support_state != SupportState::sliding || b.enable == 0 || (creeping >> p & 1) != 0) continue;
+        if (turns_unrubbed(b, g, gravity, a, step.dt) &&
+            turned_by_own_friction(step, s, p, g, gravity, creeping, balls)) {
+            turning.add(p);
+        }
+    }
+    return turning.empty() ? a : caught_at_start(step, s, turning, g, gravity, creeping, balls);
 }
 
 /// The acceleration `a` of incline s where no sliding motion of its riders fits and the floor stops it
@@ -341,7 +401,8 @@ void predict_incline_accelerations(Step& step) {
             continue;
         }
         const InclineGeometry g = incline_geometry(incline);
-        std::uint64_t creeping = creeping_sliders(step, s, g, gravity);
+        SliderSurvey survey = survey_sliders(step, s, g, gravity);
+        std::uint64_t creeping = survey.creeping;
         // On a rough floor the incline's own step meets the floor's grip with the load of its sliders
         // alone, and the balls' push only at the end of the step, with the grip on what it adds
         // (keep_sliders_on_slope): the look-ahead foresees the same, and counts the balls on a smooth
@@ -362,14 +423,20 @@ void predict_incline_accelerations(Step& step) {
                 }
                 if (locking.empty()) break;
                 catch_on_incline(step, s, locking, true);
-                creeping = creeping_sliders(step, s, g, gravity);
+                survey = survey_sliders(step, s, g, gravity);
+                creeping = survey.creeping;
                 a = predicted_acceleration(step, s, g, gravity, creeping, balls);
             }
-            if (std::isfinite(a)) a = with_slipping_riders(step, s, g, gravity, creeping, balls, a);
+            // Only those held or creeping ride with the incline, and may slip.
+            const bool riders = survey.any_held || creeping != 0;
+            if (std::isfinite(a) && riders) a = with_slipping_riders(step, s, g, gravity, creeping, balls, a);
             if (!std::isnan(a)) break;
         }
         if (creeping != 0 && std::isfinite(a) && incline.slider_friction > 0) {
             a = catch_creeping_at_start(step, s, g, gravity, creeping, balls, a);
+        }
+        if (std::isfinite(a) && incline.slider_friction > 0) {
+            a = catch_turned_by_own_friction(step, s, g, gravity, creeping, balls, survey.forced_or_rising, a);
         }
         // Where the floor's friction grows with the incline's acceleration faster than its inertia (a
         // light incline under sliders that press it down the harder it gives way), no sliding motion

@@ -1665,6 +1665,21 @@ std::vector<SceneSpec> first_broken_scenes() {
                              Start::sent, -3.2832618618009546, 1});
         scenes.push_back(s);
     }
+    {
+        // A very light incline on a rough floor under a gentle slope, and a slider sent down it that a
+        // force pushes back up. Its friction had slowed it to 4 cm/s down the slope, and the look-ahead
+        // foresaw that friction driving the incline at −90 m/s², pressing the slider so hard that its
+        // slow motion would turn up the slope within the step. Its own rule, finding it turned, rubbed
+        // it with nothing; the incline's own step, with that friction gone, drove it the other way, the
+        // floor stopped it, and the slope's hold at the step's end set it moving again: 1.4e-5 J from
+        // nothing at the first such step, and 3e-5 J at every step after.
+        SceneSpec s;
+        s.mass = 0.12384852942542263, s.width = 6.1164806444226514, s.angle = 13.69019323623686;
+        s.floor_friction = 0.024502865684991965, s.slider_friction = 0.55776517640063816;
+        s.sliders.push_back({1.0134039301013467, 0.46787406285152755, 0.20034455747788543, 0.73484724153278769,
+                             Start::sent, -1.9344697825406891, 1, 0, 6.6238770428089744, -7.6531576385451476});
+        scenes.push_back(s);
+    }
     return scenes;
 }
 
