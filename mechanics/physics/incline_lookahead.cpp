@@ -42,18 +42,33 @@ SlidingRider ball_rider(const Body& ball, const InclineGeometry& g, double gravi
     return {-dot(f0, g.outward), ball.mass * g.outward.x, g.outward};
 }
 
-/// The balls that run on the slope of incline s as the step begins, as bits by slot: those whose
-/// contact search will find its slope (no track, nor the face of a support before it in slot order).
-std::uint64_t balls_on_slope(Step& step, int s) {
+/// The balls that run on the slope of incline s in the step, as bits by slot: those whose contact search
+/// will find its slope (no track, nor the face of a support before it in slot order). The second force
+/// pass seeks a ball where its flight has taken it, against the slope as it stood: one that rides the
+/// slope a hair above it, as it kept the gap it landed with, flies free in the first pass, is found in
+/// the second and held on the slope at the step's end, and pushes the incline as any ball on it. Left
+/// out, its push would reach the incline unforeseen, and the sliders on it would be pressed and held by
+/// an acceleration far from the one it takes.
+std::uint64_t balls_on_slope(Step& step, int s, double gravity) {
     std::uint64_t on = 0;
+    const double dt = step.dt;
     for (const int k : step.scene.balls) {
         const Body& ball = step.body(k);
         if (ball.enable == 0 || on_straight_track(step, k)) continue;
-        for (const int slot : step.scene.supports) {
-            if (!touches(support_face(step.body(slot)), position(ball), ball.radius)) continue;
-            if (slot == s) on |= std::uint64_t{1} << k;
-            break;
+        const Vec2 start = position(ball);
+        const Vec2 fall =
+            ball.mass > 0 ? Vec2{ball.applied_fx, ball.applied_fy - ball.mass * gravity} / ball.mass : Vec2{};
+        const Vec2 flown = start + velocity(ball) * dt + fall * (dt * dt / 2);
+        int found = -1;
+        for (const Vec2 at : {start, flown}) {
+            for (const int slot : step.scene.supports) {
+                if (!touches(support_face(step.body(slot)), at, ball.radius)) continue;
+                found = slot;
+                break;
+            }
+            if (found >= 0) break;
         }
+        if (found == s) on |= std::uint64_t{1} << k;
     }
     return on;
 }
@@ -408,7 +423,7 @@ void predict_incline_accelerations(Step& step) {
         // (keep_sliders_on_slope): the look-ahead foresees the same, and counts the balls on a smooth
         // floor only, where their push is the same whenever it is taken.
         const bool smooth = incline.ground_friction <= 0;
-        const std::uint64_t balls = smooth && !step.scene.balls.empty() ? balls_on_slope(step, s) : 0;
+        const std::uint64_t balls = smooth && !step.scene.balls.empty() ? balls_on_slope(step, s, gravity) : 0;
         double a = predicted_acceleration(step, s, g, gravity, creeping, balls);
         // The sliders whose friction takes the incline's inertia away are caught at once; so are those
         // that do so only once the sliders it foresaw held slip, and the rest are measured again.

@@ -1680,6 +1680,24 @@ std::vector<SceneSpec> first_broken_scenes() {
                              Start::sent, -1.9344697825406891, 1, 0, 6.6238770428089744, -7.6531576385451476});
         scenes.push_back(s);
     }
+    {
+        // A heavy ball dropped on a light incline on a smooth floor, beside a light slider that a constant
+        // force pushes up the slope, lands with a gap of 2e-5 m that the slope then keeps: its first force
+        // pass misses the slope, its second finds it, and the slope holds it there at the step's end and
+        // drives the incline at −6.3 m/s². The look-ahead sought the ball on the slope as the step began
+        // only, and foresaw the incline without its push (−0.67 m/s², the slider slipping). With that
+        // the slider at rest on the slope is pushed along it by 0.88 N, beyond its grip of 0.60 N, where
+        // with the ball's push it needs 0.06 N of its 0.48 N: caught and slipping again in turn, 8e-7 J
+        // from nothing every 3.5 ms.
+        SceneSpec s;
+        s.mass = 0.70162118900715487, s.width = 4.055375916392892, s.angle = 19.159048794346891, s.side = 1;
+        s.slider_friction = 0.41450981102240525, s.vx = 1.5438993202107287;
+        s.sliders.push_back({0.15556968866336041, 0.20962505103520659, 0.42348296979669986, 0.59102029218733243,
+                             Start::sent, -3.2486345049052545, 1, 0, -1.4121618763172581, 0.45754985664910652});
+        s.ball = {BallStart::dropped,  1.6578565655139594,  0.12278446858941937,
+                  0.67714826806934547, 0.31678764231362394, 0.047522219465546411};
+        scenes.push_back(s);
+    }
     return scenes;
 }
 
