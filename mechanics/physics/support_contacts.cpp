@@ -407,8 +407,22 @@ void rub_again_after_strike(Step& step, int s, int striker) {
     const double other_vx = fixed(other) ? plank.vx : other.vx;
     const double vp = (mp * other_vx + mi * b.vx + e * mi * (b.vx - other_vx)) / (mi + mp);
     const double vi = vp + e * (other_vx - b.vx);
-    b.vx = b.step_vx = vi;
-    other.vx = other.step_vx = vp;
+    // The strike is an impulse at the step's start. One on a slider fixed on the plank sets the plank
+    // moving anew from there, and the striker's friction is found again against that motion
+    // (carry_strike). Between two sliding ones each begins the step with the change the strike makes,
+    // and keeps what its forces and friction did in the step: begun at its end velocity, a slider
+    // pressed against another, struck again every step at no speed, would seem to have moved on its
+    // plank as the step left it, a turn of that motion within the step, which its friction drove the
+    // plank through, would go unseen, and the friction never be turned.
+    if (fixed(other)) {
+        b.vx = b.step_vx = vi;
+        other.vx = other.step_vx = vp;
+    } else {
+        b.step_vx += vi - b.vx;
+        b.vx = vi;
+        other.step_vx += vp - other.vx;
+        other.vx = vp;
+    }
     const double before = other.x;
     other.x = b.x + (dx >= 0 ? 1 : -1) * (other.length + b.length) / 2 + vp * step.dt;
     const double shift = other.x - before;

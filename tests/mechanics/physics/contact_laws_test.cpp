@@ -1698,6 +1698,30 @@ std::vector<SceneSpec> first_broken_scenes() {
                   0.67714826806934547, 0.31678764231362394, 0.047522219465546411};
         scenes.push_back(s);
     }
+    {
+        // Three heavy sliders thrown onto a light plank on a smooth floor, collisions on, beside an
+        // incline. Two of them landed pressed together, and their plastic strike came again every step, at
+        // no speed, setting each one's start velocity of the step to its end velocity. Just ahead of the
+        // plank as the step began (3e-5 m/s), their friction drove it forward, 8.4 N each, and the plank,
+        // driven by the third too, was swept past them within the step, 1.5 cm/s ahead at its end; but
+        // begun at the speed the step left them with, they seemed to have been behind it all along, and
+        // that friction was never turned: 3.4e-5 J from nothing at 0.91 s.
+        SceneSpec s;
+        s.mass = 0.093440162628075002, s.width = 7.525311200970437, s.angle = 14.375851535560056, s.side = 1;
+        s.slider_friction = 0.22262603121637356, s.vx = 0.09099101105290508, s.collisions = true;
+        SceneSpec plank;
+        plank.incline = false;
+        plank.mass = 0.25537351400577823, plank.width = 4.2979517626983412, plank.slider_friction = 0.1125465850143377;
+        plank.vx = 1.5201418916524951, plank.collisions = true;
+        plank.sliders.push_back({7.5786920754883509, 0.52953031004423501, 0.20190679452841118, 0.19395186322937003,
+                                 Start::sent, 3.6193599428441736, 0, 0.4879987926837287});
+        plank.sliders.push_back({7.5882054072806122, 0.55904314048250936, 0.35253729531692429, 0.41364485585944233,
+                                 Start::sent, -0.24229561646585385, 1, 1.2366988893151449});
+        plank.sliders.push_back({8.0404411708368553, 0.55011647986568568, 0.28712055212226084, 0.64108317447407792,
+                                 Start::sent, 3.0955680604354718, 0});
+        s.beside.push_back(plank);
+        scenes.push_back(s);
+    }
     return scenes;
 }
 
