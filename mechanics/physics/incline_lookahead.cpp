@@ -48,25 +48,28 @@ SlidingRider ball_rider(const Body& ball, const InclineGeometry& g, double gravi
 /// slope a hair above it, as it kept the gap it landed with, flies free in the first pass, is found in
 /// the second and held on the slope at the step's end, and pushes the incline as any ball on it. Left
 /// out, its push would reach the incline unforeseen, and the sliders on it would be pressed and held by
-/// an acceleration far from the one it takes.
+/// an acceleration far from the one it takes. One that its flight takes to a face where the face will
+/// stand is bounced off it before the second pass, which then passes that face by.
 std::uint64_t balls_on_slope(Step& step, int s, double gravity) {
     std::uint64_t on = 0;
     const double dt = step.dt;
     for (const int k : step.scene.balls) {
         const Body& ball = step.body(k);
         if (ball.enable == 0 || on_straight_track(step, k)) continue;
-        const Vec2 start = position(ball);
-        const Vec2 fall =
-            ball.mass > 0 ? Vec2{ball.applied_fx, ball.applied_fy - ball.mass * gravity} / ball.mass : Vec2{};
-        const Vec2 flown = start + velocity(ball) * dt + fall * (dt * dt / 2);
-        int found = -1;
-        for (const Vec2 at : {start, flown}) {
+        // The first support whose face touches the ball at `at`, the faces moved on by `ahead` s.
+        const auto first_face = [&](Vec2 at, double ahead) {
             for (const int slot : step.scene.supports) {
-                if (!touches(support_face(step.body(slot)), at, ball.radius)) continue;
-                found = slot;
-                break;
+                const Body& support = step.body(slot);
+                if (touches(support_face(support, support.vx * ahead), at, ball.radius)) return slot;
             }
-            if (found >= 0) break;
+            return -1;
+        };
+        int found = first_face(position(ball), 0);
+        if (found < 0) {
+            const Vec2 fall =
+                ball.mass > 0 ? Vec2{ball.applied_fx, ball.applied_fy - ball.mass * gravity} / ball.mass : Vec2{};
+            const Vec2 flown = position(ball) + velocity(ball) * dt + fall * (dt * dt / 2);
+            if (first_face(flown, dt) < 0) found = first_face(flown, 0);
         }
         if (found == s) on |= std::uint64_t{1} << k;
     }
