@@ -189,9 +189,11 @@ double predicted_acceleration(Step& step, int s, const InclineGeometry& g, doubl
 /// the end of the step, so their push is no force of the incline's step; but it speeds or slows the
 /// incline while the floor brings it to rest. A smooth ball presses with N = N₀ + m·nₓ·a, N₀ = −F·n,
 /// and the incline takes r = −nₓ − μ·n_y·sign(v) of it along the ground, friction included.
-double acceleration_with_balls(Step& step, int i, double force) {
+/// `pressed`: some ball presses it.
+double acceleration_with_balls(Step& step, int i, double force, bool& pressed) {
     const Body& incline = step.body(i);
     const double M = incline.working_mass;
+    pressed = false;
     if (!(M > 0)) return 0; // nothing to move: the floor holds it
     const auto on_slope = [&](int k) {
         return step.scratch.incline_face_of[static_cast<std::size_t>(k)] == i && step.body(k).enable != 0;
@@ -214,6 +216,7 @@ double acceleration_with_balls(Step& step, int i, double force) {
         // Balls that press it the harder the more it slows, through the floor's friction, faster than its
         // inertia can give way: the floor holds it at once.
         const double inertia = M - r * g.outward.x * mass;
+        pressed = true;
         if (inertia <= 0)
             return incline.vx > 0 ? -std::numeric_limits<double>::infinity() : std::numeric_limits<double>::infinity();
         const double a = (force + r * n0) / inertia;
@@ -225,13 +228,23 @@ double acceleration_with_balls(Step& step, int i, double force) {
         if (kept.count == pressing.count) return a;
         pressing = kept;
     }
+    pressed = false;
     return force / M;
 }
 
 } // namespace
 
-void stop_incline_pressed_by_balls(Step& step, int i) {
-    stop_on_floor_if_turned(step, step.body(i), acceleration_with_balls(step, i, step.body(i).total_fx));
+void stop_incline_pressed_by_balls(Step& step, int i, double push) {
+    bool pressed = false;
+    const double a = acceleration_with_balls(step, i, step.body(i).total_fx, pressed);
+    stop_on_floor_if_turned(step, step.body(i), a);
+    // Stopped with the balls' push counted, it stands still from the stop on only while that push and
+    // its own stay within the floor's grip together: the slope's hold at the step's end finds that,
+    // with the balls' push over the part of the step left (keep_sliders_on_slope).
+    const auto k = static_cast<std::size_t>(i);
+    const bool stopped = pressed && step.scratch.stopped_by_drag;
+    step.scratch.left_after_floor_stop[k] = stopped ? 1 - step.scratch.stopped_after : 0.0;
+    step.scratch.push_after_floor_stop[k] = push;
 }
 
 namespace {

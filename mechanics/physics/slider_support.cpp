@@ -41,12 +41,39 @@ InclineGeometry slider_view(const Body& slider, double x, double y, const Body& 
                             slope_angle(slider.incline_side, slider.left_angle, slider.right_angle));
 }
 
+/// The change of the velocity along the ground of an incline that the floor stopped in its own step by
+/// the slope's share of its riders' push (as in shared_change), the stop found with the push of the
+/// balls on its slope: that push slowed it until it stood, and from then on, over the part `left` of the
+/// step, the riders' push meets the floor's grip together with the incline's own push `push` (N along
+/// the ground, before the floor's friction), which the floor no longer meets with the friction of a
+/// motion. Taken as one the floor held at rest all through the step, against its grip alone, the balls'
+/// whole push came again and kicked it back against its own push, and it crept that way, step after
+/// step, with energy from nothing.
+[[gnu::noinline]] double change_after_floor_stop(const Body& incline, const InclineGeometry& g, double pushed,
+                                                 double mass, double dt, double left, double push) {
+    const double nx = g.outward.x, ny = g.outward.y, mu = incline.ground_friction;
+    const double M = incline.working_mass;
+    if (M <= 0) return 0;
+    const double after = left * pushed;                                   // kg m/s, from the stop on
+    const double own_push = push * left * dt;                             // N·s, along the ground
+    const double own_load = std::max(-incline.total_fy, 0.0) * left * dt; // N·s
+    const double along = own_push + nx * after;
+    if (std::fabs(along) <= mu * (own_load + ny * std::max(-after, 0.0))) return 0;
+    const double sense = along > 0 ? 1.0 : -1.0;
+    const double k = slope_share_factor(incline, g.outward, sense);
+    const double dv = (own_push + k * after - sense * mu * own_load) / (M + std::max(k * nx, 0.0) * mass);
+    // Lifted off the floor, it feels no friction at all.
+    if (own_load + ny * (nx * mass * dv - after) < 0) return along / (M + nx * nx * mass);
+    return dv * sense > 0 ? dv : 0.0;
+}
+
 /// The change of an incline's velocity along the ground by the slope's share of the impulses that
 /// stop its riders' motion across it, `pushed` = Σ m_j u_j over riders of mass `mass` = Σ m_j moving
 /// across it at u_j (positive away from it). Rider j takes P_j = −m_j (u_j − nx dV) along the outward
 /// normal n; the incline takes −nx ΣP_j, and the floor's friction, when the incline has any, opposes
 /// its motion with μ times the load it bears, its own and the riders' ny ΣP_j. At rest (also when the
-/// floor stopped it in its own step) the floor holds it while its grip matches the riders' push; the
+/// floor stopped it in its own step, but for a stop found with the balls' push: change_after_floor_stop)
+/// the floor holds it while its grip matches the riders' push; the
 /// grip its own forces used in its step is not taken off. Moving, it has felt the friction of its own
 /// load in its step; the floor's friction stops it at most, and a push that turns it meets friction
 /// against its new way. Friction that outweighs the push along the
@@ -57,14 +84,20 @@ InclineGeometry slider_view(const Body& slider, double x, double y, const Body& 
 /// the grip matches what its own forces and the push do together, and a push that turns it back has
 /// the friction of its own load turned against its new way. Taken as moving, a push that turned it
 /// back would have met no grip at all.
-double shared_change(const Body& incline, const InclineGeometry& g, double pushed, double mass, double dt,
-                     bool with_own_push = true) {
+double shared_change(Step& step, int s, const InclineGeometry& g, double pushed, double mass, bool with_own_push) {
+    const Body& incline = step.body(s);
+    const double dt = step.dt;
     const double nx = g.outward.x, ny = g.outward.y, mu = incline.ground_friction;
     const double M = incline.working_mass;
     if (M <= 0) return 0;
     const double unbraked = nx * pushed / (M + nx * nx * mass);
     if (mu <= 0) return unbraked;
     const bool at_rest = held_by_floor(incline);
+    const double left = step.scratch.left_after_floor_stop[static_cast<std::size_t>(s)];
+    if (at_rest && left > 0) {
+        const double push = step.scratch.push_after_floor_stop[static_cast<std::size_t>(s)];
+        return change_after_floor_stop(incline, g, pushed, mass, dt, left, push);
+    }
     const double own_load = std::max(-incline.total_fy, 0.0) * dt; // N·s
     const double grip = mu * (own_load + ny * std::max(-pushed, 0.0));
     if (at_rest && std::fabs(nx * pushed) <= grip) return 0;
@@ -343,7 +376,10 @@ void keep_sliders_on_slope(Step& step, int s, bool may_land_again) {
     for (const int i : step.scene.balls) {
         if (step.scratch.incline_face_of[static_cast<std::size_t>(i)] == s) riders.add(i);
     }
-    if (riders.empty()) return;
+    if (riders.empty()) {
+        step.scratch.left_after_floor_stop[static_cast<std::size_t>(s)] = 0;
+        return;
+    }
     const InclineGeometry g = incline_geometry(incline);
     const double nx = g.outward.x;
     // The slope stops each rider's motion across it with an impulse along the normal. A sliding slider
@@ -351,7 +387,7 @@ void keep_sliders_on_slope(Step& step, int s, bool may_land_again) {
     // slider's mass already moves with the incline. A disabled rider is put back every step, and gives
     // its motion to nobody; a disabled incline passes it on to the ground.
     const auto incline_change = [&](double pushed, double mass, bool with_own_push = true) {
-        return incline.enable != 0 && mass > 0 ? shared_change(incline, g, pushed, mass, step.dt, with_own_push) : 0.0;
+        return incline.enable != 0 && mass > 0 ? shared_change(step, s, g, pushed, mass, with_own_push) : 0.0;
     };
     const auto is_ball = [&](const Body& b) { return b.kind == BodyKind::ball; };
     std::array<bool, body_capacity> on{};
@@ -433,9 +469,17 @@ void keep_sliders_on_slope(Step& step, int s, bool may_land_again) {
     // floor's grip is no sum of the riders' parts: the landings take their share of the change. One
     // that the grip holds still with the push, though its own forces set it moving, stands still from
     // the step's start.
+    // One stopped by the floor in its own step moves off again only after the stop, by what its own
+    // push and the riders' push after it beat the grip with: no share of that comes at the step's start.
+    // Of the step, what was left after a stop by the floor in the incline's own step: the first hold of
+    // the step meets it, and its own push after the stop counts once.
+    double& left_after_stop = step.scratch.left_after_floor_stop[static_cast<std::size_t>(s)];
+    const double left = held_by_floor(incline) ? left_after_stop : 0.0;
+    left_after_stop = 0;
     const bool gripped = held_by_floor(incline);
     const bool stilled = !gripped && gripped_as_step_began(incline) && incline.vx + dv == 0;
-    const double dv0 = gripped   ? (pushed != 0 ? dv * landed / pushed : 0.0)
+    const double dv0 = left > 0  ? 0.0
+                       : gripped ? (pushed != 0 ? dv * landed / pushed : 0.0)
                        : stilled ? 0.0
                                  : incline_change(landed, landed_mass, false);
     // A ball keeps the distance from the slope it had at the start of the sub-step, as the slope stood.
@@ -443,7 +487,7 @@ void keep_sliders_on_slope(Step& step, int s, bool may_land_again) {
     if (dv != 0 || dv0 != 0) {
         incline.vx += dv;
         incline.step_vx += dv0;
-        incline.x += (dv0 + dv) * step.dt / 2;
+        incline.x += (dv0 + dv * (left > 0 ? left : 1.0)) * step.dt / 2;
         if (step.running) set_screen_position(step, incline);
     }
     for (const int i : riders) {

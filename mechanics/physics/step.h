@@ -59,6 +59,11 @@ struct StepScratch {
     std::array<GroupHold, body_capacity> group_hold{};
     // By incline slot: the acceleration along the ground that its sliders' normal forces are found with.
     std::array<double, body_capacity> incline_acceleration{}; // m/s²
+    // By incline slot: where the floor stopped it in its own step with the push of the balls on its
+    // slope counted, the part of the step left after the stop, and its own push along the ground then
+    // (N, before the floor's friction); else 0.
+    std::array<double, body_capacity> left_after_floor_stop{};
+    std::array<double, body_capacity> push_after_floor_stop{};
     std::array<int, body_capacity> incline_face_of{}; // by ball slot: the incline it runs on in its last pass, or −1
     std::array<int, body_capacity> bounced_off{};     // by ball slot: the plank or incline it bounced off, or −1
     // By slider slot, kept from step to step: what its friction gave its plank's acceleration in the
@@ -264,8 +269,9 @@ inline void stop_on_floor_if_turned(Step& step, Body& b, double a) {
     b.vx = 0;
     step.scratch.stopped_by_drag = true;
 }
-/// The same for incline i, moving on a rough floor, with the push of the balls running on its slope.
-void stop_incline_pressed_by_balls(Step& step, int i);
+/// The same for incline i, moving on a rough floor under its own push `push` along the ground (N, before
+/// the floor's friction), with the push of the balls running on its slope.
+void stop_incline_pressed_by_balls(Step& step, int i, double push);
 /// Whether slider i was off the slope of `incline`, whose outward normal is `outward`, and moving away
 /// from it as the step began.
 inline bool left_slope_at_start(const Step& step, int i, const Body& incline, Vec2 outward) {

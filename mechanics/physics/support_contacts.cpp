@@ -506,12 +506,15 @@ void ground_friction(Step& step, int i) {
             b.total_fx -= std::copysign(friction, b.step_vx);
             return;
         }
+        const double push = b.total_fx;
         if (b.vx > 0) b.total_fx -= friction;
         if (b.vx < 0) b.total_fx += friction;
         // Friction stops a support whose motion it would reverse; on a smooth floor the motion simply
         // turns. The balls on an incline's slope push it, and press it on the floor, as it slows.
         if (friction <= 0) return;
-        if (b.kind == BodyKind::incline && !step.scene.balls.empty()) return stop_incline_pressed_by_balls(step, i);
+        if (b.kind == BodyKind::incline && !step.scene.balls.empty()) {
+            return stop_incline_pressed_by_balls(step, i, push);
+        }
         stop_on_floor_if_turned(step, b, b.total_fx / b.working_mass);
     } else {
         b.total_fx = toward_zero(b.total_fx, friction);

@@ -1722,6 +1722,26 @@ std::vector<SceneSpec> first_broken_scenes() {
         s.beside.push_back(plank);
         scenes.push_back(s);
     }
+    {
+        // A light incline on a floor of very little friction carrying a heavy slider that static friction
+        // holds on its slope under a force pushing it back along the ground, with a ball running down the
+        // slope. The force beat the floor's grip even with the ball's push against it, but the floor
+        // stopped the incline within its step, its stop found with the ball's push, and the slope's hold at
+        // the step's end then took the ball's whole push again as if the floor had held the incline at
+        // rest all through the step, against its grip alone and without the slider's force: the incline was
+        // kicked back at 0.00018 m/s, slowed and stopped again in the next step, and crept against the
+        // force, 8e-8 J from nothing every two steps.
+        SceneSpec s;
+        s.mass = 0.48715981324088192, s.width = 5.2951758315688018, s.angle = 11.711671659408404;
+        s.floor_friction = 0.0047974723130220498, s.slider_friction = 0.90358966116074912;
+        s.sliders.push_back({5.0424273959021093, 0.51334850480686189, 0.41378099979328514, 0.22142241619952419,
+                             Start::sent, 0.60795937690593149, 1, 0, -3.1911868856855228, -45.642126803939881});
+        s.sliders.push_back({1.6368584232870915, 0.44356921357139223, 0.43962786743967941, 0.58333118199795697,
+                             Start::sent, -0.93268273934094648, 1, 0, -15.383918552424396, 6.7042450964679983});
+        s.ball = {BallStart::resting,  1.320358710741862,   0.14192430300048064,
+                  0.74359177407399013, 0.37630980190922769, 1};
+        scenes.push_back(s);
+    }
     return scenes;
 }
 
