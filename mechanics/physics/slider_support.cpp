@@ -67,23 +67,20 @@ InclineGeometry slider_view(const Body& slider, double x, double y, const Body& 
     return dv * sense > 0 ? dv : 0.0;
 }
 
-/// The change of an incline's velocity along the ground by the slope's share of the impulses that
-/// stop its riders' motion across it, `pushed` = Σ m_j u_j over riders of mass `mass` = Σ m_j moving
-/// across it at u_j (positive away from it). Rider j takes P_j = −m_j (u_j − nx dV) along the outward
-/// normal n; the incline takes −nx ΣP_j, and the floor's friction, when the incline has any, opposes
-/// its motion with μ times the load it bears, its own and the riders' ny ΣP_j. At rest (also when the
-/// floor stopped it in its own step, but for a stop found with the balls' push: change_after_floor_stop)
-/// the floor holds it while its grip matches the riders' push; the
-/// grip its own forces used in its step is not taken off. Moving, it has felt the friction of its own
-/// load in its step; the floor's friction stops it at most, and a push that turns it meets friction
-/// against its new way. Friction that outweighs the push along the
-/// ground (μ above the slope's tangent) brakes the incline but does not make its slope yield less
-/// than a fixed one; riders that pull on the slope lighten the load down to none, so that the floor's
-/// friction never drives the incline. One that its own forces set moving from rest in its step meets
-/// the floor's grip with the riders' push together (`with_own_push`): the floor holds it still while
-/// the grip matches what its own forces and the push do together, and a push that turns it back has
-/// the friction of its own load turned against its new way. Taken as moving, a push that turned it
-/// back would have met no grip at all.
+/// The change of an incline's velocity along the ground by the slope's share of the impulses that stop its riders'
+/// motion across it, `pushed` = Σ m_j u_j over riders of mass `mass` = Σ m_j moving across it at u_j (positive away
+/// from it). Rider j takes P_j = −m_j (u_j − nx dV) along the outward normal n; the incline takes −nx ΣP_j, and the
+/// floor's friction, when the incline has any, opposes its motion with μ times the load it bears, its own and the
+/// riders' ny ΣP_j. At rest (also when the floor stopped it in its own step, but for a stop found with the balls'
+/// push: change_after_floor_stop) the floor holds it while its grip matches the riders' push; the grip its own
+/// forces used in its step is not taken off. Moving, it has felt the friction of its own load in its step; the
+/// floor's friction stops it at most, and a push that turns it meets friction against its new way. Friction that
+/// outweighs the push along the ground (μ above the slope's tangent) brakes the incline but does not make its slope
+/// yield less than a fixed one; riders that pull on the slope lighten the load down to none, so that the floor's
+/// friction never drives the incline. One that its own forces set moving from rest in its step meets the floor's
+/// grip with the riders' push together (`with_own_push`): the floor holds it still while the grip matches what its
+/// own forces and the push do together, and a push that turns it back has the friction of its own load turned
+/// against its new way. Taken as moving, a push that turned it back would have met no grip at all.
 double shared_change(Step& step, int s, const InclineGeometry& g, double pushed, double mass, bool with_own_push) {
     const Body& incline = step.body(s);
     const double dt = step.dt;
@@ -469,10 +466,10 @@ void keep_sliders_on_slope(Step& step, int s, bool may_land_again) {
     // floor's grip is no sum of the riders' parts: the landings take their share of the change. One
     // that the grip holds still with the push, though its own forces set it moving, stands still from
     // the step's start.
-    // One stopped by the floor in its own step moves off again only after the stop, by what its own
-    // push and the riders' push after it beat the grip with: no share of that comes at the step's start.
-    // Of the step, what was left after a stop by the floor in the incline's own step: the first hold of
-    // the step meets it, and its own push after the stop counts once.
+    // One that the floor stopped in its own step, with the balls' push counted, moves off again only
+    // after the stop, by what its own push and the riders' push after it beat the grip with: no share of
+    // that comes at the step's start. The first hold of the step meets that part of the step, so that
+    // its own push after the stop counts once.
     double& left_after_stop = step.scratch.left_after_floor_stop[static_cast<std::size_t>(s)];
     const double left = held_by_floor(incline) ? left_after_stop : 0.0;
     left_after_stop = 0;
