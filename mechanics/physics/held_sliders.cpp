@@ -245,7 +245,12 @@ void settle_held_sliders(Step& step) {
     // which changes the acceleration the others need: the one furthest past its grip slips first,
     // and the rest are measured again against the plank as it then moves. A slider held by its
     // neighbour's force alone would otherwise be torn loose with it, and its friction, taken the way
-    // the whole force pulled, would drive the plank with energy from nothing.
+    // the whole force pulled, would drive the plank with energy from nothing. One that the look-ahead
+    // caught while it still slid slips before any held as the step began: until it reaches the
+    // plank's speed it slides, and those held meet only its kinetic friction, which their grip may
+    // hold against. Torn loose in its place, one held would leave a light plank to that friction
+    // alone, and the plank, swept to the caught one's speed within the step by a pull the step
+    // never had, would be driven with energy from nothing.
     for (int k = 0; k < plank_count; ++k) {
         const int s = planks[static_cast<std::size_t>(k)];
         const Body& support = step.body(s);
@@ -258,11 +263,19 @@ void settle_held_sliders(Step& step) {
         for (;;) {
             int worst = -1;
             double worst_excess = 0;
+            int worst_caught = -1; // of those the look-ahead caught while they slid
+            double worst_caught_excess = 0;
             for (const int p : riders) {
                 const Body& b = step.body(p);
                 if (b.support_state != SupportState::held || fixed(b) || !holds[static_cast<std::size_t>(p)]) continue;
                 const double excess = plank_grip_excess(b, support, a);
                 if (excess > worst_excess) worst = p, worst_excess = excess;
+                const bool caught =
+                    !step.scratch.held_at_start[static_cast<std::size_t>(p)] && b.step_vx != support.step_vx;
+                if (caught && excess > worst_caught_excess) worst_caught = p, worst_caught_excess = excess;
+            }
+            if (worst >= 0 && worst_caught >= 0 && step.scratch.held_at_start[static_cast<std::size_t>(worst)]) {
+                worst = worst_caught;
             }
             if (worst < 0) break;
             const Body& b = step.body(worst);

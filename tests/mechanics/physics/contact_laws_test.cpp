@@ -1742,6 +1742,21 @@ std::vector<SceneSpec> first_broken_scenes() {
                   0.74359177407399013, 0.37630980190922769, 1};
         scenes.push_back(s);
     }
+    {
+        // Two heavy sliders on a very light plank on a smooth floor: one held on it by its friction
+        // against a constant force, the other sent along it and slowly reaching its speed. The look-ahead
+        // caught the sent one seven steps early, and the two held could not both stay held. The one held
+        // since the step began was torn loose first, by a hair of its grip, and the light plank, left to
+        // the caught one's friction alone, was swept to its speed within the step: 5.7e-6 J from nothing.
+        SceneSpec s;
+        s.incline = false, s.mass = 0.058561058379329019, s.width = 4.7530964664825328;
+        s.slider_friction = 0.054241954864459957;
+        s.sliders.push_back({3.0502461913113113, 0.32566127389049621, 0.38686177413760103, 0.39842724584439893,
+                             Start::sent, -1.7404654072510448, 1});
+        s.sliders.push_back({3.438186805994488, 0.35137617238221164, 0.31724545674546734, 0.81213252648385281,
+                             Start::at_rest, 0, 1, 0, -10.814221144690553, 2.1317132717539433});
+        scenes.push_back(s);
+    }
     return scenes;
 }
 
