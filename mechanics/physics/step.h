@@ -272,6 +272,13 @@ inline void stop_on_floor_if_turned(Step& step, Body& b, double a) {
 /// The same for incline i, moving on a rough floor under its own push `push` along the ground (N, before
 /// the floor's friction), with the push of the balls running on its slope.
 void stop_incline_pressed_by_balls(Step& step, int i, double push);
+/// A ball's strike sets incline s moving anew as the step begins, but the sliders sliding on it that
+/// have taken their step found their friction against the motion on the slope they had before. Where
+/// the strike turns that motion, their friction would drive it on, with energy from nothing: it is
+/// found again against the motion the strike leaves them with, and the incline takes its reverse in
+/// its own step. Should it turn their motion within the step, the slope's hold at the step's end
+/// catches them (catch_reversed_sliders).
+void rub_again_after_ball_strike(Step& step, int s);
 /// Whether slider i was off the slope of `incline`, whose outward normal is `outward`, and moving away
 /// from it as the step began.
 inline bool left_slope_at_start(const Step& step, int i, const Body& incline, Vec2 outward) {

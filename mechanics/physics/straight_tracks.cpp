@@ -280,8 +280,20 @@ void bounce_off_incline(Step& step, int ball, int slope, const Surface& s, bool 
     const bool free = incline.enable != 0 && incline.working_mass > 0;
     InclineBounce bounce{-(1 + e) * dot(start_v, n) * b.working_mass, 0};
     if (free) {
-        const double towards = dot(start_v - Vec2{incline.vx, 0}, n);
-        bounce = free_incline_bounce(incline, carried_mass(step, slope), b.working_mass, n, towards, e);
+        // The incline and the sliders held on it meet the ball as one body, at the velocity of their
+        // common momentum: one caught in this step may still differ from the incline by what its catch
+        // hands over, and a bounce measured from the incline's own velocity would give that body the
+        // difference's share of the push as energy from nothing.
+        const double mass = carried_mass(step, slope);
+        Body carrier = incline;
+        for (const int p : step.scene.sliders_on[static_cast<std::size_t>(slope)]) {
+            const Body& rider = step.body(p);
+            if (rider.support_state == SupportState::held && mass > 0) {
+                carrier.vx += rider.mass * (rider.step_vx - incline.step_vx) / mass;
+            }
+        }
+        const double towards = dot(start_v - Vec2{carrier.vx, 0}, n);
+        bounce = free_incline_bounce(carrier, mass, b.working_mass, n, towards, e);
     }
     const Vec2 kick = n * (bounce.impulse / b.working_mass);
     set_velocity(b, velocity(b) + kick);
@@ -296,6 +308,7 @@ void bounce_off_incline(Step& step, int ball, int slope, const Surface& s, bool 
             rider.vx += dv;
             rider.step_vx += dv;
         }
+        if (dv != 0) rub_again_after_ball_strike(step, slope);
     }
 }
 

@@ -431,6 +431,32 @@ void rub_again_after_strike(Step& step, int s, int striker) {
 
 } // namespace
 
+void rub_again_after_ball_strike(Step& step, int s) {
+    const Body& incline = step.body(s);
+    const InclineGeometry g = incline_geometry(incline);
+    for (const int q : step.scene.sliders_on[static_cast<std::size_t>(s)]) {
+        const auto k = static_cast<std::size_t>(q);
+        Body& b = step.body(q);
+        const int passes = step.scratch.surface_passes[k];
+        if (b.support_state != SupportState::sliding || !step.scratch.stepped[k] || passes == 0 ||
+            step.forces(q).friction_state != FrictionState::resolved || !(b.working_mass > 0)) {
+            continue;
+        }
+        const Vec2 found = surface_force(step, q);
+        const double rubbed = dot(found, g.up_slope);
+        const double along = dot(Vec2{b.step_vx - incline.step_vx, b.step_vy}, g.up_slope);
+        if (rubbed == 0 || (along > 0) == (rubbed < 0)) continue;
+        const double limit = std::fabs(step.scratch.slope_normal_force[k] * incline.slider_friction);
+        const double friction = along > 0 ? -limit : along < 0 ? limit : 0.0;
+        const Vec2 change = g.up_slope * (friction - rubbed);
+        set_velocity(b, velocity(b) + change * (step.dt / b.working_mass));
+        set_position(b, position(b) + change * (step.dt * step.dt / (2 * b.working_mass)));
+        step.scratch.surface_force_sum[k] = (found + change) * passes;
+        step.forces(q).friction = g.up_slope * friction;
+        if (step.running) set_screen_position(step, b);
+    }
+}
+
 int support_slot_of(Step& step, int i) {
     const Body& b = step.body(i);
     if (b.kind != BodyKind::slider || b.support_slot < 0 || b.support_slot >= step.scene.body_count) return -1;

@@ -1757,6 +1757,37 @@ std::vector<SceneSpec> first_broken_scenes() {
                              Start::at_rest, 0, 1, 0, -10.814221144690553, 2.1317132717539433});
         scenes.push_back(s);
     }
+    {
+        // A ball dropped on a heavy incline on a smooth floor strikes it while a slider that a constant
+        // force pushes down the slope still creeps up it, 5 mm/s across the ground. The strike sets the
+        // incline moving 9 mm/s faster away under the slider, whose motion along the slope it turns; but
+        // the slider had taken its step already, with its friction against the motion it had before, and
+        // that friction drove it on down the slope: 1.8e-5 J from nothing in the step of the strike.
+        SceneSpec s;
+        s.mass = 17.354279139342541, s.width = 6.4374654734323258, s.angle = 11.574262261271265, s.side = 1;
+        s.slider_friction = 0.48433701291872644, s.vx = -0.60488128459092616;
+        s.sliders.push_back({3.8527339788556803, 0.50377729245223524, 0.44836707280975563, 0.77476176011637721,
+                             Start::sent, 0.2887390243119663, 1, 0, -18.922927993810902, 13.859924926433846});
+        s.ball = {BallStart::dropped,  0.1172440603155335,  0.16618979392563599,
+                  0.38503630617773066, 0.62208321558218582, 1};
+        scenes.push_back(s);
+    }
+    {
+        // A slider thrown onto a light incline on a smooth floor, under a constant force, is caught by its
+        // friction in the step in which a heavy ball dropped on the slope strikes it. The ball bounced off
+        // the incline and the slider held on it as off one body moving at the incline's own velocity, 2 mm/s
+        // off their common one (the slider still 9 mm/s off the incline, which its catch hands over only
+        // later): the push did work on that difference, 3.7e-3 J from nothing though every elasticity is 1.
+        SceneSpec s;
+        s.mass = 5.9963061935120079, s.width = 7.8558223032584245, s.angle = 16.556561999104499, s.side = 1;
+        s.slider_friction = 0.80774276068932982, s.vx = -0.11048181198534568;
+        s.sliders.push_back({1.7173810235736826, 0.33009594641600898, 0.45554510802090564, 0.18920429334874625,
+                             Start::sent, 1.6510130354998935, 1, 0.86209142612612322, 2.5037547522914845,
+                             -4.1032362566084952});
+        s.ball = {BallStart::dropped,  2.043942615240312,   0.15638814022480063,
+                  0.43168504392944024, 0.15698517956945984, 1};
+        scenes.push_back(s);
+    }
     return scenes;
 }
 
