@@ -30,6 +30,12 @@ void record_surface_force(Step& step, int i, Vec2 force) {
     step.scratch.surface_force_sum[static_cast<std::size_t>(i)] += force;
 }
 
+/// Kinetic friction on slider b that slides at `relative` m/s on its plank, N.
+double kinetic_friction(const Body& b, const Body& plank, double relative) {
+    const double fmax = std::fabs(b.total_fy * plank.slider_friction);
+    return relative > 0 ? -fmax : relative < 0 ? fmax : 0.0;
+}
+
 void slider_on_plank(Step& step, int i, int s) {
     Body& b = step.body(i);
     const Body& plank = step.body(s);
@@ -105,7 +111,7 @@ void slider_on_plank(Step& step, int i, int s) {
         forces.friction_state = FrictionState::held;
         return;
     }
-    const double friction = relative > 0 ? -fmax : relative < 0 ? fmax : 0;
+    const double friction = kinetic_friction(b, plank, relative);
     b.total_fx += friction;
     forces.friction = {friction, 0};
     forces.friction_angle = 0;
@@ -300,12 +306,6 @@ void incline_reaction(Step& step, int i) {
             add_force(incline, -surface_force(step, p));
         }
     }
-}
-
-/// Kinetic friction on slider b that slides at `relative` m/s on its plank, N.
-double kinetic_friction(const Body& b, const Body& plank, double relative) {
-    const double fmax = std::fabs(b.total_fy * plank.slider_friction);
-    return relative > 0 ? -fmax : relative < 0 ? fmax : 0.0;
 }
 
 /// Makes the friction that slider i feels over its step `friction` N, in its velocity and in the record
