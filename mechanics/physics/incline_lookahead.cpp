@@ -398,7 +398,10 @@ double catch_turned_by_own_friction(Step& step, int s, const InclineGeometry& g,
 /// their own contact rule then catches, so that they ride with the incline through its step. Left
 /// sliding in the look-ahead, their normal forces, found with the stop, drive the incline on in its own
 /// step with the others' far harder than it goes, and the slope's hold at the step's end takes the
-/// difference back with energy from nothing. They are caught as the step begins, and the acceleration
+/// difference back with energy from nothing. So with a slider whose motion on the slope the stop's pull
+/// alone turns, where its weight and push would not: its rule, finding the motion turned, rubs it with
+/// nothing, and the stop foreseen with its friction is one the incline never makes. Its motion on the
+/// slope passes through rest within the stop. They are caught as the step begins, and the acceleration
 /// found again.
 [[gnu::noinline]] double floor_stop(Step& step, int s, const InclineGeometry& g, double gravity, std::uint64_t balls) {
     const Body& incline = step.body(s);
@@ -409,7 +412,9 @@ double catch_turned_by_own_friction(Step& step, int s, const InclineGeometry& g,
         const Body& b = step.body(p);
         if (b.support_state != SupportState::sliding || b.enable == 0) continue;
         if (leaving_speed(g, Vec2{b.vx - incline.vx, b.vy}) > 1e-12 || let_go_by_link(step, p)) continue;
-        if (friction_turns_at(b, incline, g, gravity, a, step.dt)) turning.add(p);
+        const bool turned_by_stop =
+            turns_unrubbed(b, g, gravity, a, step.dt) && !turns_unrubbed(b, g, gravity, 0, step.dt);
+        if (turned_by_stop || friction_turns_at(b, incline, g, gravity, a, step.dt)) turning.add(p);
     }
     if (turning.empty()) return a;
     std::uint64_t creeping = 0;

@@ -1788,6 +1788,24 @@ std::vector<SceneSpec> first_broken_scenes() {
                   0.43168504392944024, 0.15698517956945984, 1};
         scenes.push_back(s);
     }
+    {
+        // A heavy slider thrown onto a very light incline on a rough floor lands moving down the slope
+        // while a lighter one rides held on it under a constant force. No sliding motion fits them, and
+        // the floor stops the incline within the step; that stop's pull alone turns the heavy one's motion
+        // on the slope, so its own rule rubbed it with nothing, and the look-ahead, which left it sliding,
+        // foresaw a stop the incline's own step never made: the held one was torn loose by it, and the
+        // incline sped up from 1.20 to 1.28 m/s instead, 3.0e-3 J from nothing.
+        SceneSpec s;
+        s.mass = 0.15944613630847121, s.width = 7.482375652313106, s.angle = 15.095827294698264, s.side = 1;
+        s.floor_friction = 0.18606936192717302, s.slider_friction = 0.25782426158665361, s.collisions = true;
+        s.sliders.push_back({1.2693704818649791, 0.53036526971681153, 0.30896383399267724, 0.34753368006143526,
+                             Start::sent, -0.37359951150246484, 0.71748401986687527, 0, -8.4897773507423793,
+                             2.4811891348912756});
+        s.sliders.push_back({6.9632813104891484, 0.29206306150344535, 0.29495405714132406, 0.77291952869264424,
+                             Start::sent, 2.6450954139538636, 0.86663734022142169, 0.94304254793433473,
+                             41.557437523119546, 12.860634914761864});
+        scenes.push_back(s);
+    }
     return scenes;
 }
 
