@@ -275,6 +275,14 @@ double height_above_surface(const Body& b, const Body& support) {
     return (b.y - (geo.slope_y(b.x) + b.height / (2 * std::cos(geo.theta)))) * std::cos(geo.theta);
 }
 
+/// Whether the foot of slider b stands over its support's surface, between its ends.
+bool foot_over_surface(const Body& b, const Body& support) {
+    if (support.kind == BodyKind::plank) return std::fabs(b.x - support.x) <= support.length / 2;
+    const InclineGeometry geo = incline_geometry(support);
+    const double foot = b.x + std::sin(geo.theta) * b.height / 2 * (geo.side == 0 ? 1 : -1);
+    return geo.base_left <= foot && foot <= geo.base_right;
+}
+
 /// Whether slider b stands over its support's surface, clear of its ends by its own length, and not
 /// below its base: one that fell past an end falls on, and its support may slide on beneath it.
 bool over_surface(const Body& b, const Body& support) {
@@ -404,6 +412,11 @@ std::string broken_law(const SceneSpec& s) {
                                          std::any_of(support->sliders.begin(), support->sliders.end(),
                                                      [](const SliderSpec& k) { return k.fx != 0 || k.fy != 0; }));
     }
+    // By slider: it came to where it stands over its surface from above it. A surface meets a slider off
+    // it where the slider's foot is over it; one whose foot comes back over it from past an end, below
+    // the surface's line (back over the top of a slope it flew off, or through the upright side of an
+    // incline or the end of a plank that came at it), is met by nothing, and passes into its support.
+    std::vector<bool> from_above(built.sliders.size(), true);
     std::vector<bool> pressed; // by slider, in the order they were built
     std::vector<bool> held;    // by slider: at rest on a still slope gentler than its friction angle
     for (const SceneSpec* support : supports_of(s)) {
@@ -453,8 +466,10 @@ std::string broken_law(const SceneSpec& s) {
                 const Body& support = lab.body(built.slider_support[k]);
                 const double above = height_above_surface(b, support);
                 const bool on = b.support_state != SupportState::off;
+                if (on || (foot_over_surface(b, support) && above >= -surface_tolerance)) from_above[k] = true;
+                if (!on && !foot_over_surface(b, support)) from_above[k] = false;
                 if ((on && std::fabs(above) > surface_tolerance) ||
-                    (!on && above < -surface_tolerance && over_surface(b, support))) {
+                    (!on && above < -surface_tolerance && over_surface(b, support) && from_above[k])) {
                     o << b.name << (on ? " on its surface" : " off its surface") << " stands " << above
                       << " m above it";
                     broken = report("a slider not on its surface");
