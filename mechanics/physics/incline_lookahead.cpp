@@ -128,12 +128,16 @@ std::uint64_t creeping_sliders(Step& step, int s, const InclineGeometry& g, doub
 /// on it give it, each sliding slider's normal force found with that same acceleration; NaN when its
 /// sliding sliders' friction grows with the acceleration faster than the incline's inertia, so that
 /// friction cannot let them slide. The sliders in `slipping` (bits by slot) are at rest where static
-/// friction cannot hold them as the incline moves: they start to slide, with no friction yet. The
+/// friction cannot hold them as the incline moves: they start to slide, up the slope those in
+/// `slipping_up` and down it the rest. Their contact rule rubs them with nothing in the step's first
+/// force pass, where they stand still on the slope, and with kinetic friction against the way they
+/// then move in its second: over the step, with half of it. The
 /// balls in `balls` (bits by slot) run on its slope and press it as smooth sliders do: left out, a
 /// ball resting on a light incline on a smooth floor would leave its sliders' normal forces found with
 /// an acceleration that the ball's push takes back at the end of every step.
 double predicted_acceleration(Step& step, int s, const InclineGeometry& g, double gravity, std::uint64_t creeping,
-                              std::uint64_t balls, std::uint64_t slipping = 0, std::uint64_t unrubbed = 0) {
+                              std::uint64_t balls, std::uint64_t slipping = 0, std::uint64_t unrubbed = 0,
+                              std::uint64_t slipping_up = 0) {
     const Body& incline = step.body(s);
     // inertia · a = push, with the load on the floor (negative: pressed) = load + load_per_a · a.
     double inertia = incline.mass, push = incline.applied_fx;
@@ -160,7 +164,12 @@ double predicted_acceleration(Step& step, int s, const InclineGeometry& g, doubl
             load += b.applied_fy - b.mass * gravity;
             continue;
         }
-        add_sliding(sliding_rider(b, incline, g, gravity, (unrubbed >> p & 1) == 0));
+        SlidingRider rider = sliding_rider(b, incline, g, gravity, (unrubbed >> p & 1) == 0);
+        if ((slipping >> p & 1) != 0 && std::fabs(b.vy) < 1e-12) {
+            const double sense = (slipping_up >> p & 1) != 0 ? -0.5 : 0.5;
+            rider.reaction = g.outward + g.up_slope * (sense * incline.slider_friction);
+        }
+        add_sliding(rider);
     }
     const double nan = std::numeric_limits<double>::quiet_NaN();
     // Friction that takes all of the incline's inertia away, or all but a twentieth of its mass, would
@@ -277,21 +286,26 @@ bool static_friction_holds(const Body& b, const Body& incline, const InclineGeom
 double with_slipping_riders(Step& step, int s, const InclineGeometry& g, double gravity, std::uint64_t creeping,
                             std::uint64_t balls, double a) {
     const Body& incline = step.body(s);
-    std::uint64_t slipping = 0;
+    std::uint64_t slipping = 0, slipping_up = 0;
     while (std::isfinite(a)) {
         int worst = -1;
         double worst_excess = 0;
+        bool worst_up = false;
         for (const int p : step.scene.sliders_on[static_cast<std::size_t>(s)]) {
             const Body& b = step.body(p);
             const bool riding = b.support_state != SupportState::off && foreseen_held(step, p, incline, creeping);
             if (!riding || (slipping >> p & 1) != 0) continue;
             const double excess = grip_excess(b, incline, g, gravity, a);
             if (excess <= 0) continue;
-            if (worst < 0 || excess > worst_excess) worst = p, worst_excess = excess;
+            if (worst < 0 || excess > worst_excess) {
+                worst = p, worst_excess = excess;
+                worst_up = dot(Vec2{b.applied_fx - b.mass * a, b.applied_fy - b.mass * gravity}, g.up_slope) > 0;
+            }
         }
         if (worst < 0) break;
         slipping |= std::uint64_t{1} << worst;
-        a = predicted_acceleration(step, s, g, gravity, creeping, balls, slipping);
+        if (worst_up) slipping_up |= std::uint64_t{1} << worst;
+        a = predicted_acceleration(step, s, g, gravity, creeping, balls, slipping, 0, slipping_up);
     }
     return a;
 }

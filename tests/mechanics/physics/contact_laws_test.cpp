@@ -1821,6 +1821,23 @@ std::vector<SceneSpec> first_broken_scenes() {
                              41.557437523119546, 12.860634914761864});
         scenes.push_back(s);
     }
+    {
+        // A very light incline on a rough floor moves with two sliders at rest on it; a constant force
+        // pulls one up the slope, a little beyond its grip. The look-ahead let it slip with no friction,
+        // where its rule rubs it over its first step with half its kinetic friction (none in the first
+        // force pass, where it stands still, all of it in the second): so foreseen, the incline slowed so
+        // hard that the other slipped too, and no sliding motion fitted. The floor's stop then foreseen,
+        // at 946 m/s², was one the incline never made (it went at −243 m/s²): 1.6e-3 J from nothing in the
+        // first step.
+        SceneSpec s;
+        s.mass = 0.074239932265978442, s.width = 5.0454563813159936, s.angle = 21.648540494123999, s.side = 1;
+        s.floor_friction = 0.72271310125320465, s.slider_friction = 0.45569754053060252, s.vx = -0.47305505633778688;
+        s.sliders.push_back({0.50344100472165754, 0.28121466897257874, 0.48330480235667428, 0.40478783256087969,
+                             Start::at_rest, 0, 0.27049028685952836, 0, -2.4117623371445118, 1.7344068404081785});
+        s.sliders.push_back({0.1628339029280339, 0.51759207546080699, 0.45941374713450239, 0.78079926110965281,
+                             Start::at_rest, 0, 0.52799195615854977});
+        scenes.push_back(s);
+    }
     return scenes;
 }
 
