@@ -131,10 +131,10 @@ std::uint64_t creeping_sliders(Step& step, int s, const InclineGeometry& g, doub
 /// friction cannot hold them as the incline moves: they start to slide, up the slope those in
 /// `slipping_up` and down it the rest. Their contact rule rubs them with nothing in the step's first
 /// force pass, where they stand still on the slope, and with kinetic friction against the way they
-/// then move in its second: over the step, with half of it. The
-/// balls in `balls` (bits by slot) run on its slope and press it as smooth sliders do: left out, a
-/// ball resting on a light incline on a smooth floor would leave its sliders' normal forces found with
-/// an acceleration that the ball's push takes back at the end of every step.
+/// then move in its second: over the step, with half of it. The balls in `balls` (bits by slot) run on
+/// its slope and press it as smooth sliders do: left out, a ball resting on a light incline on a smooth
+/// floor would leave its sliders' normal forces found with an acceleration that the ball's push takes
+/// back at the end of every step.
 double predicted_acceleration(Step& step, int s, const InclineGeometry& g, double gravity, std::uint64_t creeping,
                               std::uint64_t balls, std::uint64_t slipping = 0, std::uint64_t unrubbed = 0,
                               std::uint64_t slipping_up = 0) {
@@ -258,11 +258,17 @@ void stop_incline_pressed_by_balls(Step& step, int i, double push) {
 
 namespace {
 
+/// The force on slider b, its weight and its own force, in the frame of an incline that accelerates at a
+/// along the ground, where that acceleration is a pseudo-force.
+Vec2 force_in_incline_frame(const Body& b, double gravity, double a) {
+    return {b.applied_fx - b.mass * a, b.applied_fy - b.mass * gravity};
+}
+
 /// By how much the force along the slope on slider b, at rest on incline s as the incline accelerates
 /// at a along the ground, exceeds what static friction can give it (N; positive: it slips). Infinite
 /// where the slope would have to pull it.
 double grip_excess(const Body& b, const Body& incline, const InclineGeometry& g, double gravity, double a) {
-    const Vec2 force{b.applied_fx - b.mass * a, b.applied_fy - b.mass * gravity};
+    const Vec2 force = force_in_incline_frame(b, gravity, a);
     const double normal = -dot(force, g.outward);
     if (normal < 0) return std::numeric_limits<double>::infinity();
     return std::fabs(dot(force, g.up_slope)) - incline.slider_friction * normal;
@@ -299,7 +305,7 @@ double with_slipping_riders(Step& step, int s, const InclineGeometry& g, double 
             if (excess <= 0) continue;
             if (worst < 0 || excess > worst_excess) {
                 worst = p, worst_excess = excess;
-                worst_up = dot(Vec2{b.applied_fx - b.mass * a, b.applied_fy - b.mass * gravity}, g.up_slope) > 0;
+                worst_up = dot(force_in_incline_frame(b, gravity, a), g.up_slope) > 0;
             }
         }
         if (worst < 0) break;
@@ -347,7 +353,7 @@ double caught_at_start(Step& step, int s, const BodyList& caught, const InclineG
 /// sin θ times the force along the slope.
 [[gnu::always_inline]] inline bool turns_unrubbed(const Body& b, const InclineGeometry& g, double gravity, double a,
                                                   double dt) {
-    const Vec2 force{b.applied_fx - b.mass * a, b.applied_fy - b.mass * gravity}; // in the incline's frame
+    const Vec2 force = force_in_incline_frame(b, gravity, a);
     const double v = b.vy + g.sin_theta * dot(force, g.up_slope) / b.mass * dt;
     return (b.vy > 0 ? v < 0 : b.vy < 0 && v > 0) && -dot(force, g.outward) > 0;
 }
