@@ -36,6 +36,32 @@ double kinetic_friction(const Body& b, const Body& plank, double relative) {
     return relative > 0 ? -fmax : relative < 0 ? fmax : 0.0;
 }
 
+/// Whether kinetic friction of `friction` N turns the motion of slider i, sliding at `relative` m/s on
+/// plank s under its own force of `own` N, within eight steps by its own doing: the look-ahead that
+/// catches it. A free plank gives way to the friction too, and a light one under a heavy slider so much
+/// that the two would meet their common speed within the step: friction would then turn their motion.
+/// Its acceleration of the last sub-step holds what this slider's friction gave it then; that is taken
+/// out, and what it gives now put in. A turn that would come without the friction (the floor stops the
+/// plank under it) is no friction's doing, and catches nothing. One the floor holds gives way too, once
+/// this friction alone beats the floor's grip.
+bool rubbed_to_a_turn(Step& step, int i, int s, double relative, double own, double friction) {
+    const Body& b = step.body(i);
+    const Body& plank = step.body(s);
+    const bool floor_holds = held_by_floor(plank);
+    const double reaction = gives_way(plank) ? -friction / plank.working_mass // on the plank
+                            : floor_holds    ? reaction_beyond_grip(step, s, friction)
+                                             : 0.0;
+    // One the floor holds has no acceleration of its own, whatever its friction gave it as it stopped.
+    const double plank_own = floor_holds ? 0.0 : plank.step_ax - step.scratch.plank_rub[static_cast<std::size_t>(i)];
+    const double rubbed = ((own + friction) / b.working_mass - plank_own - reaction) * step.dt; // m/s a step
+    const double unrubbed = (own / b.working_mass - plank_own) * step.dt;
+    const auto turned = [&](double v) { return relative > 0 ? v < 0 : relative < 0 && v > 0; };
+    // Friction that turns the motion within this very step is caught, whatever the plank would do
+    // later without it: sliding on, it would drive the plank past the slider with energy from nothing.
+    return turned(relative + 8 * rubbed) &&
+           (!turned(relative + 8 * unrubbed) || (turned(relative + rubbed) && !turned(relative + unrubbed)));
+}
+
 void slider_on_plank(Step& step, int i, int s) {
     Body& b = step.body(i);
     const Body& plank = step.body(s);
@@ -102,7 +128,6 @@ void slider_on_plank(Step& step, int i, int s) {
     // the way it still went. Where the turn holds, the step's end takes friction over it in turn.
     // One the floor's friction has stopped stands still until a push beats its grip.
     const bool floor_holds = held_by_floor(plank);
-    const bool plank_gives_way = gives_way(plank);
     const double plank_acceleration = floor_holds ? 0.0 : plank.step_ax;
     const double next = relative + (b.total_fx / b.working_mass - plank_acceleration) * step.dt;
     const double began = b.step_vx - plank.step_vx;
@@ -116,27 +141,7 @@ void slider_on_plank(Step& step, int i, int s) {
     forces.friction = {friction, 0};
     forces.friction_angle = 0;
     forces.friction_state = FrictionState::resolved;
-    // A free plank gives way to the friction too, and a light one under a heavy slider so much that the
-    // two would meet their common speed within the step: friction would then turn their motion. Its
-    // acceleration of the last sub-step holds what this slider's friction gave it then; that is
-    // taken out, and what it gives now put in. A turn that would come without the friction (the floor
-    // stops the plank under it) is no friction's doing, and catches nothing. One the floor holds gives
-    // way too, once this friction alone beats the floor's grip.
-    const double reaction = plank_gives_way ? -friction / plank.working_mass // on the plank
-                            : floor_holds   ? reaction_beyond_grip(step, s, friction)
-                                            : 0.0;
-    // One the floor holds has no acceleration of its own, whatever its friction gave it as it stopped.
-    const double plank_own =
-        floor_holds ? 0.0 : plank_acceleration - step.scratch.plank_rub[static_cast<std::size_t>(i)];
-    const double rubbed = (b.total_fx / b.working_mass - plank_own - reaction) * step.dt; // m/s a step
-    const double unrubbed = (f0x / b.working_mass - plank_own) * step.dt;
-    const auto turned = [&](double v) { return relative > 0 ? v < 0 : relative < 0 && v > 0; };
-    // Friction that turns the motion within this very step is caught, whatever the plank would do
-    // later without it: sliding on, it would drive the plank past the slider with energy from nothing.
-    const bool rubbed_to_a_turn =
-        turned(relative + 8 * rubbed) &&
-        (!turned(relative + 8 * unrubbed) || (turned(relative + rubbed) && !turned(relative + unrubbed)));
-    if (rubbed_to_a_turn && !is_held_by_link(step, i)) {
+    if (rubbed_to_a_turn(step, i, s, relative, f0x, friction) && !is_held_by_link(step, i)) {
         b.total_fx = f0x;
         b.support_state = SupportState::held;
         forces.friction.x = -f0x;
@@ -324,6 +329,27 @@ double rub_over_step(Step& step, int i, double friction) {
     return change;
 }
 
+/// Whether slider i has taken its force passes in this step: it has stepped, or is in its corrector.
+bool took_force_passes(const Step& step, int i) { return step.scratch.surface_passes[static_cast<std::size_t>(i)] > 0; }
+
+/// Slider q on plank s, held through the force passes it has taken, has been struck loose. Held, it felt
+/// no friction and handed the plank its whole force, but the plank, which steps after its sliders, takes
+/// it as sliding: left so, the plank would feel nothing of it, and the others' friction could sweep the
+/// plank past it with energy from nothing. Against the motion on the plank that the strike leaves it
+/// with, its friction catches it again where its force pass would, and rubs it over the step where it
+/// does not; returns what that does to its velocity, m/s.
+double catch_or_rub_after_strike(Step& step, int s, int q) {
+    Body& b = step.body(q);
+    const Body& plank = step.body(s);
+    const double relative = b.step_vx - plank.step_vx;
+    const double friction = kinetic_friction(b, plank, relative);
+    if (std::fabs(relative) < 1e-10 || rubbed_to_a_turn(step, q, s, relative, b.total_fx, friction)) {
+        b.support_state = SupportState::held;
+        return 0;
+    }
+    return rub_over_step(step, q, friction);
+}
+
 /// A strike on a slider fixed on plank s sets the plank moving anew as the step begins, but the sliders
 /// sliding on it that have taken their step found their friction against the motion it had before.
 /// Left so, the plank would take their friction's reverse along its new motion in its own step, and be
@@ -382,6 +408,7 @@ void rub_again_after_strike(Step& step, int s, int striker) {
     const double dx = at - b.x;
     // Struck loose, a held slider no longer moves with the plank: should friction catch it again in
     // this step, it hands the plank the momentum of the difference as any slider caught.
+    const bool striker_held = b.support_state == SupportState::held && took_force_passes(step, i);
     b.support_state = SupportState::sliding;
     step.scratch.held_at_start[static_cast<std::size_t>(i)] = false;
     const double e = std::fabs(restitution(b) * restitution(other));
@@ -392,6 +419,8 @@ void rub_again_after_strike(Step& step, int s, int striker) {
         b.x = at - (dx >= 0 ? 1 : -1) * (other.length + b.length) / 2;
         return;
     }
+    const bool struck_held = !fixed(other) && other.support_state == SupportState::held && took_force_passes(step, p);
+    double struck_change = 0; // m/s, what its friction found again does to the struck one's velocity
     if (!fixed(other)) {
         other.support_state = SupportState::sliding;
         step.scratch.held_at_start[static_cast<std::size_t>(p)] = false;
@@ -422,9 +451,11 @@ void rub_again_after_strike(Step& step, int s, int striker) {
         b.vx = vi;
         other.step_vx += vp - other.vx;
         other.vx = vp;
+        if (striker_held) catch_or_rub_after_strike(step, s, i);
+        if (struck_held) struck_change = catch_or_rub_after_strike(step, s, p);
     }
     const double before = other.x;
-    other.x = b.x + (dx >= 0 ? 1 : -1) * (other.length + b.length) / 2 + vp * step.dt;
+    other.x = b.x + (dx >= 0 ? 1 : -1) * (other.length + b.length) / 2 + vp * step.dt + struck_change * step.dt / 2;
     const double shift = other.x - before;
     if (fixed(other)) carry_strike(step, s, i, p, rubbed, vp - other_vx, shift);
 }

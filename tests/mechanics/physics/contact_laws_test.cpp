@@ -1838,6 +1838,26 @@ std::vector<SceneSpec> first_broken_scenes() {
                              Start::at_rest, 0, 0.52799195615854977});
         scenes.push_back(s);
     }
+    {
+        // A very light plank on a floor of very little friction, collisions on: a heavy slider at rest on
+        // it, a light one thrown that lands against it and sticks, and a heavy one sent the other way.
+        // The two pressed together slid 0.12 m/s ahead of the plank, and the heavy one's look-ahead
+        // caught it; its strike on the light one, at no speed, then set it sliding. Held through its force
+        // pass, it had felt no friction, and the plank, which took it as sliding, felt none of it either:
+        // the third slider's friction alone drove the plank at +553 m/s², where the heavy one's 80 N
+        // against it would have left −102, from −0.64 to −0.36 m/s, past that slider's −0.55: 4.6e-4 J
+        // from nothing. One held that is struck loose after its own step lost its friction the same way.
+        SceneSpec s;
+        s.incline = false, s.mass = 0.12260809899056954, s.width = 4.5984524249141874;
+        s.floor_friction = 0.0038092866106656798, s.slider_friction = 0.87985126117997359, s.collisions = true;
+        s.sliders.push_back(
+            {9.3163340294592984, 0.32171882597837931, 0.45817588366398954, 0.29408010364606985, Start::at_rest});
+        s.sliders.push_back({1.0483308043799804, 0.34945221742919658, 0.37821898847554269, 0.48541938087055014,
+                             Start::sent, -2.7886064049096353, 0, 1.6495980508405814});
+        s.sliders.push_back({8.8282517359520387, 0.35260953960216435, 0.45856483410257332, 0.64962002787106976,
+                             Start::sent, -1.1332458592875874});
+        scenes.push_back(s);
+    }
     return scenes;
 }
 
