@@ -371,6 +371,23 @@ void rub_again_after_strike(Step& step, int s, int striker) {
     }
 }
 
+/// Slider q on plank s, struck by or against another sliding one, begins the step anew with the motion
+/// the strike leaves it with, and keeps its friction; but where the strike turns its motion on the plank
+/// (or stops it there), friction found in its step before the strike, against the motion it had then,
+/// would drive the new one on, and the plank, which takes its reverse in its own step, with it: energy
+/// from nothing. It is found again against the new motion; should that turn within the step, the step's
+/// end takes it over the turn as for any other (end_turned_friction). Returns the change of q's velocity,
+/// m/s.
+double rub_again_after_slider_strike(Step& step, int s, int q) {
+    const Body& b = step.body(q);
+    const Body& plank = step.body(s);
+    if (fixed(b) || step.scratch.surface_passes[static_cast<std::size_t>(q)] == 0) return 0;
+    const double found = surface_force(step, q).x;
+    const double relative = b.step_vx - plank.step_vx;
+    if (found == 0 || found * relative < 0) return 0; // it works against the motion as it is
+    return rub_over_step(step, q, kinetic_friction(b, plank, relative));
+}
+
 /// Slider i has struck slider p fixed on plank s: the plank and everything struck with it (what is fixed
 /// on it, and the held sliders, whose mass the struck side counted) go on at p's new velocity, `kick`
 /// m/s faster than the plank went, and what is fixed on it moves on by p's `shift` m. One held that was
@@ -457,7 +474,14 @@ void rub_again_after_strike(Step& step, int s, int striker) {
     const double before = other.x;
     other.x = b.x + (dx >= 0 ? 1 : -1) * (other.length + b.length) / 2 + vp * step.dt + struck_change * step.dt / 2;
     const double shift = other.x - before;
-    if (fixed(other)) carry_strike(step, s, i, p, rubbed, vp - other_vx, shift);
+    if (fixed(other)) {
+        carry_strike(step, s, i, p, rubbed, vp - other_vx, shift);
+        return;
+    }
+    // The striker's place follows from its start and end velocities, as its step goes on; the struck one
+    // has taken its step already, or finds its friction in it.
+    rub_again_after_slider_strike(step, s, i);
+    other.x += rub_again_after_slider_strike(step, s, p) * step.dt / 2;
 }
 
 } // namespace

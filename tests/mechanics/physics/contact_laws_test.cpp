@@ -1858,6 +1858,20 @@ std::vector<SceneSpec> first_broken_scenes() {
                              Start::sent, -1.1332458592875874});
         scenes.push_back(s);
     }
+    {
+        // A slider thrown onto a very light plank on a smooth floor, collisions on, and two sent against
+        // each other that strike plastically and stay pressed together, striking again now and then. The
+        // light one, ahead, slid 2.3e-5 m/s faster than the plank, and its friction, 1.96 N over the
+        // step, held it back; its strike on the heavy one, just behind the plank, set it beginning the
+        // step 1.55 mm/s behind the plank, and that friction, found before, drove it on that way and the
+        // plank forward at 39.2 m/s², past them all: 9e-6 J from nothing at 0.56 s.
+        SceneSpec s;
+        s.incline = false, s.mass = 0.05, s.width = 7, s.slider_friction = 0.5, s.collisions = true;
+        s.sliders.push_back({2.4, 0.5, 0.25, 0.24, Start::at_rest, 0, 1, 1});
+        s.sliders.push_back({4.7, 0.35, 0.45, 0.5, Start::sent, 3.5, 0});
+        s.sliders.push_back({0.8, 0.55, 0.4, 0.78, Start::sent, -1.5, 1});
+        scenes.push_back(s);
+    }
     return scenes;
 }
 
