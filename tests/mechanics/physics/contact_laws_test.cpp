@@ -1872,6 +1872,23 @@ std::vector<SceneSpec> first_broken_scenes() {
         s.sliders.push_back({0.8, 0.55, 0.4, 0.78, Start::sent, -1.5, 1});
         scenes.push_back(s);
     }
+    {
+        // A light incline on a rough floor, driven along it by two sliders: one sent up the slope, just
+        // coming to rest there, and a heavy one that static friction holds against a constant force up
+        // the slope. As the incline slowed, the held one could be held no longer, and the look-ahead
+        // counted it slipping with no friction at all: the floor's friction then grew with the incline's
+        // slowing faster than its inertia, no sliding motion fitted, and the floor was foreseen to stop
+        // the incline outright (−572 m/s²) under both sliders held. Their force passes, found with that
+        // stop, pressed them with 614 and 1422 N; the incline's own step did not stop it, and the slope's
+        // hold at the step's end drove it from 0.29 to 0.38 m/s: 0.013 J from nothing at 0.09 s (0.40 J
+        // in the scene it was seen in, with a third slider and a ball). Slipping, it is rubbed from its
+        // second force pass on, as its contact rule rubs it: foreseen so, the incline slows at 6.2 m/s².
+        SceneSpec s;
+        s.mass = 1, s.width = 5, s.angle = 20, s.floor_friction = 0.7, s.slider_friction = 0.6;
+        s.sliders.push_back({3, 0.5, 0.2, 0.5, Start::sent, 1, 1});
+        s.sliders.push_back({7, 0.5, 0.5, 0.7, Start::at_rest, 0, 1, 0, 50, 30});
+        scenes.push_back(s);
+    }
     return scenes;
 }
 
