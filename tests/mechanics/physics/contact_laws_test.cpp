@@ -1788,6 +1788,21 @@ std::vector<SceneSpec> first_broken_scenes() {
                   0.43168504392944024, 0.15698517956945984, 1};
         scenes.push_back(s);
     }
+    {
+        // Three sliders on a very light incline sent along a rough floor: one under a constant force pressed
+        // on the slope, a heavy one just off it and falling back, a light one landing. The slope's hold at
+        // the step's end, moved by the light one's landing, came at the heavy one and held it, then let go of
+        // the pressed one, whose push taken back slowed the incline by 2.5 mm/s; against the shares found
+        // before that, the heavy one seemed to part from the slope at 1 mm/s and was let go too. The shares
+        // found again, the incline came at it at 0.45 mm/s, and it stood 3.8e-8 m within the slope, off it.
+        SceneSpec s;
+        s.mass = 0.075, s.width = 7, s.angle = 37, s.side = 1, s.floor_friction = 0.7, s.slider_friction = 1;
+        s.vx = 2;
+        s.sliders.push_back({4, 0.5, 0.4, 0.2, Start::at_rest, 0, 1, 0, -9, -9});
+        s.sliders.push_back({6, 0.25, 0.4, 0.45, Start::sent, -0.075, 1});
+        s.sliders.push_back({0.12, 0.35, 0.3, 0.75, Start::sent, 2, 1});
+        scenes.push_back(s);
+    }
     return scenes;
 }
 
