@@ -443,6 +443,10 @@ void keep_sliders_on_slope(Step& step, int s, bool may_land_again) {
                 let_go(step, s, i);
                 let_go_here |= std::uint64_t{1} << i;
                 off_here |= std::uint64_t{1} << i;
+                // Its push taken back moves the incline, and the shares found with it no longer hold:
+                // judged against them, another could seem to part from a slope that, the shares found
+                // again, comes back at it, and be let go standing within it.
+                break;
             }
         }
     }

@@ -1889,6 +1889,21 @@ std::vector<SceneSpec> first_broken_scenes() {
         s.sliders.push_back({7, 0.5, 0.5, 0.7, Start::at_rest, 0, 1, 0, 50, 30});
         scenes.push_back(s);
     }
+    {
+        // Three sliders on a very light incline sent along a rough floor: one under a constant force pressed
+        // on the slope, a heavy one just off it and falling back, a light one landing. The slope's hold at
+        // the step's end, moved by the light one's landing, came at the heavy one and held it, then let go of
+        // the pressed one, whose push taken back slowed the incline; against the shares found before that,
+        // the heavy one seemed to part from the slope and was let go too. The shares found again, the
+        // incline came back at it, and it stood 2.1e-7 m within the slope, off it, at 0.002 s.
+        SceneSpec s;
+        s.mass = 0.066, s.width = 7, s.angle = 38, s.side = 1, s.floor_friction = 0.83, s.slider_friction = 1;
+        s.vx = 2.05;
+        s.sliders.push_back({4.7, 0.5, 0.4, 0.2, Start::at_rest, 0, 1, 0, -10.4, -9.7});
+        s.sliders.push_back({6.7, 0.25, 0.4, 0.45, Start::sent, -0.052, 1});
+        s.sliders.push_back({0.11, 0.35, 0.3, 0.75, Start::sent, 2.18, 1});
+        scenes.push_back(s);
+    }
     return scenes;
 }
 
