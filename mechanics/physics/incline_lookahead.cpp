@@ -9,6 +9,7 @@
 #include "mechanics/physics/vector_math.h"
 
 #include <algorithm>
+#include <array>
 #include <bit>
 #include <cmath>
 #include <cstdint>
@@ -127,70 +128,93 @@ std::uint64_t creeping_sliders(Step& step, int s, const InclineGeometry& g, doub
 /// The acceleration along the ground of incline s that its own forces and the weights of the sliders
 /// on it give it, each sliding slider's normal force found with that same acceleration; NaN when its
 /// sliding sliders' friction grows with the acceleration faster than the incline's inertia, so that
-/// friction cannot let them slide. The sliders in `slipping` (bits by slot) are at rest where static
-/// friction cannot hold them as the incline moves: they start to slide, up the slope those in
-/// `slipping_up` and down it the rest. Their contact rule rubs them with nothing in the step's first
-/// force pass, where they stand still on the slope, and with kinetic friction against the way they
-/// then move in its second: over the step, with half of it. The balls in `balls` (bits by slot) run on
-/// its slope and press it as smooth sliders do: left out, a ball resting on a light incline on a smooth
-/// floor would leave its sliders' normal forces found with an acceleration that the ball's push takes
-/// back at the end of every step.
+/// friction cannot let them slide. A sliding slider that the slope would have to pull at that
+/// acceleration is let go by its contact rule: it presses with nothing, and the acceleration is found
+/// again without it. Counted as pulled, it could have the incline foreseen driven away from every
+/// slider on it, and the incline's own step would find nothing on its slope. The sliders in `slipping`
+/// (bits by slot) are at rest where static friction cannot hold them as the incline moves: they start
+/// to slide, up the slope those in `slipping_up` and down it those in `slipping_down`. Their contact
+/// rule rubs them with nothing in the step's first force pass, where they stand still on the slope, and
+/// with kinetic friction against the way they then move in its second: over the step, with half of it.
+/// One in neither is one the slope would have to pull, and nothing rubs it. The balls in `balls` (bits
+/// by slot) run on its slope and press it as smooth sliders do: left out, a ball resting on a light
+/// incline on a smooth floor would leave its sliders' normal forces found with an acceleration that the
+/// ball's push takes back at the end of every step.
 double predicted_acceleration(Step& step, int s, const InclineGeometry& g, double gravity, std::uint64_t creeping,
                               std::uint64_t balls, std::uint64_t slipping = 0, std::uint64_t unrubbed = 0,
-                              std::uint64_t slipping_up = 0) {
+                              std::uint64_t slipping_up = 0, std::uint64_t slipping_down = 0) {
     const Body& incline = step.body(s);
-    // inertia · a = push, with the load on the floor (negative: pressed) = load + load_per_a · a.
-    double inertia = incline.mass, push = incline.applied_fx;
-    double load = incline.applied_fy - incline.mass * gravity, load_per_a = 0;
-    const auto add_sliding = [&](const SlidingRider& r) {
-        inertia += r.n_per_a * r.reaction.x;
-        push -= r.n0 * r.reaction.x;
-        load -= r.n0 * r.reaction.y;
-        load_per_a -= r.n_per_a * r.reaction.y;
-    };
-    for (std::uint64_t on = balls; on != 0; on &= on - 1) {
-        add_sliding(ball_rider(step.body(std::countr_zero(on)), g, gravity));
-    }
-    for (const int p : step.scene.sliders_on[static_cast<std::size_t>(s)]) {
-        const Body& b = step.body(p);
-        if (b.support_state == SupportState::off) continue;
-        // One moving away from the slope leaves it in this step and presses on it with nothing: counted
-        // as pressing, it would drive the incline away from the others, and the slope would seem to
-        // fall away under them.
-        if (leaving_speed(g, Vec2{b.vx - incline.vx, b.vy}) > 1e-12) continue;
-        if (foreseen_held(step, p, incline, creeping) && (slipping >> p & 1) == 0) {
-            inertia += b.mass;
-            push += b.applied_fx;
-            load += b.applied_fy - b.mass * gravity;
-            continue;
-        }
-        SlidingRider rider = sliding_rider(b, incline, g, gravity, (unrubbed >> p & 1) == 0);
-        if ((slipping >> p & 1) != 0 && std::fabs(b.vy) < 1e-12) {
-            const double sense = (slipping_up >> p & 1) != 0 ? -0.5 : 0.5;
-            rider.reaction = g.outward + g.up_slope * (sense * incline.slider_friction);
-        }
-        add_sliding(rider);
-    }
     const double nan = std::numeric_limits<double>::quiet_NaN();
-    // Friction that takes all of the incline's inertia away, or all but a twentieth of its mass, would
-    // ask it for accelerations that no step can follow: those sliders are caught.
-    if (!(inertia > 0.05 * incline.mass)) return nan;
-    const double mu = incline.ground_friction;
-    if (mu <= 0) return push / inertia;
-    // The floor's kinetic friction against the way `way`, on the load the incline then bears.
-    const auto sliding = [&](double way) {
-        const double d = inertia - way * mu * load_per_a;
-        return d > 0 ? (push + way * mu * load) / d : nan;
-    };
-    if (!held_by_floor(incline)) {
-        const double way = incline.vx > 0 ? 1.0 : -1.0;
-        const double a = sliding(way);
-        return (incline.vx + a * step.dt) * way < 0 ? -incline.vx / step.dt : a; // the floor stops it
+    std::uint64_t lifted = 0; // bits by slot: sliding sliders the slope would have to pull
+    for (;;) {
+        // inertia · a = push, with the load on the floor (negative: pressed) = load + load_per_a · a.
+        double inertia = incline.mass, push = incline.applied_fx;
+        double load = incline.applied_fy - incline.mass * gravity, load_per_a = 0;
+        const auto add_sliding = [&](const SlidingRider& r) {
+            inertia += r.n_per_a * r.reaction.x;
+            push -= r.n0 * r.reaction.x;
+            load -= r.n0 * r.reaction.y;
+            load_per_a -= r.n_per_a * r.reaction.y;
+        };
+        for (std::uint64_t on = balls; on != 0; on &= on - 1) {
+            add_sliding(ball_rider(step.body(std::countr_zero(on)), g, gravity));
+        }
+        // The sliding sliders counted, with the normal force each presses with as N₀ + N'·a.
+        int counted = 0;
+        std::array<int, body_capacity> counted_slot;
+        std::array<double, body_capacity> counted_n0, counted_n_per_a;
+        for (const int p : step.scene.sliders_on[static_cast<std::size_t>(s)]) {
+            const Body& b = step.body(p);
+            if (b.support_state == SupportState::off || (lifted >> p & 1) != 0) continue;
+            // One moving away from the slope leaves it in this step and presses on it with nothing:
+            // counted as pressing, it would drive the incline away from the others, and the slope would
+            // seem to fall away under them.
+            if (leaving_speed(g, Vec2{b.vx - incline.vx, b.vy}) > 1e-12) continue;
+            if (foreseen_held(step, p, incline, creeping) && (slipping >> p & 1) == 0) {
+                inertia += b.mass;
+                push += b.applied_fx;
+                load += b.applied_fy - b.mass * gravity;
+                continue;
+            }
+            SlidingRider rider = sliding_rider(b, incline, g, gravity, (unrubbed >> p & 1) == 0);
+            if ((slipping >> p & 1) != 0 && std::fabs(b.vy) < 1e-12) {
+                const double sense = (slipping_up >> p & 1) != 0 ? -0.5 : (slipping_down >> p & 1) != 0 ? 0.5 : 0.0;
+                rider.reaction = g.outward + g.up_slope * (sense * incline.slider_friction);
+            }
+            add_sliding(rider);
+            counted_slot[static_cast<std::size_t>(counted)] = p;
+            counted_n0[static_cast<std::size_t>(counted)] = rider.n0;
+            counted_n_per_a[static_cast<std::size_t>(counted++)] = rider.n_per_a;
+        }
+        const double a = [&] {
+            // Friction that takes all of the incline's inertia away, or all but a twentieth of its mass,
+            // would ask it for accelerations that no step can follow: those sliders are caught.
+            if (!(inertia > 0.05 * incline.mass)) return nan;
+            const double mu = incline.ground_friction;
+            if (mu <= 0) return push / inertia;
+            // The floor's kinetic friction against the way `way`, on the load the incline then bears.
+            const auto sliding = [&](double way) {
+                const double d = inertia - way * mu * load_per_a;
+                return d > 0 ? (push + way * mu * load) / d : nan;
+            };
+            if (!held_by_floor(incline)) {
+                const double way = incline.vx > 0 ? 1.0 : -1.0;
+                const double moving = sliding(way);
+                return (incline.vx + moving * step.dt) * way < 0 ? -incline.vx / step.dt : moving; // stopped
+            }
+            if (std::fabs(push) <= mu * std::max(-load, 0.0)) return 0.0;
+            const double way = push > 0 ? 1.0 : -1.0;
+            const double moving = sliding(way);
+            return moving * way < 0 ? 0.0 : moving;
+        }();
+        if (!std::isfinite(a)) return a;
+        const std::uint64_t before = lifted;
+        for (int k = 0; k < counted; ++k) {
+            const auto c = static_cast<std::size_t>(k);
+            if (counted_n0[c] + counted_n_per_a[c] * a < 0) lifted |= std::uint64_t{1} << counted_slot[c];
+        }
+        if (lifted == before) return a;
     }
-    if (std::fabs(push) <= mu * std::max(-load, 0.0)) return 0;
-    const double way = push > 0 ? 1.0 : -1.0;
-    const double a = sliding(way);
-    return a * way < 0 ? 0 : a;
 }
 
 /// The acceleration along the ground of incline i, moving, under its own force `force` and the push
@@ -292,7 +316,7 @@ bool static_friction_holds(const Body& b, const Body& incline, const InclineGeom
 double with_slipping_riders(Step& step, int s, const InclineGeometry& g, double gravity, std::uint64_t creeping,
                             std::uint64_t balls, double a) {
     const Body& incline = step.body(s);
-    std::uint64_t slipping = 0, slipping_up = 0;
+    std::uint64_t slipping = 0, slipping_up = 0, slipping_down = 0;
     while (std::isfinite(a)) {
         int worst = -1;
         double worst_excess = 0;
@@ -310,8 +334,8 @@ double with_slipping_riders(Step& step, int s, const InclineGeometry& g, double 
         }
         if (worst < 0) break;
         slipping |= std::uint64_t{1} << worst;
-        if (worst_up) slipping_up |= std::uint64_t{1} << worst;
-        a = predicted_acceleration(step, s, g, gravity, creeping, balls, slipping, 0, slipping_up);
+        if (std::isfinite(worst_excess)) (worst_up ? slipping_up : slipping_down) |= std::uint64_t{1} << worst;
+        a = predicted_acceleration(step, s, g, gravity, creeping, balls, slipping, 0, slipping_up, slipping_down);
     }
     return a;
 }

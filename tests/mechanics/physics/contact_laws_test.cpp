@@ -1904,6 +1904,25 @@ std::vector<SceneSpec> first_broken_scenes() {
         s.sliders.push_back({0.11, 0.35, 0.3, 0.75, Start::sent, 2.18, 1});
         scenes.push_back(s);
     }
+    {
+        // A very light incline on a rough floor under a steep slope (56°, beyond its friction angle),
+        // with two sliders at rest on it that the slope cannot hold and one sent up it under a constant
+        // force. The look-ahead, letting the heavy one slip, foresaw the incline driven off so hard that
+        // the slope fell away from every slider: their contact rule let them all go, the incline's own
+        // step found nothing on its slope, and the hold at the step's end brought them back onto it with
+        // 8.6e-6 J from nothing at 0.004 s.
+        SceneSpec s;
+        s.mass = 0.098083571073477802, s.width = 4.0441138396655614, s.angle = 55.852908943208398, s.side = 1;
+        s.floor_friction = 1, s.slider_friction = 0.84963412323526943;
+        s.sliders.push_back({0.10588268815344527, 0.54135369867472227, 0.36577310041827937, 0.19556309163232327,
+                             Start::at_rest, 0, 0.61887910660749101});
+        s.sliders.push_back({4.1952066584090719, 0.52790812927396069, 0.25428436621905887, 0.57735218982746095,
+                             Start::sent, 1.1843796748914759, 0.16407197966500739, 0, -14.459094284917335,
+                             -24.721777392893515});
+        s.sliders.push_back(
+            {8.3517626028754108, 0.5935895278899328, 0.2270390257798286, 0.67844360740362586, Start::at_rest, 0, 1});
+        scenes.push_back(s);
+    }
     return scenes;
 }
 
