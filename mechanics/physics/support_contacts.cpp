@@ -381,7 +381,10 @@ void rub_again_after_strike(Step& step, int s, int striker) {
 double rub_again_after_slider_strike(Step& step, int s, int q) {
     const Body& b = step.body(q);
     const Body& plank = step.body(s);
-    if (fixed(b) || step.scratch.surface_passes[static_cast<std::size_t>(q)] == 0) return 0;
+    if (fixed(b) || b.support_state != SupportState::sliding ||
+        step.scratch.surface_passes[static_cast<std::size_t>(q)] == 0) {
+        return 0;
+    }
     const double found = surface_force(step, q).x;
     const double relative = b.step_vx - plank.step_vx;
     if (found == 0 || found * relative < 0) return 0; // it works against the motion as it is

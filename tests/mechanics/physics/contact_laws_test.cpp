@@ -1923,6 +1923,23 @@ std::vector<SceneSpec> first_broken_scenes() {
             {8.3517626028754108, 0.5935895278899328, 0.2270390257798286, 0.67844360740362586, Start::at_rest, 0, 1});
         scenes.push_back(s);
     }
+    {
+        // Three sliders on a free plank on a smooth floor, collisions on, one under a constant force. A
+        // held one struck loose and caught again by its friction was then rubbed once more as though it
+        // still slid, though the plank carries a held one by its mass and force and takes none of its
+        // friction: 1.1e-3 kg·m/s of momentum lost at 0.84 s.
+        SceneSpec s;
+        s.incline = false, s.mass = 2.3129901660948828, s.width = 6.0717988062629811;
+        s.slider_friction = 0.21353101628555335, s.collisions = true;
+        s.sliders.push_back({4.8736242161726411, 0.33642687129785104, 0.28202206440120187, 0.25041153777933667,
+                             Start::sent, 2.3969196437987303, 0.026138052315126448, 0, 18.993053663992171,
+                             -8.0484691959488615});
+        s.sliders.push_back({1.02159710738154, 0.32199440221233994, 0.21920522794923344, 0.47927970583144275,
+                             Start::at_rest, 0, 0.92225311089097628});
+        s.sliders.push_back({7.7129083390086883, 0.32062059413552019, 0.29412519053425978, 0.72447322412173853,
+                             Start::sent, -3.571210210756953, 0.5824338741157693});
+        scenes.push_back(s);
+    }
     return scenes;
 }
 
