@@ -125,6 +125,44 @@ std::uint64_t creeping_sliders(Step& step, int s, const InclineGeometry& g, doub
     return survey_sliders(step, s, g, gravity).creeping;
 }
 
+/// What moves an incline along the ground in its look-ahead: inertia · a = push, with the load it bears on
+/// the floor (negative: pressed) = load + load_per_a · a.
+struct GroundBalance {
+    double inertia = 0, push = 0;    // kg, N
+    double load = 0, load_per_a = 0; // N, N per m/s²
+    void add_sliding(const SlidingRider& r) {
+        inertia += r.n_per_a * r.reaction.x;
+        push -= r.n0 * r.reaction.x;
+        load -= r.n0 * r.reaction.y;
+        load_per_a -= r.n_per_a * r.reaction.y;
+    }
+};
+
+/// The acceleration of `incline` that `balance` gives it against the floor's friction; NaN where no
+/// sliding motion fits.
+double acceleration_on_floor(const Step& step, const Body& incline, const GroundBalance& balance) {
+    const double nan = std::numeric_limits<double>::quiet_NaN();
+    // Friction that takes all of the incline's inertia away, or all but a twentieth of its mass, would
+    // ask it for accelerations that no step can follow: those sliders are caught.
+    if (!(balance.inertia > 0.05 * incline.mass)) return nan;
+    const double mu = incline.ground_friction;
+    if (mu <= 0) return balance.push / balance.inertia;
+    // The floor's kinetic friction against the way `way`, on the load the incline then bears.
+    const auto sliding = [&](double way) {
+        const double d = balance.inertia - way * mu * balance.load_per_a;
+        return d > 0 ? (balance.push + way * mu * balance.load) / d : nan;
+    };
+    if (!held_by_floor(incline)) {
+        const double way = incline.vx > 0 ? 1.0 : -1.0;
+        const double a = sliding(way);
+        return (incline.vx + a * step.dt) * way < 0 ? -incline.vx / step.dt : a; // the floor stops it
+    }
+    if (std::fabs(balance.push) <= mu * std::max(-balance.load, 0.0)) return 0;
+    const double way = balance.push > 0 ? 1.0 : -1.0;
+    const double a = sliding(way);
+    return a * way < 0 ? 0 : a;
+}
+
 /// The acceleration along the ground of incline s that its own forces and the weights of the sliders
 /// on it give it, each sliding slider's normal force found with that same acceleration; NaN when its
 /// sliding sliders' friction grows with the acceleration faster than the incline's inertia, so that
@@ -144,20 +182,11 @@ double predicted_acceleration(Step& step, int s, const InclineGeometry& g, doubl
                               std::uint64_t balls, std::uint64_t slipping = 0, std::uint64_t unrubbed = 0,
                               std::uint64_t slipping_up = 0, std::uint64_t slipping_down = 0) {
     const Body& incline = step.body(s);
-    const double nan = std::numeric_limits<double>::quiet_NaN();
     std::uint64_t lifted = 0; // bits by slot: sliding sliders the slope would have to pull
     for (;;) {
-        // inertia · a = push, with the load on the floor (negative: pressed) = load + load_per_a · a.
-        double inertia = incline.mass, push = incline.applied_fx;
-        double load = incline.applied_fy - incline.mass * gravity, load_per_a = 0;
-        const auto add_sliding = [&](const SlidingRider& r) {
-            inertia += r.n_per_a * r.reaction.x;
-            push -= r.n0 * r.reaction.x;
-            load -= r.n0 * r.reaction.y;
-            load_per_a -= r.n_per_a * r.reaction.y;
-        };
+        GroundBalance balance{incline.mass, incline.applied_fx, incline.applied_fy - incline.mass * gravity, 0};
         for (std::uint64_t on = balls; on != 0; on &= on - 1) {
-            add_sliding(ball_rider(step.body(std::countr_zero(on)), g, gravity));
+            balance.add_sliding(ball_rider(step.body(std::countr_zero(on)), g, gravity));
         }
         // The sliding sliders counted, with the normal force each presses with as N₀ + N'·a.
         int counted = 0;
@@ -171,9 +200,9 @@ double predicted_acceleration(Step& step, int s, const InclineGeometry& g, doubl
             // seem to fall away under them.
             if (leaving_speed(g, Vec2{b.vx - incline.vx, b.vy}) > 1e-12) continue;
             if (foreseen_held(step, p, incline, creeping) && (slipping >> p & 1) == 0) {
-                inertia += b.mass;
-                push += b.applied_fx;
-                load += b.applied_fy - b.mass * gravity;
+                balance.inertia += b.mass;
+                balance.push += b.applied_fx;
+                balance.load += b.applied_fy - b.mass * gravity;
                 continue;
             }
             SlidingRider rider = sliding_rider(b, incline, g, gravity, (unrubbed >> p & 1) == 0);
@@ -181,32 +210,12 @@ double predicted_acceleration(Step& step, int s, const InclineGeometry& g, doubl
                 const double sense = (slipping_up >> p & 1) != 0 ? -0.5 : (slipping_down >> p & 1) != 0 ? 0.5 : 0.0;
                 rider.reaction = g.outward + g.up_slope * (sense * incline.slider_friction);
             }
-            add_sliding(rider);
+            balance.add_sliding(rider);
             counted_slot[static_cast<std::size_t>(counted)] = p;
             counted_n0[static_cast<std::size_t>(counted)] = rider.n0;
             counted_n_per_a[static_cast<std::size_t>(counted++)] = rider.n_per_a;
         }
-        const double a = [&] {
-            // Friction that takes all of the incline's inertia away, or all but a twentieth of its mass,
-            // would ask it for accelerations that no step can follow: those sliders are caught.
-            if (!(inertia > 0.05 * incline.mass)) return nan;
-            const double mu = incline.ground_friction;
-            if (mu <= 0) return push / inertia;
-            // The floor's kinetic friction against the way `way`, on the load the incline then bears.
-            const auto sliding = [&](double way) {
-                const double d = inertia - way * mu * load_per_a;
-                return d > 0 ? (push + way * mu * load) / d : nan;
-            };
-            if (!held_by_floor(incline)) {
-                const double way = incline.vx > 0 ? 1.0 : -1.0;
-                const double moving = sliding(way);
-                return (incline.vx + moving * step.dt) * way < 0 ? -incline.vx / step.dt : moving; // stopped
-            }
-            if (std::fabs(push) <= mu * std::max(-load, 0.0)) return 0.0;
-            const double way = push > 0 ? 1.0 : -1.0;
-            const double moving = sliding(way);
-            return moving * way < 0 ? 0.0 : moving;
-        }();
+        const double a = acceleration_on_floor(step, incline, balance);
         if (!std::isfinite(a)) return a;
         const std::uint64_t before = lifted;
         for (int k = 0; k < counted; ++k) {
