@@ -336,14 +336,20 @@ bool took_force_passes(const Step& step, int i) { return step.scratch.surface_pa
 /// no friction and handed the plank its whole force, but the plank, which steps after its sliders, takes
 /// it as sliding: left so, the plank would feel nothing of it, and the others' friction could sweep the
 /// plank past it with energy from nothing. Against the motion on the plank that the strike leaves it
-/// with, its friction catches it again where its force pass would, and rubs it over the step where it
-/// does not; returns what that does to its velocity, m/s.
+/// with, its friction is found as its force pass finds it: none where that motion turns within the step
+/// without it (the step's end takes friction over the turn), a catch where friction would turn it, and
+/// kinetic friction over the step otherwise; returns what that does to its velocity, m/s. A string or rod
+/// that sets it sliding keeps it from being caught.
 double catch_or_rub_after_strike(Step& step, int s, int q) {
     Body& b = step.body(q);
     const Body& plank = step.body(s);
     const double relative = b.step_vx - plank.step_vx;
+    const double plank_acceleration = held_by_floor(plank) ? 0.0 : plank.step_ax;
+    const double next = relative + (b.total_fx / b.working_mass - plank_acceleration) * step.dt;
+    if ((relative > 0 && next < 0) || (relative < 0 && next > 0)) return rub_over_step(step, q, 0);
     const double friction = kinetic_friction(b, plank, relative);
-    if (std::fabs(relative) < 1e-10 || rubbed_to_a_turn(step, q, s, relative, b.total_fx, friction)) {
+    const bool caught = std::fabs(relative) < 1e-10 || rubbed_to_a_turn(step, q, s, relative, b.total_fx, friction);
+    if (caught && !is_held_by_link(step, q)) {
         b.support_state = SupportState::held;
         return 0;
     }

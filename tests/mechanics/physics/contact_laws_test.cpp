@@ -1940,6 +1940,31 @@ std::vector<SceneSpec> first_broken_scenes() {
                              Start::sent, -3.571210210756953, 0.5824338741157693});
         scenes.push_back(s);
     }
+    {
+        // A plank the floor is bringing to rest carries a held slider toward a disabled one, and a light
+        // slider between them is struck by the held one every step. The held one, struck loose, was
+        // rubbed by its kinetic friction over the whole step against its motion on the plank, though the
+        // plank's slowing alone turned that motion within the step: the friction drove it on past the
+        // plank's speed, 1.0e-6 J from nothing at 0.695 s.
+        SceneSpec s;
+        s.incline = false, s.mass = 0.39731766780674838, s.width = 5.8072695376444674;
+        s.floor_friction = 0.14356324083069041, s.slider_friction = 0.55345252612773599, s.vx = 1.6616177728550348;
+        s.collisions = true;
+        s.sliders.push_back({1.8746459862637046, 0.21801309605267016, 0.2999218999116372, 0.32045633997535927,
+                             Start::sent, 1.3287081498580244, 0.26898377356188108});
+        s.sliders.push_back({0.51807013431019766, 0.29841601046035232, 0.30872169405301841, 0.48165677582761152,
+                             Start::sent, -0.89601108569602861, 0.53535194969513444, 1.9707674411191649});
+        SliderSpec wall{2.4303911945673948,
+                        0.42059356920663293,
+                        0.26854030810280743,
+                        0.67596755335296699,
+                        Start::sent,
+                        -3.4048004623695824,
+                        1};
+        wall.enabled = false;
+        s.sliders.push_back(wall);
+        scenes.push_back(s);
+    }
     return scenes;
 }
 
