@@ -217,12 +217,17 @@ double predicted_acceleration(Step& step, int s, const InclineGeometry& g, doubl
         }
         const double a = acceleration_on_floor(step, incline, balance);
         if (!std::isfinite(a)) return a;
-        const std::uint64_t before = lifted;
+        // The one the slope would pull hardest is let go first, and the rest found again: each let go
+        // moves the incline, and one pulled at this acceleration may press at the next.
+        int hardest = -1;
+        double pull = 0;
         for (int k = 0; k < counted; ++k) {
             const auto c = static_cast<std::size_t>(k);
-            if (counted_n0[c] + counted_n_per_a[c] * a < 0) lifted |= std::uint64_t{1} << counted_slot[c];
+            const double normal = counted_n0[c] + counted_n_per_a[c] * a;
+            if (normal < pull) hardest = counted_slot[c], pull = normal;
         }
-        if (lifted == before) return a;
+        if (hardest < 0) return a;
+        lifted |= std::uint64_t{1} << hardest;
     }
 }
 

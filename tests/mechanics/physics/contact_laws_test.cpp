@@ -1965,6 +1965,22 @@ std::vector<SceneSpec> first_broken_scenes() {
         s.sliders.push_back(wall);
         scenes.push_back(s);
     }
+    {
+        // A light incline on a rough floor under two heavy sliders that constant forces drive, and a light
+        // one sent up the slope. The look-ahead let go at once every slider its acceleration lifted off
+        // the slope, though each let go moves the incline and may leave another pressing it again: 0.058 J
+        // from nothing at 0.1 s. Let go one at a time, the hardest pulled first, they keep the law.
+        SceneSpec s;
+        s.mass = 0.12236252289438426, s.width = 5.0725496257023135, s.angle = 42.194567769664701;
+        s.floor_friction = 0.86638742032953453, s.slider_friction = 0.21539670682288634;
+        s.sliders.push_back({0.24046540565948818, 0.46098244712178782, 0.27678705030253026, 0.34709240003395725,
+                             Start::sent, 1.6500445513644362, 1});
+        s.sliders.push_back({6.9622496976810808, 0.54000660279590074, 0.44831637249179901, 0.46377307542955248,
+                             Start::sent, 1.3141028757415558, 1, 0, 42.040933457288574, 7.1212021337489038});
+        s.sliders.push_back({9.2777530772189962, 0.43634060280695453, 0.46314579795638278, 0.82328998814898824,
+                             Start::at_rest, 0, 0.48340686722904713, 0, -85.969641484532787, -19.61197220855955});
+        scenes.push_back(s);
+    }
     return scenes;
 }
 
