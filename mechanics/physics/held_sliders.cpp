@@ -301,7 +301,13 @@ void settle_held_sliders(Step& step) {
             const double left_with = gripped_from_rest
                                          ? beyond_grip(support.ax * inertia, floor_grip(step, s), force + carried)
                                          : support.ax * inertia + force + carried;
-            const double plank_a = free ? left_with * plank_kg : a;
+            // The floor's friction stops a moving plank and never turns it: one it would turn within the
+            // step stands still from the stop on, and the slider slips against it at rest, not against a
+            // plank driven past it the other way.
+            const double driven = free ? left_with * plank_kg : a;
+            const bool stopped =
+                free && support.ground_friction > 0 && (support.step_vx + driven * step.dt) * support.step_vx < 0;
+            const double plank_a = stopped ? -support.step_vx / step.dt : driven;
             const double friction = sliding ? friction_over_step(slid, b.total_fx / b.working_mass - plank_a,
                                                                  1 / b.working_mass + plank_kg, fmax, step.dt)
                                     : a * b.working_mass > b.total_fx ? fmax

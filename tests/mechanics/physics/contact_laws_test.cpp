@@ -1981,6 +1981,19 @@ std::vector<SceneSpec> first_broken_scenes() {
                              Start::at_rest, 0, 0.48340686722904713, 0, -85.969641484532787, -19.61197220855955});
         scenes.push_back(s);
     }
+    {
+        // A heavy slider sent back along a very light plank on a rough floor that moves the other way. The
+        // look-ahead caught it, and the plank could not hold it; its slip friction was found against a
+        // plank that the floor's friction on the load of both (62.5 N on 0.094 kg) would drive past it the
+        // other way, though that friction stops the plank and never turns it: −3.0 N along its motion
+        // where 27.6 N against it was due, 2.1e-4 J from nothing in the first step.
+        SceneSpec s;
+        s.incline = false, s.mass = 0.094039533717516416, s.width = 5.7462370352571144;
+        s.floor_friction = 0.74803575272273548, s.slider_friction = 0.33390206579231496, s.vx = 0.03409476005894474;
+        s.sliders.push_back({8.4354130398693403, 0.33653099353112054, 0.36988313571557074, 0.35111584839354038,
+                             Start::sent, -0.21442787074033465, 0.47748721401844363});
+        scenes.push_back(s);
+    }
     return scenes;
 }
 
