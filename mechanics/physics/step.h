@@ -229,6 +229,20 @@ bool is_held_by_link(Step& step, int i);
 void support_contact(Step& step, int i);
 void ground_friction(Step& step, int i);
 void plank_slider_collision(Step& step, int i);
+/// Kinetic friction on slider b that slides at `relative` m/s on its plank, N.
+inline double kinetic_friction(const Body& b, const Body& plank, double relative) {
+    const double fmax = std::fabs(b.total_fy * plank.slider_friction);
+    return relative > 0 ? -fmax : relative < 0 ? fmax : 0.0;
+}
+/// Whether kinetic friction of `friction` N turns the motion of slider i, sliding at `relative` m/s on
+/// plank s under its own force of `own` N, within eight steps by its own doing: the look-ahead that
+/// catches it. A free plank gives way to the friction too, and a light one under a heavy slider so much
+/// that the two would meet their common speed within the step: friction would then turn their motion.
+/// Its acceleration of the last sub-step holds what this slider's friction gave it then; that is taken
+/// out, and what it gives now put in. A turn that would come without the friction (the floor stops the
+/// plank under it) is no friction's doing, and catches nothing. One the floor holds gives way too, once
+/// this friction alone beats the floor's grip.
+bool rubbed_to_a_turn(Step& step, int i, int s, double relative, double own, double friction);
 /// When the velocity of a slider on its support is held to the surface. Within the slider's own step
 /// its incline has not moved yet: the predictor's velocity is only reduced to the slope as it stands,
 /// for the second force pass, and the corrector's is left as the forces made it; it is judged against
