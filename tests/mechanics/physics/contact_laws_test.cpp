@@ -1994,6 +1994,19 @@ std::vector<SceneSpec> first_broken_scenes() {
                              Start::sent, -0.21442787074033465, 0.47748721401844363});
         scenes.push_back(s);
     }
+    {
+        // A heavy slider held on a light plank on a rough floor, sent back along it under a constant force
+        // the other way. The floor stopped the plank within a step, and its held slider's grip was judged
+        // at the plank's mean acceleration over the step, lower than the rate it slowed at to the stop by
+        // the share of the step it moved: the slider slipped all through the step, ran on ahead of the
+        // slowing plank the way its friction drove it, and gained 4.5e-6 J from nothing at 0.16 s. Judged
+        // at the rate to the stop, it rides with the plank to rest.
+        SceneSpec s;
+        s.incline = false, s.mass = 0.4, s.width = 4.8;
+        s.floor_friction = 0.34, s.slider_friction = 0.61;
+        s.sliders.push_back({2, 0.3, 0.37, 0.43, Start::sent, -2.2, 0.1, 0, 20});
+        scenes.push_back(s);
+    }
     return scenes;
 }
 
