@@ -43,6 +43,15 @@ SlidingRider ball_rider(const Body& ball, const InclineGeometry& g, double gravi
     return {-dot(f0, g.outward), ball.mass * g.outward.x, g.outward};
 }
 
+/// The first support whose face touches `ball` at `at`, the faces moved on by `ahead` s, or −1.
+int first_face_touched(Step& step, const Body& ball, Vec2 at, double ahead) {
+    for (const int slot : step.scene.supports) {
+        const Body& support = step.body(slot);
+        if (touches(support_face(support, support.vx * ahead), at, ball.radius)) return slot;
+    }
+    return -1;
+}
+
 /// The balls that run on the slope of incline s in the step, as bits by slot: those whose contact search
 /// will find its slope (no track, nor the face of a support before it in slot order). The second force
 /// pass seeks a ball where its flight has taken it, against the slope as it stood: one that rides the
@@ -57,14 +66,7 @@ std::uint64_t balls_on_slope(Step& step, int s, double gravity) {
     for (const int k : step.scene.balls) {
         const Body& ball = step.body(k);
         if (ball.enable == 0 || on_straight_track(step, k)) continue;
-        // The first support whose face touches the ball at `at`, the faces moved on by `ahead` s.
-        const auto first_face = [&](Vec2 at, double ahead) {
-            for (const int slot : step.scene.supports) {
-                const Body& support = step.body(slot);
-                if (touches(support_face(support, support.vx * ahead), at, ball.radius)) return slot;
-            }
-            return -1;
-        };
+        const auto first_face = [&](Vec2 at, double ahead) { return first_face_touched(step, ball, at, ahead); };
         int found = first_face(position(ball), 0);
         if (found < 0) {
             const Vec2 fall =
@@ -73,6 +75,23 @@ std::uint64_t balls_on_slope(Step& step, int s, double gravity) {
             if (first_face(flown, dt) < 0) found = first_face(flown, 0);
         }
         if (found == s) on |= std::uint64_t{1} << k;
+    }
+    return on;
+}
+
+/// The balls that touch the slope of incline s where they stand as the step begins (no track, nor the
+/// face of a support before it in slot order) and do not move away from it, as bits by slot: the slope
+/// holds them to it, whatever the floor, and a catch at the step's start that changes the incline's
+/// speed along the ground moves them with it across the slope (catch_on_incline).
+std::uint64_t balls_touching_slope(Step& step, int s) {
+    const Body& incline = step.body(s);
+    const InclineGeometry g = incline_geometry(incline);
+    std::uint64_t on = 0;
+    for (const int k : step.scene.balls) {
+        const Body& ball = step.body(k);
+        if (ball.enable == 0 || on_straight_track(step, k)) continue;
+        if (first_face_touched(step, ball, position(ball), 0) != s) continue;
+        if (leaving_speed(g, Vec2{ball.vx - incline.vx, ball.vy}) <= 1e-12) on |= std::uint64_t{1} << k;
     }
     return on;
 }
@@ -359,7 +378,7 @@ double with_slipping_riders(Step& step, int s, const InclineGeometry& g, double 
 /// longer be held slipping.
 double caught_at_start(Step& step, int s, const BodyList& caught, const InclineGeometry& g, double gravity,
                        std::uint64_t& creeping, std::uint64_t balls) {
-    catch_on_incline(step, s, caught, true);
+    catch_on_incline(step, s, caught, true, balls_touching_slope(step, s));
     creeping = creeping_sliders(step, s, g, gravity);
     const double a = predicted_acceleration(step, s, g, gravity, creeping, balls);
     return std::isfinite(a) ? with_slipping_riders(step, s, g, gravity, creeping, balls, a) : a;
@@ -516,7 +535,7 @@ void predict_incline_accelerations(Step& step) {
                     if (r.n_per_a * r.reaction.x < 0) locking.add(p);
                 }
                 if (locking.empty()) break;
-                catch_on_incline(step, s, locking, true);
+                catch_on_incline(step, s, locking, true, balls_touching_slope(step, s));
                 survey = survey_sliders(step, s, g, gravity);
                 creeping = survey.creeping;
                 a = predicted_acceleration(step, s, g, gravity, creeping, balls);

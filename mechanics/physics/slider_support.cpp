@@ -210,14 +210,25 @@ void put_out_of_slope(Step& step, Body& b, const Body& incline) {
 /// Sliders caught on incline s: each goes on with the incline, the two (and what the incline carries)
 /// at the speed along the ground that keeps their momentum. An incline the floor holds at rest, or a
 /// disabled one, keeps still and passes the catch to the ground. A catch at the step's start is an
-/// impulse before it: both count as having begun the step with the common speed.
-void catch_on_incline(Step& step, int s, const BodyList& caught, bool at_start) {
+/// impulse before it: both count as having begun the step with the common speed. So do the balls
+/// `balls` (bits by slot) that the slope holds to it then: the change of the incline's speed moves each
+/// across the slope by its share, so that a ball of mass m adds m·nₓ² to what the catch moves along the
+/// ground. Left out, a light incline that a catch sets moving into a heavy ball resting on its slope
+/// would meet it as a landing at the step's end, and where the floor stops the incline within its step
+/// the ball alone takes that landing, thrown off at the speed the catch gave the slope: energy from
+/// nothing.
+void catch_on_incline(Step& step, int s, const BodyList& caught, bool at_start, std::uint64_t balls) {
     Body& incline = step.body(s);
+    const InclineGeometry g = incline_geometry(incline);
     double carried = incline.working_mass;
+    double pressed = 0; // kg, along the ground: the balls' share
     if (at_start) {
         carried = incline.mass;
         for (const int p : step.scene.sliders_on[static_cast<std::size_t>(s)]) {
             if (step.body(p).support_state == SupportState::held) carried += step.body(p).mass;
+        }
+        for (std::uint64_t on = balls; on != 0; on &= on - 1) {
+            pressed += step.body(std::countr_zero(on)).mass * g.outward.x * g.outward.x;
         }
     }
     double mass = 0, momentum = 0, start_momentum = carried * incline.step_vx;
@@ -229,13 +240,13 @@ void catch_on_incline(Step& step, int s, const BodyList& caught, bool at_start) 
         start_momentum += m * b.step_vx;
     }
     const bool still = !gives_way(incline);
-    const double common = still ? incline.vx : (carried * incline.vx + momentum) / (carried + mass);
+    const double common =
+        still ? incline.vx : ((carried + pressed) * incline.vx + momentum) / (carried + pressed + mass);
     // Caught as the step ends, a slider has moved on the slope all through it, while friction stopped
     // it there when its motion turned: from then on it went with the incline. It is put back by what it
     // slid on past the turn, and the incline by the share that keeps their centre of mass along the
     // ground. Left where the whole step took it, it would stand past where friction stopped it, and
     // its weight or push would have done work on it that they never did.
-    const InclineGeometry g = incline_geometry(incline);
     const double group_change = still ? 0.0 : common - start_momentum / (carried + mass); // m/s, along the ground
     double shifted = 0;                                                                   // kg m, along the ground
     const auto turned_back = [&](const Body& b) {
@@ -248,6 +259,13 @@ void catch_on_incline(Step& step, int s, const BodyList& caught, bool at_start) 
                Vec2{group_change, 0} * ((1 - turn) * (1 - turn) / 2);
     };
     if (at_start) {
+        const Vec2 across = g.outward * ((common - incline.vx) * g.outward.x);
+        for (std::uint64_t on = still ? 0 : balls; on != 0; on &= on - 1) {
+            Body& ball = step.body(std::countr_zero(on));
+            set_velocity(ball, velocity(ball) + across);
+            ball.step_vx = ball.vx;
+            ball.step_vy = ball.vy;
+        }
         incline.step_vx = common;
         // Those it carries go on with it: their momentum is in the common speed. Left at the speed they
         // had, they would seem to slide on it, and keep that momentum twice.

@@ -305,8 +305,9 @@ inline bool left_slope_at_start(const Step& step, int i, const Body& incline, Ve
 /// acceleration.
 void predict_incline_accelerations(Step& step);
 /// Sliders caught on incline s go on with it at the speed along the ground that keeps their momentum;
-/// `at_start`: the catch is an impulse before the step.
-void catch_on_incline(Step& step, int s, const BodyList& caught, bool at_start);
+/// `at_start`: the catch is an impulse before the step, which moves the balls `balls` (bits by slot)
+/// held to its slope with it across the slope.
+void catch_on_incline(Step& step, int s, const BodyList& caught, bool at_start, std::uint64_t balls = 0);
 void keep_slider_on_support(Step& step, int i);
 void settle_held_sliders(Step& step);
 

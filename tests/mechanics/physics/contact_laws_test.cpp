@@ -2007,6 +2007,21 @@ std::vector<SceneSpec> first_broken_scenes() {
         s.sliders.push_back({2, 0.3, 0.37, 0.43, Start::sent, -2.2, 0.1, 0, 20});
         scenes.push_back(s);
     }
+    {
+        // A heavy ball resting on the slope of a very light incline on a rough floor, and a slider sent
+        // down it that friction slows. The look-ahead, which leaves the ball's push out on a rough floor,
+        // found no sliding motion and caught the slider as the step began; the catch took the incline
+        // from +1.3 to −4.0 mm/s and left the ball as it was, the slope driven into it at 3.1 mm/s. The
+        // floor stopped the incline within its step, and the slope's hold at the step's end took that
+        // landing as the ball's alone, thrown off at the speed the catch gave the slope: 9.3e-6 J gained
+        // against the catch's 3.9e-6 J lost, 4.3e-6 J from nothing at 0.009 s. Caught with the ball
+        // moving across the slope with it, the incline hardly changes speed.
+        SceneSpec s;
+        s.mass = 0.06, s.width = 5, s.angle = 36, s.floor_friction = 0.4, s.slider_friction = 1;
+        s.sliders.push_back({0.24, 0.5, 0.3, 0.7, Start::sent, -0.7});
+        s.ball = {BallStart::resting, 3.8, 0.1, 0.4};
+        scenes.push_back(s);
+    }
     return scenes;
 }
 
