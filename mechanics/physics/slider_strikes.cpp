@@ -234,7 +234,14 @@ void plank_slider_collision(Step& step, int i) {
         const Body& rider = step.body(q);
         if (q != i && (fixed(rider) || rider.support_state == SupportState::held)) fixed_mass += rider.mass;
     }
-    // The others in slot order, disabled or not; the first one struck is the only one.
+    // One strike a step: of the others it overlaps, disabled or not, the one it closes on fastest, the
+    // first in slot order where it closes on none. Pressed against a neighbour that moves with it, a
+    // slider would otherwise strike that one at no speed every step and pass into another it runs at,
+    // one fixed on the plank never met: the overlap, put right at last, would throw the plank along
+    // the ground by it within a step.
+    int struck = -1;
+    bool struck_disabled = false;
+    double fastest = 0; // m/s, of its closing
     const std::uint8_t* next_rider = riders.begin();
     const std::uint8_t* next_standing = standing.begin();
     while (next_rider != riders.end() || next_standing != standing.end()) {
@@ -242,15 +249,18 @@ void plank_slider_collision(Step& step, int i) {
             next_rider == riders.end() || (next_standing != standing.end() && *next_standing < *next_rider);
         const int p = disabled ? *next_standing++ : *next_rider++;
         if (p == i) continue;
-        Body& other = step.body(p);
+        const Body& other = step.body(p);
         // A disabled slider stands where it was put, whatever its own step does to it. One flying over
         // another, or falling past it beyond the plank's end, does not strike it.
         const double at = disabled ? other.x0 : other.x;
         const double dx = at - b.x;
         if (!((other.length + b.length) / 2 > std::fabs(dx) && std::fabs(dx) > 1e-50)) continue;
         if (!((other.height + b.height) / 2 > std::fabs((disabled ? other.y0 : other.y) - b.y))) continue;
-        return strike(step, s, i, p, disabled, fixed_mass);
+        const double other_vx = disabled ? 0.0 : fixed(other) ? plank.vx : other.vx;
+        const double closing = dx > 0 ? b.vx - other_vx : other_vx - b.vx;
+        if (struck < 0 || closing > fastest) struck = p, struck_disabled = disabled, fastest = std::max(closing, 0.0);
     }
+    if (struck >= 0) strike(step, s, i, struck, struck_disabled, fixed_mass);
 }
 
 } // namespace mechanics

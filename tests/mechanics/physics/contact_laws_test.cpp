@@ -2022,6 +2022,21 @@ std::vector<SceneSpec> first_broken_scenes() {
         s.ball = {BallStart::resting, 3.8, 0.1, 0.4};
         scenes.push_back(s);
     }
+    {
+        // A light slider under a constant force and a heavier one sent after it, along a plank that moves
+        // on a rough floor toward a heavy slider fixed on it. Pressed against its neighbour, the light one
+        // struck that one at no speed every step, the first in slot order, and never the fixed one it ran
+        // at: it passed into it from 0.3 s on, and at 0.74 s, 0.44 m deep, the strike that met it at last
+        // put the plank 0.44 m along the ground within a step, again every few steps, till the run stopped
+        // itself at 1.4 s. It strikes the one it closes on fastest.
+        SceneSpec s;
+        s.incline = false, s.mass = 1, s.width = 4.8, s.collisions = true;
+        s.floor_friction = 0.86, s.slider_friction = 0.41, s.vx = 1.7;
+        s.sliders.push_back({1, 0.53, 0.23, 0.23, Start::sent, 2.8, 0.78});
+        s.sliders.push_back({0.5, 0.56, 0.32, 0.46, Start::sent, -1, 0.14, 0, 4, -3});
+        s.sliders.push_back({4, 0.5, 0.48, 0.65, Start::fixed, 0, 0.35});
+        scenes.push_back(s);
+    }
     return scenes;
 }
 
