@@ -2037,6 +2037,21 @@ std::vector<SceneSpec> first_broken_scenes() {
         s.sliders.push_back({4, 0.5, 0.48, 0.65, Start::fixed, 0, 0.35});
         scenes.push_back(s);
     }
+    {
+        // A slider sent down a steep light incline on a rough floor under a constant force back toward the
+        // slope and down. Friction had nearly stopped it as its foot passed the toe; it left the slope
+        // there and fell below the slope's line, and its force drew it back over the toe 6 mm within the
+        // incline. The slope's hold took it as one the slope had overtaken and lifted it onto the slope
+        // across the contact band: 0.021 J from nothing at 0.91 s. Off the slope and within it as the step
+        // begins, it passes into the incline, as one that an upright side comes at.
+        SceneSpec s;
+        s.mass = 0.11944452125651468, s.width = 4.4028624069530391, s.angle = 50.091179205155484, s.side = 1;
+        s.floor_friction = 0.87900070521496798, s.slider_friction = 0.9251155378695094, s.collisions = true;
+        s.sliders.push_back({0.94771837807309955, 0.46217359972299299, 0.38131927850732994, 0.26502200516041025,
+                             Start::sent, -3.9945834066268713, 0.7841290283114718, 0, -4.8154755278256154,
+                             -4.27001350399419});
+        scenes.push_back(s);
+    }
     return scenes;
 }
 
