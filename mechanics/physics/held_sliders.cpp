@@ -323,7 +323,14 @@ void settle_held_sliders(Step& step) {
                                                                       : -fmax;
             slip_friction[static_cast<std::size_t>(worst)] = friction;
             force += -friction + carried;
-            if (free) a = (support.ax * inertia + force) / (inertia - mass);
+            // The others are judged against the plank as it then moves: one the floor's grip held from
+            // rest stays held while what is left of the push is within it. Driven by that push alone, a
+            // plank whose heavy slider slips would seem to race off under the others, and their grip
+            // judged against it would rub them along a plank that the floor keeps still.
+            if (free) {
+                const double met = support.ax * inertia;
+                a = (gripped_from_rest ? beyond_grip(met, floor_grip(step, s), force) : met + force) / (inertia - mass);
+            }
         }
         if (!catching[static_cast<std::size_t>(s)]) continue;
         // The catch is an impulse at the step's start, when those that slip from rest on the plank (held

@@ -2052,6 +2052,22 @@ std::vector<SceneSpec> first_broken_scenes() {
                              -4.27001350399419});
         scenes.push_back(s);
     }
+    {
+        // A heavy slider sent back along a light plank that the floor's grip holds, under a constant force
+        // the other way that stops it, and a light one held at rest on the plank. The heavy one, caught as
+        // it stopped, slipped again, and the light one was judged against the plank as that slip's push
+        // alone would drive it, at −21.8 m/s², though the grip kept it still: it slipped along the plank
+        // at −10.1 m/s², rubbed by friction the still plank never gave, 1.0e-5 J from nothing at 0.32 s.
+        SceneSpec s;
+        s.incline = false, s.mass = 1.0905046458138044, s.width = 7.0351177452335909;
+        s.floor_friction = 0.62143273561437673, s.slider_friction = 0.61997105285548582;
+        s.sliders.push_back({6.3708756649880662, 0.26040314120604563, 0.34263321711327244, 0.22633864031722389,
+                             Start::sent, -3.6855025315767511, 0.89296111121856381, 0, 46.633985681595682,
+                             17.512101124996963});
+        s.sliders.push_back({0.97019726765349223, 0.38768695136927334, 0.42428210238210462, 0.72654742394695926,
+                             Start::at_rest, 0, 0.070398646059226383, 0, -1.2625257283210216, -4.3162492603855886});
+        scenes.push_back(s);
+    }
     return scenes;
 }
 
