@@ -259,11 +259,13 @@ void settle_held_sliders(Step& step) {
         double& force = slipped_force[static_cast<std::size_t>(s)];
         double& mass = slipped_mass[static_cast<std::size_t>(s)];
         double slipping_from_rest = 0; // kg, of those that slip from rest on the plank
-        // A plank the floor's friction stops within its own step carried its held sliders to the stop at
-        // the rate it slowed at until then, and stands for the rest of the step: its grip is judged at that
-        // rate. Judged at the mean over the step, lower by the share of the step it moved, a slider would
-        // slip all through the step at a rate between the two, and as the plank slowed it would run on
-        // ahead of it the way its friction drives it, with energy from nothing.
+        // A plank the floor's friction stops within its own step slowed at a higher rate than its mean over
+        // the step, and stands for the rest of it. Slipping through the whole step at one friction, a slider
+        // is right at neither: where its grip holds at the rate to the stop, judged at the mean it would slip
+        // at a rate between the two and run on ahead of the slowing plank the way its friction drives it;
+        // where its grip holds at the mean only, judged at the rate to the stop it would slip from rest, its
+        // friction turning it within the step. It slips where its grip fails at both, and rides with the
+        // plank to rest where not.
         const double moved = support.x - support.step_x;
         const bool stopped_in_step = support.enable != 0 && held_by_floor(support) && moved * support.step_vx > 0;
         const double moving_share =
@@ -277,7 +279,8 @@ void settle_held_sliders(Step& step) {
             for (const int p : riders) {
                 const Body& b = step.body(p);
                 if (b.support_state != SupportState::held || fixed(b) || !holds[static_cast<std::size_t>(p)]) continue;
-                const double excess = plank_grip_excess(b, support, a / moving_share);
+                const double excess =
+                    std::min(plank_grip_excess(b, support, a), plank_grip_excess(b, support, a / moving_share));
                 if (excess > worst_excess) worst = p, worst_excess = excess;
                 const bool caught =
                     !step.scratch.held_at_start[static_cast<std::size_t>(p)] && b.step_vx != support.step_vx;
