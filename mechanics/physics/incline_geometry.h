@@ -163,12 +163,4 @@ inline InclineGeometry incline_geometry(const Body& incline, double x) {
 /// The same at its current position.
 inline InclineGeometry incline_geometry(const Body& incline) { return incline_geometry(incline, incline.x); }
 
-/// Whether slider b, off the slope of `incline`, stood within it as the step began: below the slope's
-/// line, as the incline then stood. Off the slope, it came in past the toe it slid off or through the
-/// upright side, and passes into the incline as any slider an upright side comes at: landed, it would
-/// be lifted onto the slope across the contact band, a height its weight never gave.
-inline bool within_slope_at_start(const Body& b, const Body& incline) {
-    return slope_distance(incline_geometry(incline, incline.step_x), Vec2{b.step_x, b.step_y}) < b.height / 2 - 1e-9;
-}
-
 } // namespace mechanics

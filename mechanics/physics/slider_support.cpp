@@ -422,8 +422,7 @@ void keep_sliders_on_slope(Step& step, int s, bool may_land_again) {
             return left_slope_at_start(step, i, incline, g.outward) && may_land_short(g, total_force(b));
         };
         if (b.kind == BodyKind::slider && b.support_state == SupportState::off && (come_back() || overtaken()) &&
-            leaving_speed(g, Vec2{b.vx - incline.vx, b.vy}) <= 1e-12 && in_contact_band(g, b.x, b.y, b.height) &&
-            !within_slope_at_start(b, incline)) {
+            leaving_speed(g, Vec2{b.vx - incline.vx, b.vy}) <= 1e-12 && in_contact_band(g, b.x, b.y, b.height)) {
             b.support_state = SupportState::sliding;
             back[static_cast<std::size_t>(i)] = true;
         }

@@ -163,7 +163,7 @@ void slider_on_incline(Step& step, int i, int s) {
         add_force(b, force);
         record_surface_force(step, i, force);
     };
-    if (!in_band || (b.support_state == SupportState::off && within_slope_at_start(b, incline))) {
+    if (!in_band) {
         b.support_state = SupportState::off;
         return;
     }
