@@ -193,8 +193,10 @@ void let_go(Step& step, int s, int i) {
 /// from it: the slope, slowing or driven on along the ground, came at it within the step, faster than
 /// the slider's own motion took it away, and pushed it out before the slider drew away. It stands on
 /// the slope's line, put there across the slope as the slope's push puts it, with the velocity it has.
-void put_out_of_slope(Step& step, Body& b, const Body& incline) {
-    if (b.kind != BodyKind::slider || b.enable == 0) return;
+/// One that stood within it as the step began came there past an end of the slope, and passes on.
+void put_out_of_slope(Step& step, int i, const Body& incline) {
+    Body& b = step.body(i);
+    if (b.kind != BodyKind::slider || b.enable == 0 || within_slope_at_start(step, i, incline)) return;
     const InclineGeometry now = incline_geometry(incline);
     const double depth = b.height / 2 - slope_distance(now, position(b));
     if (!(depth > 0) || leaving_speed(now, Vec2{b.vx - incline.vx, b.vy}) <= 1e-12 ||
@@ -342,7 +344,8 @@ bool catch_reversed_sliders(Step& step, int s, const BodyList& riders, const Inc
 }
 
 /// Whether one of the sliders `off` (bits by slot), off the slope of incline s as it now stands, is
-/// within it and not moving away: one let go in this hold (`let_go_here`), or one in its contact band.
+/// within it and not moving away: one let go in this hold (`let_go_here`), or one in its contact band
+/// that did not stand within it already as the step began.
 [[gnu::noinline]] bool slope_came_at_one_off(Step& step, int s, std::uint64_t off, std::uint64_t let_go_here) {
     const Body& incline = step.body(s);
     const InclineGeometry now = incline_geometry(incline);
@@ -351,7 +354,8 @@ bool catch_reversed_sliders(Step& step, int s, const BodyList& riders, const Inc
         const Body& b = step.body(i);
         if (b.y < now.slope_y(b.x) + b.height / (2 * now.cos_theta) &&
             leaving_speed(now, Vec2{b.vx - incline.vx, b.vy}) <= 1e-12 &&
-            ((let_go_here >> i & 1U) != 0 || in_contact_band(now, b.x, b.y, b.height))) {
+            ((let_go_here >> i & 1U) != 0 || in_contact_band(now, b.x, b.y, b.height)) &&
+            !within_slope_at_start(step, i, incline)) {
             return true;
         }
     }
@@ -416,13 +420,15 @@ void keep_sliders_on_slope(Step& step, int s, bool may_land_again) {
         // do draw away still flies above the slope as its motion across it turns, and lands where it
         // reaches it); so is one that the slope has overtaken since: one that left it in its own step,
         // before the incline took its own, or one off it that falls back onto a slope that gives way
-        // under it too fast to press it.
+        // under it too fast to press it. One that stood within the slope as the step began came there
+        // past an end of it, and passes into the incline.
         const auto overtaken = [&] { return b.y < g.slope_y(b.x) + b.height / (2 * g.cos_theta); };
         const auto come_back = [&] {
             return left_slope_at_start(step, i, incline, g.outward) && may_land_short(g, total_force(b));
         };
         if (b.kind == BodyKind::slider && b.support_state == SupportState::off && (come_back() || overtaken()) &&
-            leaving_speed(g, Vec2{b.vx - incline.vx, b.vy}) <= 1e-12 && in_contact_band(g, b.x, b.y, b.height)) {
+            leaving_speed(g, Vec2{b.vx - incline.vx, b.vy}) <= 1e-12 && in_contact_band(g, b.x, b.y, b.height) &&
+            !within_slope_at_start(step, i, incline)) {
             b.support_state = SupportState::sliding;
             back[static_cast<std::size_t>(i)] = true;
         }
@@ -511,7 +517,7 @@ void keep_sliders_on_slope(Step& step, int s, bool may_land_again) {
     }
     for (const int i : riders) {
         if (!on[static_cast<std::size_t>(i)]) {
-            put_out_of_slope(step, step.body(i), incline);
+            put_out_of_slope(step, i, incline);
             continue;
         }
         Body& b = step.body(i);

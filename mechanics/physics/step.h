@@ -300,6 +300,11 @@ inline bool left_slope_at_start(const Step& step, int i, const Body& incline, Ve
     const Body& b = step.experiment.bodies[static_cast<std::size_t>(i)];
     return (b.step_vx - incline.step_vx) * outward.x + b.step_vy * outward.y > 1e-12;
 }
+/// Whether slider i was off the slope of `incline` and stood within the slope's line as the step began:
+/// it came there past an end of the slope (off its toe, past its top, or through its upright side),
+/// not from above it, and the slope meets it with nothing; it passes into the incline. Landed there,
+/// it would be put out across the slope onto its line, lifted with energy from nothing.
+bool within_slope_at_start(const Step& step, int i, const Body& incline);
 /// Before the bodies' steps: the acceleration of each free incline that its weight, its own forces and
 /// the sliders on it give it together, with each sliding slider's normal force found with that same
 /// acceleration.

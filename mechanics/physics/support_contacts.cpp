@@ -174,8 +174,9 @@ void slider_on_incline(Step& step, int i, int s) {
     // One that was off the slope and moving away from it as the step began feels no push in this step:
     // its second pass, finding it on its way back within the contact band, would push it while it
     // still moved away, with energy the slope never gave. Should it come back within the step, the
-    // slope stops it at the end (keep_sliders_on_slope).
-    if (left_slope_at_start(step, i, incline, g.outward)) {
+    // slope stops it at the end (keep_sliders_on_slope). Nor does one that stood within the slope as
+    // the step began: it came there past an end of the slope, and passes into the incline.
+    if (left_slope_at_start(step, i, incline, g.outward) || within_slope_at_start(step, i, incline)) {
         b.support_state = SupportState::off;
         return;
     }
@@ -299,6 +300,16 @@ bool rubbed_to_a_turn(Step& step, int i, int s, double relative, double own, dou
     // later without it: sliding on, it would drive the plank past the slider with energy from nothing.
     return turned(relative + 8 * rubbed) &&
            (!turned(relative + 8 * unrubbed) || (turned(relative + rubbed) && !turned(relative + unrubbed)));
+}
+
+bool within_slope_at_start(const Step& step, int i, const Body& incline) {
+    if (!step.scratch.off_at_start[static_cast<std::size_t>(i)]) return false;
+    const Body& b = step.experiment.bodies[static_cast<std::size_t>(i)];
+    // Put on the line by the slope's hold or let go clear of it, a slider off it stands no deeper than
+    // rounding as the step begins.
+    constexpr double rounding = 1e-9; // m
+    const InclineGeometry at_start = incline_geometry(incline, incline.step_x);
+    return slope_distance(at_start, {b.step_x, b.step_y}) - b.height / 2 < -rounding;
 }
 
 int support_slot_of(Step& step, int i) {

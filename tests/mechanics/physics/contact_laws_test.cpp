@@ -2068,6 +2068,18 @@ std::vector<SceneSpec> first_broken_scenes() {
                              Start::at_rest, 0, 0.070398646059226383, 0, -1.2625257283210216, -4.3162492603855886});
         scenes.push_back(s);
     }
+    {
+        // A slider sent down a heavy incline facing the other way (side 1), on a smooth floor, under a
+        // constant force back up the slope. It runs off the toe, falls past it, and the force draws it
+        // back: its foot comes over the toe again 6.6 mm within the slope's line. Met by its contact
+        // band, it was landed there and put out across the slope onto the line, lifted with energy
+        // from nothing: 6.1e-5 J at 0.49 s. Within the slope as the step began, it came past an end,
+        // and passes into the incline.
+        SceneSpec s;
+        s.mass = 1000, s.width = 4, s.angle = 30, s.side = 1;
+        s.sliders.push_back({2, 0.3, 0.3, 0.02, Start::sent, -0.3, 1, 0, -10, 4});
+        scenes.push_back(s);
+    }
     return scenes;
 }
 
