@@ -2080,6 +2080,21 @@ std::vector<SceneSpec> first_broken_scenes() {
         s.sliders.push_back({2, 0.3, 0.3, 0.02, Start::sent, -0.3, 1, 0, -10, 4});
         scenes.push_back(s);
     }
+    {
+        // Two sliders sent at each other along a plank on a rough floor, with one fixed on it between
+        // them. Both came to rest pressed against the fixed one, and struck it every step at no speed: the
+        // plank's motion, shared out again by each strike, sank toward nothing through numbers of 1e-320
+        // m/s, never quite 0. The second strike of a step found the first striker's friction again
+        // against its motion on the plank, a few of those numbers, and rubbed it the other way at the
+        // friction's whole rate: 2.9e-6 J from nothing at 1.87 s.
+        SceneSpec s;
+        s.incline = false, s.mass = 3.75, s.width = 4.6, s.collisions = true;
+        s.floor_friction = 0.74, s.slider_friction = 0.32;
+        s.sliders.push_back({2.33, 0.3, 0.41, 0.26, Start::sent, 3.75, 0.5});
+        s.sliders.push_back({1.12, 0.43, 0.36, 0.57, Start::fixed, 0, 0});
+        s.sliders.push_back({2.55, 0.31, 0.36, 0.69, Start::sent, -2.4, 0.28});
+        scenes.push_back(s);
+    }
     return scenes;
 }
 
