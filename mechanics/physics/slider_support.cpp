@@ -78,10 +78,14 @@ InclineGeometry slider_view(const Body& slider, double x, double y, const Body& 
 /// outweighs the push along the ground (μ above the slope's tangent) brakes the incline but does not make its slope
 /// yield less than a fixed one; riders that pull on the slope lighten the load down to none, so that the floor's
 /// friction never drives the incline. One that its own forces set moving from rest in its step meets the floor's
-/// grip with the riders' push together (`with_own_push`): the floor holds it still while the grip matches what its
-/// own forces and the push do together, and a push that turns it back has the friction of its own load turned
-/// against its new way. Taken as moving, a push that turned it back would have met no grip at all.
-double shared_change(Step& step, int s, const InclineGeometry& g, double pushed, double mass, bool with_own_push) {
+/// grip with the riders' push together (all but the landings' share, below): the floor holds it still while the
+/// grip matches what its own forces and the push do together, and a push that turns it back has the friction of its
+/// own load turned against its new way. Taken as moving, a push that turned it back would have met no grip at all. The
+/// landings' share (`at_start`) is an impulse at the step's start, and is judged against the velocity the incline began
+/// the step with, to which it is added: judged against the end velocity of an incline the floor all but stopped in its
+/// step, friction seemed to turn it back, the landing was cut to that little speed, and the slope, left running
+/// on under the riders it came at, lifted them with energy from nothing.
+double shared_change(Step& step, int s, const InclineGeometry& g, double pushed, double mass, bool at_start) {
     const Body& incline = step.body(s);
     const double dt = step.dt;
     const double nx = g.outward.x, ny = g.outward.y, mu = incline.ground_friction;
@@ -101,12 +105,13 @@ double shared_change(Step& step, int s, const InclineGeometry& g, double pushed,
     const double moving = incline.vx > 0 ? 1.0 : -1.0;
     // N·s along the ground: the impulse of its own forces in its step, of which the floor's friction
     // took all but what they gave it.
-    const bool set_moving = with_own_push && !at_rest && gripped_as_step_began(incline);
+    const bool set_moving = !at_start && !at_rest && gripped_as_step_began(incline);
     const double own_push = set_moving ? M * incline.vx + moving * mu * own_load : 0.0;
     if (set_moving && std::fabs(own_push + nx * pushed) <= grip) return -incline.vx;
     // Friction opposes the motion the incline ends up with: a push that turns a moving incline has
     // friction against its new way.
-    const double sense = (set_moving ? own_push + nx * pushed : incline.vx + unbraked) > 0 ? 1.0 : -1.0;
+    const double began = at_start ? incline.step_vx : incline.vx; // m/s, what the change is added to
+    const double sense = (set_moving ? own_push + nx * pushed : began + unbraked) > 0 ? 1.0 : -1.0;
     const double k = slope_share_factor(incline, g.outward, sense);
     // The part of its own load's friction still to come; for one set moving and turned back, that
     // which its step took against the way it then went, turned.
@@ -118,7 +123,7 @@ double shared_change(Step& step, int s, const InclineGeometry& g, double pushed,
         return at_rest ? unbraked : unbraked + moving * mu * own_load / (M + nx * nx * mass);
     }
     // Friction stops it at most: it ends up moving the way its friction was counted against, or at rest.
-    return (incline.vx + dv) * sense > 0 ? dv : -incline.vx;
+    return (began + dv) * sense > 0 ? dv : -began;
 }
 
 /// Puts the slider's centre on the line h / (2 cos θ) above the slope of the incline as it stands,
@@ -405,8 +410,8 @@ void keep_sliders_on_slope(Step& step, int s, bool may_land_again) {
     // or a ball shares it with the incline, so that they keep their momentum along the ground; a held
     // slider's mass already moves with the incline. A disabled rider is put back every step, and gives
     // its motion to nobody; a disabled incline passes it on to the ground.
-    const auto incline_change = [&](double pushed, double mass, bool with_own_push = true) {
-        return incline.enable != 0 && mass > 0 ? shared_change(step, s, g, pushed, mass, with_own_push) : 0.0;
+    const auto incline_change = [&](double pushed, double mass, bool at_start = false) {
+        return incline.enable != 0 && mass > 0 ? shared_change(step, s, g, pushed, mass, at_start) : 0.0;
     };
     const auto is_ball = [&](const Body& b) { return b.kind == BodyKind::ball; };
     std::array<bool, body_capacity> on{};
@@ -506,7 +511,7 @@ void keep_sliders_on_slope(Step& step, int s, bool may_land_again) {
     const double dv0 = left > 0  ? 0.0
                        : gripped ? (pushed != 0 ? dv * landed / pushed : 0.0)
                        : stilled ? 0.0
-                                 : incline_change(landed, landed_mass, false);
+                                 : incline_change(landed, landed_mass, true);
     // A ball keeps the distance from the slope it had at the start of the sub-step, as the slope stood.
     const InclineGeometry at_start = incline_geometry(incline, incline.step_x);
     if (dv != 0 || dv0 != 0) {

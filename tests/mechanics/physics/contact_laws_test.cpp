@@ -2111,6 +2111,23 @@ std::vector<SceneSpec> first_broken_scenes() {
         s.beside.push_back(plank);
         scenes.push_back(s);
     }
+    {
+        // Three heavy sliders sent down a very light incline facing the other way (side 1) that was sent
+        // along a floor of friction 1, one of them under a constant force down the slope. The floor's grip
+        // brakes the incline harder than they fall, so two of them leave the slope and land on it again,
+        // step after step. At 1.84 s a catch at the step's start set the incline going at 0.025 m/s into
+        // those two, and the floor slowed it to 0.0008 m/s in its step. The slope's share of their landing
+        // (0.036 N·s into it) was judged against that end speed: friction seemed to turn the incline back,
+        // and the share was cut from −0.012 to −0.0008 m/s. The slope, left running on under them, lifted
+        // them 1.5e-6 m: 6.0e-6 J from nothing. The landings' share is an impulse at the step's start, and
+        // is judged against the speed the incline began the step with.
+        SceneSpec s;
+        s.mass = 0.066, s.width = 6, s.angle = 21, s.side = 1, s.floor_friction = 1, s.slider_friction = 0.7, s.vx = 1;
+        s.sliders.push_back({3.16, 1, 0.2, 0.3, Start::sent, -4, 0});
+        s.sliders.push_back({1.8, 0.2, 0.4, 0.5, Start::sent, -2, 1, 0, -15.246, -7.933});
+        s.sliders.push_back({3, 0.3, 0.3, 0.8, Start::sent, -3.4, 1});
+        scenes.push_back(s);
+    }
     return scenes;
 }
 
