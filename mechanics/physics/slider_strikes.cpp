@@ -59,18 +59,14 @@ double catch_or_rub_after_strike(Step& step, int s, int q) {
 /// Left so, the plank would take their friction's reverse along its new motion in its own step, and be
 /// driven by it with energy from nothing: it is found again against the motion the strike left them
 /// with. Should that friction turn their motion on the plank within the step, the step's end takes it
-/// over the turn as for any other (end_turned_friction). One that the strike leaves at the plank's speed,
-/// within the 1e-10 m/s its force pass takes as rest, keeps the friction that pass found: rubbed anew by
-/// kinetic friction against a motion of next to nothing, it would be sent the other way at the friction's
-/// whole rate, a turn too small for the step's end to see.
+/// over the turn as for any other (end_turned_friction).
 void rub_again_after_strike(Step& step, int s, int striker) {
     const Body& plank = step.body(s);
     for (const int q : step.scene.sliders_on[static_cast<std::size_t>(s)]) {
         const Body& rider = step.body(q);
         if (q == striker || fixed(rider) || rider.support_state != SupportState::sliding ||
             !step.scratch.stepped[static_cast<std::size_t>(q)] ||
-            step.scratch.surface_passes[static_cast<std::size_t>(q)] == 0 ||
-            std::fabs(rider.step_vx - plank.step_vx) < 1e-10) {
+            step.scratch.surface_passes[static_cast<std::size_t>(q)] == 0) {
             continue;
         }
         Body& moved = step.body(q);

@@ -2128,6 +2128,22 @@ std::vector<SceneSpec> first_broken_scenes() {
         s.sliders.push_back({3, 0.3, 0.3, 0.8, Start::sent, -3.4, 1});
         scenes.push_back(s);
     }
+    {
+        // A slider sent at one fixed on a plank that moves along a floor of friction 1, a heavy one thrown
+        // onto the plank from the other side, and a ball resting on it. Come to rest on the plank against
+        // the fixed one, the slider struck it every step at no speed; the strike left it next to nothing
+        // behind the plank (2.4e-20 m/s in the scene it was found in), and its friction, found again against
+        // that, sent it off at the friction's whole rate, 1.1e-5 J from nothing at 0.63 s. Within 1e-10 m/s,
+        // which its force pass takes as rest, nothing rubs it.
+        SceneSpec s;
+        s.incline = false, s.mass = 0.64, s.width = 5.2, s.collisions = true, s.vx = -1;
+        s.floor_friction = 1, s.slider_friction = 0.99;
+        s.sliders.push_back({0.97, 0.4, 0.42, 0.3, Start::sent, 3.17, 0.03});
+        s.sliders.push_back({0.21, 0.45, 0.35, 0.51, Start::fixed, 0, 0.96});
+        s.sliders.push_back({4.76, 0.56, 0.48, 0.75, Start::sent, -3.8, 0, 1.2});
+        s.ball = {BallStart::resting, 1.65, 0.096, 0.32, 0.39, 0.29};
+        scenes.push_back(s);
+    }
     return scenes;
 }
 
