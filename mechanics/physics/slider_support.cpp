@@ -78,14 +78,14 @@ InclineGeometry slider_view(const Body& slider, double x, double y, const Body& 
 /// outweighs the push along the ground (μ above the slope's tangent) brakes the incline but does not make its slope
 /// yield less than a fixed one; riders that pull on the slope lighten the load down to none, so that the floor's
 /// friction never drives the incline. One that its own forces set moving from rest in its step meets the floor's
-/// grip with the riders' push together (all but the landings' share, below): the floor holds it still while the
-/// grip matches what its own forces and the push do together, and a push that turns it back has the friction of its
-/// own load turned against its new way. Taken as moving, a push that turned it back would have met no grip at all. The
-/// landings' share (`at_start`) is an impulse at the step's start, and is judged against the velocity the incline began
-/// the step with, to which it is added: judged against the end velocity of an incline the floor all but stopped in its
-/// step, friction seemed to turn it back, the landing was cut to that little speed, and the slope, left running
-/// on under the riders it came at, lifted them with energy from nothing.
-double shared_change(Step& step, int s, const InclineGeometry& g, double pushed, double mass, bool at_start) {
+/// grip with the riders' push together (`with_own_push`): the floor holds it still while the grip matches what its
+/// own forces and the push do together, and a push that turns it back has the friction of its own load turned
+/// against its new way. Taken as moving, a push that turned it back would have met no grip at all. `met_at` is the
+/// incline's velocity along the ground as the impulses meet it: at the step's end for the push of the step, at its
+/// start for landings, which are impulses before the step (an incline the floor slowed in its own step met them
+/// moving as it began, and they brake it from there).
+double shared_change(Step& step, int s, const InclineGeometry& g, double pushed, double mass, bool with_own_push,
+                     double met_at) {
     const Body& incline = step.body(s);
     const double dt = step.dt;
     const double nx = g.outward.x, ny = g.outward.y, mu = incline.ground_friction;
@@ -93,7 +93,7 @@ double shared_change(Step& step, int s, const InclineGeometry& g, double pushed,
     if (M <= 0) return 0;
     const double unbraked = nx * pushed / (M + nx * nx * mass);
     if (mu <= 0) return unbraked;
-    const bool at_rest = held_by_floor(incline);
+    const bool at_rest = held_by_floor(incline) && std::fabs(met_at) < 1e-20;
     const double left = step.scratch.left_after_floor_stop[static_cast<std::size_t>(s)];
     if (at_rest && left > 0) {
         const double push = step.scratch.push_after_floor_stop[static_cast<std::size_t>(s)];
@@ -102,16 +102,15 @@ double shared_change(Step& step, int s, const InclineGeometry& g, double pushed,
     const double own_load = std::max(-incline.total_fy, 0.0) * dt; // N·s
     const double grip = mu * (own_load + ny * std::max(-pushed, 0.0));
     if (at_rest && std::fabs(nx * pushed) <= grip) return 0;
-    const double moving = incline.vx > 0 ? 1.0 : -1.0;
+    const double moving = met_at > 0 ? 1.0 : -1.0;
     // N·s along the ground: the impulse of its own forces in its step, of which the floor's friction
     // took all but what they gave it.
-    const bool set_moving = !at_start && !at_rest && gripped_as_step_began(incline);
+    const bool set_moving = with_own_push && !at_rest && gripped_as_step_began(incline);
     const double own_push = set_moving ? M * incline.vx + moving * mu * own_load : 0.0;
     if (set_moving && std::fabs(own_push + nx * pushed) <= grip) return -incline.vx;
     // Friction opposes the motion the incline ends up with: a push that turns a moving incline has
     // friction against its new way.
-    const double began = at_start ? incline.step_vx : incline.vx; // m/s, what the change is added to
-    const double sense = (set_moving ? own_push + nx * pushed : began + unbraked) > 0 ? 1.0 : -1.0;
+    const double sense = (set_moving ? own_push + nx * pushed : met_at + unbraked) > 0 ? 1.0 : -1.0;
     const double k = slope_share_factor(incline, g.outward, sense);
     // The part of its own load's friction still to come; for one set moving and turned back, that
     // which its step took against the way it then went, turned.
@@ -123,7 +122,7 @@ double shared_change(Step& step, int s, const InclineGeometry& g, double pushed,
         return at_rest ? unbraked : unbraked + moving * mu * own_load / (M + nx * nx * mass);
     }
     // Friction stops it at most: it ends up moving the way its friction was counted against, or at rest.
-    return (began + dv) * sense > 0 ? dv : -began;
+    return (met_at + dv) * sense > 0 ? dv : -met_at;
 }
 
 /// Puts the slider's centre on the line h / (2 cos θ) above the slope of the incline as it stands,
@@ -410,8 +409,8 @@ void keep_sliders_on_slope(Step& step, int s, bool may_land_again) {
     // or a ball shares it with the incline, so that they keep their momentum along the ground; a held
     // slider's mass already moves with the incline. A disabled rider is put back every step, and gives
     // its motion to nobody; a disabled incline passes it on to the ground.
-    const auto incline_change = [&](double pushed, double mass, bool at_start = false) {
-        return incline.enable != 0 && mass > 0 ? shared_change(step, s, g, pushed, mass, at_start) : 0.0;
+    const auto incline_change = [&](double pushed, double mass, bool with_own_push, double met_at) {
+        return incline.enable != 0 && mass > 0 ? shared_change(step, s, g, pushed, mass, with_own_push, met_at) : 0.0;
     };
     const auto is_ball = [&](const Body& b) { return b.kind == BodyKind::ball; };
     std::array<bool, body_capacity> on{};
@@ -454,7 +453,7 @@ void keep_sliders_on_slope(Step& step, int s, bool may_land_again) {
             pushed += b.working_mass * leaving_speed(g, Vec2{b.vx - incline.vx, b.vy});
             mass += b.working_mass;
         }
-        dv = incline_change(pushed, mass);
+        dv = incline_change(pushed, mass, true, incline.vx);
         // The slope can only push a slider (a ball runs on it as on a wire, held on either side). The
         // normal force of this step, found with the incline's acceleration foreseen for it, may
         // have pushed a little too hard or too softly; a slider leaves only when holding it would take
@@ -495,8 +494,12 @@ void keep_sliders_on_slope(Step& step, int s, bool may_land_again) {
         landed += b.working_mass * landing(b);
         landed_mass += b.working_mass;
     }
-    // On an incline that the floor's friction holds at rest, the part of a push that overcomes the
-    // floor's grip is no sum of the riders' parts: the landings take their share of the change. One
+    // On an incline that the floor's friction holds at rest all through the step, the part of a push
+    // that overcomes the floor's grip is no sum of the riders' parts: the landings take their share of
+    // the change. One that the floor stopped only in its own step was moving as the landings met it,
+    // and they brake it from its start velocity: judged against the rest it ends the step at, or the
+    // end velocity it nearly stopped at, a heavy slider that its slope ran into braked a light
+    // incline by next to nothing, and the slope lifted the slider by all it ran into it. One
     // that the grip holds still with the push, though its own forces set it moving, stands still from
     // the step's start.
     // One that the floor stopped in its own step, with the balls' push counted, moves off again only
@@ -508,10 +511,10 @@ void keep_sliders_on_slope(Step& step, int s, bool may_land_again) {
     left_after_stop = 0;
     const bool gripped = held_by_floor(incline);
     const bool stilled = !gripped && gripped_as_step_began(incline) && incline.vx + dv == 0;
-    const double dv0 = left > 0  ? 0.0
-                       : gripped ? (pushed != 0 ? dv * landed / pushed : 0.0)
-                       : stilled ? 0.0
-                                 : incline_change(landed, landed_mass, true);
+    const double dv0 = left > 0                                    ? 0.0
+                       : gripped && gripped_as_step_began(incline) ? (pushed != 0 ? dv * landed / pushed : 0.0)
+                       : stilled                                   ? 0.0
+                                 : incline_change(landed, landed_mass, false, incline.step_vx);
     // A ball keeps the distance from the slope it had at the start of the sub-step, as the slope stood.
     const InclineGeometry at_start = incline_geometry(incline, incline.step_x);
     if (dv != 0 || dv0 != 0) {

@@ -2144,6 +2144,22 @@ std::vector<SceneSpec> first_broken_scenes() {
         s.ball = {BallStart::resting, 1.65, 0.096, 0.32, 0.39, 0.29};
         scenes.push_back(s);
     }
+    {
+        // A very light incline sent along a rough floor, with two heavy sliders sent up its slope under
+        // constant forces that press them onto it. As the floor slows it to rest, each step the lower
+        // slider is caught at the step's start and throws the incline from −0.015 to −0.034 m/s; the
+        // slope runs at the upper one, which had just left it, and meets it at 0.0076 m/s across it as
+        // a landing. The floor slowed the incline to −0.0018 m/s in its own step, and the landing's share
+        // was judged against that end velocity: it stopped the incline by 0.0018 m/s, where braking it
+        // from the velocity it met the landing at gives 0.015 m/s. The slope, 2.0e-6 m into the slider,
+        // lifted it by that against its weight and push: 2.7e-5 J from nothing at 0.38 s.
+        SceneSpec s;
+        s.mass = 0.05, s.width = 6, s.angle = 24;
+        s.floor_friction = 0.5, s.slider_friction = 0.75, s.vx = -2;
+        s.sliders.push_back({1.7, 0.5, 0.5, 0.2, Start::sent, 2.5, 1, 0, 15, -15});
+        s.sliders.push_back({7.4, 0.3, 0.4, 0.7, Start::sent, 1.5, 1, 0, 0, -20});
+        scenes.push_back(s);
+    }
     return scenes;
 }
 
