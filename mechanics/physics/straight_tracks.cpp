@@ -156,21 +156,11 @@ void straight_track_forces_sloped(Step& step, int i, const Surface& s, double u,
     }
 }
 
-/// Whether the ball began the sub-step moving away from the surface's line, on its own side of it. One
-/// that overlaps a surface it is leaving (pressed into it by another surface it is threaded on) is
-/// neither bounced nor pushed off: reversed, its motion would be sent back into the surface, and
-/// another surface holding it would set it where that motion never took it, with energy from nothing.
-bool parting_at_start(const Body& b, const Surface& s) {
-    const double side = dot(Vec2{b.step_x - s.x1, b.step_y - s.y1}, s.normal);
-    return side * dot(Vec2{b.step_vx, b.step_vy}, s.normal) > 0;
-}
-
 /// The ball goes back across the surface by what its step moved it across: the reflected speed is that
 /// of the step's start, so is the place it leaves from, and a bounce gives it no height its speed did
 /// not pay for.
 void bounce(Body& b, const Surface& s) {
     const double e = restitution(b);
-    if (parting_at_start(b, s)) return;
     switch (s.shape) {
     case SurfaceShape::horizontal:
         b.y = b.step_y;
@@ -323,7 +313,6 @@ void bounce_off_incline(Step& step, int ball, int slope, const Surface& s, bool 
 }
 
 void push_off(Body& b, const Surface& s, double dt) {
-    if (parting_at_start(b, s)) return;
     switch (s.shape) {
     case SurfaceShape::horizontal: b.y += b.vy * dt; break;
     case SurfaceShape::vertical: b.x += b.vx * dt; break;

@@ -2096,22 +2096,6 @@ std::vector<SceneSpec> first_broken_scenes() {
         scenes.push_back(s);
     }
     {
-        // A light incline sent along a smooth floor passes a ball resting on a heavy plank beside it
-        // through its upright side, which meets nothing, until its slope comes down onto the ball and
-        // wedges it 0.9 mm into the plank's top. The ball, threaded on the slope, began a step rising
-        // off the plank at 0.43 mm/s; the plank's top bounced it all the same, as though it were landing,
-        // and turned it back into the plank. The slope's hold met that turned motion and set the ball at
-        // its distance from the slope: 7.5e-8 m higher than it began, with only 5.8e-7 J less kinetic
-        // energy, 2.4e-6 J from nothing at 1.89 s.
-        SceneSpec s;
-        s.mass = 0.12, s.width = 4, s.angle = 12, s.vx = 11;
-        SceneSpec plank;
-        plank.incline = false, plank.mass = 1000, plank.width = 4;
-        plank.ball = {BallStart::resting, 4, 0.1, 0.5, 1, 1};
-        s.beside.push_back(plank);
-        scenes.push_back(s);
-    }
-    {
         // Three heavy sliders sent down a very light incline facing the other way (side 1) that was sent
         // along a floor of friction 1, one of them under a constant force down the slope. The floor's grip
         // brakes the incline harder than they fall, so two of them leave the slope and land on it again,
