@@ -309,7 +309,7 @@ void settle_held_sliders(Step& step) {
             const double plank_kg = free ? 1 / (inertia - mass) : 0.0;
             // A plank on a rough floor that began the step at rest is still held by its grip where the
             // push it is left with stays within it: the grip met a push that is gone, and drives nothing.
-            const bool gripped_from_rest = support.ground_friction > 0 && std::fabs(support.step_vx) < 1e-20;
+            const bool gripped_from_rest = gripped_as_step_began(support);
             const double left_with = gripped_from_rest
                                          ? beyond_grip(support.ax * inertia, floor_grip(step, s), force + carried)
                                          : support.ax * inertia + force + carried;
