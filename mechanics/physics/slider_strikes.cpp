@@ -46,7 +46,8 @@ double catch_or_rub_after_strike(Step& step, int s, int q) {
     const double next = relative + (b.total_fx / b.working_mass - plank_acceleration) * step.dt;
     if ((relative > 0 && next < 0) || (relative < 0 && next > 0)) return rub_over_step(step, q, 0);
     const double friction = kinetic_friction(b, plank, relative);
-    const bool caught = std::fabs(relative) < 1e-10 || rubbed_to_a_turn(step, q, s, relative, b.total_fx, friction);
+    const bool caught =
+        std::fabs(relative) < plank_rest_speed || rubbed_to_a_turn(step, q, s, relative, b.total_fx, friction);
     if (caught && !is_held_by_link(step, q)) {
         b.support_state = SupportState::held;
         return 0;

@@ -229,13 +229,15 @@ bool is_held_by_link(Step& step, int i);
 void support_contact(Step& step, int i);
 void ground_friction(Step& step, int i);
 void plank_slider_collision(Step& step, int i);
-/// Kinetic friction on slider b that slides at `relative` m/s on its plank, N. Within the 1e-10 m/s its
-/// force pass takes as rest it slides not at all, and nothing rubs it: a strike that leaves it at the
-/// plank's speed leaves a motion of next to nothing, and rubbed against that at the friction's whole
-/// rate it would be sent the other way, a turn too small for the step's end to see.
+/// A slider that moves on its plank slower than this stands still on it: static friction holds it.
+constexpr double plank_rest_speed = 1e-10; // m/s
+/// Kinetic friction on slider b that slides at `relative` m/s on its plank, N. Within the speed its force
+/// pass takes as rest it slides not at all, and nothing rubs it: a strike that leaves it at the plank's
+/// speed leaves a motion of next to nothing, and rubbed against that at the friction's whole rate it would
+/// be sent the other way, a turn too small for the step's end to see.
 inline double kinetic_friction(const Body& b, const Body& plank, double relative) {
     const double fmax = std::fabs(b.total_fy * plank.slider_friction);
-    return relative >= 1e-10 ? -fmax : relative <= -1e-10 ? fmax : 0.0;
+    return relative >= plank_rest_speed ? -fmax : relative <= -plank_rest_speed ? fmax : 0.0;
 }
 /// Whether kinetic friction of `friction` N turns the motion of slider i, sliding at `relative` m/s on
 /// plank s under its own force of `own` N, within eight steps by its own doing: the look-ahead that

@@ -63,7 +63,7 @@ void slider_on_plank(Step& step, int i, int s) {
     forces.friction_angle = 0;
     forces.friction_state = FrictionState::resolved;
     const double relative = b.vx - plank.vx;
-    if (std::fabs(relative) < 1e-10 && plank.slider_friction > 1e-10) {
+    if (std::fabs(relative) < plank_rest_speed && plank.slider_friction > 1e-10) {
         if (!is_held_by_link(step, i)) {
             // Held: the slider hands its whole horizontal force to the plank and moves with it; whether
             // static friction can keep it there is decided once the plank has moved (settle_held_sliders).
