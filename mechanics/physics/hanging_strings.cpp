@@ -70,8 +70,6 @@ bool crossed(double now, double before) {
     return n * wrapped(before) < 0 && std::fabs(n) < crossing_window;
 }
 
-bool is_constrained_kind(const Body& b) { return b.kind == BodyKind::ball || b.kind == BodyKind::slider; }
-
 /// Difference beyond 1e70 counts as 0, as the stored scenes were stepped.
 Vec2 clipped(Vec2 d) { return {d.x > 1e70 ? 0.0 : d.x, d.y > 1e70 ? 0.0 : d.y}; }
 
@@ -95,7 +93,7 @@ bool taut_offset(const Step& step, const HangingString& string, const Body& b, R
 /// Calls `act` with every enabled hanging string that holds body i.
 template <class Act>
 void for_each_string_on(Step& step, int i, Act act) {
-    if (!is_constrained_kind(step.body(i))) return;
+    if (!is_mover(step.body(i))) return;
     for (const int j : step.scene.links[static_cast<std::size_t>(i)].hanging_strings) {
         if (j >= step.scene.hanging_strings.count || !step.scene.hanging_strings.enabled(j)) continue;
         act(string_row(step, j));
@@ -259,7 +257,7 @@ struct TautStrings {
 /// (never pushes) just so hard that the body does not run away from any anchor, the least change that
 /// does so. One string after another would leave the body running along the last one's circle toward
 /// an anchor whose string the first had already cut the motion for, as a ball hung in a V from two
-/// nails would show a speed at rest.
+/// anchors would show a speed at rest.
 void hold_on_strings(Step& step, Body& b, Vec2 v, const TautStrings& t) {
     std::array<double, 4> pull{}; // the impulse of each string per unit mass, m/s
     Vec2 held = v;

@@ -33,7 +33,6 @@ void set_screen_position(Step& step, Body& b) {
 
 namespace {
 
-bool is_mover(const Body& b) { return b.kind == BodyKind::ball || b.kind == BodyKind::slider; }
 bool is_support(const Body& b) { return b.kind == BodyKind::plank || b.kind == BodyKind::incline; }
 
 /// Clears what the step's rules write for body i; entries no rule can reach this frame stay 0 from
@@ -193,7 +192,7 @@ void corrector_position_rules(Step& step, int i) {
         if (!step.scratch.string_velocity_applied) {
             connecting_string_position(step, i);
         } else {
-            // A direct string is held above; one over pulleys between two balls keeps its length
+            // A direct string is held above; a ball tied to another ball keeps its strings' lengths
             // through the velocity rule alone.
             if (!(b.kind == BodyKind::ball && step.scene.tied_to_ball[static_cast<std::size_t>(i)])) {
                 connecting_string_position_exact(step, i);

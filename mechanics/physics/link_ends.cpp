@@ -352,8 +352,7 @@ Vec2 link_start_of(const Step& step, int slot) {
 
 bool link_turns_now(const Step& step, int other) {
     const Body& b = step.experiment.bodies[static_cast<std::size_t>(other)];
-    const bool runs_link_rules = b.kind == BodyKind::ball || b.kind == BodyKind::slider;
-    return step.scratch.stepped[static_cast<std::size_t>(other)] || !runs_link_rules;
+    return step.scratch.stepped[static_cast<std::size_t>(other)] || !is_mover(b);
 }
 
 void turn_pair(Step& step, int self, int other) {

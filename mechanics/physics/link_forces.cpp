@@ -32,26 +32,12 @@ bool points_along(Vec2 force, double angle) {
     return std::min(off, 2 * pi - off) < 1;
 }
 
-Vec2 nail_at(const Step& step, int k) {
-    const Nail& nail = step.experiment.nails[static_cast<std::size_t>(k)];
-    return {nail.x, nail.y};
-}
-
 /// The body's offset from the string's anchor and whether the string is taut along its path.
 bool taut(const Step& step, const HangingString& string, Vec2 body, Vec2& offset) {
-    const HangingStringWraps& w = string.wraps;
-    const Vec2 suspension{string.anchor_x, string.anchor_y};
-    if (w.wrap_count == 0) {
-        offset = body - suspension;
-        return length(offset) - string.length > -1e-4 * string.length;
-    }
-    offset = body - nail_at(step, w.wrap_nails[static_cast<std::size_t>(w.wrap_count) - 1]);
-    double path = length(offset) + distance(suspension, nail_at(step, w.wrap_nails[0]));
-    for (int k = 0; k + 1 < w.wrap_count; ++k) {
-        path += distance(nail_at(step, w.wrap_nails[static_cast<std::size_t>(k)]),
-                         nail_at(step, w.wrap_nails[static_cast<std::size_t>(k) + 1]));
-    }
-    return path - string.length > -1e-4 * string.length;
+    Vec2 anchor;
+    const double free = hanging_string_free_part(step, string, anchor);
+    offset = body - anchor;
+    return length(offset) - free > -1e-4 * string.length;
 }
 
 /// Takes the first link force that is free; 0 or 1, or −1 when both are taken.

@@ -30,8 +30,6 @@ namespace mechanics {
 
 namespace {
 
-bool is_mover(const Body& b) { return b.kind == BodyKind::ball || b.kind == BodyKind::slider; }
-
 int root_of(std::array<int, body_capacity>& parent, int slot) {
     while (parent[static_cast<std::size_t>(slot)] != slot) slot = parent[static_cast<std::size_t>(slot)];
     return slot;

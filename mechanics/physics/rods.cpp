@@ -11,11 +11,9 @@ namespace mechanics {
 
 namespace {
 
-bool is_constrained_kind(const Body& b) { return b.kind == BodyKind::ball || b.kind == BodyKind::slider; }
-
 template <class Act>
 void for_each_hanging_rod_on(Step& step, int i, Act act) {
-    if (!is_constrained_kind(step.body(i))) return;
+    if (!is_mover(step.body(i))) return;
     for (const int j : step.scene.links[static_cast<std::size_t>(i)].hanging_rods) {
         if (j >= step.scene.hanging_rods.count || !step.scene.hanging_rods.enabled(j)) continue;
         act(step.experiment.fields.hanging_rods[static_cast<std::size_t>(j)]);

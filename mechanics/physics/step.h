@@ -165,6 +165,9 @@ inline void note_moved(Step& step, int slot) {
     step.scratch.moved_after_step |= static_cast<std::uint64_t>(step.scratch.stepped[k]) << k;
 }
 
+/// Balls and sliders: the bodies that move under their forces and that links and supports hold.
+inline bool is_mover(const Body& b) { return b.kind == BodyKind::ball || b.kind == BodyKind::slider; }
+
 inline Vec2 position(const Body& b) { return {b.x, b.y}; }
 inline Vec2 velocity(const Body& b) { return {b.vx, b.vy}; }
 inline Vec2 total_force(const Body& b) { return {b.total_fx, b.total_fy}; }
@@ -333,8 +336,7 @@ void hanging_rod_velocity(Step& step, int i);
 void hanging_rod_position(Step& step, int i);
 void connecting_rod_velocity(Step& step, int i);
 void connecting_rod_position(Step& step, int i);
-/// The anchor of the first taut hanging string, or the first hanging rod, that holds body i, as it
-/// stands.
+/// The anchor of the first taut hanging string that holds body i, as it stands.
 bool hanging_string_anchor(Step& step, int i, Vec2& anchor);
 /// The length of a hanging string's straight free part, and its anchor: the last nail it is wound on,
 /// or its suspension point.
@@ -466,8 +468,8 @@ void add_link_impulse(Step& step, int slot, Vec2 change);
 /// link's turn at the end of the step.
 void add_link_turn(Step& step, int slot, Vec2 change);
 /// Once both ends of a taut direct connecting string on body i have moved: turns their velocities
-/// with the string and pulls it back to its length (to 0.1 % of it in a step in which its velocity
-/// rule did not act).
+/// with the string and pulls it back to its length: wholly where its velocity rule acted or it turns
+/// the pair, to 0.1 % of it otherwise.
 /// A string over pulleys turns its free ends with their runs.
 void hold_direct_strings(Step& step, int i);
 /// Whether the group of bodies that several links tie together (find_link_groups) whose root body is
