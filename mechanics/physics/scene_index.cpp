@@ -208,10 +208,14 @@ void resolve_scene(const Experiment& e, SceneIndex& index) {
               index.arc_tracks);
     scan_rows(e, index, f.hanging_strings, rows_in_use(f.hanging_strings), index.hanging_strings);
     scan_rows(e, index, f.connecting_strings, rows_in_use(f.connecting_strings), index.connecting_strings);
-    scan_rows(e, index, f.hanging_rods, rows_in_use(f.hanging_rods), index.hanging_rods);
-    scan_rows(e, index, f.connecting_rods, rows_in_use(f.connecting_rods), index.connecting_rods);
     index.named_hanging_strings = named_rows(f.hanging_strings);
     index.named_hanging_rods = named_rows(f.hanging_rods);
+    // The force bookkeeping reads the switches of hanging rods as far as their names run, also past
+    // the rows in use, which end the rods' own scan.
+    scan_rows(e, index, f.hanging_rods, std::max(rows_in_use(f.hanging_rods), index.named_hanging_rods),
+              index.hanging_rods);
+    cut_scan(f.hanging_rods, index.hanging_rods, [](const HangingRod& rod) { return rod.in_use != 0; });
+    scan_rows(e, index, f.connecting_rods, rows_in_use(f.connecting_rods), index.connecting_rods);
 
     const auto used_prefix = [](const auto& rows, int capacity) {
         const int count = std::min<int>(static_cast<int>(rows.size()), capacity);
@@ -255,7 +259,7 @@ void resolve_scene(const Experiment& e, SceneIndex& index) {
     index.positioned_connecting_strings =
         std::min(index.connecting_strings.count,
                  scan_end(f.connecting_strings, [](const ConnectingString& s) { return s.in_use < 0.1; }));
-    // The bookkeeping of the constraint forces scans hanging strings and rods by their names.
+    // The bookkeeping of the constraint forces scans hanging rods by their names.
     link_hanging(f.hanging_strings, index.hanging_strings.count, index, &BodyLinks::hanging_strings);
     link_hanging(f.hanging_rods, std::max(index.hanging_rods.count, index.named_hanging_rods), index,
                  &BodyLinks::hanging_rods);

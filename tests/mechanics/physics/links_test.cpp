@@ -418,6 +418,21 @@ TEST(LinkForces, TwoStringsAlongOneLineLeaveTheWholeForceToTheFirst) {
     EXPECT_TRUE(std::isfinite(f.link_1.force.x));
 }
 
+// The force bookkeeping takes a hanging rod by its name, also past the first row out of use, and
+// reads that row's own display switch.
+TEST(LinkForces, ANamedRodPastTheRowsInUseShowsItsForceByItsOwnSwitch) {
+    for (const std::int32_t enable : {1, 0}) {
+        Split split({0, -1});
+        split.lab.add(split.lab.e.fields.hanging_rods, KindCode::hanging_rod, {.in_use = 0, .body_slot = 0});
+        split.lab.e.display_entries.back().enable = enable;
+        const ForceBreakdown& f = split.solve({0, -g});
+        ASSERT_EQ(f.link_1.present, enable) << "switch " << enable;
+        if (enable == 1) {
+            EXPECT_NEAR(f.link_1.force.y, g, 1e-12);
+        }
+    }
+}
+
 // A string with one end held on its circle by a hanging string, and the ends coming together.
 
 TEST(ConnectingString, WithOneEndWhirledOnAHangingStringItIsSlackWhileTheEndsComeTogether) {
