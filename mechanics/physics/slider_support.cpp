@@ -193,6 +193,19 @@ void let_go(Step& step, int s, int i) {
     incline.x += back * step.dt / 2;
 }
 
+/// Whether slider i, which left the slope of incline s in its own step, keeps a push of the slope from
+/// it though the two part faster than that push sends them apart. Its force passes met the slope as the
+/// step began; a ball that strikes the slope later in the step does so at the step's start, and may
+/// have sent the slope away from it: the slope never reached it, and the push, kept, would part the two
+/// with energy from nothing.
+bool pushed_in_parting(Step& step, int s, int i, const InclineGeometry& g) {
+    const Body& b = step.body(i);
+    if (b.kind != BodyKind::slider || b.support_state != SupportState::off || b.enable == 0) return false;
+    if (!(dot(surface_impulse(step, i), g.outward) > 0)) return false;
+    const double away = leaving_speed(g, Vec2{b.vx - step.body(s).vx, b.vy});
+    return away > 1e-12 && away > parting_speed_given(step, s, i, g) && clear_once_let_go(step, s, i);
+}
+
 /// A slider off the slope of `incline` that stands within it as the step ends while it moves away
 /// from it: the slope, slowing or driven on along the ground, came at it within the step, faster than
 /// the slider's own motion took it away, and pushed it out before the slider drew away. It stands on
@@ -438,6 +451,10 @@ void keep_sliders_on_slope(Step& step, int s, bool may_land_again) {
         }
         on[static_cast<std::size_t>(i)] = is_ball(b) || b.support_state != SupportState::off;
         if (!on[static_cast<std::size_t>(i)] && b.enable != 0) off_here |= std::uint64_t{1} << i;
+        if (pushed_in_parting(step, s, i, g)) {
+            let_go(step, s, i);
+            let_go_here |= std::uint64_t{1} << i;
+        }
     }
     const auto stopped = [&](const Body& b, int i) {
         return on[static_cast<std::size_t>(i)] && (is_ball(b) || b.support_state == SupportState::sliding) &&

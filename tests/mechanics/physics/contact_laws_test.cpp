@@ -2144,6 +2144,30 @@ std::vector<SceneSpec> first_broken_scenes() {
         s.sliders.push_back({7.4, 0.3, 0.4, 0.7, Start::sent, 1.5, 1, 0, 0, -20});
         scenes.push_back(s);
     }
+    {
+        // A ball of elasticity 1 dropped near the toe of a light incline facing the other way (side 1),
+        // sent along a smooth floor, with a slider sliding down the slope ahead of it. In one step the
+        // slider runs off the toe, pushed by the slope in its first force pass only, and the ball, stepped
+        // after it, strikes the slope: at the step's start, the incline is sent from −0.89 to −1.35 m/s,
+        // away from the slider. The slider's half push of the step then drove the incline on at that
+        // speed while the two parted at 0.16 m/s across the slope: 4.9e-5 J from nothing at 1.30 s. The
+        // slope never reached the slider in that step, and its push is taken back.
+        SceneSpec s;
+        s.mass = 0.419, s.width = 6.61, s.angle = 20.74, s.side = 1, s.vx = 1.33;
+        s.sliders.push_back({0.139, 0.5, 0.3, 0.62644, Start::at_rest, 0, 1});
+        s.ball = {BallStart::dropped, 0.117, 0.1, 0.4, 0.3355, 1};
+        scenes.push_back(s);
+    }
+    {
+        // The same with a slider sent down the slope running off its toe as the ball strikes, and another
+        // one up the slope, which the slope's hold lets go as the struck incline draws away from it.
+        SceneSpec s;
+        s.mass = 0.53, s.width = 7.054, s.angle = 24.16, s.side = 1, s.vx = 1.4, s.slider_friction = 0.016;
+        s.sliders.push_back({0.17, 1, 0.4, 0.313, Start::sent, -0.122, 1});
+        s.sliders.push_back({0.117, 0.3, 0.5, 0.588956155431589, Start::at_rest, 0, 0});
+        s.ball = {BallStart::dropped, 0.211, 0.1, 0.2, 0.1288, 1};
+        scenes.push_back(s);
+    }
     return scenes;
 }
 
