@@ -499,10 +499,15 @@ void keep_sliders_on_slope(Step& step, int s, bool may_land_again) {
     // landed) is an impulse at the step's start: the rider and the incline count as having begun the
     // step with the velocities it leaves them. Only the rest, what stops the motion this step's forces
     // gave, is part of the step's normal force, and so of the accelerations the step stores, which the
-    // next step's contacts read as the incline's.
+    // next step's contacts read as the incline's. A rider that met the slope slower than the speed at
+    // which one counts as leaving it slid along it as the step began: that is rounding, and no landing.
+    // Taken as one, it gave an incline that the floor held at rest a start speed of some 1e-17 m/s, and
+    // a slider caught in the step was then handed to it as to a moving incline instead of to the
+    // ground: the slope, set moving under a heavy ball, lifted the ball with energy from nothing.
     const double incline_start_vx = incline.step_vx;
     const auto landing = [&](const Body& b) {
-        return std::min(leaving_speed(g, Vec2{b.step_vx - incline_start_vx, b.step_vy}), 0.0);
+        const double met = leaving_speed(g, Vec2{b.step_vx - incline_start_vx, b.step_vy});
+        return met < -1e-12 ? met : 0.0;
     };
     double landed = 0, landed_mass = 0;
     for (const int i : riders) {

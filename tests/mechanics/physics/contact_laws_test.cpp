@@ -2168,6 +2168,20 @@ std::vector<SceneSpec> first_broken_scenes() {
         s.ball = {BallStart::dropped, 0.211, 0.1, 0.2, 0.1288, 1};
         scenes.push_back(s);
     }
+    {
+        // A very light incline facing the other way (side 1), held still by its floor's friction, under a
+        // heavy ball running down its slope and a light slider sent down it that friction slows to rest.
+        // The step the slider was caught in, rounding left the ball meeting the slope at 2.8e-16 m/s as
+        // the step began, and that was taken as a landing: the incline's start speed became 1.8e-17 m/s,
+        // the floor no longer seemed to hold it as the step began, and the slider's catch was handed to
+        // the incline (0.0033 m/s) instead of to the ground. The slope, set moving under the ball, lifted
+        // it: 1.4e-6 J from nothing at 0.68 s.
+        SceneSpec s;
+        s.mass = 0.05, s.width = 4, s.angle = 10.1, s.side = 1, s.floor_friction = 0.169, s.slider_friction = 0.6;
+        s.sliders.push_back({0.1, 0.4, 0.3, 0.7, Start::sent, -3});
+        s.ball = {BallStart::resting, 4, 0.1, 0.7};
+        scenes.push_back(s);
+    }
     return scenes;
 }
 
