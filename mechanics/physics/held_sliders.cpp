@@ -100,14 +100,17 @@ double friction_turned_at(Step& step, int i, int s) {
 }
 
 /// Makes the friction on slider i, whose motion on plank s turned within the step, what it would have
-/// been: kinetic up to the turn, static or slipping the plank's way from it on.
-void end_turned_friction_of(Step& step, int i, int s) {
+/// been: kinetic up to the turn, static or slipping the plank's way from it on. The plank gives way to
+/// the change with `moving` kg, its own and that of the sliders held on it. The friction the slider felt
+/// over the step is made that too, so that asked again after the plank has moved once more, it is found
+/// from there and not ended twice.
+void end_turned_friction_of(Step& step, int i, int s, double moving) {
     Body& b = step.body(i);
     Body& plank = step.body(s);
     const double before = b.step_vx - plank.step_vx;
     const double after = b.vx - plank.vx;
     const double friction = surface_force(step, i).x; // N, on the slider
-    const double per_plank_kg = gives_way(plank) ? 1 / plank.working_mass : 0.0;
+    const double per_plank_kg = gives_way(plank) ? 1 / moving : 0.0;
     const double per_kg = 1 / b.working_mass + per_plank_kg;
     const double others = (after - before) / step.dt - friction * per_kg;
     const double fmax = std::fabs(b.total_fy * plank.slider_friction);
@@ -119,39 +122,45 @@ void end_turned_friction_of(Step& step, int i, int s) {
     b.ax = (b.vx - b.step_vx) / step.dt;
     plank.ax = (plank.vx - plank.step_vx) / step.dt;
     step.forces(i).friction.x = friction + impulse / step.dt;
-    step.scratch.plank_rub[static_cast<std::size_t>(i)] -= impulse / step.dt * per_plank_kg;
+    const auto k = static_cast<std::size_t>(i);
+    step.scratch.surface_force_sum[k].x = (friction + impulse / step.dt) * step.scratch.surface_passes[k];
+    step.scratch.plank_rub[k] -= impulse / step.dt * per_plank_kg;
     set_screen_position(step, b);
     set_screen_position(step, plank);
 }
 
-/// Each sliding slider's friction was found before its plank took its step, against what the plank
+/// Each sliding slider's friction was found before its plank s took its step, against what the plank
 /// did in the last one. Where the plank's step (the other sliders' friction, a collision that struck
 /// one loose, the floor that stopped it) turned the slider's motion on it after all, the friction is
 /// made what it would have been. The turns are met in the order they come within the step: a light
 /// plank that its sliders' friction sweeps past them all is caught by the first it meets, and what
 /// that one then holds changes the plank's motion under the others. Measured each against the
 /// plank's whole swing, a later one would be taken as turned too, and its friction, turned against
-/// a motion it never had, would drive the plank with energy from nothing.
+/// a motion it never had, would drive the plank with energy from nothing. `moving` is the mass the
+/// plank goes on with.
+void end_turned_friction_on(Step& step, int s, double moving) {
+    const BodyList& riders = step.scene.sliders_on[static_cast<std::size_t>(s)];
+    std::uint64_t ended = 0;
+    for (;;) {
+        int first = -1;
+        double first_turn = 2;
+        for (const int i : riders) {
+            if ((ended >> i & 1U) != 0) continue;
+            const double turn = friction_turned_at(step, i, s);
+            if (turn >= 0 && turn < first_turn) {
+                first = i;
+                first_turn = turn;
+            }
+        }
+        if (first < 0) break;
+        ended |= std::uint64_t{1} << first;
+        end_turned_friction_of(step, first, s, moving);
+    }
+}
+
 void end_turned_friction(Step& step) {
     for (const int s : step.scene.supports) {
-        if (step.body(s).kind != BodyKind::plank) continue;
-        const BodyList& riders = step.scene.sliders_on[static_cast<std::size_t>(s)];
-        std::uint64_t ended = 0;
-        for (;;) {
-            int first = -1;
-            double first_turn = 2;
-            for (const int i : riders) {
-                if ((ended >> i & 1U) != 0) continue;
-                const double turn = friction_turned_at(step, i, s);
-                if (turn >= 0 && turn < first_turn) {
-                    first = i;
-                    first_turn = turn;
-                }
-            }
-            if (first < 0) break;
-            ended |= std::uint64_t{1} << first;
-            end_turned_friction_of(step, first, s);
-        }
+        if (step.body(s).kind == BodyKind::plank) end_turned_friction_on(step, s, step.body(s).working_mass);
     }
 }
 
@@ -405,6 +414,10 @@ void settle_held_sliders(Step& step) {
         plank.vx = vx;
         plank.ax = (plank.vx - plank.step_vx) / step.dt;
         set_screen_position(step, plank);
+        // Moved anew without the sliders that slip, a light plank may be swept past those sliding on it
+        // (or the floor may stop it under them) after all: their friction, found against the plank's
+        // motion before, would then drive their motion on it, and the plank, with energy from nothing.
+        end_turned_friction_on(step, s, mass);
     }
     // Every slider caught on a support in this step is measured against the same start, so the
     // shares are given after all are known. An incline that moves by its share moves under the

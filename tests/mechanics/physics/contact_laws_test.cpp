@@ -2182,6 +2182,37 @@ std::vector<SceneSpec> first_broken_scenes() {
         s.ball = {BallStart::resting, 4, 0.1, 0.7};
         scenes.push_back(s);
     }
+    {
+        // A very light plank sent along a rough floor under a heavy slider that slides a little slower,
+        // pulled back by a constant force about as strong as its friction, and a light one at rest on the
+        // plank. The light one is caught and held on, slips again as the floor brakes the plank, and the
+        // plank alone, moved anew without it, stops within the step: in the scene it was found in, from
+        // −0.79 m/s, and the heavy slider's motion on it, +0.11 m/s as the step began, turned at 0.14 of the
+        // step. Its friction had been ended where the plank still moved with the light one, and was left
+        // against its motion as the step began: it drove the slider on over the plank, 1.0e-3 J from
+        // nothing at 0.005 s.
+        SceneSpec s;
+        s.incline = false, s.mass = 0.05, s.width = 6, s.floor_friction = 0.7, s.slider_friction = 0.8, s.vx = -1;
+        s.sliders.push_back({9, 0.3, 0.2, 0.3, Start::sent, 0.25, 1, 0, -75, -2});
+        s.sliders.push_back({2, 0.3, 0.3, 0.7, Start::at_rest, 0, 1});
+        scenes.push_back(s);
+    }
+    {
+        // A slider sent at a heavier one on a very light plank on a rough floor, a light one further on,
+        // collisions on. All three come to slide a little slower than the plank, the first two pressed
+        // together; struck loose by the other and caught again, the heavier one slips as the floor brakes
+        // the plank, and the plank, moved anew without it, is stopped by the floor within the step under
+        // the other two, whose motion on it turns early in the step. Their friction, left against their
+        // motion as the step began, drove them on: 2.0e-4 J from nothing at 0.175 s in the scene it was
+        // found in.
+        SceneSpec s;
+        s.incline = false, s.mass = 0.06, s.width = 5.8, s.collisions = true;
+        s.floor_friction = 0.67, s.slider_friction = 0.82;
+        s.sliders.push_back({2, 0.3, 0.3, 0.35, Start::sent, 3.5, 0.25});
+        s.sliders.push_back({4, 0.4, 0.3, 0.41, Start::at_rest, 0, 0});
+        s.sliders.push_back({0.35, 0.6, 0.4, 0.75, Start::at_rest, 0, 0.25});
+        scenes.push_back(s);
+    }
     return scenes;
 }
 
