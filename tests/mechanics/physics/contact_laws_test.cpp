@@ -100,12 +100,16 @@ struct Random {
     }
 };
 
+/// Makes a steep incline narrower, so that it stands no more than 8 m tall.
+void fit_on_canvas(SceneSpec& s) { s.width = std::min(s.width, 8 / std::tan(s.angle * std::numbers::pi / 180)); }
+
 SceneSpec random_scene(Random& r, bool with_beside = true) {
     SceneSpec s;
     s.incline = r.chance(0.6);
     s.mass = r.chance(0.2) ? 1000 : r.log_uniform(0.05, 20);
     s.width = r.uniform(4, 8);
-    s.angle = r.uniform(10, 60);
+    s.angle = r.uniform(0.5, 89.5); // the slopes the incline's dialog takes
+    if (s.incline) fit_on_canvas(s);
     s.side = r.chance(0.5) ? 1 : 0;
     s.floor_friction = r.chance(0.5) ? 0 : r.coefficient();
     s.slider_friction = r.coefficient();
@@ -159,6 +163,7 @@ SceneSpec random_scene(Random& r, bool with_beside = true) {
     if (with_beside && r.chance(0.1)) {
         SceneSpec other = random_scene(r, false);
         other.incline = !s.incline;
+        if (other.incline) fit_on_canvas(other);
         other.collisions = s.collisions;
         for (SliderSpec& k : other.sliders) {
             if (other.incline && k.start == Start::fixed) k.start = Start::at_rest;
@@ -2211,6 +2216,18 @@ std::vector<SceneSpec> first_broken_scenes() {
         s.sliders.push_back({2, 0.3, 0.3, 0.35, Start::sent, 3.5, 0.25});
         s.sliders.push_back({4, 0.4, 0.3, 0.41, Start::at_rest, 0, 0});
         s.sliders.push_back({0.35, 0.6, 0.4, 0.75, Start::at_rest, 0, 0.25});
+        scenes.push_back(s);
+    }
+    {
+        // A slider sent down a gentle slope (0.67°) of an incline that was given a velocity along the
+        // floor but is disabled: it stands where it was put. The slider's start velocity was reduced to
+        // the slope as if the incline moved at its given −1.01 m/s, so that it met the standing slope
+        // moving into it and up it: the first step's friction, taken from its vertical motion, pushed it
+        // on up the slope, 5.3e-4 J from nothing in that step.
+        SceneSpec s;
+        s.mass = 1.58, s.width = 5.93, s.angle = 0.67, s.side = 1, s.slider_friction = 0.53, s.vx = -1.01;
+        s.enabled = false;
+        s.sliders.push_back({0.557, 0.3, 0.44, 0.65, Start::sent, -0.235, 0});
         scenes.push_back(s);
     }
     return scenes;
