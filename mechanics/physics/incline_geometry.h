@@ -31,8 +31,14 @@ struct InclineGeometry {
     double slope_y(double x) const { return base_y + tan_theta * (side == 0 ? x - toe_x : toe_x - x); }
 };
 
+/// m/s: a motion across a surface, or along it, slower than this is rounding.
+inline constexpr double rounding_speed = 1e-12;
+
 /// Speed at which the relative velocity `u` leaves the slope of g (positive: away from it).
 inline double leaving_speed(const InclineGeometry& g, Vec2 u) { return dot(u, g.outward); }
+
+/// Whether the relative velocity `u` leaves the slope of g, faster than rounding.
+inline bool leaves_slope(const InclineGeometry& g, Vec2 u) { return leaving_speed(g, u) > rounding_speed; }
 
 /// How far point `p` lies out of the slope's line.
 inline double slope_distance(const InclineGeometry& g, Vec2 p) { return dot(p - Vec2{g.toe_x, g.base_y}, g.outward); }
@@ -51,7 +57,7 @@ inline bool may_land_short(const InclineGeometry& g, Vec2 force) { return dot(fo
 /// as standing still, a slider that turns within the step on a light incline would be left sliding,
 /// its friction dropped for the turn while the incline's foreseen acceleration counted it.
 inline bool creeps_to_rest(const Body& b, const Body& incline, const InclineGeometry& g, double gravity, double dt) {
-    if (std::fabs(b.vy) < 1e-12) return true;
+    if (std::fabs(b.vy) < rounding_speed) return true;
     const double mu = incline.slider_friction;
     const double M = incline.mass;
     const bool yields = incline.enable != 0 && M > 0 && (incline.ground_friction == 0 || incline.vx != 0);

@@ -32,7 +32,7 @@ SlidingRider sliding_rider(const Body& b, const Body& incline, const InclineGeom
     const double sigma = g.side == 0 ? 1.0 : -1.0;
     const double sin_t = g.sin_theta, cos_t = g.cos_theta;
     const Vec2 f0{b.applied_fx, b.applied_fy - b.mass * gravity};
-    const double sense = !rubbed || std::fabs(b.vy) < 1e-12 ? 0.0 : b.vy < 0 ? 1.0 : -1.0;
+    const double sense = !rubbed || std::fabs(b.vy) < rounding_speed ? 0.0 : b.vy < 0 ? 1.0 : -1.0;
     return {sigma * sin_t * f0.x - cos_t * f0.y, -sigma * b.mass * sin_t,
             g.outward + g.up_slope * (sense * incline.slider_friction)};
 }
@@ -91,7 +91,7 @@ std::uint64_t balls_touching_slope(Step& step, int s) {
         const Body& ball = step.body(k);
         if (ball.enable == 0 || on_straight_track(step, k)) continue;
         if (first_face_touched(step, ball, position(ball), 0) != s) continue;
-        if (leaving_speed(g, Vec2{ball.vx - incline.vx, ball.vy}) <= 1e-12) on |= std::uint64_t{1} << k;
+        if (!leaves_slope(g, Vec2{ball.vx - incline.vx, ball.vy})) on |= std::uint64_t{1} << k;
     }
     return on;
 }
@@ -217,7 +217,7 @@ double predicted_acceleration(Step& step, int s, const InclineGeometry& g, doubl
             // One moving away from the slope leaves it in this step and presses on it with nothing:
             // counted as pressing, it would drive the incline away from the others, and the slope would
             // seem to fall away under them.
-            if (leaving_speed(g, Vec2{b.vx - incline.vx, b.vy}) > 1e-12) continue;
+            if (leaves_slope(g, Vec2{b.vx - incline.vx, b.vy})) continue;
             if (foreseen_held(step, p, incline, creeping) && (slipping >> p & 1) == 0) {
                 balance.inertia += b.mass;
                 balance.push += b.applied_fx;
@@ -225,7 +225,7 @@ double predicted_acceleration(Step& step, int s, const InclineGeometry& g, doubl
                 continue;
             }
             SlidingRider rider = sliding_rider(b, incline, g, gravity, (unrubbed >> p & 1) == 0);
-            if ((slipping >> p & 1) != 0 && std::fabs(b.vy) < 1e-12) {
+            if ((slipping >> p & 1) != 0 && std::fabs(b.vy) < rounding_speed) {
                 const double sense = (slipping_up >> p & 1) != 0 ? -0.5 : (slipping_down >> p & 1) != 0 ? 0.5 : 0.0;
                 rider.reaction = g.outward + g.up_slope * (sense * incline.slider_friction);
             }
@@ -398,7 +398,7 @@ double caught_at_start(Step& step, int s, const BodyList& caught, const InclineG
         const int p = std::countr_zero(bits);
         const Body& b = step.body(p);
         if (b.support_state != SupportState::sliding || b.enable == 0) continue;
-        if (leaving_speed(g, Vec2{b.vx - incline.vx, b.vy}) > 1e-12 || let_go_by_link(step, p)) continue;
+        if (leaves_slope(g, Vec2{b.vx - incline.vx, b.vy}) || let_go_by_link(step, p)) continue;
         if (static_friction_holds(b, incline, g, gravity, a)) settling.add(p);
     }
     return settling.empty() ? a : caught_at_start(step, s, settling, g, gravity, creeping, balls);
@@ -439,7 +439,7 @@ bool friction_turns_at(const Body& b, const Body& incline, const InclineGeometry
                                               std::uint64_t creeping, std::uint64_t balls) {
     const Body& b = step.body(p);
     const Body& incline = step.body(s);
-    if (leaving_speed(g, Vec2{b.vx - incline.vx, b.vy}) > 1e-12 || let_go_by_link(step, p)) return false;
+    if (leaves_slope(g, Vec2{b.vx - incline.vx, b.vy}) || let_go_by_link(step, p)) return false;
     const double without = predicted_acceleration(step, s, g, gravity, creeping, balls, 0, std::uint64_t{1} << p);
     return std::isfinite(without) && !turns_unrubbed(b, g, gravity, without, step.dt);
 }
@@ -488,7 +488,7 @@ double catch_turned_by_own_friction(Step& step, int s, const InclineGeometry& g,
     for (const int p : step.scene.sliders_on[static_cast<std::size_t>(s)]) {
         const Body& b = step.body(p);
         if (b.support_state != SupportState::sliding || b.enable == 0) continue;
-        if (leaving_speed(g, Vec2{b.vx - incline.vx, b.vy}) > 1e-12 || let_go_by_link(step, p)) continue;
+        if (leaves_slope(g, Vec2{b.vx - incline.vx, b.vy}) || let_go_by_link(step, p)) continue;
         const bool turned_by_stop =
             turns_unrubbed(b, g, gravity, a, step.dt) && !turns_unrubbed(b, g, gravity, 0, step.dt);
         if (turned_by_stop || friction_turns_at(b, incline, g, gravity, a, step.dt)) turning.add(p);

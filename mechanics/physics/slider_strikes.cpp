@@ -44,7 +44,7 @@ double catch_or_rub_after_strike(Step& step, int s, int q) {
     const double relative = b.step_vx - plank.step_vx;
     const double plank_acceleration = held_by_floor(plank) ? 0.0 : plank.step_ax;
     const double next = relative + (b.total_fx / b.working_mass - plank_acceleration) * step.dt;
-    if ((relative > 0 && next < 0) || (relative < 0 && next > 0)) return rub_over_step(step, q, 0);
+    if (turned_between(relative, next)) return rub_over_step(step, q, 0);
     const double friction = kinetic_friction(b, plank, relative);
     const bool caught =
         std::fabs(relative) < plank_rest_speed || rubbed_to_a_turn(step, q, s, relative, b.total_fx, friction);

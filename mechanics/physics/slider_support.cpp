@@ -4,6 +4,7 @@
 
 #include "mechanics/physics/slider_support.h"
 
+#include "mechanics/model/table_upkeep.h"
 #include "mechanics/physics/incline_geometry.h"
 #include "mechanics/physics/step.h"
 #include "mechanics/physics/vector_math.h"
@@ -18,21 +19,10 @@ namespace mechanics {
 
 namespace {
 
-int bodies_in_use(const Experiment& e) {
-    const int size = std::min<int>(static_cast<int>(e.bodies.size()), body_capacity);
-    for (int i = 0; i < size; ++i) {
-        if (is_free_slot(e.bodies[static_cast<std::size_t>(i)])) return i;
-    }
-    return size;
-}
-
 /// The plank or incline that body `slot` rests on, or null.
 Body* support_of(Experiment& e, int body_count, int slot) {
-    Body& b = e.bodies[static_cast<std::size_t>(slot)];
-    if (b.kind != BodyKind::slider || b.support_slot < 0 || b.support_slot >= body_count) return nullptr;
-    Body& support = e.bodies[static_cast<std::size_t>(b.support_slot)];
-    if (support.kind != BodyKind::plank && support.kind != BodyKind::incline) return nullptr;
-    return &support;
+    const int s = support_slot_of(e, body_count, slot);
+    return s < 0 ? nullptr : &e.bodies[static_cast<std::size_t>(s)];
 }
 
 /// The incline as the slider's own copies of the orientation and angles see it.
@@ -175,6 +165,12 @@ bool clear_once_let_go(Step& step, int s, int i) {
     return slope_distance(slider_view(b, incline.x + moved, incline.y, incline), at) >= b.height / 2;
 }
 
+/// Whether slider i, moving away from the slope of incline s at `away` across it, leaves it: faster than
+/// rounding and than the slope's push of the step parts them, and clear of the slope once let go.
+bool parts_from_slope(Step& step, int s, int i, const InclineGeometry& g, double away) {
+    return away > rounding_speed && away > parting_speed_given(step, s, i, g) && clear_once_let_go(step, s, i);
+}
+
 /// Slider i leaves incline s within the step: the slope it parts from pushed it with nothing and rubbed
 /// it with nothing, so what its surface did to the two over the step is taken back from both. Kept,
 /// that push would send the slider off faster than it came, with energy the slope never gave.
@@ -202,8 +198,7 @@ bool pushed_in_parting(Step& step, int s, int i, const InclineGeometry& g) {
     const Body& b = step.body(i);
     if (b.kind != BodyKind::slider || b.support_state != SupportState::off || b.enable == 0) return false;
     if (!(dot(surface_impulse(step, i), g.outward) > 0)) return false;
-    const double away = leaving_speed(g, Vec2{b.vx - step.body(s).vx, b.vy});
-    return away > 1e-12 && away > parting_speed_given(step, s, i, g) && clear_once_let_go(step, s, i);
+    return parts_from_slope(step, s, i, g, leaving_speed(g, Vec2{b.vx - step.body(s).vx, b.vy}));
 }
 
 /// A slider off the slope of `incline` that stands within it as the step ends while it moves away
@@ -216,7 +211,7 @@ void put_out_of_slope(Step& step, int i, const Body& incline) {
     if (b.kind != BodyKind::slider || b.enable == 0 || within_slope_at_start(step, i, incline)) return;
     const InclineGeometry now = incline_geometry(incline);
     const double depth = b.height / 2 - slope_distance(now, position(b));
-    if (!(depth > 0) || leaving_speed(now, Vec2{b.vx - incline.vx, b.vy}) <= 1e-12 ||
+    if (!(depth > 0) || !leaves_slope(now, Vec2{b.vx - incline.vx, b.vy}) ||
         !in_contact_band(now, b.x, b.y, b.height)) {
         return;
     }
@@ -348,7 +343,7 @@ bool catch_reversed_sliders(Step& step, int s, const BodyList& riders, const Inc
         if (b.kind != BodyKind::slider || b.support_state != SupportState::sliding) continue;
         const double before = dot(Vec2{b.step_vx - incline.step_vx, b.step_vy}, g.along);
         const double after = dot(Vec2{b.vx - incline.vx, b.vy}, g.along);
-        if (!((before > 0 && after < 0) || (before < 0 && after > 0)) || is_held_by_link(step, i)) continue;
+        if (!turned_between(before, after) || is_held_by_link(step, i)) continue;
         if (!(b.working_mass > 0)) continue;
         // The surface's impulse along the slope is its friction; the incline takes the reverse.
         const double rubbed = dot(surface_impulse(step, i), g.along) * (1 / b.working_mass + incline_share);
@@ -370,7 +365,7 @@ bool catch_reversed_sliders(Step& step, int s, const BodyList& riders, const Inc
         const int i = std::countr_zero(off);
         const Body& b = step.body(i);
         if (b.y < now.slope_y(b.x) + b.height / (2 * now.cos_theta) &&
-            leaving_speed(now, Vec2{b.vx - incline.vx, b.vy}) <= 1e-12 &&
+            !leaves_slope(now, Vec2{b.vx - incline.vx, b.vy}) &&
             ((let_go_here >> i & 1U) != 0 || in_contact_band(now, b.x, b.y, b.height)) &&
             !within_slope_at_start(step, i, incline)) {
             return true;
@@ -444,7 +439,7 @@ void keep_sliders_on_slope(Step& step, int s, bool may_land_again) {
             return left_slope_at_start(step, i, incline, g.outward) && may_land_short(g, total_force(b));
         };
         if (b.kind == BodyKind::slider && b.support_state == SupportState::off && (come_back() || overtaken()) &&
-            leaving_speed(g, Vec2{b.vx - incline.vx, b.vy}) <= 1e-12 && in_contact_band(g, b.x, b.y, b.height) &&
+            !leaves_slope(g, Vec2{b.vx - incline.vx, b.vy}) && in_contact_band(g, b.x, b.y, b.height) &&
             !within_slope_at_start(step, i, incline)) {
             b.support_state = SupportState::sliding;
             back[static_cast<std::size_t>(i)] = true;
@@ -481,7 +476,7 @@ void keep_sliders_on_slope(Step& step, int s, bool may_land_again) {
             // A held slider moves with the incline, whose mass carries its own.
             if (!on[static_cast<std::size_t>(i)] || is_ball(b) || b.support_state == SupportState::held) continue;
             const double away = leaving_speed(g, Vec2{b.vx - incline.vx, b.vy}) - nx * dv;
-            if (away > 1e-12 && away > parting_speed_given(step, s, i, g) && clear_once_let_go(step, s, i)) {
+            if (parts_from_slope(step, s, i, g, away)) {
                 b.support_state = SupportState::off;
                 on[static_cast<std::size_t>(i)] = false;
                 settled = false;
@@ -507,7 +502,7 @@ void keep_sliders_on_slope(Step& step, int s, bool may_land_again) {
     const double incline_start_vx = incline.step_vx;
     const auto landing = [&](const Body& b) {
         const double met = leaving_speed(g, Vec2{b.step_vx - incline_start_vx, b.step_vy});
-        return met < -1e-12 ? met : 0.0;
+        return met < -rounding_speed ? met : 0.0;
     };
     double landed = 0, landed_mass = 0;
     for (const int i : riders) {
@@ -682,7 +677,7 @@ void settle_slider_velocity(Experiment& e, int slot) {
     // A disabled incline stands where it was put, whatever velocity it was given: the slider's motion
     // is reduced to the slope as it stands still.
     const bool moves = support->enable != 0;
-    if (leaving_speed(g, Vec2{b.vx - (moves ? support->vx : 0.0), b.vy}) > 1e-12) return;
+    if (leaves_slope(g, Vec2{b.vx - (moves ? support->vx : 0.0), b.vy})) return;
     const double support_vx0 = moves ? support->vx0 : 0.0;
     const Vec2 initial_relative{b.vx0 - support_vx0, b.vy0};
     set_velocity(b, Vec2{support_vx0, 0} + g.along * dot(initial_relative, g.along));

@@ -5,6 +5,7 @@
 // and positions; their forces by cause go to the body's `ForceBreakdown`.
 
 #include "mechanics/model/experiment.h"
+#include "mechanics/physics/incline_geometry.h"
 #include "mechanics/physics/scene_index.h"
 #include "mechanics/physics/vector_math.h"
 
@@ -208,8 +209,14 @@ void hanging_spring_force(Step& step, int i);
 void connecting_spring_force(Step& step, int i);
 
 // Planks and inclines (support_contacts.cpp, held_sliders.cpp, slider_support.cpp).
-/// The plank or incline that slider i rests on, or −1.
-int support_slot_of(Step& step, int i);
+/// The plank or incline that slider `slot`, of the first `body_count` bodies, rests on, or −1.
+inline int support_slot_of(const Experiment& e, int body_count, int slot) {
+    const Body& b = e.bodies[static_cast<std::size_t>(slot)];
+    if (b.kind != BodyKind::slider || b.support_slot < 0 || b.support_slot >= body_count) return -1;
+    const BodyKind kind = e.bodies[static_cast<std::size_t>(b.support_slot)].kind;
+    return kind == BodyKind::plank || kind == BodyKind::incline ? b.support_slot : -1;
+}
+inline int support_slot_of(Step& step, int i) { return support_slot_of(step.experiment, step.scene.body_count, i); }
 /// Whether slider b is fixed on its support.
 inline bool fixed(const Body& b) { return b.fixed_on_support == 1; }
 /// The floor's friction limit on support i, by the load it and the sliders on a plank bear; negative
@@ -277,6 +284,10 @@ inline bool gripped_as_step_began(const Body& b) { return b.ground_friction > 0 
 /// Whether plank or incline b gives way along the ground to what its riders do to it: it is enabled
 /// (a disabled one is put back every step), the floor does not hold it and it has mass to move.
 inline bool gives_way(const Body& b) { return b.enable != 0 && !held_by_floor(b) && b.working_mass > 0; }
+/// Whether a motion that went `before` goes the other way `after` (a stop is no turn).
+inline bool turned_between(double before, double after) {
+    return (before > 0 && after < 0) || (before < 0 && after > 0);
+}
 /// Friction stops support b, the body in hand, on the floor within the step when its acceleration `a`
 /// would turn its motion: slowing from the step's start, it stands still after the part of the step
 /// that took. The turn is judged from the velocity the step began with in both force passes, as the
@@ -306,7 +317,7 @@ void rub_again_after_ball_strike(Step& step, int s);
 inline bool left_slope_at_start(const Step& step, int i, const Body& incline, Vec2 outward) {
     if (!step.scratch.off_at_start[static_cast<std::size_t>(i)]) return false;
     const Body& b = step.experiment.bodies[static_cast<std::size_t>(i)];
-    return (b.step_vx - incline.step_vx) * outward.x + b.step_vy * outward.y > 1e-12;
+    return (b.step_vx - incline.step_vx) * outward.x + b.step_vy * outward.y > rounding_speed;
 }
 /// Whether slider i was off the slope of `incline` and stood within the slope's line as the step began:
 /// it came there past an end of the slope (off its toe, past its top, or through its upright side),

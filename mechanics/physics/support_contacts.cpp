@@ -42,11 +42,11 @@ void slider_on_plank(Step& step, int i, int s) {
         b.support_state = SupportState::off;
         return;
     }
-    if (!fixed(b) && (b.vy > 1e-12 || b.total_fy > 0)) {
+    if (!fixed(b) && (b.vy > rounding_speed || b.total_fy > 0)) {
         b.support_state = SupportState::off;
         return;
     }
-    if (b.total_fy <= 0 && in_band && b.support_state == SupportState::off && !fixed(b)) {
+    if (b.total_fy <= 0 && b.support_state == SupportState::off && !fixed(b)) {
         b.support_state = SupportState::sliding; // it has landed
     }
     const double normal = -b.total_fy;
@@ -99,8 +99,8 @@ void slider_on_plank(Step& step, int i, int s) {
     const double plank_acceleration = floor_holds ? 0.0 : plank.step_ax;
     const double next = relative + (b.total_fx / b.working_mass - plank_acceleration) * step.dt;
     const double began = b.step_vx - plank.step_vx;
-    const bool turned_since = (relative > 0 && began < 0) || (relative < 0 && began > 0);
-    if ((relative > 0 && next < 0) || (relative < 0 && next > 0) || turned_since) {
+    const bool turned_since = turned_between(began, relative);
+    if (turned_between(relative, next) || turned_since) {
         forces.friction_state = FrictionState::held;
         return;
     }
@@ -167,7 +167,7 @@ void slider_on_incline(Step& step, int i, int s) {
         b.support_state = SupportState::off;
         return;
     }
-    if (dot(Vec2{b.vx - incline.vx, b.vy}, g.outward) > 1e-12) {
+    if (leaves_slope(g, Vec2{b.vx - incline.vx, b.vy})) {
         b.support_state = SupportState::off;
         return;
     }
@@ -216,8 +216,8 @@ void slider_on_incline(Step& step, int i, int s) {
     // the step began (the second pass looks from the predictor's velocity)? Friction stops a motion;
     // pushing the turned one back would hand it what the step's weight took away.
     const double next = b.vy + b.total_fy / m * step.dt;
-    const bool turned = (b.vy > 0 && b.step_vy < 0) || (b.vy < 0 && b.step_vy > 0);
-    if ((b.vy > 0 && next < 0) || (b.vy < 0 && next > 0) || turned) {
+    const bool turned = turned_between(b.step_vy, b.vy);
+    if (turned_between(b.vy, next) || turned) {
         forces.friction_state = FrictionState::held;
         return;
     }
@@ -228,7 +228,7 @@ void slider_on_incline(Step& step, int i, int s) {
     forces.friction_angle = g.theta;
     forces.friction_state = FrictionState::resolved;
     const double ahead = b.vy + 0.8 * b.total_fy / m * step.dt;
-    if (((b.vy > 0 && ahead < 0) || (b.vy < 0 && ahead > 0)) && !is_held_by_link(step, i)) {
+    if (turned_between(b.vy, ahead) && !is_held_by_link(step, i)) {
         set_total_force(b, f0);
         b.support_state = SupportState::held;
         forces.friction_state = FrictionState::held;
@@ -310,13 +310,6 @@ bool within_slope_at_start(const Step& step, int i, const Body& incline) {
     constexpr double rounding = 1e-9; // m
     const InclineGeometry at_start = incline_geometry(incline, incline.step_x);
     return slope_distance(at_start, {b.step_x, b.step_y}) - b.height / 2 < -rounding;
-}
-
-int support_slot_of(Step& step, int i) {
-    const Body& b = step.body(i);
-    if (b.kind != BodyKind::slider || b.support_slot < 0 || b.support_slot >= step.scene.body_count) return -1;
-    const BodyKind kind = step.body(b.support_slot).kind;
-    return kind == BodyKind::plank || kind == BodyKind::incline ? b.support_slot : -1;
 }
 
 double floor_grip(Step& step, int i) {
