@@ -209,6 +209,10 @@ void rub_again_after_ball_strike(Step& step, int s) {
         const double rubbed = dot(found, g.up_slope);
         const double along = dot(Vec2{b.step_vx - incline.step_vx, b.step_vy}, g.up_slope);
         if (rubbed == 0 || (along > 0) == (rubbed < 0)) continue;
+        // A strike that left it barely moving the other way as the step began, its weight turns it back
+        // within the step, and the friction found against that motion holds from the turn on: turned
+        // against the start's, it would drive the slider on, and the incline, with energy from nothing.
+        if (turned_between(along, dot(Vec2{b.vx - incline.vx, b.vy}, g.up_slope))) continue;
         const double limit = std::fabs(step.scratch.slope_normal_force[k] * incline.slider_friction);
         const double friction = along > 0 ? -limit : along < 0 ? limit : 0.0;
         const Vec2 change = g.up_slope * (friction - rubbed);

@@ -2230,6 +2230,23 @@ std::vector<SceneSpec> first_broken_scenes() {
         s.sliders.push_back({0.557, 0.3, 0.44, 0.65, Start::sent, -0.235, 0});
         scenes.push_back(s);
     }
+    {
+        // A light incline sent along a rough floor, slowing, that holds a heavy slider sent up its slope,
+        // with a ball bouncing low on the slope above it. The step the floor stops the incline, the
+        // slider, held until then, slips, and the ball strikes the slope: the strike, at the step's
+        // start, leaves the slider moving up the slope by 5e-5 m/s against the incline, and its weight
+        // turns that within the step. Its friction, found again against that start motion for the whole
+        // step, pushed it down the slope and the incline on past the floor's grip: 1.1e-6 J from nothing
+        // at 0.379 s.
+        SceneSpec s;
+        s.mass = 0.54310456628277226, s.width = 6.9430182631116768, s.angle = 42.222698261267958;
+        s.floor_friction = 0.92699732304130389, s.slider_friction = 0.36246330939632643, s.vx = -1.0614348691911561;
+        s.sliders.push_back({2.6293469821982192, 0.40699861661713288, 0.20254911349147225, 0.34962674915174896,
+                             Start::sent, 3.6928995233690864, 1});
+        s.ball = {BallStart::dropped,  0.15254155954905785, 0.065032623022403244,
+                  0.58886368690836277, 0.20293557037001231, 0.34104084068158813};
+        scenes.push_back(s);
+    }
     return scenes;
 }
 
