@@ -156,6 +156,21 @@ void straight_track_forces_sloped(Step& step, int i, const Surface& s, double u,
     }
 }
 
+/// Whether a ball that runs on its contact surface began the sub-step moving away from the line of
+/// another surface `s`, on its own side of it. Such a ball may overlap the other surface, pressed into
+/// it by the one it runs on (a ball on a plank's top that an incline's slope came down onto), and is
+/// neither bounced nor pushed off it: turned back, its motion would be sent into the surface, and the
+/// slope holding it would set it at its distance from the slope again, higher than that motion took
+/// it, with energy from nothing. A ball on no surface is bounced whatever its motion: one resting at a
+/// plank's end, past the top its contact search finds but on the one its bounce finds, stands there by
+/// bouncing a step's fall each step; let fall into the top, it would be bounced back to where it began
+/// and pushed off by its reflected speed, higher than it began.
+bool threaded_and_parting(const Step& step, const Body& b, const Surface& s) {
+    if (step.scratch.contact_surface == ContactSurface::none) return false;
+    const double side = dot(Vec2{b.step_x - s.x1, b.step_y - s.y1}, s.normal);
+    return side * dot(Vec2{b.step_vx, b.step_vy}, s.normal) > 0;
+}
+
 /// The ball goes back across the surface by what its step moved it across: the reflected speed is that
 /// of the step's start, so is the place it leaves from, and a bounce gives it no height its speed did
 /// not pay for.
@@ -413,7 +428,7 @@ void bounce_off_surfaces(Step& step, int i, SlopeCheck check) {
         if (slot >= 0) step.scratch.bounced_off[static_cast<std::size_t>(i)] = slot;
         if (slot >= 0 && step.body(slot).kind == BodyKind::incline && s.shape == SurfaceShape::sloped) {
             bounce_off_incline(step, i, slot, s, check == SlopeCheck::corrector);
-        } else {
+        } else if (!threaded_and_parting(step, step.body(i), s)) {
             bounce(step.body(i), s);
         }
     });
@@ -424,6 +439,7 @@ void push_off_surfaces(Step& step, int i) {
         // Off an incline's slope the bounce has set the ball where its flight takes it; a slope that
         // comes at it faster meets it again in the next step.
         if (slot >= 0 && step.body(slot).kind == BodyKind::incline && s.shape == SurfaceShape::sloped) return;
+        if (threaded_and_parting(step, step.body(i), s)) return;
         push_off(step.body(i), s, step.dt);
     });
 }

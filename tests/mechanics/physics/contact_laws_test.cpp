@@ -2247,6 +2247,27 @@ std::vector<SceneSpec> first_broken_scenes() {
                   0.58886368690836277, 0.20293557037001231, 0.34104084068158813};
         scenes.push_back(s);
     }
+    {
+        // A very light incline sent along a smooth floor passes a heavy ball resting on a plank beside
+        // it, which moves the other way, through its upright side, which meets nothing, until its slope
+        // comes down onto the ball at 1.82 s and wedges it 1.16 mm into the plank's top. The ball,
+        // threaded on the slope, began a step rising off the plank at 1.16 mm/s; the plank's top bounced
+        // it all the same, as though it were landing, and turned it back into the plank. The slope's
+        // hold met that turned motion and set the ball back at its distance from the slope, 2.4e-7 m
+        // higher than it began: 2.9e-6 J from nothing at 1.83 s. A ball threaded on a surface is not
+        // bounced off another one it is leaving.
+        SceneSpec s;
+        s.mass = 0.1, s.width = 6, s.angle = 12, s.vx = 11;
+        SceneSpec plank;
+        plank.incline = false, plank.mass = 7, plank.width = 6, plank.vx = -1.5;
+        plank.ball = {BallStart::resting, 2.6, 0.18, 0.74, 1, 1};
+        s.beside.push_back(plank);
+        scenes.push_back(s);
+        // The same with a 4 kg ball on a still plank of 1000 kg: 2.4e-6 J from nothing at 1.89 s.
+        s.mass = 0.12, s.width = 4, s.beside[0].mass = 1000, s.beside[0].width = 4, s.beside[0].vx = 0;
+        s.beside[0].ball = {BallStart::resting, 4, 0.1, 0.5, 1, 1};
+        scenes.push_back(s);
+    }
     return scenes;
 }
 
