@@ -121,10 +121,8 @@ void end_turned_friction_of(Step& step, int i, int s, double moving) {
     plank.x -= impulse * per_plank_kg * step.dt / 2;
     b.ax = (b.vx - b.step_vx) / step.dt;
     plank.ax = (plank.vx - plank.step_vx) / step.dt;
-    step.forces(i).friction.x = friction + impulse / step.dt;
-    const auto k = static_cast<std::size_t>(i);
-    step.scratch.surface_force_sum[k].x = (friction + impulse / step.dt) * step.scratch.surface_passes[k];
-    step.scratch.plank_rub[k] -= impulse / step.dt * per_plank_kg;
+    set_plank_friction(step, i, friction + impulse / step.dt);
+    step.scratch.plank_rub[static_cast<std::size_t>(i)] -= impulse / step.dt * per_plank_kg;
     set_screen_position(step, b);
     set_screen_position(step, plank);
 }

@@ -15,13 +15,9 @@ namespace {
 /// its plank takes the reverse of in its own step; returns the change of its velocity, m/s.
 double rub_over_step(Step& step, int i, double friction) {
     Body& b = step.body(i);
-    const auto k = static_cast<std::size_t>(i);
-    const int passes = std::max(step.scratch.surface_passes[k], 1);
     const double change = (friction - surface_force(step, i).x) * step.dt / b.working_mass;
     b.vx += change;
-    step.scratch.surface_passes[k] = passes;
-    step.scratch.surface_force_sum[k].x = friction * passes;
-    step.forces(i).friction = {friction, 0};
+    set_plank_friction(step, i, friction);
     step.forces(i).friction_angle = 0;
     step.forces(i).friction_state = FrictionState::resolved;
     return change;

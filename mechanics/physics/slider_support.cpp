@@ -676,9 +676,9 @@ void settle_slider_velocity(Experiment& e, int slot) {
     const InclineGeometry g = incline_geometry(*support);
     // A disabled incline stands where it was put, whatever velocity it was given: the slider's motion
     // is reduced to the slope as it stands still.
-    const bool moves = support->enable != 0;
-    if (leaves_slope(g, Vec2{b.vx - (moves ? support->vx : 0.0), b.vy})) return;
-    const double support_vx0 = moves ? support->vx0 : 0.0;
+    const bool enabled = support->enable != 0;
+    if (leaves_slope(g, Vec2{b.vx - (enabled ? support->vx : 0.0), b.vy})) return;
+    const double support_vx0 = enabled ? support->vx0 : 0.0;
     const Vec2 initial_relative{b.vx0 - support_vx0, b.vy0};
     set_velocity(b, Vec2{support_vx0, 0} + g.along * dot(initial_relative, g.along));
 }

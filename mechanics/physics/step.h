@@ -66,7 +66,9 @@ struct StepScratch {
     std::array<double, body_capacity> left_after_floor_stop{};
     std::array<double, body_capacity> push_after_floor_stop{};
     std::array<int, body_capacity> incline_face_of{}; // by ball slot: the incline it runs on in its last pass, or −1
-    std::array<int, body_capacity> bounced_off{};     // by ball slot: the plank or incline it bounced off, or −1
+    // By ball slot: the plank or incline it bounced off, or parted from as the step began while it ran on
+    // another surface; or −1.
+    std::array<int, body_capacity> bounced_off{};
     // By slider slot, kept from step to step: what its friction gave its plank's acceleration in the
     // plank's last step (m/s²), which the plank's stored acceleration holds.
     std::array<double, body_capacity> plank_rub{};
@@ -234,6 +236,15 @@ inline Vec2 surface_force(const Step& step, int i) {
     const int passes = step.scratch.surface_passes[static_cast<std::size_t>(i)];
     if (passes == 0) return {};
     return step.scratch.surface_force_sum[static_cast<std::size_t>(i)] * (1.0 / passes);
+}
+/// Makes the friction of its plank's top on slider i over its step `friction` N along the ground, in
+/// the mean of its passes and in its force record.
+inline void set_plank_friction(Step& step, int i, double friction) {
+    const auto k = static_cast<std::size_t>(i);
+    const int passes = std::max(step.scratch.surface_passes[k], 1);
+    step.scratch.surface_passes[k] = passes;
+    step.scratch.surface_force_sum[k].x = friction * passes;
+    step.forces(i).friction = {friction, 0};
 }
 bool is_held_by_link(Step& step, int i);
 void support_contact(Step& step, int i);
