@@ -337,6 +337,18 @@ bool static_friction_holds(const Body& b, const Body& incline, const InclineGeom
     return grip_excess(b, incline, g, gravity, a) <= 0;
 }
 
+/// Whether the sliders foreseen slipping up the slope (`up`, bits by slot) and down it (`down`) slip
+/// so as their incline accelerates at a along the ground: each one's force in its frame points that way.
+bool slips_as_foreseen(Step& step, const InclineGeometry& g, double gravity, double a, std::uint64_t up,
+                       std::uint64_t down) {
+    for (std::uint64_t bits = up | down; bits != 0; bits &= bits - 1) {
+        const int p = std::countr_zero(bits);
+        const double along = dot(force_in_incline_frame(step.body(p), gravity, a), g.up_slope);
+        if ((up >> p & 1) != 0 ? !(along > 0) : !(along < 0)) return false;
+    }
+    return true;
+}
+
 /// The acceleration `a` of incline s found again while sliders it foresaw held cannot be: a light
 /// incline that its sliding riders drive hard slips those at rest on it, which then no longer move
 /// with it. Their normal forces, found with an acceleration that carried them, would be far too weak.
@@ -366,9 +378,17 @@ double with_slipping_riders(Step& step, int s, const InclineGeometry& g, double 
             }
         }
         if (worst < 0) break;
-        slipping |= std::uint64_t{1} << worst;
-        if (std::isfinite(worst_excess)) (worst_up ? slipping_up : slipping_down) |= std::uint64_t{1} << worst;
-        a = predicted_acceleration(step, s, g, gravity, creeping, balls, slipping, 0, slipping_up, slipping_down);
+        const std::uint64_t bit = std::uint64_t{1} << worst;
+        const std::uint64_t up = slipping_up | (std::isfinite(worst_excess) && worst_up ? bit : 0);
+        const std::uint64_t down = slipping_down | (std::isfinite(worst_excess) && !worst_up ? bit : 0);
+        const double next = predicted_acceleration(step, s, g, gravity, creeping, balls, slipping | bit, 0, up, down);
+        // Its slip may drive a light incline so hard the other way that those slipping already would
+        // slip the other way too: no motion fits that, and one at the edge of its grip rides on held,
+        // as the force passes then find it. Foreseen so, the incline would go the other way in its own
+        // step, and the slope's hold take the difference back with energy from nothing.
+        if (std::isfinite(next) && !slips_as_foreseen(step, g, gravity, next, up, down)) break;
+        slipping |= bit, slipping_up = up, slipping_down = down;
+        a = next;
     }
     return a;
 }

@@ -2268,6 +2268,21 @@ std::vector<SceneSpec> first_broken_scenes() {
         s.beside[0].ball = {BallStart::resting, 4, 0.1, 0.5, 1, 1};
         scenes.push_back(s);
     }
+    {
+        // A very light incline sent along a smooth floor, on its gentle slope two heavy sliders at rest,
+        // the lower one pulled up the slope by a constant force. The upper one slips down it; the lower
+        // one, carried by the incline the force drives, would need 0.011 N more than its grip to stay
+        // held. Let slip up the slope, it would leave the incline driven the other way so hard
+        // (foreseen at −52 m/s²) that the upper one would slip up the slope too: no motion fits that.
+        // Foreseen so all the same, the force passes found the upper one's motion turned and rubbed it
+        // with nothing, the incline went at +233 m/s² in its own step, and the slope's hold took the
+        // difference back: 5.0e-5 J from nothing in the second step.
+        SceneSpec s;
+        s.mass = 0.07, s.width = 7, s.angle = 5, s.slider_friction = 0.223, s.vx = 0.82;
+        s.sliders.push_back({3.3, 0.4, 0.25, 0.38, Start::at_rest, 0, 0.2, 0, 23.6, 5.9});
+        s.sliders.push_back({6.4, 0.5, 0.35, 0.7, Start::at_rest, 0, 0.5});
+        scenes.push_back(s);
+    }
     return scenes;
 }
 
