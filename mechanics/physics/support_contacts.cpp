@@ -316,8 +316,12 @@ double floor_grip(Step& step, int i) {
     const Body& b = step.body(i);
     double load = b.total_fy;
     if (b.kind == BodyKind::plank) {
+        // One that left the plank within the step pressed it as long as it rubbed it: its mean load over
+        // its passes, as its friction is taken. Without it, a light plank the floor held would be driven
+        // by that friction against a grip on its own weight alone.
         for (const int p : step.scene.sliders_on[static_cast<std::size_t>(i)]) {
-            if (step.body(p).support_state != SupportState::off) load += step.body(p).total_fy;
+            const Body& slider = step.body(p);
+            load += slider.support_state != SupportState::off ? slider.total_fy : -surface_force(step, p).y;
         }
     }
     if (load > 0) return -1;
@@ -351,10 +355,12 @@ void support_contact(Step& step, int i) {
         if (s < 0) return;
         begin_surface_pass(step, i);
         if (step.body(s).kind == BodyKind::plank) {
-            // Along the plank, only friction changes the slider's force.
+            // Along the plank, only friction changes the slider's force; across it, the top bears its load.
             const double before = step.body(i).total_fx;
             slider_on_plank(step, i, s);
-            record_surface_force(step, i, {step.body(i).total_fx - before, 0});
+            const Body& b = step.body(i);
+            record_surface_force(step, i,
+                                 {b.total_fx - before, b.support_state != SupportState::off ? -b.total_fy : 0.0});
         } else if (step.body(i).support_state != SupportState::off || !flies_above_slope(step, i, s)) {
             slider_on_incline(step, i, s);
         }

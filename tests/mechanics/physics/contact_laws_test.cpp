@@ -2283,6 +2283,19 @@ std::vector<SceneSpec> first_broken_scenes() {
         s.sliders.push_back({6.4, 0.5, 0.35, 0.7, Start::at_rest, 0, 0.5});
         scenes.push_back(s);
     }
+    {
+        // A heavy slider sent along a very light short plank that a rough floor holds, slowing on it as
+        // it runs over the plank's end. The step it left the plank, in its second force pass, it had
+        // rubbed the plank in its first, and the plank took that half of its friction, 30 N, against a
+        // floor's grip on the plank's own weight alone: it went from rest to 0.28 m/s, 1.5e-3 J from
+        // nothing at 0.3 s. The slider's load is counted as long as its friction is.
+        SceneSpec s;
+        s.incline = false, s.mass = 0.052371123045323792, s.width = 0.56346119698191299;
+        s.floor_friction = 0.69205090823633197, s.slider_friction = 0.68692051915624508;
+        s.sliders.push_back({8.9367790619365515, 0.29279005548181342, 0.44261015888761512, 0.54616706602224763,
+                             Start::sent, 2.0573638845743307, 0.29082127408326863});
+        scenes.push_back(s);
+    }
     return scenes;
 }
 
